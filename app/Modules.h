@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace cricket::app {
+
+struct Options {
+    bool headless = true;
+    double timeStep = 1.0 / 60.0;
+    std::string screenshot;
+};
+
+// Registers every module's classes and installs the engine services the game uses.
+bool Setup(const Options& options);
+void Shutdown();
+
+}  // namespace cricket::app

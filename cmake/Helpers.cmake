@@ -1,0 +1,34 @@
+# cricket_library(name SOURCES ... DEPS ...): a static library rooted at the repository.
+function(cricket_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CRICKET_SOURCE_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# cricket_test(name SOURCES ... DEPS ...): a GoogleTest executable discovered by CTest.
+include(GoogleTest)
+function(cricket_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CRICKET_SOURCE_ROOT})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "CRICKET_RESOURCES=${CRICKET_SOURCE_ROOT}/data")
+endfunction()
+
+function(cricket_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# Adds every immediate subfolder that has a CMakeLists.txt, in name order.
+function(cricket_add_subdirs)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(dir ${child} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()

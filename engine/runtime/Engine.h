@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+// Points of the frame where modules (input, physics, animators, prefs, renderer) run.
+enum class FramePhase {
+    Input,          // collect input events
+    AfterFixedStep, // contacts and triggers of the step just run
+    Animators,      // after routines and invokes
+    AfterLateUpdate,
+    Commit,         // after deferred destroys (prefs commit)
+    Render,
+};
+
+// The main loop: one Step() is one frame in the engine's fixed order.
+class Engine {
+public:
+    static Engine& Instance();
+
+    // Headless runs use the virtual clock; windowed runs the wall clock.
+    void SetClock(std::unique_ptr<Clock> clock);
+    Clock& clock() { return *clock_; }
+    int maxFixedStepsPerFrame = 8;
+
+    using Hook = std::function<void()>;
+    int AddHook(FramePhase phase, Hook hook, int order = 0);
+    void RemoveHook(int id);
+
+    void Step();
+    // Runs until Application::Quit or maxFrames (0 = no limit) frames.
+    int Run(int64_t maxFrames);
+
+    // Clears scenes, objects, routines, hooks and time (tests).
+    void Reset();
+
+private:
+    Engine();
+    void RunHooks(FramePhase phase);
+
+    struct HookEntry {
+        int id;
+        FramePhase phase;
+        int order;
+        Hook hook;
+    };
+    std::unique_ptr<Clock> clock_;
+    std::vector<HookEntry> hooks_;
+    int nextHook_ = 1;
+    double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine
