@@ -32,3 +32,17 @@ function(cricket_add_subdirs)
     add_subdirectory(${dir})
   endforeach()
 endfunction()
+
+# cricket_glob_library(name DEPS ...): a library of every .cpp below the current folder
+# (an interface library while the folder has none).
+function(cricket_glob_library name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    cricket_library(${name} SOURCES ${srcs} DEPS ${A_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CRICKET_SOURCE_ROOT})
+    target_link_libraries(${name} INTERFACE ${A_DEPS})
+  endif()
+endfunction()
