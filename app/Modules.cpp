@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/net/BundleCache.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
@@ -13,6 +15,8 @@ bool Setup(const Options& options) {
     // Without a window the game runs on the virtual clock, as fast as the machine allows.
     eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
     engine::Prefs::InstallHooks();
+    engine::Http::Install();
+    engine::BundleCache::Install();
     return true;
 }
 
