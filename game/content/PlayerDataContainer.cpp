@@ -1,6 +1,7 @@
 #include "game/content/PlayerDataContainer.h"
 
 #include "engine/log/Debug.h"
+#include "game/core/EventManager.h"
 
 namespace cricket {
 
@@ -44,6 +45,22 @@ std::vector<int> PlayerDataContainer::GetAllPlayersByType(PlayerType type) const
 std::string PlayerDataContainer::GetPlayerName(int id) const {
     auto p = GetPlayerData(id);
     return p ? p->PlayerName : std::string(kNotFoundName);
+}
+
+void PlayerDataContainer::RegisterListners() {
+    EventManager::Instance().AddListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
+        this, &PlayerDataContainer::OnGetAllPlayersData);
+}
+
+void PlayerDataContainer::DeRegisterListners() {
+    EventManager::Instance().RemoveListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
+        this, &PlayerDataContainer::OnGetAllPlayersData);
+}
+
+void PlayerDataContainer::OnGetAllPlayersData(GameEvents::Data::PlayerInfo::GetAllPlayersData& e) {
+    if (!e.callBack) return;
+    GameEvents::Data::PlayerDataList all = order_;
+    e.callBack(&all);
 }
 
 }  // namespace cricket

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/content/PlayerData.h"
+#include "game/core/DataQueryEvents.h"
 
 namespace cricket {
 
@@ -25,6 +26,12 @@ public:
     std::vector<int> GetAllPlayersByType(PlayerType type) const;
     std::vector<std::shared_ptr<PlayerData>> GetAllPlayersData() const { return order_; }
     std::string GetPlayerName(int id) const;
+
+    static constexpr const char* AssetBundleKey = "GameContent";
+    void RegisterListners();
+    void DeRegisterListners();
+    // Answers with a new list of every record in catalogue order; the asked ids are ignored.
+    void OnGetAllPlayersData(GameEvents::Data::PlayerInfo::GetAllPlayersData& e);
 
     bool filled() const { return filled_; }
     size_t size() const { return order_.size(); }

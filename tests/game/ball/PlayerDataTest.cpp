@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/content/PlayerDataContainer.h"
+#include "game/core/EventUtils.h"
 
 namespace cricket {
 namespace {
@@ -152,6 +153,24 @@ TEST_F(PlayerDataContainerTest, NullListKeepsRecordsAndDuplicateIdIsLeftOut) {
     EXPECT_EQ(c.size(), 4u);
     EXPECT_EQ(c.GetPlayerName(3), "P3");
     EXPECT_TRUE(log.Contains("duplicate player ID 3"));
+}
+
+TEST_F(PlayerDataContainerTest, AnswersAllPlayersQueryInsideTheRaise) {
+    using GameEvents::Data::PlayerInfo::GetAllPlayersData;
+    EventManager::Instance().Release();
+    c.RegisterListners();
+    std::vector<int> seen;
+    GetAllPlayersData query([&](GameEvents::Data::PlayerDataList* all) {
+        for (const auto& p : *all) seen.push_back(p->ID);
+    });
+    query.playerIds = {9};  // ignored
+    EventAsync(query);
+    EXPECT_EQ(seen, (std::vector<int>{3, 7, 5, 9}));
+    c.DeRegisterListners();
+    seen.clear();
+    EventAsync(query);
+    EXPECT_TRUE(seen.empty());
+    EventManager::Instance().Release();
 }
 
 }  // namespace
