@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/AnimModule.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
@@ -11,6 +12,8 @@ bool Setup(const Options& options) {
     auto& eng = engine::Engine::Instance();
     // Without a window the game runs on the virtual clock, as fast as the machine allows.
     eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+    engine::RegisterAnimClasses();
+    engine::InstallAnimatorHooks();
     return true;
 }
 
