@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
@@ -9,11 +11,34 @@ namespace cricket::app {
 
 bool Setup(const Options& options) {
     auto& eng = engine::Engine::Instance();
-    // Without a window the game runs on the virtual clock, as fast as the machine allows.
-    eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+    engine::RegisterRenderClasses();
+    engine::RegisterAudioClasses();
+
+    engine::GraphicsOptions g;
+    g.headless = options.headless;
+    engine::Graphics::Init(g);
+    engine::Graphics::InstallHooks();
+    engine::Audio::Init(!engine::Graphics::headless());
+    engine::Audio::InstallHooks();
+
+    if (engine::Graphics::headless()) {
+        // Without a window the game runs on the virtual clock, as fast as the machine allows.
+        eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+    } else {
+        eng.SetClock(std::make_unique<engine::WallClock>());
+    }
     return true;
 }
 
-void Shutdown() {}
+bool WriteScreenshot(const std::string& path) {
+    engine::Graphics::CaptureScreenshot(path);
+    engine::Graphics::RenderFrame();
+    return engine::Graphics::lastCaptureSucceeded();
+}
+
+void Shutdown() {
+    engine::Audio::Shutdown();
+    engine::Graphics::Shutdown();
+}
 
 }  // namespace cricket::app
