@@ -27,7 +27,8 @@ std::string BoolText(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 
-GameRules::GameRules() : ballData(std::make_shared<BallData>()) {}
+GameRules::GameRules()
+    : groundData(std::make_shared<GroundData>()), ballData(std::make_shared<BallData>()) {}
 
 void GameRules::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
@@ -40,7 +41,7 @@ void GameRules::ReadFields(const nlohmann::json& f) {
             it != f.end() && it->is_number_unsigned())
             wrongDecisionProbabilityForLBW =
                 static_cast<uint8_t>(std::min(255u, it->get<unsigned>()));
-        if (auto it = f.find("groundData"); it != f.end()) groundData.ReadFields(*it);
+        if (auto it = f.find("groundData"); it != f.end()) groundData->ReadFields(*it);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("GameRules : bad field value: ") + e.what());
     }
@@ -48,7 +49,7 @@ void GameRules::ReadFields(const nlohmann::json& f) {
 
 void GameRules::Start() {
     if (!ballData) ballData = std::make_shared<BallData>();
-    fourSquareRadius = groundData.fourRadius * groundData.fourRadius;
+    fourSquareRadius = groundData->fourRadius * groundData->fourRadius;
     RaiseGroundData();
 }
 
@@ -165,7 +166,7 @@ void GameRules::OnBallCrossedBatsman(const CricketBall& ball, const Vector3& bal
         const Vector3& a = pitchedBeyondStumps ? p0 : p1;
         const Vector3& b = pitchedBeyondStumps ? p1 : p2;
         const float wideX =
-            isRightHandBatsman ? groundData.offWicketWideLine : groundData.legWicketWideLine;
+            isRightHandBatsman ? groundData->offWicketWideLine : groundData->legWicketWideLine;
         const bool inReach =
             PhysicsUtils::DoIntersect(a, b, Vector3(wideX, stumps.y, stumps.z), stumps) ||
             PhysicsUtils::DoIntersect(a, b, stumps, striker);
@@ -214,9 +215,9 @@ void GameRules::OnBowlingBallPathCalculated(
             }
             if (!pathInfo[static_cast<size_t>(j)].isFlight) {
                 firstGround = j;
-                narrowInLine = IsInLine(p.x, groundData.LegWicketLine, groundData.offWicketLine);
+                narrowInLine = IsInLine(p.x, groundData->LegWicketLine, groundData->offWicketLine);
                 bufferInLine =
-                    IsInLine(p.x, groundData.legWicketBufferLine, groundData.offWicketBufferLine);
+                    IsInLine(p.x, groundData->legWicketBufferLine, groundData->offWicketBufferLine);
             }
         }
         if (PhysicsUtils::SquareDistanceInXZPlane(p, bufferStumpBounds.center) < r * r) {

@@ -62,7 +62,7 @@ public:
     // Settings (defaults; the template may set others).
     float heightWideBallOffsetFromPlayer = 0.75f;
     float bouncerOffsetFromPlayer = 0.5f;
-    GroundData groundData;
+    std::shared_ptr<GroundData> groundData;  // never null
     uint8_t wrongDecisionProbabilityForLBW = 30;
 
     // Per match.

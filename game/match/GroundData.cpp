@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace cricket::GameLogic {
+namespace cricket {
 
 void GroundData::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
@@ -28,4 +28,4 @@ void GroundData::ReadFields(const nlohmann::json& f) {
         if (auto it = f.find(key); it != f.end() && it->is_number()) *field = it->get<float>();
 }
 
-}  // namespace cricket::GameLogic
+}  // namespace cricket

@@ -3,7 +3,7 @@
 // negative x), z along it (the striker's end at positive z), centred on the ground centre.
 #include <nlohmann/json_fwd.hpp>
 
-namespace cricket::GameLogic {
+namespace cricket {
 
 class GroundData {
 public:
@@ -28,4 +28,8 @@ public:
     void ReadFields(const nlohmann::json& fields);
 };
 
-}  // namespace cricket::GameLogic
+namespace GameLogic {
+using cricket::GroundData;
+}  // namespace GameLogic
+
+}  // namespace cricket

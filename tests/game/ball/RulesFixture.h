@@ -49,7 +49,7 @@ protected:
 
         ball->spinOffsetVector = {0, 0, 0};  // the scene's ball carries no spin kick
         ball->AllowPredictionCalculation(true);
-        ball->SetBoundaryParamaters({0, 0, 0}, rules->groundData.fourRadius);
+        ball->SetBoundaryParamaters({0, 0, 0}, rules->groundData->fourRadius);
         rules->SetBallObject(ball);
         rules->SetCurrentBatsmanTransform(striker->transform());
         rules->SetStumpBounds(
