@@ -124,9 +124,9 @@ bool GLRenderer::Init() {
     spriteProgram_ = Link(kSpriteVertex, kSpriteFragment);
     if (!litProgram_ || !spriteProgram_) return false;
     auto u = [](unsigned p, const char* n) { return glGetUniformLocation(p, n); };
-    lu_ = {u(litProgram_, "uModel"),    u(litProgram_, "uViewProj"),   u(litProgram_, "uNormalMat"),
-           u(litProgram_, "uColor"),    u(litProgram_, "uTex"),        u(litProgram_, "uUvST"),
-           u(litProgram_, "uLit"),      u(litProgram_, "uLightDir"),   u(litProgram_, "uLightColor"),
+    lu_ = {u(litProgram_, "uModel"),  u(litProgram_, "uViewProj"), u(litProgram_, "uNormalMat"),
+           u(litProgram_, "uColor"),  u(litProgram_, "uTex"),      u(litProgram_, "uUvST"),
+           u(litProgram_, "uLit"),    u(litProgram_, "uLightDir"), u(litProgram_, "uLightColor"),
            u(litProgram_, "uAmbient")};
     su_ = {u(spriteProgram_, "uViewProj"), u(spriteProgram_, "uTex")};
 
@@ -136,14 +136,18 @@ bool GLRenderer::Init() {
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     const GLsizei stride = sizeof(SpriteVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
     glBindVertexArray(0);
     white_ = Texture2D::Solid({255, 255, 255, 255}, 1);
-    Debug::Log(std::string("GLRenderer : ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+    Debug::Log(std::string("GLRenderer : ") +
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
@@ -162,7 +166,8 @@ unsigned GLRenderer::TextureName(const Texture2D* t) {
     if (t->gpuId == 0) glGenTextures(1, &t->gpuId);
     glBindTexture(GL_TEXTURE_2D, t->gpuId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t->data());
     const bool mips = t->mipChain();
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const bool point = t->filterMode == FilterMode::Point;
@@ -187,25 +192,31 @@ void GLRenderer::BindMesh(const Mesh& m) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
         const GLsizei stride = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     } else {
         glBindVertexArray(m.gpuVao);
     }
     if (m.gpuVersion != m.version()) {
         glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices().size() * sizeof(MeshVertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m.vertices().size() * sizeof(MeshVertex)),
                      m.vertices().data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices().size() * sizeof(uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m.indices().size() * sizeof(uint32_t)),
                      m.indices().data(), GL_STATIC_DRAW);
         m.gpuVersion = m.version();
     }
 }
 
-void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam, const LightFrame& light) {
+void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam,
+                           const LightFrame& light) {
     if (items.empty()) return;
     glUseProgram(litProgram_);
     glUniformMatrix4fv(lu_.viewProj, 1, GL_FALSE, &cam.viewProjection[0][0]);
@@ -236,7 +247,8 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame
         glUniform4f(lu_.uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                     m.mainTextureOffset.y);
         glUniform1i(lu_.lit, m.lit() ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices().size()),
+                       GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
     }
 }
@@ -254,7 +266,8 @@ void GLRenderer::DrawBatches(const std::vector<SpriteBatch>& batches, const Came
         const size_t bytes = b.vertices.size() * sizeof(SpriteVertex);
         if (bytes > spriteCapacity_) {
             spriteCapacity_ = std::max(bytes, spriteCapacity_ * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity_), nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity_), nullptr,
+                         GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), b.vertices.data());
         glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
@@ -268,9 +281,15 @@ void GLRenderer::DrawBatches(const std::vector<SpriteBatch>& batches, const Came
 void GLRenderer::Render(const FrameData& frame) {
     for (const auto& g : GpuGarbage::Take()) {
         switch (g.kind) {
-            case GpuGarbage::Kind::Texture: glDeleteTextures(1, &g.id); break;
-            case GpuGarbage::Kind::Buffer: glDeleteBuffers(1, &g.id); break;
-            case GpuGarbage::Kind::VertexArray: glDeleteVertexArrays(1, &g.id); break;
+            case GpuGarbage::Kind::Texture:
+                glDeleteTextures(1, &g.id);
+                break;
+            case GpuGarbage::Kind::Buffer:
+                glDeleteBuffers(1, &g.id);
+                break;
+            case GpuGarbage::Kind::VertexArray:
+                glDeleteVertexArrays(1, &g.id);
+                break;
         }
     }
     drawCalls_ = 0;
@@ -294,11 +313,15 @@ void GLRenderer::Render(const FrameData& frame) {
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
             case CameraClearFlags::SolidColor:
-                glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
+                glClearColor(cam.background.r, cam.background.g, cam.background.b,
+                             cam.background.a);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -340,7 +363,8 @@ bool GLRenderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba)
     rgba.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<size_t>(height - 1 - y) * row, row, rgba.begin() + y * row);
+        std::copy_n(bottomUp.begin() + static_cast<size_t>(height - 1 - y) * row, row,
+                    rgba.begin() + y * row);
     return glGetError() == GL_NO_ERROR;
 }
 

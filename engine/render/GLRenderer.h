@@ -28,7 +28,8 @@ private:
     GLRenderer() = default;
     bool Init();
     void BindMesh(const Mesh& mesh);
-    void DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam, const LightFrame& light);
+    void DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam,
+                   const LightFrame& light);
     void DrawBatches(const std::vector<SpriteBatch>& batches, const CameraFrame& cam);
 
     unsigned litProgram_ = 0, spriteProgram_ = 0;

@@ -6,17 +6,17 @@
 #include "engine/log/Debug.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
-#include "engine/scene/Registry.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -65,8 +65,8 @@ void Graphics::Init(const GraphicsOptions& o) {
     s.renderer = std::move(gl);
     s.width = s.window->width();
     s.height = s.window->height();
-    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) + ", " +
-               s.renderer->name() + " renderer");
+    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+               ", " + s.renderer->name() + " renderer");
 }
 
 void RegisterRenderClasses() {
@@ -104,9 +104,12 @@ void Graphics::InstallHooks() {
     eng.RemoveHook(s.inputHook);
     eng.RemoveHook(s.renderHook);
     // Device events first in the input phase, so the input module sees them this frame.
-    s.inputHook = eng.AddHook(FramePhase::Input, [] {
-        if (Window* w = S().window.get()) w->PumpEvents();
-    }, -100);
+    s.inputHook = eng.AddHook(
+        FramePhase::Input,
+        [] {
+            if (Window* w = S().window.get()) w->PumpEvents();
+        },
+        -100);
     s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
 }
 
@@ -160,7 +163,8 @@ void Graphics::RenderFrame() {
         std::vector<uint8_t> pixels;
         if (!s.renderer->ReadPixels(w, h, pixels)) {
             s.captureOk = false;
-            Debug::LogError("Graphics : no frame to capture for " + path + " (" + s.renderer->name() + " renderer)");
+            Debug::LogError("Graphics : no frame to capture for " + path + " (" +
+                            s.renderer->name() + " renderer)");
         } else if (!WritePng(path, w, h, pixels)) {
             s.captureOk = false;
             Debug::LogError("Graphics : cannot write screenshot " + path);

@@ -6,7 +6,6 @@
 
 namespace engine {
 
-
 // Draws a frame built from the scene. The null renderer (headless) draws nothing; the OpenGL
 // renderer draws into the window's back buffer.
 class Renderer {

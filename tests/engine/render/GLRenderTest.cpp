@@ -136,7 +136,8 @@ TEST_F(GLRenderTest, SharedMaterialChangeReachesEveryUserAndAnInstanceOnlyItsOwn
     left->SetSharedMaterial(boards);
     right->SetSharedMaterial(boards);
     Camera* cam = Camera::allCameras().front();
-    const Vector3 pl = cam->WorldToScreenPoint({-1.5f, 0, 0}), pr = cam->WorldToScreenPoint({1.5f, 0, 0});
+    const Vector3 pl = cam->WorldToScreenPoint({-1.5f, 0, 0}),
+                  pr = cam->WorldToScreenPoint({1.5f, 0, 0});
     boards->color = Color::green();
     Draw();
     EXPECT_TRUE(Near(Pixel(int(pl.x), int(pl.y)), {0, 255, 0}));
@@ -169,14 +170,17 @@ TEST_F(GLRenderTest, BlobShadowAndLineDrawOverTheGround) {
     const Vector3 lineAt = cam->WorldToScreenPoint({1, 0, 0});
     const Color32 dark = Pixel(int(shadowAt.x), int(shadowAt.y));
     EXPECT_LT(dark.r, 40) << dark;
-    EXPECT_TRUE(Near(Pixel(int(lineAt.x), int(lineAt.y)), {0, 255, 0})) << Pixel(int(lineAt.x), int(lineAt.y));
+    EXPECT_TRUE(Near(Pixel(int(lineAt.x), int(lineAt.y)), {0, 255, 0}))
+        << Pixel(int(lineAt.x), int(lineAt.y));
     EXPECT_TRUE(Near(Pixel(160, 120), {255, 255, 255})) << Pixel(160, 120);
 }
 
 TEST_F(GLRenderTest, ScreenshotWritesThePngOfTheFrame) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
     MakeShape(PrimitiveType::Sphere, {0, 0, 0}, {0, 0, 1, 1});
-    const std::string path = (std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png"))
+            .string();
     std::filesystem::remove(path);
     Graphics::CaptureScreenshot(path);
     EXPECT_TRUE(Graphics::capturePending());

@@ -13,8 +13,8 @@ using namespace engine;
 TEST_F(RenderTest, FrameKeepsVisibleMeshesAndSortsTransparentOnesBackToFront) {
     MakeCamera({0, 0, -10}, {0, 0, 0});
     MakeShape(PrimitiveType::Cube, {0, 0, 0}, Color::red());
-    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());      // behind the camera
-    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());      // far to the side
+    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());  // behind the camera
+    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());  // far to the side
     MeshRenderer* hidden = MakeShape(PrimitiveType::Cube, {1, 0, 0}, Color::red());
     hidden->SetEnabled(false);
     MeshRenderer* inactive = MakeShape(PrimitiveType::Cube, {2, 0, 0}, Color::red());
@@ -104,10 +104,18 @@ TEST_F(RenderTest, HumanoidPartsShareKitMaterials) {
     auto parts = p->GetComponentsInChildren<MeshRenderer>();
     EXPECT_EQ(parts.size(), 7u);
     for (const char* n : {"Torso", "LeftArm", "RightArm"})
-        EXPECT_EQ(p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), jersey.get())
+        EXPECT_EQ(
+            p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+            jersey.get())
             << n;
-    Material* trousers = p->transform()->Find("LeftLeg")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial();
-    EXPECT_EQ(p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), trousers);
+    Material* trousers = p->transform()
+                             ->Find("LeftLeg")
+                             ->gameObject()
+                             ->GetComponent<MeshRenderer>()
+                             ->sharedMaterial();
+    EXPECT_EQ(
+        p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+        trousers);
     // Feet on the ground, head near 1.8 m.
     Bounds all = parts[0]->bounds();
     for (auto* r : parts) all.Encapsulate(r->bounds());
