@@ -1,6 +1,9 @@
 // What the render components hand to the renderer, without a GPU.
+#include <imgui.h>
+
 #include <cstdlib>
 
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -192,4 +195,23 @@ TEST_F(RenderTest, HeadlessRunsTheNullRendererWithoutADisplay) {
     EXPECT_FALSE(Graphics::lastCaptureSucceeded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no frame to capture"));
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
+}
+
+TEST_F(RenderTest, OverlaysBuildDrawListsWithTheTtfFontHeadless) {
+    int calls = 0;
+    const int id = Graphics::AddOverlay([&] {
+        ++calls;
+        ImGui::GetBackgroundDrawList()->AddText(ImGuiLayer::font(), 20, ImVec2(4, 4),
+                                                IM_COL32_WHITE, "Score 120/3");
+    });
+    Graphics::SetDiagnosticsVisible(true);
+    Frames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(ImGuiLayer::fontPath().find("DejaVuSans.ttf"), std::string::npos)
+        << ImGuiLayer::fontPath();
+    EXPECT_GT(static_cast<NullRenderer&>(Graphics::renderer()).lastOverlayVertices, 11 * 4);
+    Graphics::RemoveOverlay(id);
+    Graphics::SetDiagnosticsVisible(false);
+    Frames(1);
+    EXPECT_EQ(calls, 2);
 }
