@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "game/core/CoreServices.h"
 
 namespace cricket::app {
 
@@ -17,6 +18,7 @@ bool Setup(const Options& options) {
     engine::Prefs::InstallHooks();
     engine::Http::Install();
     engine::BundleCache::Install();
+    RegisterCoreServiceClasses();
     return true;
 }
 
