@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
@@ -14,6 +15,8 @@ bool Setup(const Options& options) {
     eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
     engine::RegisterAnimClasses();
     engine::InstallAnimatorHooks();
+    engine::RegisterPhysicsClasses();
+    engine::InstallPhysicsHooks();
     return true;
 }
 

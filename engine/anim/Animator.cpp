@@ -53,6 +53,9 @@ bool AnimatorTransitionInfo::IsUserName(const std::string& name) const {
 }
 
 Animator::Animator() = default;
+Animator::Animator(const Animator& o) : Component(o), speed(o.speed), updateMode(o.updateMode) {
+    if (o.controller_) SetController(o.controller_);
+}
 Animator::~Animator() = default;
 
 void Animator::ReadFields(const nlohmann::json& f) {

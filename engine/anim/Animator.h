@@ -45,6 +45,8 @@ enum class AvatarIKGoal : int { LeftFoot = 0, RightFoot = 1, LeftHand = 2, Right
 class Animator : public Component {
 public:
     Animator();
+    // A copy (template instantiation) shares the controller and makes its own behaviours.
+    Animator(const Animator& other);
     ~Animator() override;
 
     std::string GetTypeName() const override { return "Animator"; }
