@@ -171,7 +171,8 @@ private:
     std::vector<LayerRun> layers_;
     // Behaviour instances per [layer][state] and [layer][machine].
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> stateBehaviours_;
-    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> machineBehaviours_;
+    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>>
+        machineBehaviours_;
     std::vector<std::shared_ptr<StateMachineBehaviour>> all_;
     std::vector<std::string> warnedEvents_;
     uint64_t generation_ = 0;  // changes with every controller assignment

@@ -16,7 +16,9 @@ Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
     if (j.is_object()) return {j.value("x", def.x), j.value("y", def.y), j.value("z", def.z)};
     return def;
 }
-float MaxAbs(const Vector3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+float MaxAbs(const Vector3& v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
 }  // namespace
 
 Transform* RaycastHit::transform() const { return collider ? collider->transform() : nullptr; }
@@ -24,7 +26,8 @@ GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObj
 
 void Collider::ReadFields(const nlohmann::json& f) {
     if (f.contains("center")) center = ReadVec3(f["center"], center);
-    if (f.contains("isTrigger") && f["isTrigger"].is_boolean()) isTrigger = f["isTrigger"].get<bool>();
+    if (f.contains("isTrigger") && f["isTrigger"].is_boolean())
+        isTrigger = f["isTrigger"].get<bool>();
     if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
 }
 
@@ -49,7 +52,8 @@ Vector3 Collider::ClosestPoint(const Vector3& p) const {
 bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const {
     float d = 0.0f;
     Vector3 n;
-    if (!detail::RayShape(ray.origin, Vec3::Normalize(ray.direction), maxDistance, WorldShape(), &d, &n))
+    if (!detail::RayShape(ray.origin, Vec3::Normalize(ray.direction), maxDistance, WorldShape(), &d,
+                          &n))
         return false;
     if (hit) {
         hit->distance = d;

@@ -41,8 +41,9 @@ State& S() {
 std::vector<Collider*> Live() {
     auto& s = S();
     if (s.dirty) {
-        s.colliders.erase(std::remove_if(s.colliders.begin(), s.colliders.end(), [](auto& r) { return !r; }),
-                          s.colliders.end());
+        s.colliders.erase(
+            std::remove_if(s.colliders.begin(), s.colliders.end(), [](auto& r) { return !r; }),
+            s.colliders.end());
         std::stable_sort(s.colliders.begin(), s.colliders.end(),
                          [](auto& x, auto& y) { return x->instanceId() < y->instanceId(); });
         s.dirty = false;
@@ -78,9 +79,11 @@ void Send(Collider* self, const char* what, F&& f) {
         try {
             f(c.get());
         } catch (const std::exception& e) {
-            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name + "' failed: " + e.what());
+            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name +
+                            "' failed: " + e.what());
         } catch (...) {
-            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name + "' failed");
+            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name +
+                            "' failed");
         }
     }
 }
@@ -94,11 +97,16 @@ void Deliver(const Touch& t, Phase phase) {
         Collider* other = side == 0 ? t.b.get() : t.a.get();
         if (!self || !other) return;
         if (t.trigger) {
-            const char* what = phase == Phase::Enter ? "OnTriggerEnter" : phase == Phase::Stay ? "OnTriggerStay" : "OnTriggerExit";
+            const char* what = phase == Phase::Enter  ? "OnTriggerEnter"
+                               : phase == Phase::Stay ? "OnTriggerStay"
+                                                      : "OnTriggerExit";
             Send(self, what, [&](Component* c) {
-                if (phase == Phase::Enter) c->OnTriggerEnter(other);
-                else if (phase == Phase::Stay) c->OnTriggerStay(other);
-                else c->OnTriggerExit(other);
+                if (phase == Phase::Enter)
+                    c->OnTriggerEnter(other);
+                else if (phase == Phase::Stay)
+                    c->OnTriggerStay(other);
+                else
+                    c->OnTriggerExit(other);
             });
             continue;
         }
@@ -106,8 +114,8 @@ void Deliver(const Touch& t, Phase phase) {
         col.collider = other;
         col.gameObject = other->gameObject();
         col.transform = other->transform();
-        col.relativeVelocity = (side == 0 ? t.relative : -t.relative) /
-                               std::max(Time::fixedDeltaTime, 1e-6f);
+        col.relativeVelocity =
+            (side == 0 ? t.relative : -t.relative) / std::max(Time::fixedDeltaTime, 1e-6f);
         if (phase != Phase::Exit) {
             ContactPoint p;
             p.point = t.contact.point;
@@ -117,11 +125,16 @@ void Deliver(const Touch& t, Phase phase) {
             p.otherCollider = other;
             col.contacts.push_back(p);
         }
-        const char* what = phase == Phase::Enter ? "OnCollisionEnter" : phase == Phase::Stay ? "OnCollisionStay" : "OnCollisionExit";
+        const char* what = phase == Phase::Enter  ? "OnCollisionEnter"
+                           : phase == Phase::Stay ? "OnCollisionStay"
+                                                  : "OnCollisionExit";
         Send(self, what, [&](Component* c) {
-            if (phase == Phase::Enter) c->OnCollisionEnter(col);
-            else if (phase == Phase::Stay) c->OnCollisionStay(col);
-            else c->OnCollisionExit(col);
+            if (phase == Phase::Enter)
+                c->OnCollisionEnter(col);
+            else if (phase == Phase::Stay)
+                c->OnCollisionStay(col);
+            else
+                c->OnCollisionExit(col);
         });
     }
 }
@@ -135,6 +148,7 @@ struct Entry {
     Vector3 from, to;
     Vector3 motion;
     Transform* root;
+    bool touching;  // in some contact of the last step
 };
 
 }  // namespace
@@ -198,7 +212,18 @@ void Physics::Simulate() {
             e.box.Encapsulate(Bounds(e.from, Vector3(2.0f * e.shape.radius)));
         }
         e.root = c->transform()->root();
+        e.touching = false;
         entries.push_back(e);
+    }
+    if (!st.touching.empty()) {
+        std::vector<uint64_t> ids;
+        for (auto& [key, t] : st.touching) {
+            ids.push_back(key.first);
+            ids.push_back(key.second);
+        }
+        std::sort(ids.begin(), ids.end());
+        for (auto& e : entries)
+            e.touching = std::binary_search(ids.begin(), ids.end(), e.c->instanceId());
     }
     // The poses of this step are the starting points of the next.
     for (auto& e : entries) {
@@ -214,13 +239,23 @@ void Physics::Simulate() {
     };
     std::vector<Found> found;
     const size_t n = entries.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Entry& A = entries[i];
-        for (size_t j = i + 1; j < n; ++j) {
+    // Only pairs with a collider that moved or touched something last step can change.
+    std::vector<size_t> active;
+    for (size_t i = 0; i < n; ++i)
+        if (entries[i].moved || entries[i].touching) active.push_back(i);
+    for (size_t ai : active) {
+        for (size_t other = 0; other < n; ++other) {
+            if (other == ai) continue;
+            const bool otherActive = entries[other].moved || entries[other].touching;
+            if (otherActive && other < ai) continue;  // seen from the other side
+            const size_t i = std::min(ai, other), j = std::max(ai, other);
+            const Entry& A = entries[i];
             const Entry& B = entries[j];
+            if (!A.moved && !B.moved && !(A.touching && B.touching)) continue;
             if (A.c->isTrigger && B.c->isTrigger) continue;
             if (A.root == B.root) continue;
-            if (GetIgnoreLayerCollision(A.c->gameObject()->layer, B.c->gameObject()->layer)) continue;
+            if (GetIgnoreLayerCollision(A.c->gameObject()->layer, B.c->gameObject()->layer))
+                continue;
             const Key key{A.c->instanceId(), B.c->instanceId()};
             const bool was = st.touching.count(key) > 0;
             if (!A.moved && !B.moved && !was) continue;
@@ -228,7 +263,8 @@ void Physics::Simulate() {
 
             const bool trigger = A.c->isTrigger || B.c->isTrigger;
             int sweeper = -1;
-            if (A.sweeps && (!B.sweeps || Vec3::SqrMagnitude(A.to - A.from) >= Vec3::SqrMagnitude(B.to - B.from)))
+            if (A.sweeps && (!B.sweeps || Vec3::SqrMagnitude(A.to - A.from) >=
+                                              Vec3::SqrMagnitude(B.to - B.from)))
                 sweeper = static_cast<int>(i);
             else if (B.sweeps)
                 sweeper = static_cast<int>(j);
@@ -269,6 +305,7 @@ void Physics::Simulate() {
         }
     }
 
+    std::stable_sort(found.begin(), found.end(), [](auto& x, auto& y) { return x.key < y.key; });
     // A sphere that passed through solid colliders within the step touches only the first.
     std::map<int, std::pair<float, size_t>> firstSweep;
     for (size_t k = 0; k < found.size(); ++k) {
@@ -305,15 +342,16 @@ bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int la
     return true;
 }
 
-bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, float maxDistance,
-                      int layerMask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit,
+                      float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     return Raycast(Ray(origin, direction), hit, maxDistance, layerMask, triggers);
 }
 
-std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                           int layerMask) {
+std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction,
+                                           float maxDistance, int layerMask) {
     RaycastHit hit;
-    if (!Raycast(Ray(origin, direction), &hit, maxDistance, layerMask, QueryTriggerInteraction::UseGlobal))
+    if (!Raycast(Ray(origin, direction), &hit, maxDistance, layerMask,
+                 QueryTriggerInteraction::UseGlobal))
         return std::nullopt;
     return hit;
 }
@@ -328,7 +366,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         RaycastHit h;
         if (c->Raycast(ray, &h, maxDistance)) out.push_back(h);
     }
-    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](auto& a, auto& b) { return a.distance < b.distance; });
     return out;
 }
 
@@ -356,7 +395,8 @@ void InstallPhysicsHooks() {
     static int hook = 0;
     auto& eng = Engine::Instance();
     if (hook && eng.HasHook(hook)) return;
-    hook = eng.AddHook(FramePhase::AfterFixedStep, [] { Physics::Simulate(); }, 0);
+    hook = eng.AddHook(
+        FramePhase::AfterFixedStep, [] { Physics::Simulate(); }, 0);
 }
 
 }  // namespace engine

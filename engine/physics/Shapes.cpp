@@ -78,8 +78,8 @@ ContactInfo PointContact(const Vector3& p, float ra, const Shape& b) {
 }
 
 // Closest points of segments p1q1 and p2q2.
-void SegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2, Vector3* c1,
-                    Vector3* c2) {
+void SegmentSegment(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2,
+                    Vector3* c1, Vector3* c2) {
     const Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     const float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0.0f, t = 0.0f;
@@ -182,7 +182,9 @@ bool Shape::operator==(const Shape& o) const {
 Bounds Shape::Aabb() const {
     Bounds out;
     switch (kind) {
-        case Kind::Point: out.SetMinMax(a - Vector3(radius), a + Vector3(radius)); break;
+        case Kind::Point:
+            out.SetMinMax(a - Vector3(radius), a + Vector3(radius));
+            break;
         case Kind::Segment:
             out.SetMinMax(glm::min(a, b) - Vector3(radius), glm::max(a, b) + Vector3(radius));
             break;
@@ -203,7 +205,8 @@ float CoreDistance(const Shape& s, const Vector3& p, Vector3* closest, Vector3* 
         const Quaternion inv = glm::inverse(s.rotation);
         const Vector3 local = inv * (p - s.a);
         const Vector3& h = s.half;
-        const bool inside = std::fabs(local.x) <= h.x && std::fabs(local.y) <= h.y && std::fabs(local.z) <= h.z;
+        const bool inside =
+            std::fabs(local.x) <= h.x && std::fabs(local.y) <= h.y && std::fabs(local.z) <= h.z;
         Vector3 q, n;
         float d;
         if (inside) {
@@ -295,8 +298,8 @@ SweepInfo SweepSphere(const Vector3& from, const Vector3& to, float radius, cons
     return out;
 }
 
-bool RayShape(const Vector3& origin, const Vector3& dir, float maxDistance, const Shape& s, float* distance,
-              Vector3* normal) {
+bool RayShape(const Vector3& origin, const Vector3& dir, float maxDistance, const Shape& s,
+              float* distance, Vector3* normal) {
     if (s.kind == Shape::Kind::Box) {
         const Quaternion inv = glm::inverse(s.rotation);
         const Vector3 o = inv * (origin - s.a), d = inv * dir;
@@ -316,7 +319,8 @@ bool RayShape(const Vector3& origin, const Vector3& dir, float maxDistance, cons
             tmax = std::min(tmax, t2);
             if (tmin > tmax) return false;
         }
-        if (axis < 0 || tmin < 0.0f || tmin > maxDistance) return false;  // starts inside, or behind
+        if (axis < 0 || tmin < 0.0f || tmin > maxDistance)
+            return false;  // starts inside, or behind
         *distance = tmin;
         *normal = s.rotation * (Axis(axis) * (d[axis] > 0.0f ? -1.0f : 1.0f));
         return true;

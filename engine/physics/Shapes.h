@@ -44,7 +44,7 @@ struct SweepInfo {
 SweepInfo SweepSphere(const Vector3& from, const Vector3& to, float radius, const Shape& other);
 
 // First surface hit of a ray within [0, maxDistance]; none when the ray starts inside.
-bool RayShape(const Vector3& origin, const Vector3& dir, float maxDistance, const Shape& s, float* distance,
-              Vector3* normal);
+bool RayShape(const Vector3& origin, const Vector3& dir, float maxDistance, const Shape& s,
+              float* distance, Vector3* normal);
 
 }  // namespace engine::detail

@@ -33,9 +33,15 @@ public:
     void OnCollisionEnter(const engine::Collision& c) override { Note("Enter", c); }
     void OnCollisionStay(const engine::Collision& c) override { Note("Stay", c); }
     void OnCollisionExit(const engine::Collision& c) override { Note("Exit", c); }
-    void OnTriggerEnter(Collider* o) override { Contacts().push_back(Me() + " TriggerEnter " + o->gameObject()->name); }
-    void OnTriggerStay(Collider* o) override { Contacts().push_back(Me() + " TriggerStay " + o->gameObject()->name); }
-    void OnTriggerExit(Collider* o) override { Contacts().push_back(Me() + " TriggerExit " + o->gameObject()->name); }
+    void OnTriggerEnter(Collider* o) override {
+        Contacts().push_back(Me() + " TriggerEnter " + o->gameObject()->name);
+    }
+    void OnTriggerStay(Collider* o) override {
+        Contacts().push_back(Me() + " TriggerStay " + o->gameObject()->name);
+    }
+    void OnTriggerExit(Collider* o) override {
+        Contacts().push_back(Me() + " TriggerExit " + o->gameObject()->name);
+    }
     bool detailed = true;
     engine::Collision last;
 
@@ -74,7 +80,8 @@ protected:
         EngineTest::TearDown();
     }
 
-    static GameObject* Box(const std::string& name, Vector3 pos, Vector3 size, bool trigger = false) {
+    static GameObject* Box(const std::string& name, Vector3 pos, Vector3 size,
+                           bool trigger = false) {
         auto* go = GameObject::Create(name);
         go->transform()->SetPosition(pos);
         auto* b = go->AddComponent<BoxCollider>();
@@ -159,20 +166,63 @@ TEST_P(Sweep, FastSphereAgainstThinBox) {
         EXPECT_NEAR(p.normal.z, c.normal.z, 1e-3f);
     }
     // The contact lies on the target's surface, on the ball's path.
-    EXPECT_NEAR(engine::Vec3::Distance(target->GetComponent<BoxCollider>()->ClosestPoint(p.point), p.point), 0.0f, 1e-3f);
+    EXPECT_NEAR(
+        engine::Vec3::Distance(target->GetComponent<BoxCollider>()->ClosestPoint(p.point), p.point),
+        0.0f, 1e-3f);
 }
 
 const float kS = 0.5f;  // sin 30
 const float kC = 0.8660254f;
 const SweepCase kSweeps[] = {
-    {"stump_4cm_ball_0_5m_in_one_step", {0.04f, 0.7f, 0.04f}, 0, {0, 0.35f, -0.25f}, {0, 0.35f, 0.25f}, true, {0, 0, -1}},
-    {"stump_hit_from_the_other_side", {0.04f, 0.7f, 0.04f}, 0, {0, 0.3f, 0.3f}, {0, 0.3f, -0.2f}, true, {0, 0, 1}},
-    {"thin_bat_turned_30_degrees", {0.11f, 0.6f, 0.01f}, 30, {-0.25f * kS, 0.4f, -0.25f * kC},
-     {0.25f * kS, 0.4f, 0.25f * kC}, true, {-kS, 0, -kC}},
-    {"from_above_onto_the_top", {0.04f, 0.7f, 0.04f}, 0, {0, 1.2f, 0}, {0, 0.5f, 0}, true, {0, 1, 0}},
-    {"glancing_edge_is_caught", {0.04f, 0.7f, 0.04f}, 0, {0.05f, 0.35f, -0.25f}, {0.05f, 0.35f, 0.25f}, true, {0, 0, 0}},
-    {"passing_beside_misses", {0.04f, 0.7f, 0.04f}, 0, {0.06f, 0.35f, -0.25f}, {0.06f, 0.35f, 0.25f}, false, {0, 0, 0}},
-    {"stopping_short_misses", {0.04f, 0.7f, 0.04f}, 0, {0, 0.35f, -0.5f}, {0, 0.35f, -0.06f}, false, {0, 0, 0}},
+    {"stump_4cm_ball_0_5m_in_one_step",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0, 0.35f, -0.25f},
+     {0, 0.35f, 0.25f},
+     true,
+     {0, 0, -1}},
+    {"stump_hit_from_the_other_side",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0, 0.3f, 0.3f},
+     {0, 0.3f, -0.2f},
+     true,
+     {0, 0, 1}},
+    {"thin_bat_turned_30_degrees",
+     {0.11f, 0.6f, 0.01f},
+     30,
+     {-0.25f * kS, 0.4f, -0.25f * kC},
+     {0.25f * kS, 0.4f, 0.25f * kC},
+     true,
+     {-kS, 0, -kC}},
+    {"from_above_onto_the_top",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0, 1.2f, 0},
+     {0, 0.5f, 0},
+     true,
+     {0, 1, 0}},
+    {"glancing_edge_is_caught",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0.05f, 0.35f, -0.25f},
+     {0.05f, 0.35f, 0.25f},
+     true,
+     {0, 0, 0}},
+    {"passing_beside_misses",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0.06f, 0.35f, -0.25f},
+     {0.06f, 0.35f, 0.25f},
+     false,
+     {0, 0, 0}},
+    {"stopping_short_misses",
+     {0.04f, 0.7f, 0.04f},
+     0,
+     {0, 0.35f, -0.5f},
+     {0, 0.35f, -0.06f},
+     false,
+     {0, 0, 0}},
 };
 INSTANTIATE_TEST_SUITE_P(Physics, Sweep, ::testing::ValuesIn(kSweeps),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -222,7 +272,9 @@ TEST_F(PhysicsTest, SameHierarchyIgnoredLayersAndDisabledCollidersDoNotTouch) {
 
 class Thrower : public engine::Component {
 public:
-    void OnCollisionEnter(const engine::Collision&) override { throw std::runtime_error("bad handler"); }
+    void OnCollisionEnter(const engine::Collision&) override {
+        throw std::runtime_error("bad handler");
+    }
 };
 
 TEST_F(PhysicsTest, ThrowingHandlerIsLoggedAndOthersStillHear) {
@@ -250,7 +302,8 @@ TEST_F(PhysicsTest, RaycastNearestHitWithAndWithoutLayerMask) {
     engine::RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), &hit, 100.0f));
     EXPECT_EQ(hit.gameObject()->name, "plane");  // triggers count by default
-    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), &hit, 100.0f, Physics::DefaultRaycastLayers,
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), &hit, 100.0f,
+                                 Physics::DefaultRaycastLayers,
                                  engine::QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.gameObject(), player);
     EXPECT_FLOAT_EQ(hit.distance, 8.0f);
@@ -261,13 +314,16 @@ TEST_F(PhysicsTest, RaycastNearestHitWithAndWithoutLayerMask) {
     ASSERT_TRUE(ground1.has_value());
     EXPECT_EQ(ground1->collider->gameObject(), ground);
     EXPECT_NEAR(ground1->point.y, 0.0f, 1e-5f);
-    EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), 9.0f, engine::LayerMask::GetMask({"GroundPlane"})));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 10, 0), Vector3(0, -1, 0), 9.0f,
+                                  engine::LayerMask::GetMask({"GroundPlane"})));
 
-    ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0), Vector3(1, 0, 0), &hit, 100.0f));  // starts inside the player
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 1, 0), Vector3(1, 0, 0), &hit,
+                                 100.0f));  // starts inside the player
     EXPECT_EQ(hit.gameObject(), capsule);
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
-    ASSERT_TRUE(Physics::Raycast(Vector3(5.3f, 10, 0), Vector3(0, -1, 0), &hit, 100.0f, ~engine::LayerMask::GetMask({"GroundPlane"}),
+    ASSERT_TRUE(Physics::Raycast(Vector3(5.3f, 10, 0), Vector3(0, -1, 0), &hit, 100.0f,
+                                 ~engine::LayerMask::GetMask({"GroundPlane"}),
                                  engine::QueryTriggerInteraction::Ignore));
     EXPECT_NEAR(hit.point.y, 1.5f + std::sqrt(0.25f - 0.09f), 1e-4f);  // on the upper cap
     EXPECT_EQ(Physics::RaycastAll(engine::Ray({0, 10, 0}, {0, -1, 0})).size(), 3u);
@@ -283,18 +339,21 @@ TEST_F(PhysicsTest, ScreenPointRayFromAPinholeCameraFindsTheGround) {
     cam.fieldOfView = 60;
     Frames(1);
     const engine::Ray centre = cam.ScreenPointToRay({640, 360});
-    auto hit = Physics::Raycast(centre.origin, centre.direction, 1000.0f, engine::LayerMask::GetMask({"GroundPlane"}));
+    auto hit = Physics::Raycast(centre.origin, centre.direction, 1000.0f,
+                                engine::LayerMask::GetMask({"GroundPlane"}));
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.x, 0.0f, 1e-3f);
     EXPECT_NEAR(hit->point.z, 0.0f, 1e-3f);
     const Vector3 back = cam.WorldToScreenPoint({3, 0, 2});
     const engine::Ray r = cam.ScreenPointToRay({back.x, back.y});
-    auto again = Physics::Raycast(r.origin, r.direction, 1000.0f, engine::LayerMask::GetMask({"GroundPlane"}));
+    auto again = Physics::Raycast(r.origin, r.direction, 1000.0f,
+                                  engine::LayerMask::GetMask({"GroundPlane"}));
     ASSERT_TRUE(again);
     EXPECT_NEAR(again->point.x, 3.0f, 1e-3f);
     EXPECT_NEAR(again->point.z, 2.0f, 1e-3f);
     // The top edge of the picture is half the field of view above the axis.
-    EXPECT_NEAR(engine::Vec3::Angle(cam.ScreenPointToRay({640, 720}).direction, centre.direction), 30.0f, 1e-3f);
+    EXPECT_NEAR(engine::Vec3::Angle(cam.ScreenPointToRay({640, 720}).direction, centre.direction),
+                30.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, CollidersReadFromObjectFilesWithScaledBounds) {
@@ -303,7 +362,7 @@ TEST_F(PhysicsTest, CollidersReadFromObjectFilesWithScaledBounds) {
         "components": [{"type": "BoxCollider", "center": [0, 0.35, 0], "size": [0.2, 0.7, 0.05]},
                        {"type": "SphereCollider", "radius": 0.1, "isTrigger": true},
                        {"type": "CapsuleCollider", "radius": 0.1, "height": 1, "direction": 0, "enabled": false}]})"),
-        nullptr, nullptr);
+                                                   nullptr, nullptr);
     ASSERT_NE(go, nullptr);
     auto* box = go->GetComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
