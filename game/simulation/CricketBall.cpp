@@ -4,9 +4,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/EventUtils.h"
 #include "game/simulation/PhysicsUtils.h"
 
 namespace cricket {
@@ -72,6 +74,7 @@ void CricketBall::Start() {
     parentObject = transform()->parent();
     playerMaxHeight = 2 * GlobalMediumHeight() - GlobalLowHeight();
     upVector = Vec3::up;
+    bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
     gravity = Vector3(0, -9.81f, 0);
     if (allowPrediction) InitializePredition();
 }
@@ -344,7 +347,8 @@ void CricketBall::PredictProjectile(const Vector3& position, const Vector3& velo
 // ---- display ----
 
 void CricketBall::ConvertToKMPH() {
-    lastKmph_ =
+    if (!bowlingVelocityEvent) return;
+    bowlingVelocityEvent->kmph =
         engine::Mathf::Clamp01(Vec3::Magnitude(currentVelocity) / maxKMPHMagnitude) * 80.0f + 75.0f;
     Invoke("RaiseKmphEvent", 0.5f, [this] { RaiseKmphEvent(); });
 }
@@ -368,13 +372,27 @@ Vector3 CricketBall::AimAtTarget(const Vector3& pos, const Vector3& aim, float a
 
 // ---- services ----
 
-void CricketBall::CreatePredictionEvent() {}
+void CricketBall::CreatePredictionEvent() {
+    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEventOf<CricketBall>>(
+        ballState, BallLengthType::GoodLength, &predictedPath, maxPathIndex, 0.0f);
+}
 
-void CricketBall::RaisePredictionEvent() {}
+void CricketBall::RaisePredictionEvent() {
+    if (!ballPredictionEvent) return;
+    ballPredictionEvent->ballState = ballState;
+    ballPredictionEvent->maxIndex = maxPathIndex;
+    ballPredictionEvent->timeSinceBallReleased = timeElapsed;
+    EventSync(ballPredictionEvent);
+}
 
-void CricketBall::RaiseKmphEvent() {}
+void CricketBall::RaiseKmphEvent() {
+    if (bowlingVelocityEvent) EventAsync(*bowlingVelocityEvent);
+}
 
-std::optional<float> CricketBall::SphereRadius() const { return std::nullopt; }
+std::optional<float> CricketBall::SphereRadius() const {
+    if (auto* sphere = GetComponent<engine::SphereCollider>()) return sphere->radius;
+    return std::nullopt;
+}
 
 float CricketBall::GlobalBallScale() const { return 1.0f; }
 float CricketBall::GlobalMediumHeight() const { return 0.6f; }
