@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/simulation/PhysicsUtils.h"
 
@@ -49,6 +50,13 @@ void GameRules::ReadFields(const nlohmann::json& f) {
 
 void GameRules::Start() {
     if (!ballData) ballData = std::make_shared<BallData>();
+    ballCompletedEvent = std::make_shared<GameEvents::InGameEvents::BallCompleted>(ballData);
+    ballCrossedBoundaryEvent = std::make_shared<GameEvents::Ball::BallCrossedBoundary>();
+    ballCrossedBatsmanEvent = std::make_shared<GameEvents::Ball::BallCrossedBatsman>();
+    ballCrossedWicketEvent = std::make_shared<GameEvents::Ball::BallCrossedWicket>();
+    ballCrossesMidPitchEvent = std::make_shared<GameEvents::Ball::BallCrossesMidPitch>();
+    wicketFallEvent = std::make_shared<GameEvents::InGameEvents::WicketFallEvent>();
+    extraBallEvent = std::make_shared<GameEvents::InGameEvents::ExtraBallEvent>();
     fourSquareRadius = groundData->fourRadius * groundData->fourRadius;
     RaiseGroundData();
 }
@@ -330,7 +338,7 @@ void GameRules::InvokeBallData(float duration) {
 }
 
 void GameRules::RaiseBallData() {
-    if (!isBallDataRaisedOnce) {
+    if (!isBallDataRaisedOnce && ballCompletedEvent) {
         ballData->SetScoreInfo(runsScored, extrasScored, ballData->scoreInfo.byesType);
         RaiseBallCompleted();
     }
@@ -339,14 +347,44 @@ void GameRules::RaiseBallData() {
 
 // ---- events ----
 
-void GameRules::RaiseGroundData() {}
-void GameRules::RaiseMidPitch() {}
-void GameRules::RaiseBoundary(int score) { (void)score; }
-void GameRules::RaiseCrossedBatsman() {}
-void GameRules::RaiseFirstBounceWarning() {}
-void GameRules::RaiseCrossedWicket() {}
-void GameRules::RaiseExtraBall(BallType type) { (void)type; }
-void GameRules::RaiseWicketFall(WicketType type) { (void)type; }
-void GameRules::RaiseBallCompleted() {}
+void GameRules::RaiseGroundData() {
+    EventSync(std::make_shared<GameEvents::GroundDataEvent>(GroundCenter(), groundData));
+}
+
+void GameRules::RaiseMidPitch() {
+    if (ballCrossesMidPitchEvent) EventAsync(*ballCrossesMidPitchEvent);
+}
+
+void GameRules::RaiseBoundary(int score) {
+    if (!ballCrossedBoundaryEvent) return;
+    ballCrossedBoundaryEvent->score = score;
+    EventAsync(*ballCrossedBoundaryEvent);
+}
+
+void GameRules::RaiseCrossedBatsman() {
+    if (ballCrossedBatsmanEvent) EventAsync(*ballCrossedBatsmanEvent);
+}
+
+void GameRules::RaiseFirstBounceWarning() {
+    EventAsync(GameEvents::Ball::FirstBounceWarningEvent());
+}
+
+void GameRules::RaiseCrossedWicket() {
+    if (ballCrossedWicketEvent) EventSync(ballCrossedWicketEvent);
+}
+
+void GameRules::RaiseExtraBall(BallType type) {
+    if (!extraBallEvent) return;
+    extraBallEvent->ballType = type;
+    EventSync(extraBallEvent);
+}
+
+void GameRules::RaiseWicketFall(WicketType type) {
+    if (!wicketFallEvent) return;
+    wicketFallEvent->wicketType = type;
+    EventAsync(*wicketFallEvent);
+}
+
+void GameRules::RaiseBallCompleted() { EventSync(ballCompletedEvent); }
 
 }  // namespace cricket::GameLogic
