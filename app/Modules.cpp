@@ -9,7 +9,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/CoreServices.h"
 
 namespace cricket::app {
 
@@ -19,6 +22,9 @@ void RegisterClasses() {
     engine::RegisterAnimClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    engine::RegisterPhysicsClasses();
+    engine::RegisterUIClasses();
+    RegisterCoreServiceClasses();
 }
 
 // Per-frame services of the engine.
@@ -29,6 +35,8 @@ void InstallServices() {
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();
     engine::Audio::InstallHooks();
+    engine::InstallPhysicsHooks();
+    engine::InstallUIHooks();
 }
 }  // namespace
 
