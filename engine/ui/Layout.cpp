@@ -84,13 +84,13 @@ bool ValidController(const RectTransform* rt) {
 void PerformCalculation(RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy()) return;
-    // Callbacks may add components: work on a copy of the roles.
-    UIComponents ui = rt->ui();
-    if (ui.HasGroup()) {
+    if (rt->ui().HasGroup()) {
         for (Transform* c : rt->children())
             if (auto* rc = RectTransform::Of(c)) PerformCalculation(rc, axis);
     }
-    for (auto& el : ui.elements) {
+    // By index on the live roles: a callback that adds a component rebuilds them.
+    for (size_t i = 0; i < rt->ui().elements.size(); ++i) {
+        auto el = rt->ui().elements[i];
         if (el.component->destroyed() || !el.component->isActiveAndEnabled()) continue;
         if (axis == 0)
             el.element->CalculateLayoutInputHorizontal();
@@ -102,11 +102,11 @@ void PerformCalculation(RectTransform* rt, int axis) {
 void PerformControl(RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy()) return;
-    UIComponents ui = rt->ui();
-    if (!ui.HasController()) return;
+    if (!rt->ui().HasController()) return;
     for (int pass = 0; pass < 2; ++pass) {
         // Size fitters first, then the groups that place the children.
-        for (auto& c : ui.controllers) {
+        for (size_t i = 0; i < rt->ui().controllers.size(); ++i) {
+            auto c = rt->ui().controllers[i];
             if (c.self != (pass == 0)) continue;
             if (c.component->destroyed() || !c.component->isActiveAndEnabled()) continue;
             if (axis == 0)

@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include <unordered_set>
+#include <typeinfo>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -17,21 +17,15 @@ Rect Rect::Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-namespace {
-std::unordered_set<const Transform*>& LiveRects() {
-    static std::unordered_set<const Transform*> s;
-    return s;
-}
-}  // namespace
+RectTransform::RectTransform() = default;
+RectTransform::~RectTransform() = default;
 
-RectTransform::RectTransform() { LiveRects().insert(this); }
-RectTransform::~RectTransform() { LiveRects().erase(this); }
-
+// An exact type match: nothing derives from RectTransform.
 RectTransform* RectTransform::Of(Transform* t) {
-    return t && LiveRects().count(t) ? static_cast<RectTransform*>(t) : nullptr;
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
 }
 const RectTransform* RectTransform::Of(const Transform* t) {
-    return t && LiveRects().count(t) ? static_cast<const RectTransform*>(t) : nullptr;
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
 }
 
 const UIComponents& RectTransform::ui() const {
@@ -96,7 +90,6 @@ RectTransform::RectTransform(const RectTransform& o)
       sizeDelta_(o.sizeDelta_),
       pivot_(o.pivot_),
       size_(o.size_) {
-    LiveRects().insert(this);
     applying_ = true;
     SetLocalPosition(o.localPosition());
     SetLocalRotation(o.localRotation());

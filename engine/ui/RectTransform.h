@@ -20,7 +20,7 @@ public:
     RectTransform();
     RectTransform(const RectTransform& o);
     ~RectTransform() override;
-    // The transform as a RectTransform, or null (a set lookup, no type test).
+    // The transform as a RectTransform, or null.
     static RectTransform* Of(Transform* t);
     static const RectTransform* Of(const Transform* t);
     // UI roles of this object's components (rebuilt when its component list changes).
