@@ -25,7 +25,8 @@ RectTransform* RectTransform::Of(Transform* t) {
     return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
 }
 const RectTransform* RectTransform::Of(const Transform* t) {
-    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t) : nullptr;
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t)
+                                                    : nullptr;
 }
 
 const UIComponents& RectTransform::ui() const {
