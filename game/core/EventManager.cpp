@@ -28,20 +28,19 @@ EventManager& EventManager::Instance() {
     return *bus;
 }
 
-EventManager::EventManager() { slots_.resize(64); }
-
-namespace {
-size_t HashType(const std::type_info* t) {
-    auto v = reinterpret_cast<uintptr_t>(t);
-    return static_cast<size_t>((v >> 3) * 0x9E3779B97F4A7C15ull);
+EventManager::EventManager() {
+    slots_.resize(64);
+    slotData_ = slots_.data();
+    slotMask_ = slots_.size() - 1;
 }
-}  // namespace
 
 void EventManager::InsertSlot(const std::type_info* type, ClassEntry* entry) const {
     if ((slotsUsed_ + 1) * 2 > slots_.size()) {
         std::vector<Slot> old;
         old.swap(slots_);
         slots_.resize(old.size() * 2);
+        slotData_ = slots_.data();
+        slotMask_ = slots_.size() - 1;
         slotsUsed_ = 0;
         for (auto& s : old)
             if (s.type) InsertSlot(s.type, s.entry);
@@ -50,7 +49,7 @@ void EventManager::InsertSlot(const std::type_info* type, ClassEntry* entry) con
     size_t i = HashType(type) & mask;
     while (slots_[i].type && slots_[i].type != type) i = (i + 1) & mask;
     if (!slots_[i].type) ++slotsUsed_;
-    slots_[i] = {type, entry};
+    slots_[i] = {type, entry, entry->chain.get()};
 }
 
 EventManager::ClassEntry* EventManager::Find(const std::type_info& type) const {
@@ -77,14 +76,25 @@ EventManager::ClassEntry& EventManager::FindOrCreate(const std::type_info& type)
     return *e;
 }
 
+void EventManager::MirrorChain(const ClassEntry& entry) {
+    for (auto& s : slots_)
+        if (s.entry == &entry) s.chain = entry.chain.get();
+}
+
 void EventManager::SetChain(ClassEntry& entry, std::vector<std::shared_ptr<Wrapper>> items) {
     if (items.empty()) {
         entry.chain = ChainRef();
+        MirrorChain(entry);
         return;
     }
     auto* c = new Chain();
-    c->items = std::move(items);
+    for (auto& w : items) {
+        c->items.push_back(w.get());
+        c->hasOnce = c->hasOnce || w->once;
+    }
+    c->owners = std::move(items);
     entry.chain = ChainRef(c);
+    MirrorChain(entry);
 }
 
 void EventManager::Add(const std::type_info& type, const EventDelegateBase& d, bool once) {
@@ -96,7 +106,7 @@ void EventManager::Add(const std::type_info& type, const EventDelegateBase& d, b
     w->once = once;
     delegateLookup_.emplace(d.key, w);
     std::vector<std::shared_ptr<Wrapper>> items;
-    if (entry.chain) items = entry.chain->items;
+    if (entry.chain) items = entry.chain->owners;
     items.push_back(std::move(w));
     SetChain(entry, std::move(items));
 }
@@ -109,8 +119,8 @@ void EventManager::Remove(const ListenerKey& key) {
     ClassEntry& entry = *w->entry;
     if (!entry.chain) return;
     std::vector<std::shared_ptr<Wrapper>> items;
-    items.reserve(entry.chain->items.size());
-    for (auto& x : entry.chain->items)
+    items.reserve(entry.chain->owners.size());
+    for (auto& x : entry.chain->owners)
         if (x != w) items.push_back(x);
     SetChain(entry, std::move(items));
 }
@@ -124,6 +134,7 @@ bool EventManager::HasChain(const std::type_info& type) const {
 
 void EventManager::RemoveAll() {
     for (auto& c : classes_) c.chain = ChainRef();
+    for (auto& s : slots_) s.chain = nullptr;
     delegateLookup_.clear();
 }
 
@@ -132,18 +143,30 @@ void EventManager::Release() {
     queue_.clear();
 }
 
-void EventManager::TriggerEvent(GameEvent& e) { Deliver(e); }
-
-void EventManager::Deliver(GameEvent& e) {
+void EventManager::DeliverSlow(GameEvent& e) {
     const std::type_info& type = typeid(e);
     ClassEntry* entry = Find(type);
     if (!entry || !entry->chain) {
         engine::Debug::LogWarning("Event: " + FullTypeName(type) + " has no listeners");
         return;
     }
-    ChainRef chain = entry->chain;  // this delivery keeps the chain it started with
+    Run(*entry, e);
+}
+
+void EventManager::ListenerFailed(GameEvent& e) {
+    std::string what;
+    try {
+        throw;
+    } catch (const std::exception& ex) {
+        what = std::string(": ") + ex.what();
+    } catch (...) {
+    }
+    engine::Debug::LogError("Event: " + FullTypeName(typeid(e)) + " listener failed" + what);
+}
+
+void EventManager::RunWithOnce(ClassEntry& entry, const Chain& chain, GameEvent& e) {
     bool spentOnce = false;
-    for (const auto& w : chain->items) {
+    for (Wrapper* w : chain.items) {
         if (w->once) {
             if (w->spent) continue;
             w->spent = true;
@@ -151,21 +174,18 @@ void EventManager::Deliver(GameEvent& e) {
         }
         try {
             w->call(*w, e);
-        } catch (const std::exception& ex) {
-            engine::Debug::LogError("Event: " + FullTypeName(type) +
-                                    " listener failed: " + ex.what());
         } catch (...) {
-            engine::Debug::LogError("Event: " + FullTypeName(type) + " listener failed");
+            ListenerFailed(e);
         }
     }
-    if (spentOnce) DropSpentOnce(*entry);
+    if (spentOnce) DropSpentOnce(entry);
 }
 
 // A once-only subscription ends after the delivery that reached it.
 void EventManager::DropSpentOnce(ClassEntry& entry) {
     if (!entry.chain) return;
     std::vector<ListenerKey> spent;
-    for (auto& w : entry.chain->items)
+    for (auto* w : entry.chain->items)
         if (w->once && w->spent) spent.push_back(w->key);
     for (auto& k : spent) Remove(k);
 }

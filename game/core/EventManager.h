@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -122,7 +123,7 @@ public:
     void RemoveAll();
 
     // Delivers the event now to the listeners of its exact class, in subscription order.
-    void TriggerEvent(GameEvent& e);
+    void TriggerEvent(GameEvent& e) { Deliver(e); }
     void TriggerEvent(GameEvent&& e) { TriggerEvent(static_cast<GameEvent&>(e)); }
     template <class E>
     void TriggerEvent(const std::shared_ptr<E>& e) {
@@ -171,7 +172,9 @@ private:
     };
     struct Chain {
         int refs = 0;
-        std::vector<std::shared_ptr<Wrapper>> items;
+        bool hasOnce = false;
+        std::vector<Wrapper*> items;  // owned through `owners`; raw for a cheap walk
+        std::vector<std::shared_ptr<Wrapper>> owners;
     };
     class ChainRef {
     public:
@@ -203,23 +206,61 @@ private:
     struct Slot {
         const std::type_info* type = nullptr;
         ClassEntry* entry = nullptr;
+        const Chain* chain = nullptr;  // mirrors entry->chain
     };
 
     void Add(const std::type_info& type, const EventDelegateBase& d, bool once);
     void Remove(const ListenerKey& key);
     bool Has(const ListenerKey& key) const;
     bool HasChain(const std::type_info& type) const;
-    void Deliver(GameEvent& e);
+    // Delivery fast path: the chain by type_info address, then a plain walk.
+    void Deliver(GameEvent& e) {
+        const std::type_info* type = &typeid(e);
+        for (size_t i = HashType(type) & slotMask_;; i = (i + 1) & slotMask_) {
+            const Slot& s = slotData_[i];
+            if (s.type == type) {
+                if (!s.chain) break;
+                Run(*s.entry, e);
+                return;
+            }
+            if (!s.type) break;
+        }
+        DeliverSlow(e);
+    }
+    void Run(ClassEntry& entry, GameEvent& e) {
+        ChainRef chain = entry.chain;  // this delivery keeps the chain it started with
+        if (chain->hasOnce) {
+            RunWithOnce(entry, *chain.get(), e);
+            return;
+        }
+        for (Wrapper* w : chain->items) {
+            try {
+                w->call(*w, e);
+            } catch (...) {
+                ListenerFailed(e);
+            }
+        }
+    }
+    static size_t HashType(const std::type_info* t) {
+        auto v = reinterpret_cast<uintptr_t>(t);
+        return static_cast<size_t>((v >> 3) * 0x9E3779B97F4A7C15ull);
+    }
+    void DeliverSlow(GameEvent& e);
+    void RunWithOnce(ClassEntry& entry, const Chain& chain, GameEvent& e);
+    static void ListenerFailed(GameEvent& e);
     void DropSpentOnce(ClassEntry& entry);
     ClassEntry* Find(const std::type_info& type) const;
     ClassEntry& FindOrCreate(const std::type_info& type);
     void InsertSlot(const std::type_info* type, ClassEntry* entry) const;
-    static void SetChain(ClassEntry& entry, std::vector<std::shared_ptr<Wrapper>> items);
+    void SetChain(ClassEntry& entry, std::vector<std::shared_ptr<Wrapper>> items);
+    void MirrorChain(const ClassEntry& entry);
 
     std::deque<ClassEntry> classes_;
     std::map<std::type_index, ClassEntry*> byName_;
     mutable std::vector<Slot> slots_;  // open addressing by type_info address
     mutable size_t slotsUsed_ = 0;
+    mutable const Slot* slotData_ = nullptr;
+    mutable size_t slotMask_ = 0;
     std::map<ListenerKey, std::shared_ptr<Wrapper>> delegateLookup_;
     std::deque<std::shared_ptr<GameEvent>> queue_;
 };

@@ -4,50 +4,6 @@
 
 namespace cricket {
 
-std::string_view BallTypeName(BallType t) {
-    switch (t) {
-        case BallType::Valid:
-            return "Valid";
-        case BallType::Wide:
-            return "Wide";
-        case BallType::LegNoBall:
-            return "LegNoBall";
-        case BallType::HighNoBall:
-            return "HighNoBall";
-    }
-    return {};
-}
-
-std::string_view WicketTypeName(WicketType t) {
-    switch (t) {
-        case WicketType::None:
-            return "None";
-        case WicketType::Bowled:
-            return "Bowled";
-        case WicketType::LBW:
-            return "LBW";
-        case WicketType::Caught:
-            return "Caught";
-        case WicketType::Runout:
-            return "Runout";
-        case WicketType::Stumped:
-            return "Stumped";
-    }
-    return {};
-}
-
-std::string_view ByesTypeName(ByesType t) {
-    switch (t) {
-        case ByesType::None:
-            return "None";
-        case ByesType::LegBye:
-            return "LegBye";
-        case ByesType::Bye:
-            return "Bye";
-    }
-    return {};
-}
-
 std::string VectorText(const engine::Vector3& v) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
@@ -66,7 +22,7 @@ std::string BallData::BattingData::ToString() const {
 std::string BallData::ScoringData::ToString() const {
     return "playerScored: " + std::to_string(playerScored) +
            ", extrasScored: " + std::to_string(extrasScored) +
-           ", byesType: " + std::string(ByesTypeName(byesType));
+           ", byesType: " + std::string(cricket::ToString(byesType));
 }
 
 void BallData::WicketData::Reset() {
@@ -78,7 +34,7 @@ void BallData::WicketData::Reset() {
 std::string BallData::WicketData::ToString() const {
     return "batsmanID: " + std::to_string(batsmanID) + ", " +
            "caughtByID: " + std::to_string(caughtByID) + ", " +
-           "wicketType: " + std::string(WicketTypeName(wicketType));
+           "wicketType: " + std::string(cricket::ToString(wicketType));
 }
 
 std::string BallData::ReleaseBallInfo::ToString() const {

@@ -6,22 +6,9 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-
-#if __has_include("game/core/GameConsts.h")
 #include "game/core/GameConsts.h"
-#else
-namespace cricket {
-enum class BallType : int { Valid = 0, Wide = 1, LegNoBall = 2, HighNoBall = 3 };
-enum class WicketType : int { None = 0, Bowled = 1, LBW = 2, Caught = 3, Runout = 4, Stumped = 5 };
-enum class ByesType : int { None = 0, LegBye = 1, Bye = 2 };
-}  // namespace cricket
-#endif
 
 namespace cricket {
-
-std::string_view BallTypeName(BallType t);
-std::string_view WicketTypeName(WicketType t);
-std::string_view ByesTypeName(ByesType t);
 
 class BallData {
 public:
