@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
@@ -19,6 +20,7 @@ void RegisterClasses() {
     engine::RegisterAnimClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    engine::RegisterMediaAssetKinds();
 }
 
 // Per-frame services of the engine.
