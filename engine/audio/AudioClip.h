@@ -17,8 +17,9 @@ public:
     static std::shared_ptr<AudioClip> LoadFromFile(const std::string& path);
     static std::shared_ptr<AudioClip> FromWav(std::vector<uint8_t> bytes, const std::string& name);
     // 16-bit PCM samples, interleaved by channel.
-    static std::shared_ptr<AudioClip> Create(const std::string& name, const std::vector<int16_t>& samples,
-                                             int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(const std::string& name,
+                                             const std::vector<int16_t>& samples, int channels,
+                                             int frequency);
 
     std::string name;
     float length() const { return length_; }  // seconds

@@ -20,7 +20,12 @@ std::vector<AudioSource*>& Sources() {
 const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), volume(o.volume), mute(o.mute), loop(o.loop), playOnAwake(o.playOnAwake) {}
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      mute(o.mute),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake) {}
 
 AudioSource::~AudioSource() {
     Stop();
@@ -70,7 +75,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         return;
     }
     Prune();
-    if (int v = Audio::device().Play(*oneShot, false, effectiveVolume() * Mathf::Clamp01(volumeScale)))
+    if (int v =
+            Audio::device().Play(*oneShot, false, effectiveVolume() * Mathf::Clamp01(volumeScale)))
         oneShots_.push_back({v, volumeScale});
 }
 
@@ -104,7 +110,8 @@ void AudioSource::ApplyVolume() {
 }
 
 void AudioSource::OnEnable() {
-    if (std::find(Sources().begin(), Sources().end(), this) == Sources().end()) Sources().push_back(this);
+    if (std::find(Sources().begin(), Sources().end(), this) == Sources().end())
+        Sources().push_back(this);
     if (playOnAwake && clip) Play();
 }
 

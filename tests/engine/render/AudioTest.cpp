@@ -45,8 +45,10 @@ TEST_F(AudioTest, ClipsFromWavBytesAndBadFiles) {
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->length(), 0.5f, 1e-3f);
     EXPECT_EQ(c->frequency(), 22050);
-    const auto path = std::filesystem::temp_directory_path() / ("clip-" + std::to_string(getpid()) + ".wav");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c->wav().data()), c->wav().size());
+    const auto path =
+        std::filesystem::temp_directory_path() / ("clip-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c->wav().data()), c->wav().size());
     auto loaded = AudioClip::LoadFromFile(path.string());
     ASSERT_NE(loaded, nullptr);
     EXPECT_NEAR(loaded->length(), 0.5f, 1e-3f);

@@ -1,6 +1,9 @@
 // What the render components hand to the renderer, without a GPU.
+#include <imgui.h>
+
 #include <cstdlib>
 
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -13,8 +16,8 @@ using namespace engine;
 TEST_F(RenderTest, FrameKeepsVisibleMeshesAndSortsTransparentOnesBackToFront) {
     MakeCamera({0, 0, -10}, {0, 0, 0});
     MakeShape(PrimitiveType::Cube, {0, 0, 0}, Color::red());
-    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());      // behind the camera
-    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());      // far to the side
+    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());  // behind the camera
+    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());  // far to the side
     MeshRenderer* hidden = MakeShape(PrimitiveType::Cube, {1, 0, 0}, Color::red());
     hidden->SetEnabled(false);
     MeshRenderer* inactive = MakeShape(PrimitiveType::Cube, {2, 0, 0}, Color::red());
@@ -104,10 +107,18 @@ TEST_F(RenderTest, HumanoidPartsShareKitMaterials) {
     auto parts = p->GetComponentsInChildren<MeshRenderer>();
     EXPECT_EQ(parts.size(), 7u);
     for (const char* n : {"Torso", "LeftArm", "RightArm"})
-        EXPECT_EQ(p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), jersey.get())
+        EXPECT_EQ(
+            p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+            jersey.get())
             << n;
-    Material* trousers = p->transform()->Find("LeftLeg")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial();
-    EXPECT_EQ(p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), trousers);
+    Material* trousers = p->transform()
+                             ->Find("LeftLeg")
+                             ->gameObject()
+                             ->GetComponent<MeshRenderer>()
+                             ->sharedMaterial();
+    EXPECT_EQ(
+        p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+        trousers);
     // Feet on the ground, head near 1.8 m.
     Bounds all = parts[0]->bounds();
     for (auto* r : parts) all.Encapsulate(r->bounds());
@@ -184,4 +195,23 @@ TEST_F(RenderTest, HeadlessRunsTheNullRendererWithoutADisplay) {
     EXPECT_FALSE(Graphics::lastCaptureSucceeded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no frame to capture"));
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
+}
+
+TEST_F(RenderTest, OverlaysBuildDrawListsWithTheTtfFontHeadless) {
+    int calls = 0;
+    const int id = Graphics::AddOverlay([&] {
+        ++calls;
+        ImGui::GetBackgroundDrawList()->AddText(ImGuiLayer::font(), 20, ImVec2(4, 4),
+                                                IM_COL32_WHITE, "Score 120/3");
+    });
+    Graphics::SetDiagnosticsVisible(true);
+    Frames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(ImGuiLayer::fontPath().find("DejaVuSans.ttf"), std::string::npos)
+        << ImGuiLayer::fontPath();
+    EXPECT_GT(static_cast<NullRenderer&>(Graphics::renderer()).lastOverlayVertices, 11 * 4);
+    Graphics::RemoveOverlay(id);
+    Graphics::SetDiagnosticsVisible(false);
+    Frames(1);
+    EXPECT_EQ(calls, 2);
 }

@@ -1,0 +1,249 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+bool& BackFlag() {
+    static bool b = false;
+    return b;
+}
+
+void UpdateCanvases() {
+    for (Canvas* c : Canvas::RootCanvases()) {
+        if (auto* s = c->GetComponent<CanvasScaler>(); s && s->isActiveAndEnabled()) s->Apply();
+        c->UpdateScreenRect();
+    }
+}
+
+void CheckLayoutChildren() {
+    // Children added, removed, shown or hidden under a group re-run its layout.
+    for (LayoutGroup* g : LayoutGroup::Active()) {
+        if (!g->isActiveAndEnabled()) continue;
+        auto kids = g->CollectChildren();
+        std::vector<const void*> sig(kids.begin(), kids.end());
+        if (sig != g->lastChildren) {
+            g->lastChildren = std::move(sig);
+            g->SetDirty();
+        }
+    }
+}
+
+void UpdateSelectables() {
+    auto all = Selectable::allSelectables();
+    for (Selectable* s : all) s->RefreshState(false);
+}
+
+Rect Bounds(const std::array<Vector2, 4>& c) {
+    Vector2 mn = c[0], mx = c[0];
+    for (auto& p : c) {
+        mn = glm::min(mn, p);
+        mx = glm::max(mx, p);
+    }
+    return Rect::MinMax(mn, mx);
+}
+
+struct DrawWalk {
+    UIDrawList* out;
+    bool world;
+
+    bool ToScreen(const RectTransform* rt, std::array<Vector2, 4>& corners) const {
+        auto wc = rt->GetWorldCorners();
+        auto& proj = Canvas::projection();
+        for (int i = 0; i < 4; ++i) {
+            if (world) {
+                if (!proj.worldToScreenPoint) return false;
+                Vector3 s = proj.worldToScreenPoint(wc[i]);
+                corners[i] = {s.x, s.y};
+            } else {
+                corners[i] = {wc[i].x, wc[i].y};
+            }
+        }
+        return true;
+    }
+
+    void Visit(Transform* t, bool clipped, Rect clip) {
+        GameObject* go = t->gameObject();
+        if (!go->activeInHierarchy()) return;
+        auto* rt = dynamic_cast<RectTransform*>(t);
+        std::array<Vector2, 4> corners{};
+        bool haveCorners = rt && ToScreen(rt, corners);
+        bool hideOwnGraphic = false;
+        Rect childClip = clip;
+        bool childClipped = clipped;
+        for (auto& c : go->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            bool rectMask = dynamic_cast<RectMask2D*>(c.get()) != nullptr;
+            auto* mask = dynamic_cast<Mask*>(c.get());
+            if ((rectMask || mask) && haveCorners) {
+                Rect r = Bounds(corners);
+                childClip = childClipped ? Rect::Intersect(childClip, r) : r;
+                childClipped = true;
+                if (mask && !mask->showMaskGraphic) hideOwnGraphic = true;
+            }
+        }
+        if (haveCorners) {
+            for (auto& c : go->components()) {
+                if (c->destroyed() || !c->enabled()) continue;
+                auto* g = dynamic_cast<Graphic*>(c.get());
+                if (!g || hideOwnGraphic) continue;
+                UIDrawItem item;
+                item.graphic = g;
+                item.object = go;
+                item.corners = corners;
+                item.screenRect = Bounds(corners);
+                item.color = g->DrawColor();
+                item.clipped = clipped;
+                item.clipRect = clip;
+                if (clipped && !item.screenRect.Overlaps(clip) && item.screenRect.width > 0)
+                    continue;
+                if (auto* img = dynamic_cast<Image*>(g)) {
+                    item.kind = UIDrawItem::Kind::Image;
+                    item.sprite = img->activeSprite();
+                    item.imageType = img->type;
+                    item.fillMethod = img->fillMethod;
+                    item.fillAmount = img->fillAmount();
+                    item.fillOrigin = img->fillOrigin;
+                    item.fillClockwise = img->fillClockwise;
+                    item.preserveAspect = img->preserveAspect;
+                } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
+                    item.kind = UIDrawItem::Kind::RawImage;
+                    item.texture = raw->texture;
+                    item.uvRect = raw->uvRect;
+                } else if (auto* txt = dynamic_cast<Text*>(g)) {
+                    item.kind = UIDrawItem::Kind::Text;
+                    item.text = txt->text();
+                    item.fontSize = txt->fontSize();
+                    item.fontStyle = txt->fontStyle;
+                    item.alignment = txt->alignment;
+                    item.horizontalOverflow = txt->horizontalOverflow;
+                    item.verticalOverflow = txt->verticalOverflow;
+                    item.lineSpacing = txt->lineSpacing;
+                } else {
+                    continue;
+                }
+                out->items.push_back(std::move(item));
+            }
+        }
+        for (Transform* child : t->children()) Visit(child, childClipped, childClip);
+    }
+};
+}  // namespace
+
+bool UISystem::backKeyPressed() { return BackFlag(); }
+
+Signal<>& UISystem::onBackKey() {
+    static Signal<> s;
+    return s;
+}
+
+void UISystem::ProcessInput() {
+    UpdateCanvases();
+    CheckLayoutChildren();
+    LayoutRebuilder::RebuildDirty();
+    BackFlag() = Input::GetKeyDown(KeyCode::Escape);
+    if (BackFlag()) onBackKey().Invoke();
+    if (EventSystem* es = EventSystem::current()) {
+        try {
+            es->Process();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("UI event processing failed: ") + e.what());
+        }
+    }
+}
+
+void UISystem::LateFrame() {
+    UpdateCanvases();
+    Graphic::AdvanceFades(Time::deltaTime, Time::unscaledDeltaTime);
+    UpdateSelectables();
+    CheckLayoutChildren();
+    LayoutRebuilder::RebuildDirty();
+}
+
+void Canvas::ForceUpdateCanvases() {
+    UpdateCanvases();
+    CheckLayoutChildren();
+    LayoutRebuilder::RebuildDirty();
+}
+
+void UISystem::Install() {
+    static int inputHook = 0, lateHook = 0;
+    auto& eng = Engine::Instance();
+    if (inputHook) eng.RemoveHook(inputHook);
+    if (lateHook) eng.RemoveHook(lateHook);
+    inputHook = eng.AddHook(
+        FramePhase::Input, [] { ProcessInput(); }, 0);
+    lateHook = eng.AddHook(
+        FramePhase::AfterLateUpdate, [] { LateFrame(); }, 100);
+}
+
+std::vector<UIDrawList> UISystem::CollectDrawLists() {
+    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    // World and camera canvases first, overlays last; higher sorting orders later.
+    std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
+        bool ao = a->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool bo = b->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        if (ao != bo) return bo;
+        return a->sortingOrder() < b->sortingOrder();
+    });
+    std::vector<UIDrawList> lists;
+    for (Canvas* c : canvases) {
+        UIDrawList list;
+        list.canvas = c;
+        list.renderMode = c->renderMode();
+        list.sortingOrder = c->sortingOrder();
+        DrawWalk walk{&list, c->renderMode() == Canvas::RenderMode::WorldSpace};
+        walk.Visit(c->transform(), false, Rect());
+        lists.push_back(std::move(list));
+    }
+    return lists;
+}
+
+GameObject* UISystem::Instantiate(const nlohmann::json& layout, Transform* parent) {
+    GameObject* go = ObjectBuilder::BuildAndWake(layout, parent, nullptr);
+    if (go && parent) go->transform()->SetAsLastSibling();
+    return go;
+}
+
+void InstallUIHooks() {
+    InstallInputHooks();
+    UISystem::Install();
+}
+
+void RegisterUIClasses() {
+    ComponentRegistry::Register<RectTransform>("RectTransform");
+    ComponentRegistry::Register<Canvas>("Canvas");
+    ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+    ComponentRegistry::Register<GraphicRaycaster>("GraphicRaycaster");
+    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<Image>("Image");
+    ComponentRegistry::Register<RawImage>("RawImage");
+    ComponentRegistry::Register<Text>("Text");
+    ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<Mask>("Mask");
+    ComponentRegistry::Register<Button>("Button");
+    ComponentRegistry::Register<Toggle>("Toggle");
+    ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Scrollbar>("Scrollbar");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentRegistry::Register<LayoutElement>("LayoutElement");
+    ComponentRegistry::Register<EventSystem>("EventSystem");
+    ComponentRegistry::Register<StandaloneInputModule>("StandaloneInputModule");
+}
+
+}  // namespace engine
