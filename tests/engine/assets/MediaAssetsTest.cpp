@@ -5,6 +5,7 @@
 #include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Sprite.h"
 
 using engine::Assets;
 using engine::AssetStatus;
@@ -80,6 +81,37 @@ TEST_F(MediaAssetsTest, TexturesClipsAndStateMachinesLoadThroughTheDatabase) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Broken.json"));
     EXPECT_EQ(Assets::Load<engine::Texture2D>("../Textures/Ball", &st), nullptr);
     EXPECT_EQ(st, AssetStatus::Refused);
+}
+
+TEST_F(MediaAssetsTest, UISpritesShareTheirSheetTexture) {
+    Resource("UI/Icons.png", TwoPixelPng());
+    Resource("UI/Icons.json",
+             R"({"sprites": [{"name": "Top", "x": 0, "y": 0, "w": 1, "h": 1, "pivot": [0, 0]},
+                                               {"name": "Bottom", "x": 0, "y": 1, "w": 1, "h": 1}]})");
+    Resource("UI/Coin.png", TwoPixelPng());
+
+    auto top = engine::LoadSpriteFromSheet("", "UI/Icons", "Top");
+    auto bottom = engine::LoadSpriteFromSheet("", "UI/Icons", "Bottom");
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(top->rect, engine::Rect(0, 1, 1, 1));
+    EXPECT_EQ(top->pivot, engine::Vector2(0, 0));
+    EXPECT_EQ(bottom->rect, engine::Rect(0, 0, 1, 1));
+    ASSERT_NE(top->texture, nullptr);
+    EXPECT_EQ(top->texture, bottom->texture);
+    EXPECT_EQ(top->texture, Assets::Load<engine::Texture2D>("UI/Icons"));
+    EXPECT_EQ(top->texture->GetPixel32(int(top->rect.x), int(top->rect.y)),
+              engine::Color32(255, 0, 0, 255));
+    EXPECT_EQ(engine::LoadSpriteFromSheet("", "UI/Icons", "Top"), top);
+
+    AssetStatus st;
+    EXPECT_EQ(engine::LoadSpriteFromSheet("", "UI/Icons", "Side", &st), nullptr);
+    EXPECT_EQ(st, AssetStatus::Missing);
+    // A plain image is one sprite of its whole size.
+    auto coin = Assets::Load<engine::Sprite>("UI/Coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name, "Coin");
+    EXPECT_EQ(coin->rect, engine::Rect(0, 0, 1, 2));
 }
 
 }  // namespace
