@@ -421,6 +421,19 @@ State& S() {
     return *s;
 }
 
+// Forgets the cached objects of every file below a folder.
+void DropFilesUnder(const std::string& folder) {
+    auto& cache = S().byFile;
+    const std::string prefix = folder + "/";
+    for (auto it = cache.begin(); it != cache.end();) {
+        size_t cut = it->first.find('\n');
+        if (cut != std::string::npos && it->first.compare(cut + 1, prefix.size(), prefix) == 0)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
 }  // namespace
 
 bool Assets::IsSafeRelativePath(const std::string& path) {
@@ -485,6 +498,10 @@ bool Assets::RegisterBundle(const std::string& name, const std::string& folder) 
     }
     std::sort(files.begin(), files.end());
     for (auto& f : files) b.byName[fs::path(f).stem().string()].push_back(f);
+    // Files of a folder registered again (a bundle unpacked anew) are read afresh.
+    DropFilesUnder(b.folder.string());
+    if (auto old = s.bundles.find(name); old != s.bundles.end())
+        DropFilesUnder(old->second.folder.string());
     s.bundles[name] = std::move(b);
     s.byRequest.clear();
     return true;
@@ -493,6 +510,8 @@ bool Assets::RegisterBundle(const std::string& name, const std::string& folder) 
 void Assets::UnregisterBundle(const std::string& name) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
+    if (auto b = s.bundles.find(name); b != s.bundles.end())
+        DropFilesUnder(b->second.folder.string());
     s.bundles.erase(name);
     s.byRequest.clear();
 }
