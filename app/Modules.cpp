@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
@@ -25,6 +26,7 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    engine::RegisterMediaAssetKinds();
 }
 
 // Per-frame services of the engine.
