@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/CoreServices.h"
+#include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
 
@@ -26,6 +27,7 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
 }
 

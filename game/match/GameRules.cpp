@@ -31,6 +31,14 @@ std::string BoolText(bool b) { return b ? "True" : "False"; }
 GameRules::GameRules()
     : groundData(std::make_shared<GroundData>()), ballData(std::make_shared<BallData>()) {}
 
+GameRules::GameRules(const GameRules& o)
+    : Component(o),
+      heightWideBallOffsetFromPlayer(o.heightWideBallOffsetFromPlayer),
+      bouncerOffsetFromPlayer(o.bouncerOffsetFromPlayer),
+      groundData(std::make_shared<GroundData>(*o.groundData)),
+      wrongDecisionProbabilityForLBW(o.wrongDecisionProbabilityForLBW),
+      ballData(std::make_shared<BallData>()) {}
+
 void GameRules::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     try {

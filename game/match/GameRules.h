@@ -26,6 +26,8 @@ public:
     static constexpr const char* kRaiseBallData = "RaiseBallData";
 
     GameRules();
+    // A copy (a template instance) takes the settings and starts with a fresh record.
+    GameRules(const GameRules& o);
 
     std::string GetTypeName() const override { return "GameLogic.GameRules"; }
     void ReadFields(const nlohmann::json& fields) override;

@@ -35,6 +35,41 @@ void ReadVector(const nlohmann::json& j, Vector3& v) {
 
 }  // namespace
 
+CricketBall::CricketBall(const CricketBall& o) : Component(o) {
+    allowPrediction = o.allowPrediction;
+    ballState = o.ballState;
+    swingDirection = o.swingDirection;
+    parentObject = o.parentObject;
+    timeElapsed = o.timeElapsed;
+    rotationAxis = o.rotationAxis;
+    upVector = o.upVector;
+    target = o.target;
+    gravity = o.gravity;
+    ballTimeScale = o.ballTimeScale;
+    drag = o.drag;
+    horizontalFriction = o.horizontalFriction;
+    verticalFriction = o.verticalFriction;
+    shortPitchZMax = o.shortPitchZMax;
+    shortPitchVerticalFriction = o.shortPitchVerticalFriction;
+    rollConsiderValue = o.rollConsiderValue;
+    rollingFriction = o.rollingFriction;
+    spinOffsetVector = o.spinOffsetVector;
+    groundCenter = o.groundCenter;
+    outerSquareRadius = o.outerSquareRadius;
+    playerMaxHeight = o.playerMaxHeight;
+    rotationSpeed = o.rotationSpeed;
+    bowlingDuration = o.bowlingDuration;
+    currentVelocity = o.currentVelocity;
+    stumpFriction = o.stumpFriction;
+    playerFriction = o.playerFriction;
+    boundaryRopeFriction = o.boundaryRopeFriction;
+    maxKMPHMagnitude = o.maxKMPHMagnitude;
+    isInFlight = o.isInFlight;
+    isRolling = o.isRolling;
+    if (o.bowlingVelocityEvent) bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
+    if (!o.predictedPath.empty()) InitializePredition();
+}
+
 void CricketBall::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     try {

@@ -40,6 +40,11 @@ public:
         bool isRolling = false;
     };
 
+    CricketBall() = default;
+    // A copy (a template instance, a re-simulated ball) takes the fields but makes its own
+    // path buffer and event objects.
+    CricketBall(const CricketBall& o);
+
     std::string GetTypeName() const override { return "CricketBall"; }
     void ReadFields(const nlohmann::json& fields) override;
     void Start() override;

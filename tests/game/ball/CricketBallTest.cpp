@@ -406,6 +406,20 @@ TEST_F(BallTest, PredictionIsQueuedWithTheBallsOwnBuffer) {
     EventManager::Instance().RemoveListener(listener);
 }
 
+// A copy of a live ball (the statistics views fly such copies) predicts into its own buffer.
+TEST_F(BallTest, CopyHasItsOwnPathBufferAndEvents) {
+    ball->AllowPredictionCalculation(true);
+    ball->ballTimeScale = 0.7f;
+    CricketBall copy(*ball);
+    EXPECT_EQ(copy.ballTimeScale, 0.7f);
+    ASSERT_EQ(copy.predictedPath.size(), static_cast<size_t>(CricketBall::kPathLength));
+    EXPECT_NE(copy.predictedPath.data(), ball->predictedPath.data());
+    ASSERT_TRUE(copy.ballPredictionEvent);
+    EXPECT_NE(copy.ballPredictionEvent, ball->ballPredictionEvent);
+    EXPECT_EQ(copy.ballPredictionEvent->pathInfo, &copy.predictedPath);
+    EXPECT_NE(copy.bowlingVelocityEvent, ball->bowlingVelocityEvent);
+}
+
 TEST_F(BallTest, BoundaryParametersRaiseGroundAndWidenCircle) {
     ball->SetBoundaryParamaters({1, 0.2f, 2}, 76);
     EXPECT_NEAR(ball->groundCenter.y, 0.21f, 1e-6f);
