@@ -10,6 +10,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "game/content/ContentServices.h"
+#include "game/core/CoreServices.h"
 
 namespace cricket::app {
 
@@ -19,6 +21,8 @@ void RegisterClasses() {
     engine::RegisterAnimClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    RegisterCoreServiceClasses();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.
