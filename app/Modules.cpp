@@ -9,7 +9,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 
@@ -21,6 +23,8 @@ void RegisterClasses() {
     engine::RegisterAnimClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    engine::RegisterPhysicsClasses();
+    engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
     RegisterContentClasses();
 }
@@ -33,6 +37,8 @@ void InstallServices() {
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();
     engine::Audio::InstallHooks();
+    engine::InstallPhysicsHooks();
+    engine::InstallUIHooks();
 }
 }  // namespace
 
