@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 
 namespace cricket::app {
@@ -27,6 +28,7 @@ void RegisterClasses() {
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
     engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.
