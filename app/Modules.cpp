@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 #include "game/simulation/BallClasses.h"
 
@@ -29,6 +30,7 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.
