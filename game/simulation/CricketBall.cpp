@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
+#include "game/core/Globals.h"
 #include "game/simulation/PhysicsUtils.h"
 
 namespace cricket {
@@ -66,7 +67,8 @@ CricketBall::CricketBall(const CricketBall& o) : Component(o) {
     maxKMPHMagnitude = o.maxKMPHMagnitude;
     isInFlight = o.isInFlight;
     isRolling = o.isRolling;
-    if (o.bowlingVelocityEvent) bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
+    if (o.bowlingVelocityEvent)
+        bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
     if (!o.predictedPath.empty()) InitializePredition();
 }
 
@@ -429,8 +431,19 @@ std::optional<float> CricketBall::SphereRadius() const {
     return std::nullopt;
 }
 
-float CricketBall::GlobalBallScale() const { return 1.0f; }
-float CricketBall::GlobalMediumHeight() const { return 0.6f; }
-float CricketBall::GlobalLowHeight() const { return 0.3f; }
+float CricketBall::GlobalBallScale() const {
+    auto g = Globals::Instance();
+    return g ? g->ballScale : 1.0f;
+}
+
+float CricketBall::GlobalMediumHeight() const {
+    auto g = Globals::Instance();
+    return g ? g->mediumHeight : 0.6f;
+}
+
+float CricketBall::GlobalLowHeight() const {
+    auto g = Globals::Instance();
+    return g ? g->lowHeight : 0.3f;
+}
 
 }  // namespace cricket

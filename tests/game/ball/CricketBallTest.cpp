@@ -235,6 +235,12 @@ TEST_F(BallTest, ShownSpeedIsClampedAndRaisedHalfASecondOfGameTimeAfterRelease) 
     EventManager::Instance().RemoveListener(listener);
 }
 
+TEST_F(BallTest, StartSetsCatchableHeightFromTuning) {
+    EXPECT_NEAR(ball->playerMaxHeight, 2 * 0.6f - 0.3f, 1e-6f);  // 2 x medium - low height
+    EXPECT_EQ(ball->gravity, Vector3(0, -9.81f, 0));
+    EXPECT_EQ(ball->parentObject.get(), holder->transform());
+}
+
 TEST_F(BallTest, HoldingAndResetParent) {
     auto* wrist = engine::GameObject::Create("Wrist");
     wrist->transform()->SetPosition({3, 1, 2});
