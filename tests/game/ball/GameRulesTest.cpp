@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "game/core/EventUtils.h"
+#include "game/simulation/BallClasses.h"
 #include "tests/game/ball/RulesFixture.h"
 
 namespace cricket::testing {
@@ -434,6 +436,25 @@ TEST_F(RulesTest, GroundDataIsQueuedAtStart) {
     EXPECT_FLOAT_EQ(other->fourSquareRadius, 3600.0f);
     EXPECT_FALSE(other->IsPositionOutsideBoundary({1 + 59.9f, 0, 2}));
     EXPECT_TRUE(other->IsPositionOutsideBoundary({1, 0, 2 + 60.1f}));
+}
+
+TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
+    RegisterBallClasses();
+    auto* go = engine::InstantiateTemplate("CommonResources", "CommonResources/pfGameRules");
+    ASSERT_NE(go, nullptr);
+    auto* made = go->GetComponent<GameLogic::GameRules>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->groundData->fourRadius, 76.0f);
+    EXPECT_FLOAT_EQ(made->heightWideBallOffsetFromPlayer, 0.75f);
+
+    made->groundData->fourRadius = 70;
+    made->ballData->bowlingInfo.bowlerId = 5;
+    auto* copy = engine::Instantiate(go)->GetComponent<GameLogic::GameRules>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->groundData->fourRadius, 70.0f);
+    EXPECT_NE(copy->groundData, made->groundData);
+    EXPECT_NE(copy->ballData, made->ballData);
+    EXPECT_EQ(copy->ballData->bowlingInfo.bowlerId, 0);
 }
 
 }  // namespace
