@@ -155,9 +155,10 @@ void GameRules::LateUpdate() {
     }
     engine::Transform* striker = BatsmanTransform.get();
     if (!striker) return;
-    // A boundary check above may have moved the ball's state on; the crossings read it again.
-    const BallState now = ball->CurrentBallState();
-    if (!didBallCrossBatsman && IsBowledOrMissed(now) && pos.z > striker->position().z) {
+    // Listeners of the events raised at once above may change the ball's state: each check
+    // reads it afresh.
+    if (!didBallCrossBatsman && IsBowledOrMissed(ball->CurrentBallState()) &&
+        pos.z > striker->position().z) {
         didBallCrossBatsman = true;
         OnBallCrossedBatsman(*ball, pos);
     }
