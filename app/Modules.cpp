@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "engine/net/BundleCache.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
@@ -11,9 +14,12 @@ bool Setup(const Options& options) {
     auto& eng = engine::Engine::Instance();
     // Without a window the game runs on the virtual clock, as fast as the machine allows.
     eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+    engine::Prefs::InstallHooks();
+    engine::Http::Install();
+    engine::BundleCache::Install();
     return true;
 }
 
-void Shutdown() {}
+void Shutdown() { engine::Prefs::Close(); }
 
 }  // namespace cricket::app

@@ -179,10 +179,10 @@ bool RoutineScheduler::Ready(const Routine::Wait& w, RoutinePhase phase) const {
             return phase == RoutinePhase::Update && Time::frameCount > w.frame;
         case WaitKind::Seconds:
             return phase == RoutinePhase::Update && Time::frameCount > w.frame &&
-                   static_cast<double>(Time::time) >= w.until - 1e-6;
+                   static_cast<double>(Time::time) >= w.until - 1e-5;
         case WaitKind::Realtime:
             return phase == RoutinePhase::Update && Time::frameCount > w.frame &&
-                   static_cast<double>(Time::realtimeSinceStartup) >= w.until - 1e-6;
+                   static_cast<double>(Time::realtimeSinceStartup) >= w.until - 1e-5;
         case WaitKind::FixedUpdate:
             return phase == RoutinePhase::FixedUpdate && fixedStep_ > w.fixedStep;
         case WaitKind::EndOfFrame:

@@ -50,8 +50,10 @@ void Engine::Step() {
     float scaled = static_cast<float>(std::min<double>(real, Time::maximumDeltaTime)) * Time::timeScale;
     Time::deltaTime = scaled;
     Time::frameCount += 1;
-    Time::time += scaled;
-    Time::unscaledTime += static_cast<float>(real);
+    time_ += scaled;
+    unscaledTime_ += real;
+    Time::time = static_cast<float>(time_);
+    Time::unscaledTime = static_cast<float>(unscaledTime_);
     Time::realtimeSinceStartup = static_cast<float>(clock_->Now());
 
     MainThreadQueue::Drain();
@@ -71,7 +73,8 @@ void Engine::Step() {
         fixedAccumulator_ -= Time::fixedDeltaTime;
         ++steps;
         Time::inFixedTimeStep = true;
-        Time::fixedTime += Time::fixedDeltaTime;
+        fixedTime_ += Time::fixedDeltaTime;
+        Time::fixedTime = static_cast<float>(fixedTime_);
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
         routines.BeginFixedStep();
@@ -113,6 +116,7 @@ void Engine::Reset() {
     Application::Reset();
     hooks_.clear();
     fixedAccumulator_ = 0.0;
+    time_ = fixedTime_ = unscaledTime_ = 0.0;
     Time::Reset();
     clock_ = std::make_unique<VirtualClock>();
 }

@@ -52,6 +52,9 @@ private:
     std::vector<HookEntry> hooks_;
     int nextHook_ = 1;
     double fixedAccumulator_ = 0.0;
+    double time_ = 0.0;       // scaled time kept in double so long runs do not drift
+    double fixedTime_ = 0.0;
+    double unscaledTime_ = 0.0;
 };
 
 }  // namespace engine

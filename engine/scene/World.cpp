@@ -349,7 +349,7 @@ void World::FlushDestroys() {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& p : pendingDestroys_) {
-            if (p.at <= Time::time + 1e-9)
+            if (p.at <= Time::time + 1e-5)
                 due.push_back(p);
             else
                 later.push_back(p);
@@ -469,7 +469,7 @@ void World::RunInvokes() {
     double now = Time::time;
     std::vector<std::shared_ptr<Invoke>> due;
     for (auto& inv : invokes_)
-        if (!inv->cancelled && inv->frame < Time::frameCount && inv->due <= now + 1e-9)
+        if (!inv->cancelled && inv->frame < Time::frameCount && inv->due <= now + 1e-5)
             due.push_back(inv);
     if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) {

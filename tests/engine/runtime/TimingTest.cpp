@@ -1,0 +1,240 @@
+#include "Fixture.h"
+#include "engine/routine/Routine.h"
+#include "engine/runtime/MainThreadQueue.h"
+#include "engine/time/Time.h"
+
+#include <thread>
+
+using engine::GameObject;
+using engine::Time;
+
+namespace {
+
+class Host : public engine::Component {};
+
+class TimingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(0.1));
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+};
+
+struct InvokeCase {
+    const char* name;
+    float timeScale;
+    float delay;
+    int framesToFire;  // -1: never within 50 frames
+};
+
+void PrintTo(const InvokeCase& c, std::ostream* os) { *os << c.name; }
+
+class InvokeTiming : public TimingTest, public ::testing::WithParamInterface<InvokeCase> {};
+
+TEST_P(InvokeTiming, FiresOnScaledTime) {
+    const auto& c = GetParam();
+    Time::timeScale = c.timeScale;
+    int fired = -1;
+    int frame = 0;
+    host->Invoke("Go", c.delay, [&] { fired = frame; });
+    for (frame = 1; frame <= 50 && fired < 0; ++frame) engine::Engine::Instance().Step();
+    EXPECT_EQ(fired, c.framesToFire);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InvokeTiming,
+                         ::testing::Values(InvokeCase{"zero_delay_next_frame", 1, 0, 1},
+                                           InvokeCase{"negative_delay_next_frame", 1, -3, 1},
+                                           InvokeCase{"after_delay", 1, 0.35f, 4},
+                                           InvokeCase{"half_speed", 0.5f, 0.35f, 7},
+                                           InvokeCase{"zero_delay_at_scale_zero", 0, 0, 1},
+                                           InvokeCase{"frozen_at_scale_zero", 0, 0.1f, -1}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(TimingTest, TwoPendingInvokesOfOneNameAndCancel) {
+    std::vector<int> order;
+    host->Invoke("Close", 0.2f, [&] { order.push_back(1); });
+    host->Invoke("Close", 0.1f, [&] { order.push_back(2); });
+    host->Invoke("Other", 0.1f, [&] { order.push_back(3); });
+    EXPECT_TRUE(host->IsInvoking("Close"));
+    Frames(1);
+    EXPECT_EQ(order, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(host->IsInvoking("Close")) << "the later one of the two is still pending";
+    host->CancelInvoke("Close");
+    EXPECT_FALSE(host->IsInvoking("Close"));
+    Frames(5);
+    EXPECT_EQ(order, (std::vector<int>{2, 3}));
+}
+
+TEST_F(TimingTest, InvokeRepeatingUntilCancelled) {
+    int n = 0;
+    host->InvokeRepeating("Tick", 0.1f, 0.2f, [&] { ++n; });
+    Frames(7);  // t = 0.7: fires at 0.1, 0.3, 0.5, 0.7
+    EXPECT_EQ(n, 4);
+    host->CancelInvoke();
+    Frames(5);
+    EXPECT_EQ(n, 4);
+}
+
+TEST_F(TimingTest, InvokeOfDestroyedComponentNeverRuns) {
+    bool ran = false;
+    host->Invoke("Go", 0.1f, [&] { ran = true; });
+    engine::DestroyImmediate(host->gameObject());
+    Frames(5);
+    EXPECT_FALSE(ran);
+}
+
+// Each routine records the frame at which every wait ended.
+engine::Routine Waits(std::vector<int64_t>* log, bool* flag) {
+    co_await engine::NextFrame{};
+    log->push_back(Time::frameCount);
+    co_await engine::WaitForSeconds(0.25f);
+    log->push_back(Time::frameCount);
+    co_await engine::WaitForSecondsRealtime(0.2f);
+    log->push_back(Time::frameCount);
+    co_await engine::WaitUntil([flag] { return *flag; });
+    log->push_back(Time::frameCount);
+    co_await engine::WaitForEndOfFrame{};
+    log->push_back(Time::frameCount);
+    co_await engine::WaitForFixedUpdate{};
+    log->push_back(Time::frameCount);
+}
+
+TEST_F(TimingTest, EveryWaitOnTheVirtualClock) {
+    std::vector<int64_t> log;
+    bool flag = false;
+    Frames(1);  // frame 1
+    host->StartCoroutine(Waits(&log, &flag));
+    Frames(1);  // frame 2: next frame
+    ASSERT_EQ(log, (std::vector<int64_t>{2}));
+    Frames(3);  // time 0.5 at frame 5 >= 0.2 + 0.25
+    EXPECT_EQ(log.size(), 2u);
+    EXPECT_EQ(log.back(), 5);
+    Frames(2);  // real 0.7 at frame 7 >= 0.5 + 0.2
+    EXPECT_EQ(log.back(), 7);
+    Frames(3);
+    EXPECT_EQ(log.size(), 3u) << "WaitUntil holds while the predicate is false";
+    flag = true;
+    Frames(1);  // frame 11: predicate true, then end of the same frame
+    EXPECT_EQ(log, (std::vector<int64_t>{2, 5, 7, 11, 11}));
+    Frames(1);  // the next fixed step (0.1 s frames, 0.02 s steps)
+    EXPECT_EQ(log.size(), 6u);
+    EXPECT_EQ(log.back(), 12);
+}
+
+TEST_F(TimingTest, ScaledWaitStandsStillAtScaleZero) {
+    std::vector<int64_t> log;
+    bool flag = true;
+    host->StartCoroutine(Waits(&log, &flag));
+    Frames(1);
+    Time::timeScale = 0;
+    Frames(20);
+    EXPECT_EQ(log.size(), 1u);
+    Time::timeScale = 1;
+    Frames(3);
+    EXPECT_GE(log.size(), 2u);
+}
+
+engine::Routine Child(std::vector<std::string>* log) {
+    log->push_back("child start");
+    co_await engine::NextFrame{};
+    log->push_back("child end");
+}
+
+engine::Routine Instant(std::vector<std::string>* log) {
+    log->push_back("instant");
+    co_return;
+}
+
+engine::Routine Parent(std::vector<std::string>* log) {
+    log->push_back("parent start");
+    co_await Child(log);
+    co_await Instant(log);
+    log->push_back("parent end");
+}
+
+TEST_F(TimingTest, NestedRoutineResumesCaller) {
+    std::vector<std::string> log;
+    host->StartCoroutine(Parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "instant",
+                                             "parent end"}));
+    EXPECT_EQ(engine::RoutineScheduler::Instance().Count(), 0);
+}
+
+engine::Routine Counter(int* n) {
+    for (;;) {
+        ++*n;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(TimingTest, RoutineStopsWithItsHost) {
+    struct Case {
+        const char* name;
+        std::function<void(Host*)> stop;
+    };
+    const Case cases[] = {
+        {"deactivate", [](Host* h) { h->gameObject()->SetActive(false); }},
+        {"destroy", [](Host* h) { engine::DestroyImmediate(h->gameObject()); }},
+        {"stop_all", [](Host* h) { h->StopAllCoroutines(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* h = GameObject::Create(c.name)->AddComponent<Host>();
+        int n = 0;
+        h->StartCoroutine(Counter(&n));
+        Frames(2);
+        EXPECT_EQ(n, 3);
+        c.stop(h);
+        Frames(3);
+        EXPECT_EQ(n, 3);
+    }
+    // Reactivating does not revive a stopped routine, and an inactive host cannot start one.
+    auto* h = GameObject::Create("inactive")->AddComponent<Host>();
+    h->gameObject()->SetActive(false);
+    int n = 0;
+    EXPECT_FALSE(h->StartCoroutine(Counter(&n)));
+    EXPECT_EQ(n, 0);
+}
+
+TEST_F(TimingTest, StopCoroutineByHandle) {
+    int a = 0, b = 0;
+    auto ca = host->StartCoroutine(Counter(&a));
+    host->StartCoroutine(Counter(&b));
+    host->StopCoroutine(ca);
+    Frames(2);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 3);
+}
+
+TEST_F(TimingTest, FixedStepsFollowScaledTime) {
+    struct Fixed : engine::Component {
+        int n = 0;
+        void FixedUpdate() override { ++n; }
+    };
+    auto* f = GameObject::Create("f")->AddComponent<Fixed>();
+    Frames(1);  // 0.1 s at 0.02 s steps
+    EXPECT_EQ(f->n, 5);
+    Time::timeScale = 0;
+    Frames(3);
+    EXPECT_EQ(f->n, 5);
+    Time::timeScale = 0.5f;
+    Frames(2);
+    EXPECT_EQ(f->n, 10);
+}
+
+TEST_F(TimingTest, MainThreadQueueRunsWorkFromOtherThreadsAtFrameStart) {
+    int ran = 0;
+    std::thread t([&] {
+        for (int i = 0; i < 100; ++i) engine::MainThreadQueue::Post([&] { ++ran; });
+    });
+    t.join();
+    EXPECT_EQ(ran, 0);
+    Frames(1);
+    EXPECT_EQ(ran, 100);
+}
+
+}  // namespace
