@@ -7,17 +7,11 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConsts.h"
 #include "game/core/events/InMatchEvents.h"
+#include "game/core/DataQueryEvents.h"
 #include "game/match/BallData.h"
 
 namespace cricket {
 
-using GameConsts::BallType;
-using GameConsts::BowlingStyle;
-using GameConsts::ByesType;
-using GameConsts::PlayerType;
-using GameConsts::SessionStatus;
-using GameConsts::SessionType;
-using GameConsts::WicketType;
 
 using PlayerDataPtr = std::shared_ptr<PlayerData>;
 

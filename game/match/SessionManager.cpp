@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
-#include "game/core/events/DataQueryEvents.h"
 
 namespace cricket {
 
 using engine::Debug;
 using Sessions::SessionCompleteType;
 using Sessions::TeamSession;
+using namespace GameEvents::Data::TeamInfo;
+using GameEvents::Data::PlayerDataList;
 
 std::function<StatStateFlags()>& SessionManager::StatStatesProvider() {
     static std::function<StatStateFlags()> provider;
@@ -109,42 +110,42 @@ void SessionManager::LoadDependencies() {
         return a && *a;
     };
     auto playersOf = [this, guard](int team, Dependencies dep, int slot, const char* side) {
-        RaiseQueued(std::make_shared<GetTeamPlayersData>(team, true, [this, guard, dep, slot, side](PlayerList list) {
+        RaiseQueued(std::make_shared<GetTeamPlayersData>(team, true, [this, guard, dep, slot, side](PlayerDataList* list) {
             if (!guard()) return;
-            StorePlayers(list.get(), slot, side);
+            StorePlayers(list, slot, side);
             SetDependencyLoaded(dep);
         }));
     };
     if (!isItChallengeDataSession) playersOf(TeamA, Dependencies::TeamA_PlayersData, 0, "TeamA");
     playersOf(TeamB, Dependencies::TeamB_PlayersData, 11, "TeamB");
 
-    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamA, true, [this, guard](IdList ids) {
+    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamA, true, [this, guard](std::vector<int>* ids) {
         if (!guard()) return;
-        OnTeamAPlayerIds(ids.get());
+        OnTeamAPlayerIds(ids);
     }));
-    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamB, true, [this, guard](IdList ids) {
+    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamB, true, [this, guard](std::vector<int>* ids) {
         if (!guard()) return;
         if (ids) teamBplayerIdsTemp = *ids;
         SetDependencyLoaded(Dependencies::TeamB_PlayerIds);
     }));
-    RaiseQueued(std::make_shared<GetTeamName>(TeamA, [this, guard](std::string n) {
+    RaiseQueued(std::make_shared<GetTeamName>(TeamA, [this, guard](const std::string& n) {
         if (!guard()) return;
-        teamANameTemp = std::move(n);
+        teamANameTemp = n;
         SetDependencyLoaded(Dependencies::TeamA_Name);
     }));
-    RaiseQueued(std::make_shared<GetTeamName>(TeamB, [this, guard](std::string n) {
+    RaiseQueued(std::make_shared<GetTeamName>(TeamB, [this, guard](const std::string& n) {
         if (!guard()) return;
-        teamBNameTemp = std::move(n);
+        teamBNameTemp = n;
         SetDependencyLoaded(Dependencies::TeamB_Name);
     }));
-    RaiseQueued(std::make_shared<GetTeamShortName>(TeamA, [this, guard](std::string n) {
+    RaiseQueued(std::make_shared<GetTeamShortName>(TeamA, [this, guard](const std::string& n) {
         if (!guard()) return;
-        teamAShortNameTemp = std::move(n);
+        teamAShortNameTemp = n;
         SetDependencyLoaded(Dependencies::TeamA_ShortName);
     }));
-    RaiseQueued(std::make_shared<GetTeamShortName>(TeamB, [this, guard](std::string n) {
+    RaiseQueued(std::make_shared<GetTeamShortName>(TeamB, [this, guard](const std::string& n) {
         if (!guard()) return;
-        teamBShortNameTemp = std::move(n);
+        teamBShortNameTemp = n;
         SetDependencyLoaded(Dependencies::TeamB_ShortName);
     }));
     auto jersey = [this, guard](int team, bool isA) {
@@ -199,11 +200,10 @@ void SessionManager::OnTeamAPlayerIds(const std::vector<int>* ids) {
         }
     }
     std::weak_ptr<bool> alive = alive_;
-    auto ids2 = std::make_shared<std::vector<int>>(teamAplayerIdsTemp);
-    RaiseQueued(std::make_shared<cricket::GetPlayerData>(ids2, [this, alive](PlayerList list) {
+    RaiseQueued(std::make_shared<GameEvents::Data::PlayerInfo::GetPlayerData>(teamAplayerIdsTemp, [this, alive](PlayerDataList* list) {
         auto a = alive.lock();
         if (!a || !*a) return;
-        StorePlayers(list.get(), 0, "TeamA");
+        StorePlayers(list, 0, "TeamA");
         SetDependencyLoaded(Dependencies::TeamA_PlayersData);
     }));
 }

@@ -19,9 +19,9 @@ Json MiniBallToJson(const MiniBallData& m) {
     s["byesType"] = static_cast<int>(m.scoreInfo.byesType);
     j["scoreInfo"] = std::move(s);
     Json w = Json::object();
-    w["batsmanID"] = m.wicketInfo ? m.wicketInfo->batsmanID : 0;
-    w["caughtByID"] = m.wicketInfo ? m.wicketInfo->caughtByID : 0;
-    w["wicketType"] = static_cast<int>(m.wicketInfo ? m.wicketInfo->wicketType : WicketType::None);
+    w["batsmanID"] = m.wicketInfo.batsmanID;
+    w["caughtByID"] = m.wicketInfo.caughtByID;
+    w["wicketType"] = static_cast<int>(m.wicketInfo.wicketType);
     j["wicketInfo"] = std::move(w);
     Json r = Json::object();
     r["initialPosition"] = FlatJson::FromVector(m.releaseBallInfo.initialPosition);
@@ -42,10 +42,9 @@ bool MiniBallFromJson(const Json& j, MiniBallData& m, std::string& error) {
     s.Int("extrasScored", m.scoreInfo.extrasScored);
     s.Int("byesType", m.scoreInfo.byesType);
     FlatJson::Reader w(r.Object("wicketInfo"), "saved match.currentOverBallsData.wicketInfo");
-    m.wicketInfo = std::make_shared<BallData::WicketData>();
-    w.Int("batsmanID", m.wicketInfo->batsmanID);
-    w.Int("caughtByID", m.wicketInfo->caughtByID);
-    w.Int("wicketType", m.wicketInfo->wicketType);
+    w.Int("batsmanID", m.wicketInfo.batsmanID);
+    w.Int("caughtByID", m.wicketInfo.caughtByID);
+    w.Int("wicketType", m.wicketInfo.wicketType);
     FlatJson::Reader rel(r.Object("releaseBallInfo"), "saved match.currentOverBallsData.releaseBallInfo");
     rel.Vector("initialPosition", m.releaseBallInfo.initialPosition);
     rel.Vector("velocity", m.releaseBallInfo.velocity);

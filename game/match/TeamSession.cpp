@@ -65,7 +65,7 @@ bool TeamSession::ProcessBallData(const BallData& ballData, bool raiseEvents) {
 }
 
 bool TeamSession::ProcessBatting(const BallData& ball, bool raiseEvents) {
-    auto striker = GetPlayerSession(ball.battingInfo ? ball.battingInfo->batsmanID : -1);
+    auto striker = GetPlayerSession(ball.battingInfo.batsmanID);
     auto runner = GetPlayerSession(runnerBatsmanID);
     if (!striker || !runner || !striker->battingInfo || !runner->battingInfo || !battingInfo) {
         Debug::Log("Batsman OR runner session is null");
@@ -86,10 +86,10 @@ bool TeamSession::ProcessBatting(const BallData& ball, bool raiseEvents) {
     if (ball.ballType == BallType::Valid) ++striker->battingInfo->ballsFaced;
     striker->battingInfo->RunsScored(score.playerScored);
     striker->AddBatsmanBallData(&ball);
-    if (ball.wicketInfo && ball.wicketInfo->wicketType != WicketType::None) {
+    if (ball.wicketInfo.wicketType != WicketType::None) {
         ++wicketsFallen;
         fallOfWickets.push_back(battingInfo->runsScored);
-        int out = ball.wicketInfo->batsmanID;
+        int out = ball.wicketInfo.batsmanID;
         if (out == striker->playerID)
             DismissStriker(ball, raiseEvents);
         else if (out == runnerBatsmanID)
@@ -99,7 +99,7 @@ bool TeamSession::ProcessBatting(const BallData& ball, bool raiseEvents) {
 }
 
 void TeamSession::DismissStriker(const BallData& ball, bool raiseEvents) {
-    auto s = GetPlayerSession(ball.battingInfo->batsmanID);
+    auto s = GetPlayerSession(ball.battingInfo.batsmanID);
     s->battingInfo->wicketInfo = getWicketLostInfo(ball);
     s->EndPlayerSession(SessionType::Batting, raiseEvents && wicketsFallen < 10);
     if (manager) manager->lastBatsmanGotOutID = activeBatsmanID;
@@ -122,7 +122,7 @@ void TeamSession::DismissRunner(const BallData& ball, bool raiseEvents) {
 }
 
 bool TeamSession::ProcessBowling(const BallData& ball, bool raiseEvents) {
-    auto bowler = GetPlayerSession(ball.bowlingInfo ? ball.bowlingInfo->bowlerId : -1);
+    auto bowler = GetPlayerSession(ball.bowlingInfo.bowlerId);
     if (!bowler || !bowler->bowlingInfo || !bowlingInfo) {
         Debug::Log("Active bowler session is null");
         return false;
@@ -157,7 +157,7 @@ bool TeamSession::ProcessBowling(const BallData& ball, bool raiseEvents) {
         }
     }
 
-    WicketType wicket = ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None;
+    WicketType wicket = ball.wicketInfo.wicketType;
     if (wicket != WicketType::None) {
         team.wicketsTaken(team.wicketsTaken() + 1);
         if (wicket != WicketType::Runout) {
@@ -305,13 +305,13 @@ bool TeamSession::IsTargetCrossedInChasing() const {
 
 std::shared_ptr<WicketLostInfo> TeamSession::getWicketLostInfo(const BallData& ball) const {
     auto info = std::make_shared<WicketLostInfo>();
-    info->wicketType = ball.wicketInfo ? ball.wicketInfo->wicketType : WicketType::None;
-    int bowlerId = ball.bowlingInfo ? ball.bowlingInfo->bowlerId : -1;
+    info->wicketType = ball.wicketInfo.wicketType;
+    int bowlerId = ball.bowlingInfo.bowlerId;
     if (auto b = manager ? manager->GetPlayerData(bowlerId) : nullptr)
         info->bowlerName = b->PlayerName;
     else
         Debug::Log("TeamSession - processWicketLostInfo. Bolwer playerData not found for ID:" + std::to_string(bowlerId));
-    int fielder = ball.wicketInfo ? ball.wicketInfo->caughtByID : -1;
+    int fielder = ball.wicketInfo.caughtByID;
     PlayerDataPtr f;
     if (fielder != -1 && manager) f = manager->GetPlayerData(fielder);
     if (f)

@@ -52,7 +52,7 @@ FakeTeamData::FakeTeamData() {
     em.AddListener<GetTeamShortName>(this, &FakeTeamData::OnShortName);
     em.AddListener<GetTeamJerseyData>(this, &FakeTeamData::OnJersey);
     em.AddListener<GetFlagData>(this, &FakeTeamData::OnFlag);
-    em.AddListener<GetPlayerData>(this, &FakeTeamData::OnPlayers);
+    em.AddListener<PlayerQuery>(this, &FakeTeamData::OnPlayers);
 }
 
 FakeTeamData::~FakeTeamData() {
@@ -63,7 +63,7 @@ FakeTeamData::~FakeTeamData() {
     em.RemoveListener<GetTeamShortName>(this, &FakeTeamData::OnShortName);
     em.RemoveListener<GetTeamJerseyData>(this, &FakeTeamData::OnJersey);
     em.RemoveListener<GetFlagData>(this, &FakeTeamData::OnFlag);
-    em.RemoveListener<GetPlayerData>(this, &FakeTeamData::OnPlayers);
+    em.RemoveListener<PlayerQuery>(this, &FakeTeamData::OnPlayers);
 }
 
 PlayerDataPtr FakeTeamData::Find(int id) const {
@@ -77,16 +77,17 @@ void FakeTeamData::OnTeamPlayers(GetTeamPlayersData& e) {
     auto it = teams.find(e.teamIndex);
     if (!e.callBack) return;
     if (it == teams.end()) return e.callBack(nullptr);
-    e.callBack(std::make_shared<std::vector<PlayerDataPtr>>(it->second));
+    PlayerDataList list = it->second;
+    e.callBack(&list);
 }
 
 void FakeTeamData::OnTeamIds(GetTeamPlayerIDs& e) {
     auto it = teams.find(e.teamIndex);
     if (!e.callBack) return;
     if (it == teams.end()) return e.callBack(nullptr);
-    auto ids = std::make_shared<std::vector<int>>();
-    for (const auto& p : it->second) ids->push_back(p->ID);
-    e.callBack(ids);
+    std::vector<int> ids;
+    for (const auto& p : it->second) ids.push_back(p->ID);
+    e.callBack(&ids);
 }
 
 void FakeTeamData::OnName(GetTeamName& e) {
@@ -105,12 +106,11 @@ void FakeTeamData::OnFlag(GetFlagData& e) {
     f->teamIndex = e.teamIndex;
     if (e.callBack) e.callBack(f);
 }
-void FakeTeamData::OnPlayers(GetPlayerData& e) {
+void FakeTeamData::OnPlayers(PlayerQuery& e) {
     if (!e.callBack) return;
-    if (!e.playerIds) return e.callBack(nullptr);
-    auto list = std::make_shared<std::vector<PlayerDataPtr>>();
-    for (int id : *e.playerIds) list->push_back(Find(id));
-    e.callBack(list);
+    PlayerDataList list;
+    for (int id : e.playerIds) list.push_back(Find(id));
+    e.callBack(&list);
 }
 
 FakeController::FakeController(SessionManager* m) : manager(m) {
@@ -147,7 +147,7 @@ void FakeController::OnProcess(ProcessBallDataEvent&) {
     manager->onProcessBallData(true);
     if (manager->checkSessionCompleted()) {
         ++sessionsCompleted;
-        if (!manager->checkMatchCompleted()) manager->startNextSession();
+        if (startNextInnings && !manager->checkMatchCompleted()) manager->startNextSession();
     }
 }
 

@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "game/core/events/DataQueryEvents.h"
 #include "game/match/SessionManager.h"
 
 namespace cricket::test {
+
+using namespace GameEvents::Data::TeamInfo;
+using GameEvents::Data::PlayerDataList;
+using PlayerQuery = GameEvents::Data::PlayerInfo::GetPlayerData;
 
 // Answers the team queries the engine queues, from fixture players.
 class FakeTeamData {
@@ -28,7 +31,7 @@ public:
     void OnShortName(GetTeamShortName& e);
     void OnJersey(GetTeamJerseyData& e);
     void OnFlag(GetFlagData& e);
-    void OnPlayers(cricket::GetPlayerData& e);
+    void OnPlayers(PlayerQuery& e);
 };
 
 // Stands in for the sessions controller: takes deliveries, scores them, starts innings.
@@ -38,6 +41,7 @@ public:
     ~FakeController();
     SessionManager* manager;
     int sessionsCompleted = 0;
+    bool startNextInnings = true;  // as the game mode does after an innings
     int playerOuts = 0, oversCompleted = 0, hattricks = 0, teamCelebrations = 0, batsmanCelebrations = 0;
     int autoCompleted = 0, initDone = 0;
     std::vector<bool> overMaidens;

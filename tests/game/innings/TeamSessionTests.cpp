@@ -151,15 +151,17 @@ TEST_F(TeamSessionTest, ExtrasByKind) {
 
 TEST_F(TeamSessionTest, BowlerRotationKeepsQuotas) {
     MakeMatch(20, false);  // team 1 bowls: order 110, 108, 111, 106, 109
+    controller->startNextInnings = false;
+    auto side = bowl();
     std::vector<int> bowlers;
     for (int over = 0; over < 20; ++over) {
-        bowlers.push_back(bowl()->activeBowlerID);
+        bowlers.push_back(side->activeBowlerID);
         for (int ball = 0; ball < 6; ++ball) Play(Runs(0));
     }
     EXPECT_EQ(bowlers, (std::vector<int>{110, 108, 110, 108, 111, 106, 109, 111, 106, 109, 111, 106, 109, 111, 106,
                                          109, 110, 108, 110, 108}));
     for (int id : {110, 108, 111, 106, 109}) {
-        auto b = player(bowl(), id)->bowlingInfo;
+        auto b = player(side, id)->bowlingInfo;
         EXPECT_EQ(b->oversBowled, 4) << id;
         EXPECT_EQ(b->maidenOversBowled, 4) << id;
         EXPECT_EQ(b->sessionStatus, SessionStatus::InActive) << id;
@@ -172,8 +174,8 @@ TEST_F(TeamSessionTest, BowlerRotationKeepsQuotas) {
 TEST_F(TeamSessionTest, UnknownPlayersAreNotScored) {
     MakeMatch(20, true);
     auto ball = MakeBall(Runs(4));
-    ball->battingInfo->batsmanID = 999;
-    ball->bowlingInfo->bowlerId = 998;
+    ball->battingInfo.batsmanID = 999;
+    ball->bowlingInfo.bowlerId = 998;
     manager->onBallCompleted(ball);
     manager->onProcessBallData(true);
     EXPECT_TRUE(log.Contains("Batsman OR runner session is null"));
