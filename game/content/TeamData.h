@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Math.h"
 
 namespace cricket {
@@ -32,6 +34,9 @@ public:
 
     // The current squad order: the configured ids, or the saved custom squad.
     std::vector<int> playersList;
+
+    // Reads a catalogue record; absent members keep their defaults.
+    static TeamData FromJson(const nlohmann::json& j);
 };
 
 // Asset references are kept by name; an empty name is a sprite or texture that was not found.
@@ -78,6 +83,8 @@ public:
     int16_t QuartersMatches = 4;
     TournamentStageType SemiFinals = TournamentStageType::PickTopPool;
     int16_t SemisMatches = 2;
+
+    static TournamentData FromJson(const nlohmann::json& j);
 };
 
 class TournamentSynopsis {

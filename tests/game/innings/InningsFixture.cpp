@@ -21,30 +21,30 @@ FakeTeamData::FakeTeamData() {
     using BS = BowlingStyle;
     // Team 1 bats in the order 101..111; its bowling order by style is 110 (medium), 108 and
     // 111 (pace), 106 (all-rounder, spin), 109 (spin); 105 keeps wicket.
-    teams[1] = {MakePlayer(101, "Arlo Venn", PT::Batsman, BS::None, 80),
-                MakePlayer(102, "Bram Okoro", PT::Batsman, BS::None, 60),
-                MakePlayer(103, "Cyrus Thale", PT::Batsman, BS::None, 60),
-                MakePlayer(104, "Dev Marlow", PT::Batsman, BS::None, 60),
-                MakePlayer(105, "Ezra Quill", PT::WicketKeeper, BS::None, 55),
-                MakePlayer(106, "Finn Adair", PT::AllRounder, BS::RightArmOffSpin, 50),
-                MakePlayer(107, "Gus Pell", PT::Batsman, BS::None, 45),
-                MakePlayer(108, "Hal Brisk", PT::Bowler, BS::RightArmPace, 30),
-                MakePlayer(109, "Ivo Stern", PT::Bowler, BS::LeftArmLegSpin, 20),
-                MakePlayer(110, "Jory Wace", PT::Bowler, BS::RightArmMedium, 15),
-                MakePlayer(111, "Kit Lorne", PT::Bowler, BS::LeftArmPace, 10)};
+    teams[1] = {MakePlayer(101, "Torvik Ashmere", PT::Batsman, BS::None, 80),
+                MakePlayer(102, "Belnor Quistad", PT::Batsman, BS::None, 60),
+                MakePlayer(103, "Caddo Verrin", PT::Batsman, BS::None, 60),
+                MakePlayer(104, "Dovrel Umbrick", PT::Batsman, BS::None, 60),
+                MakePlayer(105, "Ezmer Quillon", PT::WicketKeeper, BS::None, 55),
+                MakePlayer(106, "Fennic Adrovar", PT::AllRounder, BS::RightArmOffSpin, 50),
+                MakePlayer(107, "Gavrin Pellow", PT::Batsman, BS::None, 45),
+                MakePlayer(108, "Halvek Briskane", PT::Bowler, BS::RightArmPace, 30),
+                MakePlayer(109, "Ivrel Sternholt", PT::Bowler, BS::LeftArmLegSpin, 20),
+                MakePlayer(110, "Jorvane Wacklin", PT::Bowler, BS::RightArmMedium, 15),
+                MakePlayer(111, "Kestrin Lorvane", PT::Bowler, BS::LeftArmPace, 10)};
     // Team 2 has three bowlers (208, 209, 210) and no keeper: 201 and 202 complete its five
     // bowlers and its last batsman (211) keeps wicket.
-    teams[2] = {MakePlayer(201, "Lars Dunmore", PT::Batsman, BS::None, 78),
-                MakePlayer(202, "Milo Grent", PT::Batsman, BS::None, 68),
-                MakePlayer(203, "Nils Orrin", PT::Batsman, BS::None, 66),
-                MakePlayer(204, "Oren Pask", PT::Batsman, BS::None, 50),
-                MakePlayer(205, "Pim Royce", PT::Batsman, BS::None, 50),
-                MakePlayer(206, "Quin Sollo", PT::Batsman, BS::None, 40),
-                MakePlayer(207, "Rafe Tull", PT::Batsman, BS::None, 40),
-                MakePlayer(208, "Sven Uld", PT::Bowler, BS::LeftArmMedium, 20),
-                MakePlayer(209, "Tomas Vey", PT::Bowler, BS::RightArmPace, 20),
-                MakePlayer(210, "Ulf Wren", PT::Bowler, BS::RightArmOffSpin, 20),
-                MakePlayer(211, "Vik Yarrow", PT::Batsman, BS::None, 20)};
+    teams[2] = {MakePlayer(201, "Larvik Dunmorrow", PT::Batsman, BS::None, 78),
+                MakePlayer(202, "Milvar Grentholm", PT::Batsman, BS::None, 68),
+                MakePlayer(203, "Nilvo Orrindale", PT::Batsman, BS::None, 66),
+                MakePlayer(204, "Orvek Paskell", PT::Batsman, BS::None, 50),
+                MakePlayer(205, "Pimlar Roskeen", PT::Batsman, BS::None, 50),
+                MakePlayer(206, "Quenvar Sollick", PT::Batsman, BS::None, 40),
+                MakePlayer(207, "Ravik Tullsby", PT::Batsman, BS::None, 40),
+                MakePlayer(208, "Svarn Uldrick", PT::Bowler, BS::LeftArmMedium, 20),
+                MakePlayer(209, "Tovren Veyholt", PT::Bowler, BS::RightArmPace, 20),
+                MakePlayer(210, "Ulvek Wrennick", PT::Bowler, BS::RightArmOffSpin, 20),
+                MakePlayer(211, "Vikkor Yarrowin", PT::Batsman, BS::None, 20)};
     auto& em = EventManager::Instance();
     em.AddListener<GetTeamPlayersData>(this, &FakeTeamData::OnTeamPlayers);
     em.AddListener<GetTeamPlayerIDs>(this, &FakeTeamData::OnTeamIds);

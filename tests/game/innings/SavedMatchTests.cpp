@@ -159,7 +159,7 @@ TEST_F(SavedMatchTest, TextHasTheStoredMembersInOrder) {
                                               "sixesScored", "wicketInfo"}));
     EXPECT_EQ(record["wicketInfo"], (Json{{"bowlerName", ""}, {"fielderName", ""}, {"wicketType", 0}}));
     Json out = Json::parse(Json::parse(batting["playerSessions"][1].get<std::string>())["battingInfo"].get<std::string>());
-    EXPECT_EQ(out["wicketInfo"]["fielderName"], "Nils Orrin");
+    EXPECT_EQ(out["wicketInfo"]["fielderName"], "Nilvo Orrindale");
     EXPECT_EQ(out["wicketInfo"]["wicketType"], 3);
 }
 

@@ -50,7 +50,7 @@ TEST_F(SessionManagerTest, DependenciesArriveOneDrainLater) {
     EXPECT_EQ(manager->sessionsInfo[0]->teamName(), "Harbour Gulls");
     EXPECT_EQ(manager->sessionsInfo[1]->teamShortName(), "NOW");
     ASSERT_NE(manager->GetPlayerData(211), nullptr);
-    EXPECT_EQ(manager->GetPlayerData(211)->PlayerName, "Vik Yarrow");
+    EXPECT_EQ(manager->GetPlayerData(211)->PlayerName, "Vikkor Yarrowin");
     EXPECT_EQ(manager->GetPlayerData(5000), nullptr);
     EXPECT_TRUE(log.Contains("SessionManager - PlayerData not found for : 5000"));
 }
@@ -162,7 +162,7 @@ TEST_F(SessionManagerTest, ScriptedTwentyOverMatch) {
         EXPECT_EQ(info->battingInfo->sixesScored, b.sixes);
         EXPECT_EQ(info->battingInfo->wicketInfo ? info->battingInfo->wicketInfo->wicketType : WicketType::None, b.out);
     }
-    EXPECT_EQ(teamA->getBatsmanInfo(102)->battingInfo->wicketInfo->bowlerName, "Ulf Wren");  // 5th over: 210
+    EXPECT_EQ(teamA->getBatsmanInfo(102)->battingInfo->wicketInfo->bowlerName, "Ulvek Wrennick");  // 5th over: 210
 
     // Team 2's bowling order 208, 209, 210, 201, 202 bowls overs 1-4 from the first two,
     // then rotates the rest until the first two close the innings.
@@ -200,7 +200,7 @@ TEST_F(SessionManagerTest, ScriptedTwentyOverMatch) {
     EXPECT_EQ(teamB->fallOfWickets(), (std::vector<int16_t>{0, 0, 0}));
     EXPECT_EQ(teamB->getBatsmanInfo(201)->battingInfo->runsScored, 144);
     EXPECT_EQ(teamB->getBatsmanInfo(205)->battingInfo->runsScored, 138);
-    EXPECT_EQ(teamB->getBatsmanInfo(203)->battingInfo->wicketInfo->fielderName, "Ezra Quill");
+    EXPECT_EQ(teamB->getBatsmanInfo(203)->battingInfo->wicketInfo->fielderName, "Ezmer Quillon");
 
     // Team 1 bowled 110, 108, 110, 108, 111, 106, 109, 111, 106 and five balls of 109.
     struct Bowl2 {

@@ -55,8 +55,8 @@ TEST_F(TeamSessionTest, StrikerOutBringsNextBatsmanAndTenthWicketEnds) {
     auto out = player(side, 105)->battingInfo->wicketInfo;
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->wicketType, WicketType::Caught);
-    EXPECT_EQ(out->fielderName, "Pim Royce");
-    EXPECT_EQ(out->bowlerName, "Sven Uld");
+    EXPECT_EQ(out->fielderName, "Pimlar Roskeen");
+    EXPECT_EQ(out->bowlerName, "Svarn Uldrick");
 
     Play(Runs(2));
     for (int i = 0; i < 5; ++i) Play(Out(WicketType::LBW));
