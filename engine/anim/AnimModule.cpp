@@ -17,7 +17,8 @@ void InstallAnimatorHooks() {
     if (frameHook) eng.RemoveHook(frameHook);
     if (fixedHook) eng.RemoveHook(fixedHook);
     frameHook = eng.AddHook(FramePhase::Animators, [] { Animator::EvaluateAll(false); });
-    fixedHook = eng.AddHook(FramePhase::AfterFixedStep, [] { Animator::EvaluateAll(true); }, 10);
+    fixedHook = eng.AddHook(
+        FramePhase::AfterFixedStep, [] { Animator::EvaluateAll(true); }, 10);
 }
 
 std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& resourcePath) {

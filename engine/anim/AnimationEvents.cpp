@@ -53,7 +53,8 @@ int AnimationEvents::Dispatch(GameObject* go, const AnimationEvent& e) {
                                 " failed: " + ex.what());
             } catch (...) {
                 took = true;
-                Debug::LogError("Animation event " + e.functionName + " on " + go->name + " failed");
+                Debug::LogError("Animation event " + e.functionName + " on " + go->name +
+                                " failed");
             }
             if (took) {
                 ++received;

@@ -53,6 +53,9 @@ bool AnimatorTransitionInfo::IsUserName(const std::string& name) const {
 }
 
 Animator::Animator() = default;
+Animator::Animator(const Animator& o) : Component(o), speed(o.speed), updateMode(o.updateMode) {
+    if (o.controller_) SetController(o.controller_);
+}
 Animator::~Animator() = default;
 
 void Animator::ReadFields(const nlohmann::json& f) {
@@ -61,10 +64,14 @@ void Animator::ReadFields(const nlohmann::json& f) {
         const auto& m = f["updateMode"];
         if (m.is_string()) {
             std::string s = m.get<std::string>();
-            if (s == "Normal") updateMode = AnimatorUpdateMode::Normal;
-            else if (s == "AnimatePhysics") updateMode = AnimatorUpdateMode::AnimatePhysics;
-            else if (s == "UnscaledTime") updateMode = AnimatorUpdateMode::UnscaledTime;
-            else Debug::LogWarning("Animator: unknown update mode \"" + s + "\"");
+            if (s == "Normal")
+                updateMode = AnimatorUpdateMode::Normal;
+            else if (s == "AnimatePhysics")
+                updateMode = AnimatorUpdateMode::AnimatePhysics;
+            else if (s == "UnscaledTime")
+                updateMode = AnimatorUpdateMode::UnscaledTime;
+            else
+                Debug::LogWarning("Animator: unknown update mode \"" + s + "\"");
         } else if (m.is_number_integer()) {
             int v = m.get<int>();
             if (v >= 0 && v <= 2) updateMode = static_cast<AnimatorUpdateMode>(v);
@@ -87,8 +94,9 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     auto& live = Live();
-    live.erase(std::remove_if(live.begin(), live.end(), [&](auto& r) { return !r || r.get() == this; }),
-               live.end());
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [&](auto& r) { return !r || r.get() == this; }),
+        live.end());
     // Disabling rewinds the machine: the entry state and default values come back on enable.
     for (auto& l : layers_) l = LayerRun{};
     ResetParameters();
@@ -101,13 +109,14 @@ bool Animator::Alive() const { return !destroyed(); }
 void Animator::EvaluateAll(bool fixedStep) {
     std::vector<std::shared_ptr<Animator>> run;
     for (auto& r : Live())
-        if (auto* a = r.get()) run.push_back(std::static_pointer_cast<Animator>(a->shared_from_this()));
+        if (auto* a = r.get())
+            run.push_back(std::static_pointer_cast<Animator>(a->shared_from_this()));
     for (auto& a : run) {
         if (!a->Alive() || !a->isActiveAndEnabled()) continue;
         const bool physics = a->updateMode == AnimatorUpdateMode::AnimatePhysics;
         if (physics != fixedStep) continue;
         float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime
-                                                                      : Time::deltaTime;
+                                                                     : Time::deltaTime;
         a->Evaluate(dt);
     }
 }
@@ -148,7 +157,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     };
     for (auto& layer : controller_->layers) {
         stateBehaviours_.emplace_back();
-        for (auto& s : layer.states) stateBehaviours_.back().push_back(make(s.behaviours, s.fullPath));
+        for (auto& s : layer.states)
+            stateBehaviours_.back().push_back(make(s.behaviours, s.fullPath));
         machineBehaviours_.emplace_back();
         for (auto& m : layer.machines)
             machineBehaviours_.back().push_back(make(m.behaviours, m.fullPath));
@@ -185,8 +195,9 @@ const Animator::Param* Animator::FindParam(int id, AnimatorControllerParameterTy
             if (p.type == type) return &p;
             break;
         }
-    Debug::LogWarning(std::string("Animator.") + op + ": parameter " + std::to_string(id) + " of kind " +
-                      ToString(type) + " does not exist in '" + controller_->name + "'");
+    Debug::LogWarning(std::string("Animator.") + op + ": parameter " + std::to_string(id) +
+                      " of kind " + ToString(type) + " does not exist in '" + controller_->name +
+                      "'");
     return nullptr;
 }
 
@@ -222,15 +233,19 @@ float Animator::GetFloat(int id) const {
     return p ? p->f : 0.0f;
 }
 void Animator::SetTrigger(int id) {
-    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "SetTrigger")) p->b = true;
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "SetTrigger"))
+        p->b = true;
 }
 void Animator::ResetTrigger(int id) {
-    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
+        p->b = false;
 }
 
 // ---- queries -------------------------------------------------------------------------------
 
-int Animator::layerCount() const { return controller_ ? static_cast<int>(controller_->layers.size()) : 0; }
+int Animator::layerCount() const {
+    return controller_ ? static_cast<int>(controller_->layers.size()) : 0;
+}
 
 int Animator::GetLayerIndex(const std::string& name) const {
     for (int i = 0; i < layerCount(); ++i)
@@ -314,12 +329,18 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
 
 // ---- IK ------------------------------------------------------------------------------------
 
-void Animator::SetIKPosition(AvatarIKGoal g, const Vector3& p) { ikPosition_[static_cast<int>(g) & 3] = p; }
+void Animator::SetIKPosition(AvatarIKGoal g, const Vector3& p) {
+    ikPosition_[static_cast<int>(g) & 3] = p;
+}
 void Animator::SetIKPositionWeight(AvatarIKGoal g, float w) {
     ikWeight_[static_cast<int>(g) & 3] = Mathf::Clamp01(w);
 }
-Vector3 Animator::GetIKPosition(AvatarIKGoal g) const { return ikPosition_[static_cast<int>(g) & 3]; }
-float Animator::GetIKPositionWeight(AvatarIKGoal g) const { return ikWeight_[static_cast<int>(g) & 3]; }
+Vector3 Animator::GetIKPosition(AvatarIKGoal g) const {
+    return ikPosition_[static_cast<int>(g) & 3];
+}
+float Animator::GetIKPositionWeight(AvatarIKGoal g) const {
+    return ikWeight_[static_cast<int>(g) & 3];
+}
 
 // ---- evaluation ----------------------------------------------------------------------------
 
@@ -346,13 +367,22 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         if (!p) return false;
         const bool isNumber = p->type == AnimatorControllerParameterType::Int ||
                               p->type == AnimatorControllerParameterType::Float;
-        const float v = p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i) : p->f;
+        const float v =
+            p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i) : p->f;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = !isNumber && p->b; break;
-            case AnimatorConditionMode::IfNot: ok = !isNumber && !p->b; break;
-            case AnimatorConditionMode::Greater: ok = isNumber && v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = isNumber && v < c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = !isNumber && p->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !isNumber && !p->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = isNumber && v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = isNumber && v < c.threshold;
+                break;
             case AnimatorConditionMode::Equals:
                 ok = p->type == AnimatorControllerParameterType::Int
                          ? p->i == static_cast<int>(std::lround(c.threshold))
@@ -415,22 +445,27 @@ int Animator::ResolveMachineEntry(int layer, int machine, std::vector<int>* ente
 void Animator::Consume(const AnimatorTransition& t) {
     for (const auto& c : t.conditions)
         for (auto& p : params_)
-            if (p.hash == c.parameterHash && p.type == AnimatorControllerParameterType::Trigger) p.b = false;
+            if (p.hash == c.parameterHash && p.type == AnimatorControllerParameterType::Trigger)
+                p.b = false;
 }
 
 int Animator::Destination(int layer, const AnimatorTransition& t, int machine, int depth) const {
     const auto& lay = controller_->layers[layer];
     switch (t.target) {
-        case AnimatorTransition::Target::State: return t.destination;
-        case AnimatorTransition::Target::Machine: return ResolveMachineEntry(layer, t.destination, nullptr);
-        case AnimatorTransition::Target::Exit: break;
+        case AnimatorTransition::Target::State:
+            return t.destination;
+        case AnimatorTransition::Target::Machine:
+            return ResolveMachineEntry(layer, t.destination, nullptr);
+        case AnimatorTransition::Target::Exit:
+            break;
     }
     // Leaving `machine`: its exit transitions (from its node in the parent) decide, else the
     // parent's entry. The root machine's exit leads back to its entry.
     if (machine <= 0 || depth > 16) return ResolveMachineEntry(layer, 0, nullptr);
     const int parent = lay.machines[machine].parent;
     for (const auto& et : lay.machines[machine].exitTransitions)
-        if (et.conditions.empty() || ConditionsHold(et)) return Destination(layer, et, parent, depth + 1);
+        if (et.conditions.empty() || ConditionsHold(et))
+            return Destination(layer, et, parent, depth + 1);
     return ResolveMachineEntry(layer, parent, nullptr);
 }
 
@@ -446,10 +481,18 @@ void Animator::CallState(int layer, int state, double time, int what) {
         if (!Alive()) return;
         Guard(std::string(names[what]) + " of " + b->typeName(), [&] {
             switch (what) {
-                case kEnter: b->OnStateEnter(this, info, layer); break;
-                case kUpdate: b->OnStateUpdate(this, info, layer); break;
-                case kExit: b->OnStateExit(this, info, layer); break;
-                default: b->OnStateIK(this, info, layer); break;
+                case kEnter:
+                    b->OnStateEnter(this, info, layer);
+                    break;
+                case kUpdate:
+                    b->OnStateUpdate(this, info, layer);
+                    break;
+                case kExit:
+                    b->OnStateExit(this, info, layer);
+                    break;
+                default:
+                    b->OnStateIK(this, info, layer);
+                    break;
             }
         });
     }
@@ -492,7 +535,8 @@ void Animator::FireEvents(int layer, int state, double prev, double now) {
         ev.animator = this;
         ev.stateShortNameHash = s.shortNameHash;
         if (AnimationEvents::Dispatch(gameObject(), ev) == 0 &&
-            std::find(warnedEvents_.begin(), warnedEvents_.end(), e->functionName) == warnedEvents_.end()) {
+            std::find(warnedEvents_.begin(), warnedEvents_.end(), e->functionName) ==
+                warnedEvents_.end()) {
             warnedEvents_.push_back(e->functionName);
             Debug::LogWarning("Animation event '" + e->functionName + "' of state '" + s.fullPath +
                               "' has no receiver on '" + gameObject()->name + "'");

@@ -45,6 +45,8 @@ enum class AvatarIKGoal : int { LeftFoot = 0, RightFoot = 1, LeftHand = 2, Right
 class Animator : public Component {
 public:
     Animator();
+    // A copy (template instantiation) shares the controller and makes its own behaviours.
+    Animator(const Animator& other);
     ~Animator() override;
 
     std::string GetTypeName() const override { return "Animator"; }
@@ -169,7 +171,8 @@ private:
     std::vector<LayerRun> layers_;
     // Behaviour instances per [layer][state] and [layer][machine].
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> stateBehaviours_;
-    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> machineBehaviours_;
+    std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>>
+        machineBehaviours_;
     std::vector<std::shared_ptr<StateMachineBehaviour>> all_;
     std::vector<std::string> warnedEvents_;
     uint64_t generation_ = 0;  // changes with every controller assignment

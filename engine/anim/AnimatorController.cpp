@@ -28,7 +28,8 @@ struct ParseError : std::runtime_error {
 
 [[noreturn]] void Fail(const std::string& what) { throw ParseError(what); }
 
-std::string Str(const nlohmann::json& j, const char* key, const std::string& def, const std::string& where) {
+std::string Str(const nlohmann::json& j, const char* key, const std::string& def,
+                const std::string& where) {
     if (!j.contains(key)) return def;
     if (!j[key].is_string()) Fail(where + ": \"" + key + "\" is not a string");
     return j[key].get<std::string>();
@@ -113,7 +114,7 @@ struct PendingTransition {
     enum class Owner { State, Machine, Any } owner;
     int ownerIndex;
     size_t index;
-    int machine;       // machine whose names are looked up first
+    int machine;  // machine whose names are looked up first
     std::string source;
 };
 
@@ -191,9 +192,12 @@ private:
 
     std::vector<AnimatorTransition>& List(PendingTransition::Owner owner, int index) {
         switch (owner) {
-            case PendingTransition::Owner::State: return layer_.states[index].transitions;
-            case PendingTransition::Owner::Machine: return layer_.machines[index].exitTransitions;
-            case PendingTransition::Owner::Any: break;
+            case PendingTransition::Owner::State:
+                return layer_.states[index].transitions;
+            case PendingTransition::Owner::Machine:
+                return layer_.machines[index].exitTransitions;
+            case PendingTransition::Owner::Any:
+                break;
         }
         return layer_.anyStateTransitions;
     }
@@ -279,7 +283,8 @@ private:
             int index = -1;
             if (!Lookup(dest, p.machine, &isMachine, &index))
                 Fail(where + ": destination \"" + dest + "\" does not exist");
-            t.target = isMachine ? AnimatorTransition::Target::Machine : AnimatorTransition::Target::State;
+            t.target =
+                isMachine ? AnimatorTransition::Target::Machine : AnimatorTransition::Target::State;
             t.destination = index;
             dest = isMachine ? layer_.machines[index].name : layer_.states[index].name;
         }
@@ -323,22 +328,32 @@ int StringToHash(const std::string& name) {
 
 const char* ToString(AnimatorControllerParameterType t) {
     switch (t) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
+        case AnimatorControllerParameterType::Float:
+            return "Float";
+        case AnimatorControllerParameterType::Int:
+            return "Int";
+        case AnimatorControllerParameterType::Bool:
+            return "Bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "Trigger";
     }
     return "?";
 }
 
 const char* ToString(AnimatorConditionMode m) {
     switch (m) {
-        case AnimatorConditionMode::If: return "If";
-        case AnimatorConditionMode::IfNot: return "IfNot";
-        case AnimatorConditionMode::Greater: return "Greater";
-        case AnimatorConditionMode::Less: return "Less";
-        case AnimatorConditionMode::Equals: return "Equals";
-        case AnimatorConditionMode::NotEqual: return "NotEqual";
+        case AnimatorConditionMode::If:
+            return "If";
+        case AnimatorConditionMode::IfNot:
+            return "IfNot";
+        case AnimatorConditionMode::Greater:
+            return "Greater";
+        case AnimatorConditionMode::Less:
+            return "Less";
+        case AnimatorConditionMode::Equals:
+            return "Equals";
+        case AnimatorConditionMode::NotEqual:
+            return "NotEqual";
     }
     return "?";
 }
@@ -386,7 +401,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             auto& layer = ctrl->layers.back();
             layer.name = Str(lj, "name", "Base Layer", "layer");
             layer.ikPass = Flag(lj, "ikPass", false, "layer \"" + layer.name + "\"");
-            if (!lj.contains("stateMachine")) Fail("layer \"" + layer.name + "\": no \"stateMachine\"");
+            if (!lj.contains("stateMachine"))
+                Fail("layer \"" + layer.name + "\": no \"stateMachine\"");
             LayerBuilder(layer).Build(lj["stateMachine"]);
         }
     } catch (const ParseError& e) {

@@ -22,7 +22,14 @@ struct AnimatorControllerParameter {
     bool defaultBool = false;
 };
 
-enum class AnimatorConditionMode : int { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
+enum class AnimatorConditionMode : int {
+    If = 1,
+    IfNot = 2,
+    Greater = 3,
+    Less = 4,
+    Equals = 6,
+    NotEqual = 7
+};
 const char* ToString(AnimatorConditionMode m);
 
 struct AnimatorCondition {
@@ -60,9 +67,9 @@ struct AnimatorTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;
-    float duration = 0.0f;          // seconds, or a fraction of the source state without fixedDuration
+    float duration = 0.0f;  // seconds, or a fraction of the source state without fixedDuration
     bool hasFixedDuration = true;
-    float offset = 0.0f;            // normalised start time of the destination
+    float offset = 0.0f;              // normalised start time of the destination
     bool canTransitionToSelf = true;  // any-state transitions only
     int order = 0;
     bool fromAnyState = false;
@@ -78,7 +85,7 @@ struct AnimatorState {
     float length = 1.0f;  // seconds
     float speed = 1.0f;
     bool loop = false;
-    int machine = 0;  // owning machine index
+    int machine = 0;              // owning machine index
     bool playedFromCode = false;  // entered by Animator::Play, not by a transition
     std::vector<BehaviourData> behaviours;
     std::vector<AnimationEventData> events;  // sorted by time
@@ -114,7 +121,8 @@ struct AnimatorControllerLayer {
 // Machine: {"entry": "StateOrMachineName", "states": [State], "stateMachines": [Machine + "name"],
 //  "anyStateTransitions": [Transition], "behaviours": [Behaviour], "transitions": [Transition]}
 //  ("transitions" of a nested machine are its exit transitions).
-// State: {"name", "tag", "length", "speed", "loop", "playedFromCode", "behaviours": [{"type": "Class", ...fields}],
+// State: {"name", "tag", "length", "speed", "loop", "playedFromCode", "behaviours": [{"type":
+// "Class", ...fields}],
 //  "events": [{"time": 0.5, "function": "Name", "int"|"float"|"string": v}],
 //  "transitions": [Transition]}
 // Transition: {"to": "Name" | "Sub.Name" | "Layer.Sub.Name", or "exit": true, "name",

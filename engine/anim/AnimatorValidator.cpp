@@ -14,18 +14,22 @@ bool ModeFits(AnimatorConditionMode m, AnimatorControllerParameterType t) {
     using T = AnimatorControllerParameterType;
     switch (m) {
         case M::If:
-        case M::IfNot: return t == T::Bool || t == T::Trigger;
+        case M::IfNot:
+            return t == T::Bool || t == T::Trigger;
         case M::Greater:
-        case M::Less: return t == T::Int || t == T::Float;
+        case M::Less:
+            return t == T::Int || t == T::Float;
         case M::Equals:
-        case M::NotEqual: return t == T::Int;
+        case M::NotEqual:
+            return t == T::Int;
     }
     return false;
 }
 
 class LayerCheck {
 public:
-    LayerCheck(const AnimatorController& c, const AnimatorControllerLayer& l, std::vector<std::string>& out)
+    LayerCheck(const AnimatorController& c, const AnimatorControllerLayer& l,
+               std::vector<std::string>& out)
         : ctrl_(c), lay_(l), out_(out) {}
 
     void Run() {
@@ -40,7 +44,8 @@ public:
             Behaviours(s.behaviours, where);
             for (const auto& e : s.events)
                 if (!AnimationEvents::Has(e.functionName))
-                    out_.push_back(where + ": event method \"" + e.functionName + "\" is not registered");
+                    out_.push_back(where + ": event method \"" + e.functionName +
+                                   "\" is not registered");
             for (const auto& t : s.transitions) Transition(t, "transition of " + where, false);
         }
         Reachability();
@@ -59,7 +64,8 @@ private:
         for (const auto& c : t.conditions) {
             const auto* p = ctrl_.FindParameter(c.parameterHash);
             if (!p)
-                out_.push_back(where + ": condition on undeclared parameter \"" + c.parameter + "\"");
+                out_.push_back(where + ": condition on undeclared parameter \"" + c.parameter +
+                               "\"");
             else if (!ModeFits(c.mode, p->type))
                 out_.push_back(where + ": condition " + ToString(c.mode) + " cannot test " +
                                ToString(p->type) + " parameter \"" + c.parameter + "\"");
@@ -76,11 +82,17 @@ private:
     }
 
     // States a transition leaving from `machine` can lead to.
-    void Targets(const AnimatorTransition& t, int machine, std::vector<int>& out, int depth = 0) const {
+    void Targets(const AnimatorTransition& t, int machine, std::vector<int>& out,
+                 int depth = 0) const {
         switch (t.target) {
-            case AnimatorTransition::Target::State: out.push_back(t.destination); return;
-            case AnimatorTransition::Target::Machine: out.push_back(Entry(t.destination)); return;
-            case AnimatorTransition::Target::Exit: break;
+            case AnimatorTransition::Target::State:
+                out.push_back(t.destination);
+                return;
+            case AnimatorTransition::Target::Machine:
+                out.push_back(Entry(t.destination));
+                return;
+            case AnimatorTransition::Target::Exit:
+                break;
         }
         if (machine <= 0 || depth > 16) {
             out.push_back(Entry(0));
@@ -117,11 +129,13 @@ private:
             int s = queue.front();
             queue.pop_front();
             targets.clear();
-            for (const auto& t : lay_.states[s].transitions) Targets(t, lay_.states[s].machine, targets);
+            for (const auto& t : lay_.states[s].transitions)
+                Targets(t, lay_.states[s].machine, targets);
             for (int d : targets) visit(d);
         }
         for (size_t i = 0; i < lay_.states.size(); ++i)
-            if (!seen[i]) out_.push_back("state \"" + lay_.states[i].fullPath + "\" cannot be reached");
+            if (!seen[i])
+                out_.push_back("state \"" + lay_.states[i].fullPath + "\" cannot be reached");
     }
 
     const AnimatorController& ctrl_;

@@ -18,13 +18,19 @@ inline std::vector<std::string>& AnimJournal() {
 
 class LoggingBehaviour : public engine::StateMachineBehaviour {
 public:
-    void ReadFields(const nlohmann::json& f) override { label = f.value("label", std::string("?")); }
-    void OnStateEnter(engine::Animator*, const engine::AnimatorStateInfo&, int) override { Note("Enter"); }
+    void ReadFields(const nlohmann::json& f) override {
+        label = f.value("label", std::string("?"));
+    }
+    void OnStateEnter(engine::Animator*, const engine::AnimatorStateInfo&, int) override {
+        Note("Enter");
+    }
     void OnStateUpdate(engine::Animator*, const engine::AnimatorStateInfo& i, int) override {
         Note("Update");
         lastTime = i.normalizedTime;
     }
-    void OnStateExit(engine::Animator*, const engine::AnimatorStateInfo&, int) override { Note("Exit"); }
+    void OnStateExit(engine::Animator*, const engine::AnimatorStateInfo&, int) override {
+        Note("Exit");
+    }
     void OnStateMachineEnter(engine::Animator*, int) override { Note("MachineEnter"); }
     void OnStateMachineExit(engine::Animator*, int) override { Note("MachineExit"); }
     std::string label;

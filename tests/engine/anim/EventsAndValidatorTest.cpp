@@ -53,7 +53,8 @@ TEST_F(AnimEvents, FireOncePerPassInTimeOrderAcrossLoops) {
     auto* elsewhere = engine::GameObject::Create("other")->AddComponent<Bowler>();
     a->Evaluate(0.0f);
     for (int i = 0; i < 10; ++i) a->Evaluate(0.25f);  // 2.5 s of a 2 s loop: normalised 0 .. 1.25
-    const std::vector<std::string> loop = {"RunCompleted", "ReleaseBall 3", "Move 1.50", "RunCompleted"};
+    const std::vector<std::string> loop = {"RunCompleted", "ReleaseBall 3", "Move 1.50",
+                                           "RunCompleted"};
     EXPECT_EQ(bowler->calls, loop);
     EXPECT_TRUE(elsewhere->calls.empty());
 
@@ -157,22 +158,28 @@ TEST_P(Validator, RejectsAFault) {
 const ValidatorCase kFaults[] = {
     {"undeclared_parameter", R"("parameter": "FreeHit")", R"("parameter": "FreeHitt")",
      "undeclared parameter \"FreeHitt\""},
-    {"wrong_kind_for_mode", R"("parameter": "FreeHit")", R"("parameter": "FreeHit", "mode": "Greater")",
-     "cannot test Bool parameter \"FreeHit\""},
-    {"equals_on_a_float", R"("mode": "Greater", "threshold": 0.5)", R"("mode": "Equals", "threshold": 0.5)",
-     "cannot test Float"},
+    {"wrong_kind_for_mode", R"("parameter": "FreeHit")",
+     R"("parameter": "FreeHit", "mode": "Greater")", "cannot test Bool parameter \"FreeHit\""},
+    {"equals_on_a_float", R"("mode": "Greater", "threshold": 0.5)",
+     R"("mode": "Equals", "threshold": 0.5)", "cannot test Float"},
     {"unregistered_behaviour", R"({"type": "Registered"})", R"({"type": "NoSuchState"})",
      "behaviour class \"NoSuchState\" is not registered"},
     {"unregistered_event_method", R"("function": "QuitState")", R"("function": "QuitStat")",
      "event method \"QuitStat\" is not registered"},
-    {"unreachable_state", R"(, "playedFromCode": true)", "", "\"Base Layer.Replayed\" cannot be reached"},
-    {"unreachable_through_a_removed_transition", R"({"to": "Signal", "conditions": [{"parameter": "FreeHit"}]})",
-     R"({"to": "Four", "conditions": [{"parameter": "FreeHit"}]})", "\"Base Layer.Signal.Arm\" cannot be reached"},
-    {"transition_that_never_fires", R"("hasExitTime": true)", R"("hasExitTime": false)", "never fires"},
-    {"missing_entry_state", R"("entry": "Idle")", R"("entry": "Idel")", "entry state \"Idel\" does not exist"},
-    {"unknown_destination", R"({"to": "Idle", "hasExitTime": true})", R"({"to": "Gone", "hasExitTime": true})",
-     "destination \"Gone\" does not exist"},
-    {"undeclared_parameter_kind", R"("type": "Trigger")", R"("type": "Pulse")", "unknown parameter type"},
+    {"unreachable_state", R"(, "playedFromCode": true)", "",
+     "\"Base Layer.Replayed\" cannot be reached"},
+    {"unreachable_through_a_removed_transition",
+     R"({"to": "Signal", "conditions": [{"parameter": "FreeHit"}]})",
+     R"({"to": "Four", "conditions": [{"parameter": "FreeHit"}]})",
+     "\"Base Layer.Signal.Arm\" cannot be reached"},
+    {"transition_that_never_fires", R"("hasExitTime": true)", R"("hasExitTime": false)",
+     "never fires"},
+    {"missing_entry_state", R"("entry": "Idle")", R"("entry": "Idel")",
+     "entry state \"Idel\" does not exist"},
+    {"unknown_destination", R"({"to": "Idle", "hasExitTime": true})",
+     R"({"to": "Gone", "hasExitTime": true})", "destination \"Gone\" does not exist"},
+    {"undeclared_parameter_kind", R"("type": "Trigger")", R"("type": "Pulse")",
+     "unknown parameter type"},
 };
 INSTANTIATE_TEST_SUITE_P(Anim, Validator, ::testing::ValuesIn(kFaults),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -184,7 +191,9 @@ TEST_F(AnimTest, MalformedAssetsLoadAsNullWithAReason) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not found"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a resource path"));
     std::string error;
-    EXPECT_EQ(engine::AnimatorController::FromJson(nlohmann::json::parse(R"({"layers": "x"})"), &error), nullptr);
+    EXPECT_EQ(
+        engine::AnimatorController::FromJson(nlohmann::json::parse(R"({"layers": "x"})"), &error),
+        nullptr);
     EXPECT_NE(error.find("not a list"), std::string::npos);
     EXPECT_EQ(engine::AnimatorController::FromJson(nlohmann::json::parse("[1]"), &error), nullptr);
 }

@@ -29,18 +29,22 @@ const char* kMatchFlow = R"({
     {"name": "BallData", "transitions": [{"to": "GamePlay", "conditions": [{"parameter": "IsCompleted"}]}]}
   ]}}]})";
 
-const std::vector<std::string> kFlowStates = {"Initial", "GamePlay", "FieldingPreset", "Umpire", "Boundary", "BallData"};
+const std::vector<std::string> kFlowStates = {"Initial", "GamePlay", "FieldingPreset",
+                                              "Umpire",  "Boundary", "BallData"};
 
 // Sets "IsCompleted" as soon as its state is entered, as a pass-through state does.
 class CompleteOnEnter : public engine::StateMachineBehaviour {
 public:
-    void OnStateEnter(Animator* a, const engine::AnimatorStateInfo&, int) override { a->SetTrigger("IsCompleted"); }
+    void OnStateEnter(Animator* a, const engine::AnimatorStateInfo&, int) override {
+        a->SetTrigger("IsCompleted");
+    }
 };
 
 struct ScriptCase {
     const char* name;
     // "T x": set trigger x; "R x": reset trigger x; "B x 0|1": bool; "I x n": int; "F": one frame;
-    // "= S": current state is S; "? x 0|1": trigger x still set (read through a transition-free probe).
+    // "= S": current state is S; "? x 0|1": trigger x still set (read through a transition-free
+    // probe).
     std::vector<std::string> script;
 };
 void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
@@ -57,13 +61,20 @@ TEST_P(Triggers, Script) {
         std::string op, name;
         int value = 0;
         in >> op >> name >> value;
-        if (op == "T") a->SetTrigger(name);
-        else if (op == "R") a->ResetTrigger(name);
-        else if (op == "B") a->SetBool(name, value != 0);
-        else if (op == "I") a->SetInteger(name, value);
-        else if (op == "F") Frames(1);
-        else if (op == "=") EXPECT_EQ(Current(a, kFlowStates), name) << "step " << line << ": " << cmd;
-        else FAIL() << "bad script line " << cmd;
+        if (op == "T")
+            a->SetTrigger(name);
+        else if (op == "R")
+            a->ResetTrigger(name);
+        else if (op == "B")
+            a->SetBool(name, value != 0);
+        else if (op == "I")
+            a->SetInteger(name, value);
+        else if (op == "F")
+            Frames(1);
+        else if (op == "=")
+            EXPECT_EQ(Current(a, kFlowStates), name) << "step " << line << ": " << cmd;
+        else
+            FAIL() << "bad script line " << cmd;
     }
 }
 
@@ -76,19 +87,19 @@ const ScriptCase kTriggerCases[] = {
      {"T IsCompleted", "F", "= GamePlay", "F", "= GamePlay", "F", "= GamePlay"}},
     {"a_trigger_no_transition_takes_stays_set",
      // FieldingPreset is not tested from Initial; it is still set when GamePlay completes.
-     {"T FieldingPreset", "F", "F", "= Initial", "T IsCompleted", "F", "= GamePlay", "T IsCompleted", "F",
-      "= FieldingPreset"}},
+     {"T FieldingPreset", "F", "F", "= Initial", "T IsCompleted", "F", "= GamePlay",
+      "T IsCompleted", "F", "= FieldingPreset"}},
     {"two_triggers_set_together_both_count_and_both_are_consumed",
-     {"T IsCompleted", "F", "T IsCompleted", "T FieldingPreset", "F", "= FieldingPreset", "T IsCompleted",
-      "F", "= GamePlay", "T IsCompleted", "F", "= BallData"}},
+     {"T IsCompleted", "F", "T IsCompleted", "T FieldingPreset", "F", "= FieldingPreset",
+      "T IsCompleted", "F", "= GamePlay", "T IsCompleted", "F", "= BallData"}},
     {"reset_trigger_clears_it", {"T IsCompleted", "R IsCompleted", "F", "= Initial"}},
     {"bool_and_int_conditions_in_transition_order",
-     {"T IsCompleted", "F", "I Score 4", "T IsCompleted", "F", "= Boundary", "T IsCompleted", "F", "= BallData",
-      "T IsCompleted", "F", "B PlayerOut 1", "T IsCompleted", "F", "= Umpire"}},
+     {"T IsCompleted", "F", "I Score 4", "T IsCompleted", "F", "= Boundary", "T IsCompleted", "F",
+      "= BallData", "T IsCompleted", "F", "B PlayerOut 1", "T IsCompleted", "F", "= Umpire"}},
     {"trigger_set_on_entry_is_taken_at_the_next_evaluation",
      // Umpire completes itself on entry: one frame there, then back to GamePlay.
-     {"T IsCompleted", "F", "B PlayerOut 1", "T IsCompleted", "F", "= Umpire", "B PlayerOut 0", "F", "= GamePlay",
-      "F", "= GamePlay"}},
+     {"T IsCompleted", "F", "B PlayerOut 1", "T IsCompleted", "F", "= Umpire", "B PlayerOut 0", "F",
+      "= GamePlay", "F", "= GamePlay"}},
 };
 INSTANTIATE_TEST_SUITE_P(Anim, Triggers, ::testing::ValuesIn(kTriggerCases),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -140,8 +151,8 @@ TEST_F(AnimTest, ExitTimeCrossFadeEntersNextAtStartAndExitsPreviousAtEnd) {
     EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.B"));
     EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.3f / 2.0f, 1e-5f);
     a->Evaluate(0.1f);
-    const std::vector<std::string> expected = {"A:Enter", "A:Update", "B:Enter", "A:Update", "B:Update",
-                                               "A:Exit",  "B:Update"};
+    const std::vector<std::string> expected = {"A:Enter",  "A:Update", "B:Enter", "A:Update",
+                                               "B:Update", "A:Exit",   "B:Update"};
     EXPECT_EQ(Condensed(), expected);
 }
 
@@ -263,8 +274,8 @@ TEST_F(AnimTest, SubMachineEntryAndExitFollowTheParentsTransitions) {
     }
     EXPECT_EQ(Current(a, names), "Done");
     // A machine's behaviour hears its machine entered and left, and every state inside it.
-    const std::vector<std::string> twice = {"Toss:MachineEnter", "Toss:Enter", "Toss:Exit", "Toss:Enter",
-                                            "Toss:Exit", "Toss:MachineExit"};
+    const std::vector<std::string> twice = {"Toss:MachineEnter", "Toss:Enter", "Toss:Exit",
+                                            "Toss:Enter",        "Toss:Exit",  "Toss:MachineExit"};
     std::vector<std::string> got;
     for (auto& e : AnimJournal())
         if (e.find(":Update") == std::string::npos) got.push_back(e);
@@ -285,7 +296,8 @@ TEST_F(AnimTest, ParametersCheckTheirKindAndControllerAssignmentResetsThem) {
     EXPECT_TRUE(log.Contains("no state machine is assigned"));
 
     Animator* a = Make(kMatchFlow);
-    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("Initial"));  // before the first evaluation
+    EXPECT_TRUE(
+        a->GetCurrentAnimatorStateInfo(0).IsName("Initial"));  // before the first evaluation
     a->SetInteger("Score", 6);
     a->SetBool("PlayerOut", true);
     EXPECT_EQ(a->GetInteger(Animator::StringToHash("Score")), 6);
