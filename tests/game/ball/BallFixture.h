@@ -1,12 +1,18 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
+#include "game/core/Globals.h"
 #include "game/simulation/CricketBall.h"
 
 namespace cricket::testing {
@@ -17,6 +23,11 @@ protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
+        savedResources = engine::Paths::resources;
+        const char* data = std::getenv("CRICKET_RESOURCES");
+        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Assets::Reset();
+        Globals::ResetInstance();
         EventManager::Instance().Release();
         engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
@@ -27,6 +38,9 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
+        Globals::ResetInstance();
+        engine::Assets::Reset();
+        engine::Paths::resources = savedResources;
         EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
     }
@@ -35,6 +49,7 @@ protected:
     }
     engine::Vector3 Pos() const { return ball->transform()->position(); }
 
+    std::string savedResources;
     engine::GameObject* holder = nullptr;
     CricketBall* ball = nullptr;
 };
