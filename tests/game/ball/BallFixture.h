@@ -11,6 +11,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/content/AssetDataController.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ContentServices.h"
+#include "game/core/CoreServices.h"
 #include "game/core/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/simulation/CricketBall.h"
@@ -29,6 +33,11 @@ protected:
         engine::Assets::Reset();
         Globals::ResetInstance();
         EventManager::Instance().Release();
+        RegisterCoreServiceClasses();
+        RegisterContentClasses();
+        // Answers the tuning asset's load request from the project's resources.
+        assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
+        assets->RegisterListners();
         engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
         auto* go = engine::GameObject::Create("Ball");
@@ -39,6 +48,7 @@ protected:
     void TearDown() override {
         engine::Engine::Instance().Reset();
         Globals::ResetInstance();
+        assets.reset();
         engine::Assets::Reset();
         engine::Paths::resources = savedResources;
         EventManager::Instance().Release();
@@ -50,6 +60,7 @@ protected:
     engine::Vector3 Pos() const { return ball->transform()->position(); }
 
     std::string savedResources;
+    std::shared_ptr<AssetDataController> assets;
     engine::GameObject* holder = nullptr;
     CricketBall* ball = nullptr;
 };
