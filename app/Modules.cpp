@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 
 namespace cricket::app {
@@ -25,6 +27,8 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 
@@ -46,6 +47,10 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const 
                      ? static_cast<float>(len) / bytesPerFrame / spec.freq
                      : 0.0f;
     return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromData(const AudioData& data) {
+    return FromWav(data.wav, data.name);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
@@ -207,6 +208,11 @@ void Audio::InstallHooks() {
 }
 
 void RegisterAudioClasses() {
+    // Clips load as assets (WAV), one shared clip per file.
+    Assets::RegisterKind<AudioClip>({".wav"}, [](const AssetFile& f) -> std::shared_ptr<AudioClip> {
+        auto bytes = f.ReadBytes();
+        return bytes ? AudioClip::FromWav(std::move(*bytes), f.name) : nullptr;
+    });
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<AudioListener>("AudioListener");
 }

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Math.h"
-#include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
 
@@ -129,8 +129,12 @@ void AudioSource::ReadFields(const nlohmann::json& f) {
     flag("mute", mute);
     flag("loop", loop);
     flag("playOnAwake", playOnAwake);
-    if (f.contains("clip") && f["clip"].is_string())
-        clip = AudioClip::LoadFromFile(Paths::resources + "/" + f["clip"].get<std::string>());
+    if (f.contains("clip") && f["clip"].is_string()) {
+        const std::string path = f["clip"].get<std::string>();
+        AssetStatus status;
+        clip = Assets::Load<AudioClip>(path, &status);
+        if (!clip) Debug::LogWarning("AudioSource : clip \"" + path + "\" " + ToString(status));
+    }
 }
 
 }  // namespace engine

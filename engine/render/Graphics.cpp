@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -94,6 +95,16 @@ void Graphics::Init(const GraphicsOptions& o) {
 }
 
 void RegisterRenderClasses() {
+    // Textures load as assets (PNG or JPEG), one shared texture per file.
+    Assets::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"},
+                                    [](const AssetFile& f) -> std::shared_ptr<Texture2D> {
+                                        auto bytes = f.ReadBytes();
+                                        if (!bytes) return nullptr;
+                                        auto t = Texture2D::Create(2, 2);
+                                        if (!t->LoadImage(*bytes)) return nullptr;
+                                        t->name = f.name;
+                                        return t;
+                                    });
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Light>("Light");

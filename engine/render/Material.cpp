@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
 
@@ -52,8 +52,12 @@ void Material::ReadFields(const nlohmann::json& j) {
     if (j.contains("shader") && j["shader"].is_string())
         shader = ParseShader(j["shader"].get<std::string>());
     if (j.contains("texture") && j["texture"].is_string()) {
-        const std::string rel = j["texture"].get<std::string>();
-        if (auto t = Texture2D::LoadFromFile(Paths::resources + "/" + rel)) mainTexture = t;
+        const std::string path = j["texture"].get<std::string>();
+        AssetStatus status;
+        if (auto t = Assets::Load<Texture2D>(path, &status))
+            mainTexture = t;
+        else
+            Debug::LogWarning("Material : texture \"" + path + "\" " + ToString(status));
     }
 }
 

@@ -4,9 +4,11 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/log/Debug.h"
 #include "engine/render/GpuGarbage.h"
 
@@ -37,6 +39,16 @@ std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureForma
 std::shared_ptr<Texture2D> Texture2D::Solid(const Color32& c, int size) {
     auto t = Create(size, size);
     t->SetPixels32(std::vector<Color32>(static_cast<size_t>(size) * size, c));
+    return t;
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(const ImageData& image) {
+    auto t = Create(image.width, image.height);
+    t->name = image.name;
+    if (image.width > 0 && image.height > 0 &&
+        image.rgba.size() == static_cast<size_t>(image.width) * image.height * 4)
+        std::memcpy(t->pixels_.data(), image.rgba.data(), image.rgba.size());
+    t->Apply();
     return t;
 }
 

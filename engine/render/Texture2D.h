@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct ImageData;
+
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
@@ -37,6 +39,8 @@ public:
                                              bool mipChain = false);
     // Decodes a PNG or JPEG file; null (with a log line) when it cannot be read.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    // A texture of a decoded image (same size, no mipmaps).
+    static std::shared_ptr<Texture2D> FromImage(const ImageData& image);
     // A texture of one colour (shared white texture for untextured materials).
     static std::shared_ptr<Texture2D> Solid(const Color32& c, int size = 1);
     // Shared white disc fading to transparent at its rim (particles, blob shadows).

@@ -2,7 +2,10 @@
 #include <imgui.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -214,4 +217,42 @@ TEST_F(RenderTest, OverlaysBuildDrawListsWithTheTtfFontHeadless) {
     Graphics::SetDiagnosticsVisible(false);
     Frames(1);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RenderTest, TexturesNamedByDataLoadAsSharedAssetsAndUnsafePathsAreRefused) {
+    namespace fs = std::filesystem;
+    RegisterRenderClasses();
+    const fs::path root = fs::temp_directory_path() / ("render-res-" + std::to_string(getpid()));
+    fs::create_directories(root / "resources" / "Textures");
+    auto img = Texture2D::Create(4, 2);
+    img->Fill(Color::green());
+    const auto png = img->EncodeToPNG();
+    std::ofstream(root / "resources" / "Textures" / "Board.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const std::string savedRoot = Paths::resources;
+    Paths::resources = root.string();
+    Assets::Reset();
+    LogCapture log;
+    const auto j = nlohmann::json::parse(R"({"name": "Boards", "children": [
+        {"name": "A", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "Textures/Board"}}]},
+        {"name": "B", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "Textures/Board"}}]},
+        {"name": "C", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "../../etc/passwd"}}]}]})");
+    GameObject* rootObj = ObjectBuilder::BuildAndWake(j, nullptr, nullptr);
+    auto tex = [&](const char* n) {
+        return rootObj->transform()
+            ->Find(n)
+            ->gameObject()
+            ->GetComponent<MeshRenderer>()
+            ->sharedMaterial()
+            ->mainTexture;
+    };
+    ASSERT_NE(tex("A"), nullptr);
+    EXPECT_EQ(tex("A"), tex("B"));
+    EXPECT_EQ(tex("A")->width(), 4);
+    EXPECT_EQ(tex("A")->GetPixel32(3, 1), Color32(0, 255, 0, 255));
+    EXPECT_EQ(tex("C"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "../../etc/passwd"));
+    Paths::resources = savedRoot;
+    Assets::Reset();
+    fs::remove_all(root);
 }
