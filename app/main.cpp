@@ -86,8 +86,10 @@ int main(int argc, char** argv) {
         eng.Step();
         ++n;
     }
+    int rc = 0;
+    if (!screenshot.empty() && !cricket::app::WriteScreenshot(screenshot)) rc = 5;
     engine::Application::NotifyQuit();
     cricket::app::Shutdown();
     engine::Debug::Log("Quit after " + std::to_string(n) + " frames");
-    return 0;
+    return rc;
 }

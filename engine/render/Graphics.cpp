@@ -1,0 +1,197 @@
+#include "engine/render/Graphics.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/log/Debug.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Registry.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/Window.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
+    int width = 1280, height = 720;
+    int inputHook = 0, renderHook = 0;
+    std::string capturePath;
+    bool captureOk = false;
+    int nextOverlay = 1;
+    std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
+};
+State& S() {
+    static State* s = new State();  // outlives components destroyed at exit
+    return *s;
+}
+}  // namespace
+
+void Graphics::Init(const GraphicsOptions& o) {
+    Shutdown();
+    auto& s = S();
+    s.width = o.width;
+    s.height = o.height;
+    if (o.headless) {
+        Debug::Log("Graphics : headless, null renderer");
+        return;
+    }
+    if (!DisplayAvailable()) {
+        Debug::Log("Graphics : no display, running headless with the null renderer");
+        return;
+    }
+    auto win = Window::Open(o);
+    if (!win) {
+        Debug::Log("Graphics : running headless with the null renderer");
+        return;
+    }
+    auto gl = GLRenderer::Create();
+    if (!gl) {
+        Debug::LogError("Graphics : OpenGL renderer unavailable, running headless");
+        return;
+    }
+    s.window = std::move(win);
+    s.renderer = std::move(gl);
+    s.width = s.window->width();
+    s.height = s.window->height();
+    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) + ", " +
+               s.renderer->name() + " renderer");
+}
+
+void RegisterRenderClasses() {
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<BlobShadow>("BlobShadow");
+    ComponentRegistry::Register<Projector>("Projector");
+}
+
+void Graphics::Shutdown() {
+    auto& s = S();
+    s.renderer = std::make_unique<NullRenderer>();  // GL objects go while the context lives
+    s.window.reset();
+    s.capturePath.clear();
+}
+
+bool Graphics::headless() { return S().window == nullptr; }
+Renderer& Graphics::renderer() { return *S().renderer; }
+Window* Graphics::window() { return S().window.get(); }
+int Graphics::screenWidth() { return S().width; }
+int Graphics::screenHeight() { return S().height; }
+
+void Graphics::SetScreenSize(int width, int height) {
+    S().width = std::max(1, width);
+    S().height = std::max(1, height);
+}
+
+void Graphics::InstallHooks() {
+    auto& s = S();
+    auto& eng = Engine::Instance();
+    eng.RemoveHook(s.inputHook);
+    eng.RemoveHook(s.renderHook);
+    // Device events first in the input phase, so the input module sees them this frame.
+    s.inputHook = eng.AddHook(FramePhase::Input, [] {
+        if (Window* w = S().window.get()) w->PumpEvents();
+    }, -100);
+    s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+FrameData Graphics::BuildFrame() {
+    auto& s = S();
+    if (s.window) {
+        s.width = s.window->width();
+        s.height = s.window->height();
+    }
+    FrameData f;
+    f.width = s.width;
+    f.height = s.height;
+    if (Light* l = Light::Directional(); l && l->isActiveAndEnabled()) {
+        f.light.direction = l->transform()->forward();
+        f.light.color = l->color;
+        f.light.intensity = l->intensity;
+    } else {
+        f.light.direction = RenderSettings::defaultLightDirection;
+        f.light.intensity = RenderSettings::defaultLightIntensity;
+    }
+    f.light.ambient = RenderSettings::ambientLight;
+
+    const auto& renderers = RendererComponent::All();
+    for (Camera* cam : Camera::allCameras()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        f.cameras.emplace_back();
+        CameraFrame& cf = f.cameras.back();
+        cam->Describe(cf);
+        Camera::current = cam;
+        for (RendererComponent* r : renderers) {
+            if (!(cam->cullingMask & (1 << (r->gameObject()->layer & 31)))) continue;
+            r->Collect(cf, *cam);
+        }
+        std::stable_sort(cf.transparent.begin(), cf.transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+        f.drawItems += static_cast<int>(cf.opaque.size() + cf.transparent.size());
+    }
+    Camera::current = nullptr;
+    return f;
+}
+
+void Graphics::RenderFrame() {
+    auto& s = S();
+    FrameData frame = BuildFrame();
+    s.renderer->Render(frame);
+    for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+    if (!s.capturePath.empty()) {
+        const std::string path = std::move(s.capturePath);
+        s.capturePath.clear();
+        int w = 0, h = 0;
+        std::vector<uint8_t> pixels;
+        if (!s.renderer->ReadPixels(w, h, pixels)) {
+            s.captureOk = false;
+            Debug::LogError("Graphics : no frame to capture for " + path + " (" + s.renderer->name() + " renderer)");
+        } else if (!WritePng(path, w, h, pixels)) {
+            s.captureOk = false;
+            Debug::LogError("Graphics : cannot write screenshot " + path);
+        } else {
+            s.captureOk = true;
+            Debug::Log("Graphics : screenshot " + path);
+        }
+    }
+    if (s.window) s.window->Present();
+}
+
+void Graphics::CaptureScreenshot(const std::string& path) {
+    S().capturePath = path;
+    S().captureOk = false;
+}
+bool Graphics::lastCaptureSucceeded() { return S().captureOk; }
+bool Graphics::capturePending() { return !S().capturePath.empty(); }
+
+int Graphics::AddOverlay(OverlayFn fn, int order) {
+    int id = S().nextOverlay++;
+    S().overlays.emplace(order, std::make_pair(id, std::move(fn)));
+    return id;
+}
+
+void Graphics::RemoveOverlay(int id) {
+    auto& o = S().overlays;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it->second.first == id) {
+            o.erase(it);
+            return;
+        }
+}
+
+}  // namespace engine
