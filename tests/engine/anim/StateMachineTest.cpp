@@ -329,4 +329,27 @@ TEST_F(AnimTest, StateInfoCarriesHashesTagAndLength) {
     EXPECT_EQ(static_cast<uint32_t>(Animator::StringToHash("IsCompleted")), 0x85FC627Eu);
 }
 
+// The keeper's hands: goals set from the IK pass of layers that ask for it.
+class HandIK : public engine::StateMachineBehaviour {
+public:
+    void OnStateIK(Animator* a, const engine::AnimatorStateInfo& info, int layer) override {
+        a->SetIKPosition(engine::AvatarIKGoal::RightHand,
+                         {info.normalizedTime * info.length, 1, float(layer)});
+        a->SetIKPositionWeight(engine::AvatarIKGoal::RightHand, info.normalizedTime);
+    }
+};
+
+TEST_F(AnimTest, IKPassRunsOnlyOnLayersThatAskForIt) {
+    engine::StateBehaviourRegistry::Instance().Register<HandIK>("HandIK");
+    Animator* a = Make(R"({"layers": [
+        {"name": "Base Layer", "stateMachine": {"entry": "Idle", "states": [{"name": "Idle", "behaviours": [{"type": "HandIK"}]}]}},
+        {"name": "Hands", "ikPass": true, "stateMachine": {"entry": "Catch",
+          "states": [{"name": "Catch", "length": 2, "behaviours": [{"type": "HandIK"}]}]}}]})");
+    a->Evaluate(0.0f);
+    a->Evaluate(0.5f);
+    EXPECT_EQ(a->GetIKPosition(engine::AvatarIKGoal::RightHand), engine::Vector3(0.5f, 1, 1));
+    EXPECT_FLOAT_EQ(a->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 0.25f);
+    EXPECT_EQ(a->GetIKPosition(engine::AvatarIKGoal::LeftHand), engine::Vector3(0.0f));
+}
+
 }  // namespace
