@@ -101,6 +101,20 @@ TEST_F(AnimEvents, ThrowingReceiverIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
 }
 
+// A receiver that takes its own object away in the middle of a clip.
+class SelfDestroyer : public engine::Component {
+public:
+    void RunCompleted() { engine::DestroyImmediate(gameObject()); }
+};
+
+TEST_F(AnimEvents, ReceiverDestroyingTheObjectStopsTheEvaluationSafely) {
+    engine::AnimationEvents::Register<SelfDestroyer>("RunCompleted", &SelfDestroyer::RunCompleted);
+    Animator* a = Make(kClips);
+    a->gameObject()->AddComponent<SelfDestroyer>();
+    Frames(3);  // the first clip event destroys the object; later frames find nothing
+    EXPECT_EQ(engine::FindObjectOfType<Animator>(), nullptr);
+}
+
 // ---- validator -----------------------------------------------------------------------------
 
 class Registered : public engine::StateMachineBehaviour {};
