@@ -187,6 +187,12 @@ TEST_F(AnimTest, RunsOnTheFrameLoopWithSpeedAndUpdateMode) {
     Frames(12);
     EXPECT_NEAR(b->GetCurrentAnimatorStateInfo(0).normalizedTime, 12.0f / 60.0f, 1e-4f);
     engine::Time::timeScale = 1.0f;
+
+    // AnimatePhysics follows the fixed steps: 15 frames of 1/60 s hold 12 steps of 0.02 s.
+    Animator* c = Make(kCrossFade);
+    c->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+    Frames(15);
+    EXPECT_NEAR(c->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.24f, 1e-4f);
 }
 
 // ---- any-state priority --------------------------------------------------------------------
