@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
-#include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
+#include "game/core/CoreServices.h"
 
 namespace cricket::app {
 
@@ -18,9 +22,13 @@ namespace {
 // Class registrations of every module (names the data uses).
 void RegisterClasses() {
     engine::RegisterAnimClasses();
-    engine::RegisterPhysicsClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    engine::RegisterPhysicsClasses();
+    engine::RegisterUIClasses();
+    RegisterCoreServiceClasses();
+    engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.
@@ -29,9 +37,10 @@ void InstallServices() {
     engine::Http::Install();
     engine::BundleCache::Install();
     engine::InstallAnimatorHooks();
-    engine::InstallPhysicsHooks();
     engine::Graphics::InstallHooks();
     engine::Audio::InstallHooks();
+    engine::InstallPhysicsHooks();
+    engine::InstallUIHooks();
 }
 }  // namespace
 

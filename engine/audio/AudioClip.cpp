@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 
@@ -21,7 +22,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
         Debug::LogError("AudioClip : cannot open " + path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     auto c = FromWav(std::move(bytes), path);
     if (!c) Debug::LogError("AudioClip : not a WAV file: " + path);
     return c;
@@ -41,8 +43,14 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const 
     c->channels_ = spec.channels;
     c->frequency_ = spec.freq;
     const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    c->length_ = bytesPerFrame > 0 && spec.freq > 0 ? static_cast<float>(len) / bytesPerFrame / spec.freq : 0.0f;
+    c->length_ = bytesPerFrame > 0 && spec.freq > 0
+                     ? static_cast<float>(len) / bytesPerFrame / spec.freq
+                     : 0.0f;
     return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromData(const AudioData& data) {
+    return FromWav(data.wav, data.name);
 }
 
 namespace {
@@ -56,8 +64,9 @@ void Put16(std::vector<uint8_t>& v, uint16_t x) {
 void PutTag(std::vector<uint8_t>& v, const char* t) { v.insert(v.end(), t, t + 4); }
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, const std::vector<int16_t>& samples,
-                                             int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name,
+                                             const std::vector<int16_t>& samples, int channels,
+                                             int frequency) {
     if (channels <= 0 || frequency <= 0) return nullptr;
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> w;

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+struct AudioData;
+
 // A sound held as WAV bytes; the mixer decodes it on first play.
 class AudioClip {
 public:
@@ -16,9 +18,11 @@ public:
     // Null (logged) when the file is missing or not a WAV file.
     static std::shared_ptr<AudioClip> LoadFromFile(const std::string& path);
     static std::shared_ptr<AudioClip> FromWav(std::vector<uint8_t> bytes, const std::string& name);
+    static std::shared_ptr<AudioClip> FromData(const AudioData& data);
     // 16-bit PCM samples, interleaved by channel.
-    static std::shared_ptr<AudioClip> Create(const std::string& name, const std::vector<int16_t>& samples,
-                                             int channels, int frequency);
+    static std::shared_ptr<AudioClip> Create(const std::string& name,
+                                             const std::vector<int16_t>& samples, int channels,
+                                             int frequency);
 
     std::string name;
     float length() const { return length_; }  // seconds

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
@@ -70,7 +71,8 @@ public:
     int Play(const AudioClip& clip, bool loop, float volume) override {
         Mix_Chunk* chunk = static_cast<Mix_Chunk*>(clip.chunk);
         if (!chunk) {
-            SDL_RWops* rw = SDL_RWFromConstMem(clip.wav().data(), static_cast<int>(clip.wav().size()));
+            SDL_RWops* rw =
+                SDL_RWFromConstMem(clip.wav().data(), static_cast<int>(clip.wav().size()));
             chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
             if (!chunk) {
                 Debug::LogError("Audio : cannot decode " + clip.name + " (" + Mix_GetError() + ")");
@@ -121,7 +123,9 @@ public:
     }
 
 private:
-    static int ToMixer(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+    static int ToMixer(float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
     int Channel(int voice) const {
         auto it = channelOf_.find(voice);
         if (it == channelOf_.end() || owner_[static_cast<size_t>(it->second)] != voice) return -1;
@@ -148,10 +152,12 @@ bool DeviceLikely() {
     std::error_code ec;
     if (const char* d = std::getenv("SDL_AUDIODRIVER"); d && *d) return true;
     if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
-        if (fs::exists(fs::path(run) / "pulse" / "native", ec) || fs::exists(fs::path(run) / "pipewire-0", ec))
+        if (fs::exists(fs::path(run) / "pulse" / "native", ec) ||
+            fs::exists(fs::path(run) / "pipewire-0", ec))
             return true;
     }
-    for (auto it = fs::directory_iterator("/dev/snd", ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    for (auto it = fs::directory_iterator("/dev/snd", ec); !ec && it != fs::directory_iterator();
+         it.increment(ec))
         if (it->path().filename().string().rfind("pcm", 0) == 0) return true;
     return false;
 }
@@ -169,16 +175,19 @@ void Audio::Init(bool useDevice) {
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::Log(std::string("Audio : no audio device (") + SDL_GetError() + "), using the null device");
+        Debug::Log(std::string("Audio : no audio device (") + SDL_GetError() +
+                   "), using the null device");
         return;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::Log(std::string("Audio : cannot open the audio device (") + Mix_GetError() + "), using the null device");
+        Debug::Log(std::string("Audio : cannot open the audio device (") + Mix_GetError() +
+                   "), using the null device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     A().device = std::make_unique<MixerAudioDevice>();
-    Debug::Log(std::string("Audio : SDL_mixer on ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+    Debug::Log(std::string("Audio : SDL_mixer on ") +
+               (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
 }
 
 void Audio::Shutdown() {
@@ -199,6 +208,11 @@ void Audio::InstallHooks() {
 }
 
 void RegisterAudioClasses() {
+    // Clips load as assets (WAV), one shared clip per file.
+    Assets::RegisterKind<AudioClip>({".wav"}, [](const AssetFile& f) -> std::shared_ptr<AudioClip> {
+        auto bytes = f.ReadBytes();
+        return bytes ? AudioClip::FromWav(std::move(*bytes), f.name) : nullptr;
+    });
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<AudioListener>("AudioListener");
 }

@@ -1,9 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Math.h"
-#include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
 
@@ -20,7 +20,12 @@ std::vector<AudioSource*>& Sources() {
 const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Component(o), clip(o.clip), volume(o.volume), mute(o.mute), loop(o.loop), playOnAwake(o.playOnAwake) {}
+    : Component(o),
+      clip(o.clip),
+      volume(o.volume),
+      mute(o.mute),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake) {}
 
 AudioSource::~AudioSource() {
     Stop();
@@ -70,7 +75,8 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
         return;
     }
     Prune();
-    if (int v = Audio::device().Play(*oneShot, false, effectiveVolume() * Mathf::Clamp01(volumeScale)))
+    if (int v =
+            Audio::device().Play(*oneShot, false, effectiveVolume() * Mathf::Clamp01(volumeScale)))
         oneShots_.push_back({v, volumeScale});
 }
 
@@ -104,7 +110,8 @@ void AudioSource::ApplyVolume() {
 }
 
 void AudioSource::OnEnable() {
-    if (std::find(Sources().begin(), Sources().end(), this) == Sources().end()) Sources().push_back(this);
+    if (std::find(Sources().begin(), Sources().end(), this) == Sources().end())
+        Sources().push_back(this);
     if (playOnAwake && clip) Play();
 }
 
@@ -122,8 +129,12 @@ void AudioSource::ReadFields(const nlohmann::json& f) {
     flag("mute", mute);
     flag("loop", loop);
     flag("playOnAwake", playOnAwake);
-    if (f.contains("clip") && f["clip"].is_string())
-        clip = AudioClip::LoadFromFile(Paths::resources + "/" + f["clip"].get<std::string>());
+    if (f.contains("clip") && f["clip"].is_string()) {
+        const std::string path = f["clip"].get<std::string>();
+        AssetStatus status;
+        clip = Assets::Load<AudioClip>(path, &status);
+        if (!clip) Debug::LogWarning("AudioSource : clip \"" + path + "\" " + ToString(status));
+    }
 }
 
 }  // namespace engine

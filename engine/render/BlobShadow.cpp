@@ -8,7 +8,8 @@ namespace {
 // Decals sit a little above the ground to stay in front of it.
 constexpr float kDecalLift = 0.01f;
 
-void GroundQuad(SpriteBatch& b, const Vector3& centre, const Vector3& ax, const Vector3& az, const Color& c) {
+void GroundQuad(SpriteBatch& b, const Vector3& centre, const Vector3& ax, const Vector3& az,
+                const Color& c) {
     b.Quad(centre - ax - az, centre + ax - az, centre + ax + az, centre - ax + az, c, c, c, c);
 }
 }  // namespace
@@ -22,8 +23,8 @@ void BlobShadow::Collect(CameraFrame& frame, const Camera&) {
     const Color tint = sharedMaterial_ ? sharedMaterial_->color : Color::black();
     Color c{tint.r, tint.g, tint.b, opacity * fade};
     const float r = 0.5f * size;
-    GroundQuad(frame.Batch(frame.decals, Texture2D::SoftDisc().get()), {p.x, groundHeight + kDecalLift, p.z},
-               {r, 0, 0}, {0, 0, r}, c);
+    GroundQuad(frame.Batch(frame.decals, Texture2D::SoftDisc().get()),
+               {p.x, groundHeight + kDecalLift, p.z}, {r, 0, 0}, {0, 0, r}, c);
 }
 
 void BlobShadow::ReadFields(const nlohmann::json& f) {
@@ -51,8 +52,8 @@ void Projector::Collect(CameraFrame& frame, const Camera&) {
     const Vector3 side = glm::cross(Vec3::up, heading);  // right of the heading
     const Vector3 az = heading * orthographicSize, ax = side * (orthographicSize * aspectRatio);
     const Color c = sharedMaterial_->color;
-    GroundQuad(frame.Batch(frame.decals, sharedMaterial_->mainTexture.get()), {p.x, groundHeight + kDecalLift, p.z},
-               ax, az, c);
+    GroundQuad(frame.Batch(frame.decals, sharedMaterial_->mainTexture.get()),
+               {p.x, groundHeight + kDecalLift, p.z}, ax, az, c);
 }
 
 void Projector::ReadFields(const nlohmann::json& f) {
@@ -60,8 +61,10 @@ void Projector::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     if (f.contains("orthographicSize") && f["orthographicSize"].is_number())
         orthographicSize = f["orthographicSize"].get<float>();
-    if (f.contains("aspectRatio") && f["aspectRatio"].is_number()) aspectRatio = f["aspectRatio"].get<float>();
-    if (f.contains("groundHeight") && f["groundHeight"].is_number()) groundHeight = f["groundHeight"].get<float>();
+    if (f.contains("aspectRatio") && f["aspectRatio"].is_number())
+        aspectRatio = f["aspectRatio"].get<float>();
+    if (f.contains("groundHeight") && f["groundHeight"].is_number())
+        groundHeight = f["groundHeight"].get<float>();
 }
 
 }  // namespace engine

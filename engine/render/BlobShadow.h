@@ -8,7 +8,7 @@ class BlobShadow : public RendererComponent {
 public:
     std::string GetTypeName() const override { return "BlobShadow"; }
 
-    float size = 1.0f;          // diameter on the ground, metres
+    float size = 1.0f;  // diameter on the ground, metres
     float opacity = 0.5f;
     float groundHeight = 0.0f;  // y of the ground plane
     float fadeHeight = 10.0f;   // fully faded this far above the ground

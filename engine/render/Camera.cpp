@@ -33,7 +33,8 @@ std::vector<Camera*> Camera::allCameras() {
 }
 
 CameraRect Camera::pixelRect() const {
-    const float w = static_cast<float>(Graphics::screenWidth()), h = static_cast<float>(Graphics::screenHeight());
+    const float w = static_cast<float>(Graphics::screenWidth()),
+                h = static_cast<float>(Graphics::screenHeight());
     const float x0 = Mathf::Clamp01(rect.x), y0 = Mathf::Clamp01(rect.y);
     const float x1 = Mathf::Clamp01(rect.x + rect.width), y1 = Mathf::Clamp01(rect.y + rect.height);
     return {x0 * w, y0 * h, std::max(0.0f, x1 - x0) * w, std::max(0.0f, y1 - y0) * h};
@@ -59,8 +60,8 @@ Matrix4x4 Camera::viewMatrix() const {
 Matrix4x4 Camera::projectionMatrix() const {
     const float a = aspect();
     if (orthographic)
-        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
-                          nearClipPlane, farClipPlane);
+        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize,
+                          orthographicSize, nearClipPlane, farClipPlane);
     return glm::perspective(glm::radians(fieldOfView), a, nearClipPlane, farClipPlane);
 }
 
@@ -77,7 +78,8 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
     const float z = v.z;
-    const float halfH = orthographic ? orthographicSize : z * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float halfH =
+        orthographic ? orthographicSize : z * std::tan(glm::radians(fieldOfView) * 0.5f);
     const float halfW = halfH * aspect();
     const Vector3 local((2.0f * v.x - 1.0f) * halfW, (2.0f * v.y - 1.0f) * halfH, z);
     const Transform* t = transform();
@@ -86,7 +88,8 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& v) const {
 
 Vector3 Camera::ScreenToViewportPoint(const Vector3& s) const {
     CameraRect r = pixelRect();
-    return {r.width > 0 ? (s.x - r.x) / r.width : 0.0f, r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0.0f,
+            r.height > 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(const Vector3& v) const {
@@ -108,7 +111,9 @@ Ray Camera::ViewportPointToRay(const Vector3& v) const {
     return Ray(nearPoint, nearPoint - transform()->position());
 }
 
-Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    return ViewportPointToRay(ScreenToViewportPoint(screen));
+}
 
 void Camera::Describe(CameraFrame& f) const {
     const Transform* t = transform();
@@ -142,7 +147,8 @@ bool Camera::IsVisible(const Bounds& b) const {
     if (!planesValid_) return true;
     for (const Vector4& p : planes_) {
         const Vector3 n(p);
-        const float reach = std::abs(n.x) * b.extents.x + std::abs(n.y) * b.extents.y + std::abs(n.z) * b.extents.z;
+        const float reach =
+            std::abs(n.x) * b.extents.x + std::abs(n.y) * b.extents.y + std::abs(n.z) * b.extents.z;
         if (glm::dot(n, b.center) + p.w + reach < 0.0f) return false;
     }
     return true;
@@ -158,15 +164,22 @@ void Camera::ReadFields(const nlohmann::json& f) {
     num("farClipPlane", farClipPlane);
     num("orthographicSize", orthographicSize);
     num("depth", depth);
-    if (f.contains("orthographic") && f["orthographic"].is_boolean()) orthographic = f["orthographic"].get<bool>();
-    if (f.contains("backgroundColor")) backgroundColor = ReadColor(f["backgroundColor"], backgroundColor);
-    if (f.contains("cullingMask") && f["cullingMask"].is_number_integer()) cullingMask = f["cullingMask"].get<int>();
+    if (f.contains("orthographic") && f["orthographic"].is_boolean())
+        orthographic = f["orthographic"].get<bool>();
+    if (f.contains("backgroundColor"))
+        backgroundColor = ReadColor(f["backgroundColor"], backgroundColor);
+    if (f.contains("cullingMask") && f["cullingMask"].is_number_integer())
+        cullingMask = f["cullingMask"].get<int>();
     if (f.contains("clearFlags") && f["clearFlags"].is_string()) {
         const std::string c = f["clearFlags"].get<std::string>();
-        if (c == "Skybox") clearFlags = CameraClearFlags::Skybox;
-        else if (c == "SolidColor") clearFlags = CameraClearFlags::SolidColor;
-        else if (c == "Depth") clearFlags = CameraClearFlags::Depth;
-        else if (c == "Nothing") clearFlags = CameraClearFlags::Nothing;
+        if (c == "Skybox")
+            clearFlags = CameraClearFlags::Skybox;
+        else if (c == "SolidColor")
+            clearFlags = CameraClearFlags::SolidColor;
+        else if (c == "Depth")
+            clearFlags = CameraClearFlags::Depth;
+        else if (c == "Nothing")
+            clearFlags = CameraClearFlags::Nothing;
     }
     if (f.contains("rect") && f["rect"].is_array() && f["rect"].size() == 4) {
         const auto& r = f["rect"];

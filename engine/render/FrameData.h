@@ -31,13 +31,13 @@ struct SpriteBatch {
     bool additive = false;
     std::vector<SpriteVertex> vertices;  // three per triangle
 
-    void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& ca,
-              const Color& cb, const Color& cc, const Color& cd, const Vector2& uvMin = {0, 0},
-              const Vector2& uvMax = {1, 1});
+    void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+              const Color& ca, const Color& cb, const Color& cc, const Color& cd,
+              const Vector2& uvMin = {0, 0}, const Vector2& uvMax = {1, 1});
 };
 
 struct CameraFrame {
-    Matrix4x4 view{1.0f};        // GL eye space (right-handed)
+    Matrix4x4 view{1.0f};  // GL eye space (right-handed)
     Matrix4x4 projection{1.0f};
     Matrix4x4 viewProjection{1.0f};
     Vector3 position{0, 0, 0};
@@ -52,7 +52,8 @@ struct CameraFrame {
     std::vector<SpriteBatch> decals;    // on the ground, before transparent meshes
     std::vector<SpriteBatch> effects;   // lines, trails, particles, after transparent meshes
 
-    SpriteBatch& Batch(std::vector<SpriteBatch>& list, const Texture2D* texture, bool additive = false);
+    SpriteBatch& Batch(std::vector<SpriteBatch>& list, const Texture2D* texture,
+                       bool additive = false);
 };
 
 struct LightFrame {

@@ -1,6 +1,7 @@
 #include "engine/render/GLRenderer.h"
 
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <algorithm>
 
@@ -74,6 +75,28 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTex, vUv); }
+)";
+
 unsigned Compile(GLenum kind, const char* src) {
     unsigned s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -122,11 +145,30 @@ std::unique_ptr<GLRenderer> GLRenderer::Create() {
 bool GLRenderer::Init() {
     litProgram_ = Link(kLitVertex, kLitFragment);
     spriteProgram_ = Link(kSpriteVertex, kSpriteFragment);
-    if (!litProgram_ || !spriteProgram_) return false;
+    uiProgram_ = Link(kUiVertex, kUiFragment);
+    if (!litProgram_ || !spriteProgram_ || !uiProgram_) return false;
+    uiProjection_ = glGetUniformLocation(uiProgram_, "uProjection");
+    uiTex_ = glGetUniformLocation(uiProgram_, "uTex");
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiIbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
     auto u = [](unsigned p, const char* n) { return glGetUniformLocation(p, n); };
-    lu_ = {u(litProgram_, "uModel"),    u(litProgram_, "uViewProj"),   u(litProgram_, "uNormalMat"),
-           u(litProgram_, "uColor"),    u(litProgram_, "uTex"),        u(litProgram_, "uUvST"),
-           u(litProgram_, "uLit"),      u(litProgram_, "uLightDir"),   u(litProgram_, "uLightColor"),
+    lu_ = {u(litProgram_, "uModel"),  u(litProgram_, "uViewProj"), u(litProgram_, "uNormalMat"),
+           u(litProgram_, "uColor"),  u(litProgram_, "uTex"),      u(litProgram_, "uUvST"),
+           u(litProgram_, "uLit"),    u(litProgram_, "uLightDir"), u(litProgram_, "uLightColor"),
            u(litProgram_, "uAmbient")};
     su_ = {u(spriteProgram_, "uViewProj"), u(spriteProgram_, "uTex")};
 
@@ -136,14 +178,18 @@ bool GLRenderer::Init() {
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
     const GLsizei stride = sizeof(SpriteVertex);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
     glBindVertexArray(0);
     white_ = Texture2D::Solid({255, 255, 255, 255}, 1);
-    Debug::Log(std::string("GLRenderer : ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+    Debug::Log(std::string("GLRenderer : ") +
+               reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
@@ -152,6 +198,10 @@ GLRenderer::~GLRenderer() {
     // The context may already be gone at exit; only delete what this renderer made.
     if (litProgram_) glDeleteProgram(litProgram_);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
+    if (uiProgram_) glDeleteProgram(uiProgram_);
+    if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
+    if (uiIbo_) glDeleteBuffers(1, &uiIbo_);
+    if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
     if (spriteVbo_) glDeleteBuffers(1, &spriteVbo_);
     if (spriteVao_) glDeleteVertexArrays(1, &spriteVao_);
 }
@@ -162,7 +212,8 @@ unsigned GLRenderer::TextureName(const Texture2D* t) {
     if (t->gpuId == 0) glGenTextures(1, &t->gpuId);
     glBindTexture(GL_TEXTURE_2D, t->gpuId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t->data());
     const bool mips = t->mipChain();
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const bool point = t->filterMode == FilterMode::Point;
@@ -187,25 +238,31 @@ void GLRenderer::BindMesh(const Mesh& m) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.gpuIbo);
         const GLsizei stride = sizeof(MeshVertex);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     } else {
         glBindVertexArray(m.gpuVao);
     }
     if (m.gpuVersion != m.version()) {
         glBindBuffer(GL_ARRAY_BUFFER, m.gpuVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices().size() * sizeof(MeshVertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m.vertices().size() * sizeof(MeshVertex)),
                      m.vertices().data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices().size() * sizeof(uint32_t)),
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(m.indices().size() * sizeof(uint32_t)),
                      m.indices().data(), GL_STATIC_DRAW);
         m.gpuVersion = m.version();
     }
 }
 
-void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam, const LightFrame& light) {
+void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam,
+                           const LightFrame& light) {
     if (items.empty()) return;
     glUseProgram(litProgram_);
     glUniformMatrix4fv(lu_.viewProj, 1, GL_FALSE, &cam.viewProjection[0][0]);
@@ -236,7 +293,8 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame
         glUniform4f(lu_.uvST, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                     m.mainTextureOffset.y);
         glUniform1i(lu_.lit, m.lit() ? 1 : 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices().size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices().size()),
+                       GL_UNSIGNED_INT, nullptr);
         ++drawCalls_;
     }
 }
@@ -254,7 +312,8 @@ void GLRenderer::DrawBatches(const std::vector<SpriteBatch>& batches, const Came
         const size_t bytes = b.vertices.size() * sizeof(SpriteVertex);
         if (bytes > spriteCapacity_) {
             spriteCapacity_ = std::max(bytes, spriteCapacity_ * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity_), nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(spriteCapacity_), nullptr,
+                         GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), b.vertices.data());
         glBindTexture(GL_TEXTURE_2D, TextureName(b.texture));
@@ -268,9 +327,15 @@ void GLRenderer::DrawBatches(const std::vector<SpriteBatch>& batches, const Came
 void GLRenderer::Render(const FrameData& frame) {
     for (const auto& g : GpuGarbage::Take()) {
         switch (g.kind) {
-            case GpuGarbage::Kind::Texture: glDeleteTextures(1, &g.id); break;
-            case GpuGarbage::Kind::Buffer: glDeleteBuffers(1, &g.id); break;
-            case GpuGarbage::Kind::VertexArray: glDeleteVertexArrays(1, &g.id); break;
+            case GpuGarbage::Kind::Texture:
+                glDeleteTextures(1, &g.id);
+                break;
+            case GpuGarbage::Kind::Buffer:
+                glDeleteBuffers(1, &g.id);
+                break;
+            case GpuGarbage::Kind::VertexArray:
+                glDeleteVertexArrays(1, &g.id);
+                break;
         }
     }
     drawCalls_ = 0;
@@ -294,11 +359,15 @@ void GLRenderer::Render(const FrameData& frame) {
         switch (cam.clearFlags) {
             case CameraClearFlags::Skybox:
             case CameraClearFlags::SolidColor:
-                glClearColor(cam.background.r, cam.background.g, cam.background.b, cam.background.a);
+                glClearColor(cam.background.r, cam.background.g, cam.background.b,
+                             cam.background.a);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
-            case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case CameraClearFlags::Nothing: break;
+            case CameraClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
         }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -327,6 +396,65 @@ void GLRenderer::Render(const FrameData& frame) {
     glViewport(0, 0, width_, height_);
 }
 
+void GLRenderer::RenderDrawData(const ImDrawData& d) {
+    if (d.CmdListsCount == 0 || width_ <= 0 || height_ <= 0) return;
+    glViewport(0, 0, width_, height_);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(uiProgram_);
+    // Pixels from the top-left of the display to clip space.
+    const float l = d.DisplayPos.x, r = d.DisplayPos.x + d.DisplaySize.x;
+    const float t = d.DisplayPos.y, b = d.DisplayPos.y + d.DisplaySize.y;
+    const float proj[16] = {
+        2.0f / (r - l),    0, 0, 0, 0, 2.0f / (t - b), 0, 0, 0, 0, -1, 0, (r + l) / (l - r),
+        (t + b) / (b - t), 0, 1};
+    glUniformMatrix4fv(uiProjection_, 1, GL_FALSE, proj);
+    glUniform1i(uiTex_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIbo_);
+    const float sx = d.DisplaySize.x > 0 ? width_ / d.DisplaySize.x : 1.0f;
+    const float sy = d.DisplaySize.y > 0 ? height_ / d.DisplaySize.y : 1.0f;
+    for (int n = 0; n < d.CmdListsCount; ++n) {
+        const ImDrawList* list = d.CmdLists[n];
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert)),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx)),
+                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        for (const ImDrawCmd& cmd : list->CmdBuffer) {
+            if (cmd.UserCallback) {
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState)
+                    cmd.UserCallback(list, &cmd);
+                continue;
+            }
+            const float x0 = (cmd.ClipRect.x - d.DisplayPos.x) * sx,
+                        y0 = (cmd.ClipRect.y - d.DisplayPos.y) * sy;
+            const float x1 = (cmd.ClipRect.z - d.DisplayPos.x) * sx,
+                        y1 = (cmd.ClipRect.w - d.DisplayPos.y) * sy;
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(static_cast<int>(x0), static_cast<int>(height_ - y1),
+                      static_cast<int>(x1 - x0), static_cast<int>(y1 - y0));
+            glBindTexture(GL_TEXTURE_2D,
+                          TextureName(static_cast<const Texture2D*>(cmd.GetTexID())));
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
+                                     static_cast<GLint>(cmd.VtxOffset));
+            ++drawCalls_;
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
 bool GLRenderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) {
     if (width_ <= 0 || height_ <= 0) return false;
     width = width_;
@@ -340,7 +468,8 @@ bool GLRenderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba)
     rgba.resize(bottomUp.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<size_t>(height - 1 - y) * row, row, rgba.begin() + y * row);
+        std::copy_n(bottomUp.begin() + static_cast<size_t>(height - 1 - y) * row, row,
+                    rgba.begin() + y * row);
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -18,6 +18,7 @@ public:
 
     const char* name() const override { return "opengl"; }
     void Render(const FrameData& frame) override;
+    void RenderDrawData(const ImDrawData& data) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgbaTopDown) override;
 
     // The GL name of a texture, uploaded when its pixels changed (overlay drawing uses it).
@@ -28,10 +29,13 @@ private:
     GLRenderer() = default;
     bool Init();
     void BindMesh(const Mesh& mesh);
-    void DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam, const LightFrame& light);
+    void DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam,
+                   const LightFrame& light);
     void DrawBatches(const std::vector<SpriteBatch>& batches, const CameraFrame& cam);
 
-    unsigned litProgram_ = 0, spriteProgram_ = 0;
+    unsigned litProgram_ = 0, spriteProgram_ = 0, uiProgram_ = 0;
+    int uiProjection_ = -1, uiTex_ = -1;
+    unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     struct LitUniforms {
         int model, viewProj, normalMat, color, tex, uvST, lit, lightDir, lightColor, ambient;
     } lu_{};

@@ -1,23 +1,28 @@
 #include "engine/render/Graphics.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <map>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TrailRenderer.h"
-#include "engine/scene/Registry.h"
-#include "engine/render/GLRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -31,11 +36,31 @@ struct State {
     bool captureOk = false;
     int nextOverlay = 1;
     std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
+    bool diagnostics = false;
+    float smoothedFrame = 0.0f;
 };
 State& S() {
     static State* s = new State();  // outlives components destroyed at exit
     return *s;
 }
+// A small ImGui window with the frame rate and what the frame held.
+void DrawDiagnostics(const FrameData& f) {
+    auto& s = S();
+    const float dt = Time::unscaledDeltaTime;
+    s.smoothedFrame = s.smoothedFrame <= 0 ? dt : s.smoothedFrame * 0.95f + dt * 0.05f;
+    ImGui::SetNextWindowPos(ImVec2(8, 8));
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Diagnostics", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoInputs);
+    ImGui::SetWindowFontScale(0.5f);
+    ImGui::Text("%.1f ms (%.0f fps)", s.smoothedFrame * 1000.0f,
+                s.smoothedFrame > 0 ? 1.0f / s.smoothedFrame : 0.0f);
+    ImGui::Text("%d meshes, %d cameras, %s", f.drawItems, static_cast<int>(f.cameras.size()),
+                s.renderer->name());
+    ImGui::End();
+}
+
 }  // namespace
 
 void Graphics::Init(const GraphicsOptions& o) {
@@ -65,11 +90,21 @@ void Graphics::Init(const GraphicsOptions& o) {
     s.renderer = std::move(gl);
     s.width = s.window->width();
     s.height = s.window->height();
-    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) + ", " +
-               s.renderer->name() + " renderer");
+    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+               ", " + s.renderer->name() + " renderer");
 }
 
 void RegisterRenderClasses() {
+    // Textures load as assets (PNG or JPEG), one shared texture per file.
+    Assets::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"},
+                                    [](const AssetFile& f) -> std::shared_ptr<Texture2D> {
+                                        auto bytes = f.ReadBytes();
+                                        if (!bytes) return nullptr;
+                                        auto t = Texture2D::Create(2, 2);
+                                        if (!t->LoadImage(*bytes)) return nullptr;
+                                        t->name = f.name;
+                                        return t;
+                                    });
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Light>("Light");
@@ -85,6 +120,8 @@ void Graphics::Shutdown() {
     s.renderer = std::make_unique<NullRenderer>();  // GL objects go while the context lives
     s.window.reset();
     s.capturePath.clear();
+    s.overlays.clear();
+    s.diagnostics = false;
 }
 
 bool Graphics::headless() { return S().window == nullptr; }
@@ -104,9 +141,12 @@ void Graphics::InstallHooks() {
     eng.RemoveHook(s.inputHook);
     eng.RemoveHook(s.renderHook);
     // Device events first in the input phase, so the input module sees them this frame.
-    s.inputHook = eng.AddHook(FramePhase::Input, [] {
-        if (Window* w = S().window.get()) w->PumpEvents();
-    }, -100);
+    s.inputHook = eng.AddHook(
+        FramePhase::Input,
+        [] {
+            if (Window* w = S().window.get()) w->PumpEvents();
+        },
+        -100);
     s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
 }
 
@@ -152,7 +192,12 @@ void Graphics::RenderFrame() {
     auto& s = S();
     FrameData frame = BuildFrame();
     s.renderer->Render(frame);
-    for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+    if (!s.overlays.empty() || s.diagnostics) {
+        ImGuiLayer::BeginFrame(frame.width, frame.height, Time::unscaledDeltaTime);
+        for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+        if (s.diagnostics) DrawDiagnostics(frame);
+        if (ImDrawData* d = ImGuiLayer::EndFrame()) s.renderer->RenderDrawData(*d);
+    }
     if (!s.capturePath.empty()) {
         const std::string path = std::move(s.capturePath);
         s.capturePath.clear();
@@ -160,7 +205,8 @@ void Graphics::RenderFrame() {
         std::vector<uint8_t> pixels;
         if (!s.renderer->ReadPixels(w, h, pixels)) {
             s.captureOk = false;
-            Debug::LogError("Graphics : no frame to capture for " + path + " (" + s.renderer->name() + " renderer)");
+            Debug::LogError("Graphics : no frame to capture for " + path + " (" +
+                            s.renderer->name() + " renderer)");
         } else if (!WritePng(path, w, h, pixels)) {
             s.captureOk = false;
             Debug::LogError("Graphics : cannot write screenshot " + path);
@@ -171,6 +217,9 @@ void Graphics::RenderFrame() {
     }
     if (s.window) s.window->Present();
 }
+
+void Graphics::SetDiagnosticsVisible(bool visible) { S().diagnostics = visible; }
+bool Graphics::diagnosticsVisible() { return S().diagnostics; }
 
 void Graphics::CaptureScreenshot(const std::string& path) {
     S().capturePath = path;

@@ -55,10 +55,14 @@ public:
     static bool lastCaptureSucceeded();
     static bool capturePending();
 
-    // Drawn after the cameras, on top of the 3D view (screens, diagnostic overlays).
+    // Drawn after the cameras, on top of the 3D view (screens, diagnostic overlays), inside
+    // an ImGui frame: overlays draw with ImGui's draw lists, in pixels from the top-left.
     using OverlayFn = std::function<void()>;
     static int AddOverlay(OverlayFn fn, int order = 0);
     static void RemoveOverlay(int id);
+    // Frame time and counts in a corner (an ImGui window).
+    static void SetDiagnosticsVisible(bool visible);
+    static bool diagnosticsVisible();
 };
 
 }  // namespace engine

@@ -28,14 +28,19 @@ Light* Light::Directional() {
 void Light::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     if (f.contains("color")) color = ReadColor(f["color"], color);
-    if (f.contains("intensity") && f["intensity"].is_number()) intensity = f["intensity"].get<float>();
+    if (f.contains("intensity") && f["intensity"].is_number())
+        intensity = f["intensity"].get<float>();
     if (f.contains("type") && f["type"].is_string()) {
         const std::string t = f["type"].get<std::string>();
-        type = t == "Point" ? LightType::Point : t == "Spot" ? LightType::Spot : LightType::Directional;
+        type = t == "Point"  ? LightType::Point
+               : t == "Spot" ? LightType::Spot
+                             : LightType::Directional;
     }
     if (f.contains("shadows") && f["shadows"].is_string()) {
         const std::string s = f["shadows"].get<std::string>();
-        shadows = s == "Hard" ? LightShadows::Hard : s == "Soft" ? LightShadows::Soft : LightShadows::None;
+        shadows = s == "Hard"   ? LightShadows::Hard
+                  : s == "Soft" ? LightShadows::Soft
+                                : LightShadows::None;
     }
 }
 

@@ -32,8 +32,9 @@ void AppendRibbon(SpriteBatch& batch, const CameraFrame& frame, const std::vecto
     }
     for (size_t i = 0; i + 1 < n; ++i) {
         const float v0 = static_cast<float>(i) / (n - 1), v1 = static_cast<float>(i + 1) / (n - 1);
-        batch.Quad(pts[i] - side[i], pts[i] + side[i], pts[i + 1] + side[i + 1], pts[i + 1] - side[i + 1], colors[i],
-                   colors[i], colors[i + 1], colors[i + 1], {0, v0}, {1, v1});
+        batch.Quad(pts[i] - side[i], pts[i] + side[i], pts[i + 1] + side[i + 1],
+                   pts[i + 1] - side[i + 1], colors[i], colors[i], colors[i + 1], colors[i + 1],
+                   {0, v0}, {1, v1});
     }
 }
 
@@ -78,12 +79,14 @@ void LineRenderer::ReadFields(const nlohmann::json& f) {
     num("widthMultiplier", widthMultiplier);
     if (f.contains("startColor")) startColor = ReadColor(f["startColor"], startColor);
     if (f.contains("endColor")) endColor = ReadColor(f["endColor"], endColor);
-    if (f.contains("useWorldSpace") && f["useWorldSpace"].is_boolean()) useWorldSpace = f["useWorldSpace"].get<bool>();
+    if (f.contains("useWorldSpace") && f["useWorldSpace"].is_boolean())
+        useWorldSpace = f["useWorldSpace"].get<bool>();
     if (f.contains("loop") && f["loop"].is_boolean()) loop = f["loop"].get<bool>();
     if (f.contains("positions") && f["positions"].is_array()) {
         positions_.clear();
         for (auto& p : f["positions"])
-            if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() && p[2].is_number())
+            if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() &&
+                p[2].is_number())
                 positions_.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
     }
 }

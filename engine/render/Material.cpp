@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
-#include "engine/scene/ObjectBuilder.h"
 
 namespace engine {
 
@@ -42,16 +42,22 @@ Color ReadColor(const nlohmann::json& j, const Color& fallback) {
     if (!j.is_array() || j.size() < 3) return fallback;
     for (auto& v : j)
         if (!v.is_number()) return fallback;
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
+            j.size() > 3 ? j[3].get<float>() : 1.0f};
 }
 
 void Material::ReadFields(const nlohmann::json& j) {
     if (!j.is_object()) return;
     if (j.contains("color")) color = ReadColor(j["color"], color);
-    if (j.contains("shader") && j["shader"].is_string()) shader = ParseShader(j["shader"].get<std::string>());
+    if (j.contains("shader") && j["shader"].is_string())
+        shader = ParseShader(j["shader"].get<std::string>());
     if (j.contains("texture") && j["texture"].is_string()) {
-        const std::string rel = j["texture"].get<std::string>();
-        if (auto t = Texture2D::LoadFromFile(Paths::resources + "/" + rel)) mainTexture = t;
+        const std::string path = j["texture"].get<std::string>();
+        AssetStatus status;
+        if (auto t = Assets::Load<Texture2D>(path, &status))
+            mainTexture = t;
+        else
+            Debug::LogWarning("Material : texture \"" + path + "\" " + ToString(status));
     }
 }
 

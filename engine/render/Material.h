@@ -11,10 +11,10 @@ namespace engine {
 
 // Shading models the renderer knows; names as data gives them.
 enum class ShaderKind : int {
-    Standard = 0,         // lit by the directional light and ambient
-    Unlit = 1,            // colour times texture
-    Transparent = 2,      // lit, alpha-blended
-    UnlitTransparent = 3, // unlit, alpha-blended
+    Standard = 0,          // lit by the directional light and ambient
+    Unlit = 1,             // colour times texture
+    Transparent = 2,       // lit, alpha-blended
+    UnlitTransparent = 3,  // unlit, alpha-blended
 };
 
 // Colour, main texture and shading of a surface. Renderers share materials by pointer: a

@@ -30,12 +30,18 @@ void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indic
 
 const char* Mesh::PrimitiveName(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Sphere: return "Sphere";
-        case PrimitiveType::Capsule: return "Capsule";
-        case PrimitiveType::Cylinder: return "Cylinder";
-        case PrimitiveType::Cube: return "Cube";
-        case PrimitiveType::Plane: return "Plane";
-        case PrimitiveType::Quad: return "Quad";
+        case PrimitiveType::Sphere:
+            return "Sphere";
+        case PrimitiveType::Capsule:
+            return "Capsule";
+        case PrimitiveType::Cylinder:
+            return "Cylinder";
+        case PrimitiveType::Cube:
+            return "Cube";
+        case PrimitiveType::Plane:
+            return "Plane";
+        case PrimitiveType::Quad:
+            return "Quad";
     }
     return "Cube";
 }
@@ -45,12 +51,24 @@ std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     auto& m = cache[type];
     if (!m) {
         switch (type) {
-            case PrimitiveType::Sphere: m = MeshBuilder::Sphere(); break;
-            case PrimitiveType::Capsule: m = MeshBuilder::Capsule(); break;
-            case PrimitiveType::Cylinder: m = MeshBuilder::Cylinder(); break;
-            case PrimitiveType::Cube: m = MeshBuilder::Cube(); break;
-            case PrimitiveType::Plane: m = MeshBuilder::Plane(); break;
-            case PrimitiveType::Quad: m = MeshBuilder::Quad(); break;
+            case PrimitiveType::Sphere:
+                m = MeshBuilder::Sphere();
+                break;
+            case PrimitiveType::Capsule:
+                m = MeshBuilder::Capsule();
+                break;
+            case PrimitiveType::Cylinder:
+                m = MeshBuilder::Cylinder();
+                break;
+            case PrimitiveType::Cube:
+                m = MeshBuilder::Cube();
+                break;
+            case PrimitiveType::Plane:
+                m = MeshBuilder::Plane();
+                break;
+            case PrimitiveType::Quad:
+                m = MeshBuilder::Quad();
+                break;
         }
     }
     return m;
@@ -71,7 +89,8 @@ uint32_t MeshBuilder::Add(const Vector3& p, const Vector3& n, const Vector2& uv)
 
 void MeshBuilder::Triangle(uint32_t a, uint32_t b, uint32_t c) {
     const Vector3 n = v_[a].normal + v_[b].normal + v_[c].normal;
-    const Vector3 face = glm::cross(v_[b].position - v_[a].position, v_[c].position - v_[a].position);
+    const Vector3 face =
+        glm::cross(v_[b].position - v_[a].position, v_[c].position - v_[a].position);
     if (glm::dot(face, face) < 1e-14f) return;  // degenerate (pole of a sphere)
     if (glm::dot(face, n) < 0) std::swap(b, c);
     i_.insert(i_.end(), {a, b, c});
@@ -93,7 +112,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build(const std::string& name) {
 
 std::shared_ptr<Mesh> MeshBuilder::Cube() {
     MeshBuilder b;
-    const Vector3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
     for (const Vector3& n : normals) {
         // Two axes spanning the face.
         Vector3 u = std::abs(n.y) > 0.5f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
@@ -195,7 +215,8 @@ std::shared_ptr<Mesh> MeshBuilder::Plane(int cells) {
     const int row = cells + 1;
     for (int z = 0; z < cells; ++z)
         for (int x = 0; x < cells; ++x)
-            b.QuadFace(grid[z * row + x], grid[z * row + x + 1], grid[(z + 1) * row + x + 1], grid[(z + 1) * row + x]);
+            b.QuadFace(grid[z * row + x], grid[z * row + x + 1], grid[(z + 1) * row + x + 1],
+                       grid[(z + 1) * row + x]);
     return b.Build("Plane");
 }
 

@@ -14,7 +14,14 @@ struct MeshVertex {
     Vector2 uv;
 };
 
-enum class PrimitiveType : int { Sphere = 0, Capsule = 1, Cylinder = 2, Cube = 3, Plane = 4, Quad = 5 };
+enum class PrimitiveType : int {
+    Sphere = 0,
+    Capsule = 1,
+    Cylinder = 2,
+    Cube = 3,
+    Plane = 4,
+    Quad = 5
+};
 
 // Triangle mesh in the engine's space. Front faces wind clockwise seen from outside (the
 // geometric cross product (b - a) x (c - a) points along the outward normal).

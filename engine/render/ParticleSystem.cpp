@@ -62,16 +62,19 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Collect(CameraFrame& frame, const Camera&) {
     if (particles_.empty()) return;
-    const Texture2D* tex =
-        sharedMaterial_ && sharedMaterial_->mainTexture ? sharedMaterial_->mainTexture.get() : Texture2D::SoftDisc().get();
+    const Texture2D* tex = sharedMaterial_ && sharedMaterial_->mainTexture
+                               ? sharedMaterial_->mainTexture.get()
+                               : Texture2D::SoftDisc().get();
     SpriteBatch& b = frame.Batch(frame.effects, tex, additive);
     const Color tint = sharedMaterial_ ? sharedMaterial_->color : Color::white();
     const float scale = transform()->lossyScale().x;
     for (auto& p : particles_) {
         Color c = startColor * tint;
         c.a *= 1.0f - p.age / p.lifetime;
-        const Vector3 r = frame.right * (0.5f * p.size * scale), u = frame.up * (0.5f * p.size * scale);
-        b.Quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, c, c, c, c);
+        const Vector3 r = frame.right * (0.5f * p.size * scale),
+                      u = frame.up * (0.5f * p.size * scale);
+        b.Quad(p.position - r - u, p.position + r - u, p.position + r + u, p.position - r + u, c, c,
+               c, c);
     }
 }
 
@@ -94,8 +97,10 @@ void ParticleSystem::ReadFields(const nlohmann::json& f) {
     flag("loop", loop);
     flag("playOnAwake", playOnAwake);
     flag("additive", additive);
-    if (f.contains("burstCount") && f["burstCount"].is_number_integer()) burstCount = f["burstCount"].get<int>();
-    if (f.contains("maxParticles") && f["maxParticles"].is_number_integer()) maxParticles = f["maxParticles"].get<int>();
+    if (f.contains("burstCount") && f["burstCount"].is_number_integer())
+        burstCount = f["burstCount"].get<int>();
+    if (f.contains("maxParticles") && f["maxParticles"].is_number_integer())
+        maxParticles = f["maxParticles"].get<int>();
     if (f.contains("startColor")) startColor = ReadColor(f["startColor"], startColor);
 }
 

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject* Primitives::CreatePrimitive(PrimitiveType type, const std::string& name, Transform* parent) {
+GameObject* Primitives::CreatePrimitive(PrimitiveType type, const std::string& name,
+                                        Transform* parent) {
     GameObject* go = GameObject::Create(name.empty() ? Mesh::PrimitiveName(type) : name);
     if (parent) go->transform()->SetParent(parent, false);
     auto* mr = go->AddComponent<MeshRenderer>();
@@ -16,8 +17,8 @@ GameObject* Primitives::CreatePrimitive(PrimitiveType type, const std::string& n
 }
 
 namespace {
-void Part(Transform* root, const char* name, PrimitiveType type, const Vector3& pos, const Vector3& scale,
-          const std::shared_ptr<Material>& m) {
+void Part(Transform* root, const char* name, PrimitiveType type, const Vector3& pos,
+          const Vector3& scale, const std::shared_ptr<Material>& m) {
     GameObject* go = Primitives::CreatePrimitive(type, name, root);
     go->transform()->SetLocalPosition(pos);
     go->transform()->SetLocalScale(scale);
@@ -26,8 +27,8 @@ void Part(Transform* root, const char* name, PrimitiveType type, const Vector3& 
 }  // namespace
 
 GameObject* Primitives::CreateHumanoid(const std::string& name, std::shared_ptr<Material> jersey,
-                                       std::shared_ptr<Material> trousers, std::shared_ptr<Material> skin,
-                                       Transform* parent) {
+                                       std::shared_ptr<Material> trousers,
+                                       std::shared_ptr<Material> skin, Transform* parent) {
     if (!jersey) jersey = Material::Create({0.9f, 0.9f, 0.9f, 1});
     if (!trousers) trousers = Material::Create({0.85f, 0.85f, 0.85f, 1});
     if (!skin) skin = Material::Create({0.8f, 0.6f, 0.45f, 1});

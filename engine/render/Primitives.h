@@ -20,9 +20,11 @@ public:
     // A standing figure about 1.8 m tall, feet at the origin, facing +z. Children, each with a
     // MeshRenderer: "Torso" and the arms share `jersey`, "Hips" and the legs share `trousers`,
     // "Head" uses `skin`. Null materials get a default one each.
-    static GameObject* CreateHumanoid(const std::string& name, std::shared_ptr<Material> jersey = nullptr,
+    static GameObject* CreateHumanoid(const std::string& name,
+                                      std::shared_ptr<Material> jersey = nullptr,
                                       std::shared_ptr<Material> trousers = nullptr,
-                                      std::shared_ptr<Material> skin = nullptr, Transform* parent = nullptr);
+                                      std::shared_ptr<Material> skin = nullptr,
+                                      Transform* parent = nullptr);
 };
 
 }  // namespace engine

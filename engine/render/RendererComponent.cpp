@@ -5,8 +5,12 @@
 namespace engine {
 
 RendererComponent::RendererComponent(const RendererComponent& o)
-    : Component(o), castShadows(o.castShadows), receiveShadows(o.receiveShadows), sortingOrder(o.sortingOrder),
-      sharedMaterial_(o.sharedMaterial_), ownsMaterial_(false) {
+    : Component(o),
+      castShadows(o.castShadows),
+      receiveShadows(o.receiveShadows),
+      sortingOrder(o.sortingOrder),
+      sharedMaterial_(o.sharedMaterial_),
+      ownsMaterial_(false) {
     // A copied renderer with its own material gets its own copy too.
     if (o.ownsMaterial_ && o.sharedMaterial_) {
         sharedMaterial_ = std::make_shared<Material>(*o.sharedMaterial_);
@@ -23,7 +27,8 @@ void RendererComponent::SetSharedMaterial(std::shared_ptr<Material> m) {
 
 Material* RendererComponent::material() {
     if (!ownsMaterial_) {
-        auto copy = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_) : std::make_shared<Material>();
+        auto copy = sharedMaterial_ ? std::make_shared<Material>(*sharedMaterial_)
+                                    : std::make_shared<Material>();
         if (sharedMaterial_) copy->name = sharedMaterial_->name + " (Instance)";
         sharedMaterial_ = std::move(copy);
         ownsMaterial_ = true;
@@ -55,8 +60,10 @@ void RendererComponent::ReadFields(const nlohmann::json& f) {
         if (!sharedMaterial_) SetSharedMaterial(std::make_shared<Material>());
         sharedMaterial_->color = ReadColor(f["color"], sharedMaterial_->color);
     }
-    if (f.contains("castShadows") && f["castShadows"].is_boolean()) castShadows = f["castShadows"].get<bool>();
-    if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer()) sortingOrder = f["sortingOrder"].get<int>();
+    if (f.contains("castShadows") && f["castShadows"].is_boolean())
+        castShadows = f["castShadows"].get<bool>();
+    if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer())
+        sortingOrder = f["sortingOrder"].get<int>();
 }
 
 }  // namespace engine

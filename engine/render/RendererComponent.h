@@ -56,7 +56,9 @@ public:
     // {"material": "SharedName" | {"color", "shader", "texture"}, "color": [..], "castShadows"}
     void ReadFields(const nlohmann::json& fields) override;
 
-    static const std::vector<RendererComponent*>& All() { return EnabledList<RendererComponent>::Items(); }
+    static const std::vector<RendererComponent*>& All() {
+        return EnabledList<RendererComponent>::Items();
+    }
 
 protected:
     std::shared_ptr<Material> sharedMaterial_;

@@ -8,10 +8,13 @@
 
 namespace engine {
 
+struct ImageData;
+
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_ = 255)
+        : r(r_), g(g_), b(b_), a(a_) {}
     bool operator==(const Color32&) const = default;
     static Color32 FromColor(const Color& c);
     Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
@@ -25,7 +28,8 @@ enum class TextureWrapMode : int { Repeat = 0, Clamp = 1 };
 // GPU after Apply().
 class Texture2D {
 public:
-    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = false);
+    Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+              bool mipChain = false);
     ~Texture2D();
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
@@ -35,6 +39,8 @@ public:
                                              bool mipChain = false);
     // Decodes a PNG or JPEG file; null (with a log line) when it cannot be read.
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    // A texture of a decoded image (same size, no mipmaps).
+    static std::shared_ptr<Texture2D> FromImage(const ImageData& image);
     // A texture of one colour (shared white texture for untextured materials).
     static std::shared_ptr<Texture2D> Solid(const Color32& c, int size = 1);
     // Shared white disc fading to transparent at its rim (particles, blob shadows).
@@ -84,6 +90,7 @@ private:
 };
 
 // Writes RGBA rows (top row first) as a PNG file.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgbaTopDown);
+bool WritePng(const std::string& path, int width, int height,
+              const std::vector<uint8_t>& rgbaTopDown);
 
 }  // namespace engine

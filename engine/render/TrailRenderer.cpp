@@ -41,7 +41,8 @@ void TrailRenderer::Collect(CameraFrame& frame, const Camera&) {
         // 0 at the head, 1 at the tail, by age.
         const float age = i < points_.size() ? now - points_[i].born : 0.0f;
         const float k = time > 0 ? Mathf::Clamp01(age / time) : 0.0f;
-        const float w = widthCurve.empty() ? Mathf::Lerp(startWidth, endWidth, k) : widthCurve.Evaluate(k);
+        const float w =
+            widthCurve.empty() ? Mathf::Lerp(startWidth, endWidth, k) : widthCurve.Evaluate(k);
         widths[i] = w * widthMultiplier;
         colors[i] = Color::Lerp(startColor, endColor, k) * tint;
     }

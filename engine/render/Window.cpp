@@ -51,8 +51,10 @@ std::optional<DeviceEvent> TranslateSdlEvent(const SDL_Event& e, int width, int 
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            d.kind = e.type == SDL_MOUSEBUTTONDOWN ? DeviceEvent::Kind::PointerDown : DeviceEvent::Kind::PointerUp;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return std::nullopt;
+            d.kind = e.type == SDL_MOUSEBUTTONDOWN ? DeviceEvent::Kind::PointerDown
+                                                   : DeviceEvent::Kind::PointerUp;
             d.position = flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             d.pressed = e.type == SDL_MOUSEBUTTONDOWN;
             return d;
@@ -76,13 +78,18 @@ std::optional<DeviceEvent> TranslateSdlEvent(const SDL_Event& e, int width, int 
                                               : DeviceEvent::Kind::PointerMove;
             d.pointerId = FingerPointer(e.tfinger.fingerId, e.type == SDL_FINGERUP);
             d.pressed = e.type != SDL_FINGERUP;
-            d.position = flip(e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height));
+            d.position = flip(e.tfinger.x * static_cast<float>(width),
+                              e.tfinger.y * static_cast<float>(height));
             return d;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             d.kind = e.type == SDL_KEYDOWN ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp;
             d.key = SDL_GetKeyName(e.key.keysym.sym);
             d.repeat = e.key.repeat != 0;
+            return d;
+        case SDL_TEXTINPUT:
+            d.kind = DeviceEvent::Kind::Text;
+            d.key = e.text.text;
             return d;
         default:
             return std::nullopt;
@@ -102,8 +109,8 @@ std::unique_ptr<Window> Window::Open(const GraphicsOptions& o) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                     o.height, flags);
+    SDL_Window* w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w) {
         Debug::LogWarning(std::string("Window : cannot open a window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -111,7 +118,8 @@ std::unique_ptr<Window> Window::Open(const GraphicsOptions& o) {
     }
     SDL_GLContext ctx = SDL_GL_CreateContext(w);
     if (!ctx) {
-        Debug::LogWarning(std::string("Window : no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+        Debug::LogWarning(std::string("Window : no OpenGL 3.3 core context (") + SDL_GetError() +
+                          ")");
         SDL_DestroyWindow(w);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
@@ -163,10 +171,17 @@ void Window::PumpEvents() {
         }
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
-                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Application::NotifyFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                default:
+                    break;
             }
             continue;
         }

@@ -16,14 +16,23 @@ struct GraphicsOptions;
 // A device input event in engine terms: positions in pixels, origin bottom-left, y up. The
 // mouse's left button stands in for touch pointer 0.
 struct DeviceEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Scroll };
+    enum class Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        PointerCancel,
+        KeyDown,
+        KeyUp,
+        Scroll,
+        Text
+    };
     Kind kind = Kind::PointerMove;
     int pointerId = 0;
     bool touch = false;    // a finger rather than the mouse
     bool pressed = false;  // for mouse moves: the left button is held
     Vector2 position{0, 0};
     Vector2 scroll{0, 0};
-    std::string key;       // SDL key name ("Escape", "Space", "A")
+    std::string key;  // SDL key name ("Escape", "Space", "A"); typed UTF-8 for Text
     bool repeat = false;
 };
 
@@ -41,7 +50,7 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* handle() const { return window_; }
-    int width() const;   // drawable pixels
+    int width() const;  // drawable pixels
     int height() const;
     void Present();
     void SetVSync(bool on);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -180,8 +181,8 @@ Vector3 CricketBall::OnCollision(const Vector3& normal, float friction, BallStat
 }
 
 void CricketBall::StartDropCatch(const Vector3& direction) {
-    const float degrees = static_cast<float>(std::uniform_int_distribution<int>(45, 74)(random_));
-    const float speed = static_cast<float>(std::uniform_int_distribution<int>(3, 4)(random_));
+    const float degrees = static_cast<float>(engine::Random::Range(45, 75));
+    const float speed = static_cast<float>(engine::Random::Range(3, 5));
     const Vector3 v =
         Vec3::Normalize(engine::Quat::AngleAxis(degrees, Vec3::up) * direction) * speed;
     Launch(BallState::DropCatch, v);

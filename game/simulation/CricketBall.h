@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -149,7 +148,6 @@ private:
     float GlobalLowHeight() const;
 
     float lastKmph_ = 0;
-    std::minstd_rand random_{std::random_device{}()};
 };
 
 }  // namespace cricket

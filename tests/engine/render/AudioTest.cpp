@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
 
 using namespace engine;
 
@@ -45,8 +47,10 @@ TEST_F(AudioTest, ClipsFromWavBytesAndBadFiles) {
     ASSERT_NE(c, nullptr);
     EXPECT_NEAR(c->length(), 0.5f, 1e-3f);
     EXPECT_EQ(c->frequency(), 22050);
-    const auto path = std::filesystem::temp_directory_path() / ("clip-" + std::to_string(getpid()) + ".wav");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(c->wav().data()), c->wav().size());
+    const auto path =
+        std::filesystem::temp_directory_path() / ("clip-" + std::to_string(getpid()) + ".wav");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(c->wav().data()), c->wav().size());
     auto loaded = AudioClip::LoadFromFile(path.string());
     ASSERT_NE(loaded, nullptr);
     EXPECT_NEAR(loaded->length(), 0.5f, 1e-3f);
@@ -144,4 +148,30 @@ TEST_F(AudioTest, MixerPlaysAndStopsOnSdlsDummyDriver) {
     for (const auto& l : log.Lines()) EXPECT_NE(l.level, LogLevel::Error) << l.text;
     Audio::Shutdown();
     unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(AudioTest, SourcesNamedByDataLoadClipsAsAssets) {
+    namespace fs = std::filesystem;
+    RegisterAudioClasses();
+    const fs::path root = fs::temp_directory_path() / ("audio-res-" + std::to_string(getpid()));
+    fs::create_directories(root / "resources" / "Sounds");
+    auto tone = Tone("hit", 0.25f);
+    std::ofstream(root / "resources" / "Sounds" / "Hit.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(tone->wav().data()),
+               static_cast<std::streamsize>(tone->wav().size()));
+    const std::string saved = Paths::resources;
+    Paths::resources = root.string();
+    Assets::Reset();
+    const auto j = nlohmann::json::parse(
+        R"({"name": "Sfx", "components": [{"type": "AudioSource", "clip": "Sounds/Hit", "loop": true, "volume": 0.5}]})");
+    GameObject* go = ObjectBuilder::BuildAndWake(j, nullptr, nullptr);
+    auto* src = go->GetComponent<AudioSource>();
+    ASSERT_NE(src, nullptr);
+    ASSERT_NE(src->clip, nullptr);
+    EXPECT_NEAR(src->clip->length(), 0.25f, 1e-3f);
+    EXPECT_EQ(src->clip, Assets::Load<AudioClip>("Sounds/Hit"));
+    EXPECT_TRUE(src->isPlaying());  // play on awake
+    Paths::resources = saved;
+    Assets::Reset();
+    fs::remove_all(root);
 }

@@ -1,9 +1,11 @@
 // Pixels drawn by the OpenGL renderer on a private X server.
+#include <imgui.h>
 #include <stb_image.h>
 
 #include <filesystem>
 
 #include "engine/render/BlobShadow.h"
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
@@ -136,7 +138,8 @@ TEST_F(GLRenderTest, SharedMaterialChangeReachesEveryUserAndAnInstanceOnlyItsOwn
     left->SetSharedMaterial(boards);
     right->SetSharedMaterial(boards);
     Camera* cam = Camera::allCameras().front();
-    const Vector3 pl = cam->WorldToScreenPoint({-1.5f, 0, 0}), pr = cam->WorldToScreenPoint({1.5f, 0, 0});
+    const Vector3 pl = cam->WorldToScreenPoint({-1.5f, 0, 0}),
+                  pr = cam->WorldToScreenPoint({1.5f, 0, 0});
     boards->color = Color::green();
     Draw();
     EXPECT_TRUE(Near(Pixel(int(pl.x), int(pl.y)), {0, 255, 0}));
@@ -169,14 +172,17 @@ TEST_F(GLRenderTest, BlobShadowAndLineDrawOverTheGround) {
     const Vector3 lineAt = cam->WorldToScreenPoint({1, 0, 0});
     const Color32 dark = Pixel(int(shadowAt.x), int(shadowAt.y));
     EXPECT_LT(dark.r, 40) << dark;
-    EXPECT_TRUE(Near(Pixel(int(lineAt.x), int(lineAt.y)), {0, 255, 0})) << Pixel(int(lineAt.x), int(lineAt.y));
+    EXPECT_TRUE(Near(Pixel(int(lineAt.x), int(lineAt.y)), {0, 255, 0}))
+        << Pixel(int(lineAt.x), int(lineAt.y));
     EXPECT_TRUE(Near(Pixel(160, 120), {255, 255, 255})) << Pixel(160, 120);
 }
 
 TEST_F(GLRenderTest, ScreenshotWritesThePngOfTheFrame) {
     MakeCamera({0, 0, -5}, {0, 0, 0});
     MakeShape(PrimitiveType::Sphere, {0, 0, 0}, {0, 0, 1, 1});
-    const std::string path = (std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("shot-" + std::to_string(getpid()) + ".png"))
+            .string();
     std::filesystem::remove(path);
     Graphics::CaptureScreenshot(path);
     EXPECT_TRUE(Graphics::capturePending());
@@ -192,4 +198,25 @@ TEST_F(GLRenderTest, ScreenshotWritesThePngOfTheFrame) {
     EXPECT_EQ(img[2], 0);
     stbi_image_free(img);
     std::filesystem::remove(path);
+}
+
+TEST_F(GLRenderTest, OverlayDrawListsLandOverTheSceneFromTheTopLeft) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    MakeShape(PrimitiveType::Cube, {0, 0, 0}, Color::blue());
+    Graphics::AddOverlay([] {
+        ImDrawList* dl = ImGui::GetBackgroundDrawList();
+        dl->AddRectFilled(ImVec2(10, 20), ImVec2(60, 50), IM_COL32(255, 0, 0, 255));
+        dl->AddRectFilled(ImVec2(140, 100), ImVec2(180, 140),
+                          IM_COL32(0, 255, 0, 128));  // over the cube
+        dl->AddText(ImGuiLayer::font(), 32, ImVec2(200, 180), IM_COL32(255, 255, 255, 255), "Play");
+    });
+    Draw();
+    EXPECT_TRUE(Near(Pixel(30, 240 - 35), {255, 0, 0})) << Pixel(30, 205);
+    EXPECT_TRUE(Near(Pixel(30, 240 - 60), {0, 0, 0})) << Pixel(30, 180);
+    EXPECT_TRUE(Near(Pixel(160, 120), {0, 128, 127}, 4))
+        << Pixel(160, 120);  // half green over blue
+    int lit = 0;
+    for (int y = 240 - 212; y < 240 - 180; ++y)
+        for (int x = 200; x < 260; ++x) lit += Pixel(x, y).r > 200 ? 1 : 0;
+    EXPECT_GT(lit, 40) << "no glyph pixels";
 }

@@ -60,8 +60,8 @@ protected:
         auto* go = engine::Primitives::CreatePrimitive(type);
         go->transform()->SetPosition(pos);
         auto* mr = go->GetComponent<engine::MeshRenderer>();
-        mr->SetSharedMaterial(
-            engine::Material::Create(color, lit ? engine::ShaderKind::Standard : engine::ShaderKind::Unlit));
+        mr->SetSharedMaterial(engine::Material::Create(
+            color, lit ? engine::ShaderKind::Standard : engine::ShaderKind::Unlit));
         return mr;
     }
 };
@@ -71,7 +71,8 @@ class GLRenderTest : public RenderTest {
 protected:
     void SetUp() override {
         std::string why;
-        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server for GL tests: " << why;
+        if (!testing_support::Xvfb::Ensure(&why))
+            GTEST_SKIP() << "no X server for GL tests: " << why;
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
         engine::RenderSettings::Reset();
@@ -82,7 +83,8 @@ protected:
         o.vsync = false;
         o.resizable = false;
         engine::Graphics::Init(o);
-        ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open on the private X server";
+        ASSERT_FALSE(engine::Graphics::headless())
+            << "the window did not open on the private X server";
         engine::Graphics::InstallHooks();
     }
 
@@ -97,9 +99,9 @@ protected:
         return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
     }
     static bool Near(engine::Color32 a, engine::Color32 b, int tol = 3) {
-        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+        return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol &&
+               std::abs(a.b - b.b) <= tol;
     }
     int w_ = 0, h_ = 0;
     std::vector<uint8_t> pixels_;
 };
-

@@ -1,6 +1,12 @@
 // What the render components hand to the renderer, without a GPU.
-#include <cstdlib>
+#include <imgui.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/render/ImGuiLayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -13,8 +19,8 @@ using namespace engine;
 TEST_F(RenderTest, FrameKeepsVisibleMeshesAndSortsTransparentOnesBackToFront) {
     MakeCamera({0, 0, -10}, {0, 0, 0});
     MakeShape(PrimitiveType::Cube, {0, 0, 0}, Color::red());
-    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());      // behind the camera
-    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());      // far to the side
+    MakeShape(PrimitiveType::Cube, {0, 0, -20}, Color::red());  // behind the camera
+    MakeShape(PrimitiveType::Cube, {500, 0, 0}, Color::red());  // far to the side
     MeshRenderer* hidden = MakeShape(PrimitiveType::Cube, {1, 0, 0}, Color::red());
     hidden->SetEnabled(false);
     MeshRenderer* inactive = MakeShape(PrimitiveType::Cube, {2, 0, 0}, Color::red());
@@ -104,10 +110,18 @@ TEST_F(RenderTest, HumanoidPartsShareKitMaterials) {
     auto parts = p->GetComponentsInChildren<MeshRenderer>();
     EXPECT_EQ(parts.size(), 7u);
     for (const char* n : {"Torso", "LeftArm", "RightArm"})
-        EXPECT_EQ(p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), jersey.get())
+        EXPECT_EQ(
+            p->transform()->Find(n)->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+            jersey.get())
             << n;
-    Material* trousers = p->transform()->Find("LeftLeg")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial();
-    EXPECT_EQ(p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(), trousers);
+    Material* trousers = p->transform()
+                             ->Find("LeftLeg")
+                             ->gameObject()
+                             ->GetComponent<MeshRenderer>()
+                             ->sharedMaterial();
+    EXPECT_EQ(
+        p->transform()->Find("Hips")->gameObject()->GetComponent<MeshRenderer>()->sharedMaterial(),
+        trousers);
     // Feet on the ground, head near 1.8 m.
     Bounds all = parts[0]->bounds();
     for (auto* r : parts) all.Encapsulate(r->bounds());
@@ -184,4 +198,61 @@ TEST_F(RenderTest, HeadlessRunsTheNullRendererWithoutADisplay) {
     EXPECT_FALSE(Graphics::lastCaptureSucceeded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no frame to capture"));
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
+}
+
+TEST_F(RenderTest, OverlaysBuildDrawListsWithTheTtfFontHeadless) {
+    int calls = 0;
+    const int id = Graphics::AddOverlay([&] {
+        ++calls;
+        ImGui::GetBackgroundDrawList()->AddText(ImGuiLayer::font(), 20, ImVec2(4, 4),
+                                                IM_COL32_WHITE, "Score 120/3");
+    });
+    Graphics::SetDiagnosticsVisible(true);
+    Frames(2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NE(ImGuiLayer::fontPath().find("DejaVuSans.ttf"), std::string::npos)
+        << ImGuiLayer::fontPath();
+    EXPECT_GT(static_cast<NullRenderer&>(Graphics::renderer()).lastOverlayVertices, 11 * 4);
+    Graphics::RemoveOverlay(id);
+    Graphics::SetDiagnosticsVisible(false);
+    Frames(1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(RenderTest, TexturesNamedByDataLoadAsSharedAssetsAndUnsafePathsAreRefused) {
+    namespace fs = std::filesystem;
+    RegisterRenderClasses();
+    const fs::path root = fs::temp_directory_path() / ("render-res-" + std::to_string(getpid()));
+    fs::create_directories(root / "resources" / "Textures");
+    auto img = Texture2D::Create(4, 2);
+    img->Fill(Color::green());
+    const auto png = img->EncodeToPNG();
+    std::ofstream(root / "resources" / "Textures" / "Board.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const std::string savedRoot = Paths::resources;
+    Paths::resources = root.string();
+    Assets::Reset();
+    LogCapture log;
+    const auto j = nlohmann::json::parse(R"({"name": "Boards", "children": [
+        {"name": "A", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "Textures/Board"}}]},
+        {"name": "B", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "Textures/Board"}}]},
+        {"name": "C", "components": [{"type": "MeshRenderer", "mesh": "Quad", "material": {"texture": "../../etc/passwd"}}]}]})");
+    GameObject* rootObj = ObjectBuilder::BuildAndWake(j, nullptr, nullptr);
+    auto tex = [&](const char* n) {
+        return rootObj->transform()
+            ->Find(n)
+            ->gameObject()
+            ->GetComponent<MeshRenderer>()
+            ->sharedMaterial()
+            ->mainTexture;
+    };
+    ASSERT_NE(tex("A"), nullptr);
+    EXPECT_EQ(tex("A"), tex("B"));
+    EXPECT_EQ(tex("A")->width(), 4);
+    EXPECT_EQ(tex("A")->GetPixel32(3, 1), Color32(0, 255, 0, 255));
+    EXPECT_EQ(tex("C"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "../../etc/passwd"));
+    Paths::resources = savedRoot;
+    Assets::Reset();
+    fs::remove_all(root);
 }

@@ -46,7 +46,7 @@ TEST(Mesh, PrimitivesAreClosedAndFaceOutward) {
         PrimitiveType type;
         Vector3 size;
     };
-    const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}},    {PrimitiveType::Sphere, {1, 1, 1}},
+    const Case cases[] = {{PrimitiveType::Cube, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
                           {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Capsule, {1, 2, 1}},
                           {PrimitiveType::Plane, {10, 0, 10}},  {PrimitiveType::Quad, {1, 1, 0}}};
     for (const Case& c : cases) {
@@ -62,7 +62,9 @@ TEST(Mesh, PrimitivesAreClosedAndFaceOutward) {
             const auto& a = v[m->indices()[i]];
             const auto& b = v[m->indices()[i + 1]];
             const auto& cc = v[m->indices()[i + 2]];
-            if (glm::dot(glm::cross(b.position - a.position, cc.position - a.position), a.normal) <= 0) ++wrong;
+            if (glm::dot(glm::cross(b.position - a.position, cc.position - a.position), a.normal) <=
+                0)
+                ++wrong;
         }
         EXPECT_EQ(wrong, 0);
     }

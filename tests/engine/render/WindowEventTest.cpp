@@ -35,13 +35,33 @@ TEST(TranslateSdlEvent, MouseAndFingersBecomePointersWithTheOriginBottomLeft) {
     move.motion.y = 0;
     move.motion.state = SDL_BUTTON_LMASK;
     const Case cases[] = {
-        {"left down", mouse(SDL_MOUSEBUTTONDOWN, 100, 40), DeviceEvent::Kind::PointerDown, 0, {100, 200}},
+        {"left down",
+         mouse(SDL_MOUSEBUTTONDOWN, 100, 40),
+         DeviceEvent::Kind::PointerDown,
+         0,
+         {100, 200}},
         {"left up", mouse(SDL_MOUSEBUTTONUP, 0, 240), DeviceEvent::Kind::PointerUp, 0, {0, 0}},
         {"drag", move, DeviceEvent::Kind::PointerMove, 0, {10, 240}},
-        {"finger down", finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f), DeviceEvent::Kind::PointerDown, 1, {160, 180}},
-        {"second finger", finger(SDL_FINGERDOWN, 77, 0, 0), DeviceEvent::Kind::PointerDown, 2, {0, 240}},
-        {"first finger up", finger(SDL_FINGERUP, 9001, 1, 1), DeviceEvent::Kind::PointerUp, 1, {320, 0}},
-        {"new finger reuses 1", finger(SDL_FINGERDOWN, 5, 0, 1), DeviceEvent::Kind::PointerDown, 1, {0, 0}},
+        {"finger down",
+         finger(SDL_FINGERDOWN, 9001, 0.5f, 0.25f),
+         DeviceEvent::Kind::PointerDown,
+         1,
+         {160, 180}},
+        {"second finger",
+         finger(SDL_FINGERDOWN, 77, 0, 0),
+         DeviceEvent::Kind::PointerDown,
+         2,
+         {0, 240}},
+        {"first finger up",
+         finger(SDL_FINGERUP, 9001, 1, 1),
+         DeviceEvent::Kind::PointerUp,
+         1,
+         {320, 0}},
+        {"new finger reuses 1",
+         finger(SDL_FINGERDOWN, 5, 0, 1),
+         DeviceEvent::Kind::PointerDown,
+         1,
+         {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

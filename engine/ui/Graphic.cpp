@@ -1,0 +1,247 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIJson.h"
+
+namespace engine {
+
+namespace {
+std::vector<Ref<Graphic>>& Fading() {
+    static std::vector<Ref<Graphic>> v;
+    return v;
+}
+
+const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+// Code points in a UTF-8 string.
+int CodePoints(const std::string& s, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from; i < to && i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+}  // namespace
+
+// ---- Graphic ----
+
+Graphic::Graphic(const Graphic& o)
+    : UIBehaviour(o),
+      raycastTarget(o.raycastTarget),
+      color_(o.color_),
+      rendererColor_(o.rendererColor_) {}
+
+void Graphic::ReadFields(const nlohmann::json& f) {
+    color_ = ui_json::ColorOf(f, "color", color_);
+    raycastTarget = ui_json::Bool(f, "raycastTarget", raycastTarget);
+}
+
+void Graphic::OnEnable() { SetLayoutDirty(); }
+void Graphic::OnDisable() { SetLayoutDirty(); }
+void Graphic::OnDestroy() { tween_.active = false; }
+
+void Graphic::SetLayoutDirty() {
+    if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
+void Graphic::SetCanvasRendererColor(const Color& c) {
+    tween_.active = false;
+    rendererColor_ = c;
+}
+
+void Graphic::SetAlpha(float a) {
+    tween_.active = false;
+    rendererColor_.a = a;
+}
+
+void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale,
+                             bool useAlpha, bool useRGB) {
+    if (!useRGB && !useAlpha) return;
+    Color to = target;
+    if (!useRGB) to = Color(rendererColor_.r, rendererColor_.g, rendererColor_.b, target.a);
+    if (!useAlpha) to.a = rendererColor_.a;
+    if (duration <= 0 || to == rendererColor_) {
+        tween_.active = false;
+        rendererColor_ = to;
+        return;
+    }
+    tween_ = Tween{true, rendererColor_, to, duration, 0, ignoreTimeScale, useRGB, useAlpha};
+    auto& v = Fading();
+    if (std::none_of(v.begin(), v.end(), [&](const Ref<Graphic>& r) { return r.get() == this; }))
+        v.push_back(this);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor(Color(1, 1, 1, alpha), duration, ignoreTimeScale, true, false);
+}
+
+void Graphic::Step(float dt) {
+    if (!tween_.active) return;
+    tween_.elapsed += dt;
+    float t = Mathf::Clamp01(tween_.elapsed / tween_.duration);
+    rendererColor_ = Color::Lerp(tween_.from, tween_.to, t);
+    if (t >= 1.0f) tween_.active = false;
+}
+
+void Graphic::AdvanceFades(float deltaTime, float unscaledDeltaTime) {
+    auto& v = Fading();
+    auto snapshot = v;
+    for (auto& r : snapshot) {
+        Graphic* g = r.get();
+        // A fade runs while its object is active, like a routine on it.
+        if (g && g->IsActive() && g->tween_.active)
+            g->Step(g->tween_.unscaled ? unscaledDeltaTime : deltaTime);
+    }
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [](const Ref<Graphic>& r) { return !r || !r->tween_.active; }),
+            v.end());
+}
+
+Color Graphic::DrawColor() const {
+    Color c = color_ * rendererColor_;
+    c.a *= CanvasGroup::GroupAlpha(gameObject());
+    return c;
+}
+
+// ---- Image ----
+
+SpriteResolver& Image::spriteResolver() {
+    static SpriteResolver r;
+    return r;
+}
+
+void Image::ReadFields(const nlohmann::json& f) {
+    Graphic::ReadFields(f);
+    if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
+        spriteName_ = it->get<std::string>();
+        if (spriteResolver()) sprite_ = spriteResolver()(spriteName_);
+    }
+    type = static_cast<Type>(
+        ui_json::Enum(f, "type", static_cast<int>(type), {"Simple", "Sliced", "Tiled", "Filled"}));
+    fillMethod = static_cast<FillMethod>(
+        ui_json::Enum(f, "fillMethod", static_cast<int>(fillMethod),
+                      {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));
+    fillOrigin = ui_json::Int(f, "fillOrigin", fillOrigin);
+    fillClockwise = ui_json::Bool(f, "fillClockwise", fillClockwise);
+    fillCenter = ui_json::Bool(f, "fillCenter", fillCenter);
+    fillAmount_ = Mathf::Clamp01(ui_json::Float(f, "fillAmount", fillAmount_));
+    preserveAspect = ui_json::Bool(f, "preserveAspect", preserveAspect);
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    sprite_ = std::move(s);
+    spriteName_ = sprite_ ? sprite_->name : std::string();
+    SetLayoutDirty();
+}
+
+Vector2 Image::PreferredSize() const {
+    if (!sprite_) return {0, 0};
+    return sprite_->rect.size();
+}
+
+void Image::SetNativeSize() {
+    if (!sprite_) return;
+    RectTransform* rt = rectTransform();
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(sprite_->rect.size());
+}
+
+// ---- RawImage ----
+
+void RawImage::ReadFields(const nlohmann::json& f) {
+    Graphic::ReadFields(f);
+    textureName = ui_json::String(f, "texture", textureName);
+    Vector4 uv = ui_json::Vec4(f, "uvRect", {uvRect.x, uvRect.y, uvRect.width, uvRect.height});
+    uvRect = Rect(uv.x, uv.y, uv.z, uv.w);
+}
+
+// ---- Text ----
+
+Text::Measurer& Text::measurer() {
+    static Measurer m;
+    return m;
+}
+
+void Text::ReadFields(const nlohmann::json& f) {
+    Graphic::ReadFields(f);
+    text_ = ui_json::String(f, "text", text_);
+    fontSize_ = std::max(0, ui_json::Int(f, "fontSize", fontSize_));
+    font = ui_json::String(f, "font", font);
+    fontStyle =
+        static_cast<FontStyle>(ui_json::Enum(f, "fontStyle", static_cast<int>(fontStyle),
+                                             {"Normal", "Bold", "Italic", "BoldAndItalic"}));
+    alignment = static_cast<TextAnchor>(
+        ui_json::Enum(f, "alignment", static_cast<int>(alignment), kAnchors));
+    horizontalOverflow = static_cast<HorizontalWrapMode>(ui_json::Enum(
+        f, "horizontalOverflow", static_cast<int>(horizontalOverflow), {"Wrap", "Overflow"}));
+    verticalOverflow = static_cast<VerticalWrapMode>(ui_json::Enum(
+        f, "verticalOverflow", static_cast<int>(verticalOverflow), {"Truncate", "Overflow"}));
+    lineSpacing = ui_json::Float(f, "lineSpacing", lineSpacing);
+    supportRichText = ui_json::Bool(f, "supportRichText", supportRichText);
+    resizeTextForBestFit = ui_json::Bool(f, "resizeTextForBestFit", resizeTextForBestFit);
+    resizeTextMinSize = ui_json::Int(f, "resizeTextMinSize", resizeTextMinSize);
+    resizeTextMaxSize = ui_json::Int(f, "resizeTextMaxSize", resizeTextMaxSize);
+}
+
+void Text::SetText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    SetLayoutDirty();
+}
+
+void Text::SetFontSize(int s) {
+    s = std::max(0, s);
+    if (s == fontSize_) return;
+    fontSize_ = s;
+    SetLayoutDirty();
+}
+
+Vector2 Text::Measure(float wrapWidth) const {
+    if (measurer()) return measurer()(text_, fontSize_, lineSpacing, wrapWidth);
+    float charW = fontSize_ * 0.5f;
+    float lineH = fontSize_ * 1.15f * lineSpacing;
+    if (text_.empty()) return {0, 0};
+    float widest = 0;
+    int lines = 0;
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t nl = text_.find('\n', start);
+        size_t end = nl == std::string::npos ? text_.size() : nl;
+        float w = CodePoints(text_, start, end) * charW;
+        if (wrapWidth > 0 && charW > 0 && w > wrapWidth) {
+            int perLine = std::max(1, static_cast<int>(wrapWidth / charW));
+            int n = CodePoints(text_, start, end);
+            lines += (n + perLine - 1) / perLine;
+            widest = std::max(widest, perLine * charW);
+        } else {
+            lines += 1;
+            widest = std::max(widest, w);
+        }
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return {widest, lines * lineH};
+}
+
+Vector2 Text::PreferredSize() const { return {preferredWidth(), preferredHeight()}; }
+float Text::preferredWidth() const { return Measure(0).x; }
+float Text::preferredHeight() const {
+    float wrap = horizontalOverflow == HorizontalWrapMode::Wrap && gameObject()
+                     ? rectTransform()->rect().width
+                     : 0;
+    return Measure(wrap).y;
+}
+
+// ---- Masks ----
+
+void RectMask2D::OnEnable() {}
+void RectMask2D::OnDisable() {}
+
+void Mask::ReadFields(const nlohmann::json& f) {
+    showMaskGraphic = ui_json::Bool(f, "showMaskGraphic", showMaskGraphic);
+}
+
+}  // namespace engine
