@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
@@ -26,6 +27,7 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
 }
 

@@ -34,6 +34,7 @@ public:
         std::string callBackKey;
         ProgressCallback callBack;
         std::map<std::string, float> individualProgress;
+        std::string errorComments;  // kept so the group's final report carries them
     };
 
     static void Reset();
