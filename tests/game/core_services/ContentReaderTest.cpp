@@ -2,6 +2,8 @@
 
 #include "ContentFixture.h"
 #include "engine/anim/AnimatorController.h"
+#include "game/content/CameraConfig.h"
+#include "game/content/Contest.h"
 #include "game/content/GameContent.h"
 #include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
@@ -227,6 +229,34 @@ TEST_F(ContentReaderTest, GameContentFromTheResourcesOrTheFirstInTheBundle) {
     ASSERT_TRUE(c->TeamInfo);
     EXPECT_TRUE(c->TeamInfo->empty());
     EXPECT_FALSE(c->TournamentInfo);
+}
+
+TEST_F(ContentReaderTest, CameraConfigAndContestRecords) {
+    WriteFile(root / "resources/CommonResources/CameraConfig.json",
+              R"({"_type": "CameraConfig", "atrributes": [
+                  {"preditedType": "Six", "fov": 40, "offset": [0, 2, -3], "freezeTime": 0.5},
+                  {"preditedType": 1, "fov": 50}]})");
+    WriteFile(root / "resources/Contest/ContestAsset.json",
+              R"({"_type": "Contest", "Note": "n", "DailyRewards": [{"RewardChangedOnDay": "Mon",
+                  "totalAmount": "100", "WinnersPrize": [{"amountPerPerson": "50"}, {"amountPerPerson": "25"}]}],
+                  "showRewardsAndText": [{"rewardType": "Mega", "showReward": true}]})");
+    auto cam = ContentReader::LoadAssetType<CameraConfig>(CameraConfig::kPath, "CommonResources");
+    ASSERT_TRUE(cam);
+    ASSERT_EQ(cam->atrributes.size(), 2u);
+    EXPECT_EQ(cam->atrributes[0].preditedType, ShotPredictionType::Six);
+    EXPECT_EQ(cam->atrributes[0].offset, engine::Vector3(0, 2, -3));
+    EXPECT_FLOAT_EQ(cam->atrributes[0].freezeTime, 0.5f);
+    EXPECT_EQ(cam->atrributes[1].preditedType, ShotPredictionType::Four);
+
+    auto contest = ContentReader::LoadAssetType<Contest>(Contest::kPath, "Contest");
+    ASSERT_TRUE(contest);
+    EXPECT_EQ(contest->Note, "n");
+    ASSERT_EQ(contest->DailyRewards.size(), 1u);
+    ASSERT_EQ(contest->DailyRewards[0].WinnersPrize.size(), 2u);
+    EXPECT_EQ(contest->DailyRewards[0].WinnersPrize[1].amountPerPerson, "25");
+    ASSERT_EQ(contest->showRewardsAndTexts.size(), 1u);
+    EXPECT_EQ(contest->showRewardsAndTexts[0].rewardType, ContestRewardType::Mega);
+    EXPECT_TRUE(contest->WeeklyRewards.empty());
 }
 
 // A container made through the content manager reads its bundle when loaded, else the resources.
