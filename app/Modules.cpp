@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
 
@@ -27,6 +28,7 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
 }
