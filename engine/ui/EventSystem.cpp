@@ -63,11 +63,11 @@ const PointerEventData* EventSystem::pointerData(int pointerId) const {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    std::vector<Canvas*> canvases = Canvas::SortingCanvases();
     // Overlay canvases are over everything else; higher sorting orders are nearer.
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        bool ao = a->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-        bool bo = b->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool ao = a->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool bo = b->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return ao;
         return a->sortingOrder() > b->sortingOrder();
     });

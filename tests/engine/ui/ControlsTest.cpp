@@ -232,6 +232,8 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     dd->SetValue(2);
     EXPECT_EQ(seen, (std::vector<int>{2}));
 
+    // A later sibling covers the place where the list opens; the list sorts over it.
+    MakeImage(canvas->transform(), "Footer", {0, -80}, {400, 100});
     Frames(1);
     UITestDriver::TapAt({640, 360});
     ASSERT_TRUE(dd->IsExpanded());
