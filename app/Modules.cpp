@@ -2,21 +2,75 @@
 
 #include <memory>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/net/BundleCache.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/CoreServices.h"
 
 namespace cricket::app {
 
+namespace {
+// Class registrations of every module (names the data uses).
+void RegisterClasses() {
+    engine::RegisterAnimClasses();
+    engine::RegisterRenderClasses();
+    engine::RegisterAudioClasses();
+    engine::RegisterPhysicsClasses();
+    engine::RegisterUIClasses();
+    RegisterCoreServiceClasses();
+    engine::RegisterMediaAssetKinds();
+}
+
+// Per-frame services of the engine.
+void InstallServices() {
+    engine::Prefs::InstallHooks();
+    engine::Http::Install();
+    engine::BundleCache::Install();
+    engine::InstallAnimatorHooks();
+    engine::Graphics::InstallHooks();
+    engine::Audio::InstallHooks();
+    engine::InstallPhysicsHooks();
+    engine::InstallUIHooks();
+}
+}  // namespace
+
 bool Setup(const Options& options) {
     auto& eng = engine::Engine::Instance();
-    // Without a window the game runs on the virtual clock, as fast as the machine allows.
-    eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
-    engine::RegisterUIClasses();
-    engine::InstallUIHooks();
+    RegisterClasses();
+
+    engine::GraphicsOptions g;
+    g.headless = options.headless;
+    engine::Graphics::Init(g);
+    engine::Audio::Init(!engine::Graphics::headless());
+    InstallServices();
+
+    if (engine::Graphics::headless()) {
+        // Without a window the game runs on the virtual clock, as fast as the machine allows.
+        eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+    } else {
+        eng.SetClock(std::make_unique<engine::WallClock>());
+    }
     return true;
 }
 
-void Shutdown() {}
+bool WriteScreenshot(const std::string& path) {
+    engine::Graphics::CaptureScreenshot(path);
+    engine::Graphics::RenderFrame();
+    return engine::Graphics::lastCaptureSucceeded();
+}
+
+void Shutdown() {
+    engine::Prefs::Close();
+    engine::Audio::Shutdown();
+    engine::Graphics::Shutdown();
+}
 
 }  // namespace cricket::app

@@ -11,6 +11,8 @@ struct Options {
 
 // Registers every module's classes and installs the engine services the game uses.
 bool Setup(const Options& options);
+// Draws the current frame once more into a PNG file; false (logged) when nothing was drawn.
+bool WriteScreenshot(const std::string& path);
 void Shutdown();
 
 }  // namespace cricket::app

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     cli.add_option("--time-step", timeStep, "Virtual frame step in seconds (headless)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
-    cli.add_option("--resources", resources, "Folder of built-in resources")->check(CLI::ExistingDirectory);
+    cli.add_option("--resources", resources, "Folder of built-in resources")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", logFile, "Also write log lines to this file");
     cli.add_option("--screenshot", screenshot, "Write the last frame as PNG before quitting");
     CLI11_PARSE(cli, argc, argv);
@@ -86,8 +87,10 @@ int main(int argc, char** argv) {
         eng.Step();
         ++n;
     }
+    int rc = 0;
+    if (!screenshot.empty() && !cricket::app::WriteScreenshot(screenshot)) rc = 5;
     engine::Application::NotifyQuit();
     cricket::app::Shutdown();
     engine::Debug::Log("Quit after " + std::to_string(n) + " frames");
-    return 0;
+    return rc;
 }

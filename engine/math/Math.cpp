@@ -33,9 +33,7 @@ float Mathf::DeltaAngle(float current, float target) {
     return delta;
 }
 
-float Mathf::LerpAngle(float a, float b, float t) {
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
@@ -94,9 +92,7 @@ Vector3 Vec3::Lerp(const Vector3& a, const Vector3& b, float t) {
     return a + (b - a) * Mathf::Clamp01(t);
 }
 
-Vector3 Vec3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-    return a + (b - a) * t;
-}
+Vector3 Vec3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
 
 Vector3 Vec3::MoveTowards(const Vector3& current, const Vector3& target, float maxDelta) {
     Vector3 to = target - current;
@@ -192,11 +188,25 @@ Vector3 Vec3::ClampMagnitude(const Vector3& v, float maxLength) {
 
 Vector3 Vec3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                          float smoothTime, float maxSpeed, float deltaTime) {
-    Vector3 out;
-    for (int i = 0; i < 3; ++i)
-        out[i] = Mathf::SmoothDamp(current[i], target[i], velocity[i], smoothTime, maxSpeed,
-                                   deltaTime);
-    return out;
+    // The speed limit bounds the length of the change, not each axis on its own.
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    Vector3 originalTo = target;
+    float maxChange = maxSpeed * smoothTime;
+    float sq = SqrMagnitude(change);
+    if (sq > maxChange * maxChange) change = change / std::sqrt(sq) * maxChange;
+    Vector3 to = current - change;
+    Vector3 temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * exp;
+    Vector3 output = to + (change + temp) * exp;
+    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
+        output = originalTo;
+        velocity = Vector3(0);
+    }
+    return output;
 }
 
 bool Vec3::Approximately(const Vector3& a, const Vector3& b, float tolerance) {

@@ -1,10 +1,9 @@
 #pragma once
 // Vector, quaternion and scalar helpers in the engine's left-handed space: x right, y up,
 // z forward, angles in degrees, Euler order z then x then y (q = qy * qx * qz).
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-
-#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -166,7 +165,8 @@ struct Bounds {
     Vector3 ClosestPoint(const Vector3& p) const;
     // Slab test; distance along the (normalised) ray to the entry point, 0 when the origin is
     // inside. False when the ray misses.
-    bool IntersectRay(const Vector3& origin, const Vector3& direction, float* distance = nullptr) const;
+    bool IntersectRay(const Vector3& origin, const Vector3& direction,
+                      float* distance = nullptr) const;
 };
 
 struct Ray {

@@ -33,6 +33,10 @@ void Engine::RemoveHook(int id) {
                  hooks_.end());
 }
 
+bool Engine::HasHook(int id) const {
+    return std::any_of(hooks_.begin(), hooks_.end(), [&](const HookEntry& h) { return h.id == id; });
+}
+
 void Engine::RunHooks(FramePhase phase) {
     // Hooks may add or remove hooks while running: walk a snapshot.
     std::vector<Hook> run;

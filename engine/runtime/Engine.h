@@ -30,6 +30,8 @@ public:
     using Hook = std::function<void()>;
     int AddHook(FramePhase phase, Hook hook, int order = 0);
     void RemoveHook(int id);
+    // True while the hook is installed (Reset removes every hook).
+    bool HasHook(int id) const;
 
     void Step();
     // Runs until Application::Quit or maxFrames (0 = no limit) frames.

@@ -86,6 +86,12 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
     return nullptr;
 }
 
+Transform* GameObject::UseTransform(std::shared_ptr<Transform> t) {
+    if (!t || t.get() == transform_) return transform_;
+    ReplaceTransform(t);
+    return t.get();
+}
+
 void GameObject::ReplaceTransform(std::shared_ptr<Transform> t) {
     Transform* old = transform_;
     t->TakeOver(*old);

@@ -61,6 +61,9 @@ public:
     // Replaces the Transform with a subclass (RectTransform) keeping parent, children and pose.
     template <class T>
     T* UseTransform();
+    // The same with a given transform (a copy of another object's), keeping parent, children
+    // and local pose.
+    Transform* UseTransform(std::shared_ptr<Transform> t);
 
     // Depth-first over this object and its descendants (this first, children in order).
     template <class F>
@@ -82,7 +85,6 @@ private:
     bool activeInHierarchy_ = true;
     bool pendingWake_ = false;  // made inside a batch that has not ended
 };
-
 
 template <class T>
 T* GameObject::AddComponent() {

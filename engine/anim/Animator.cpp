@@ -1,0 +1,661 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/AnimationEvents.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+enum Call { kEnter = 0, kUpdate = 1, kExit = 2, kIK = 3 };
+
+std::vector<Ref<Animator>>& Live() {
+    static std::vector<Ref<Animator>> v;
+    return v;
+}
+
+double StateLength(const AnimatorState& s) { return std::max(static_cast<double>(s.length), 1e-4); }
+
+template <class F>
+void Guard(const std::string& what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Debug::LogError(what + " failed: " + e.what());
+    } catch (...) {
+        Debug::LogError(what + " failed");
+    }
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(const std::string& name) const {
+    int h = StringToHash(name);
+    return h == shortNameHash || h == fullPathHash;
+}
+
+bool AnimatorStateInfo::IsTag(const std::string& tag) const { return StringToHash(tag) == tagHash; }
+
+bool AnimatorTransitionInfo::IsName(const std::string& name) const {
+    int h = StringToHash(name);
+    return h == nameHash || (h == userNameHash && !name.empty());
+}
+
+bool AnimatorTransitionInfo::IsUserName(const std::string& name) const {
+    return StringToHash(name) == userNameHash;
+}
+
+Animator::Animator() = default;
+Animator::Animator(const Animator& o) : Component(o), speed(o.speed), updateMode(o.updateMode) {
+    if (o.controller_) SetController(o.controller_);
+}
+Animator::~Animator() = default;
+
+void Animator::ReadFields(const nlohmann::json& f) {
+    if (f.contains("speed") && f["speed"].is_number()) speed = f["speed"].get<float>();
+    if (f.contains("updateMode")) {
+        const auto& m = f["updateMode"];
+        if (m.is_string()) {
+            std::string s = m.get<std::string>();
+            if (s == "Normal")
+                updateMode = AnimatorUpdateMode::Normal;
+            else if (s == "AnimatePhysics")
+                updateMode = AnimatorUpdateMode::AnimatePhysics;
+            else if (s == "UnscaledTime")
+                updateMode = AnimatorUpdateMode::UnscaledTime;
+            else
+                Debug::LogWarning("Animator: unknown update mode \"" + s + "\"");
+        } else if (m.is_number_integer()) {
+            int v = m.get<int>();
+            if (v >= 0 && v <= 2) updateMode = static_cast<AnimatorUpdateMode>(v);
+        }
+    }
+    if (f.contains("controller") && f["controller"].is_string()) {
+        std::string path = f["controller"].get<std::string>();
+        if (auto c = LoadAnimatorController(path)) SetController(c);
+    }
+}
+
+void Animator::OnEnable() {
+    InstallAnimatorHooks();
+    auto& live = Live();
+    live.erase(std::remove_if(live.begin(), live.end(), [](auto& r) { return !r; }), live.end());
+    live.push_back(Ref<Animator>(this));
+    std::stable_sort(live.begin(), live.end(),
+                     [](auto& a, auto& b) { return a->instanceId() < b->instanceId(); });
+}
+
+void Animator::OnDisable() {
+    auto& live = Live();
+    live.erase(
+        std::remove_if(live.begin(), live.end(), [&](auto& r) { return !r || r.get() == this; }),
+        live.end());
+    // Disabling rewinds the machine: the entry state and default values come back on enable.
+    for (auto& l : layers_) l = LayerRun{};
+    ResetParameters();
+}
+
+void Animator::OnDestroy() { DropBehaviours(); }
+
+bool Animator::Alive() const { return !destroyed(); }
+
+void Animator::EvaluateAll(bool fixedStep) {
+    std::vector<std::shared_ptr<Animator>> run;
+    for (auto& r : Live())
+        if (auto* a = r.get())
+            run.push_back(std::static_pointer_cast<Animator>(a->shared_from_this()));
+    for (auto& a : run) {
+        if (!a->Alive() || !a->isActiveAndEnabled()) continue;
+        const bool physics = a->updateMode == AnimatorUpdateMode::AnimatePhysics;
+        if (physics != fixedStep) continue;
+        float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime
+                                                                     : Time::deltaTime;
+        a->Evaluate(dt);
+    }
+}
+
+// ---- controller and behaviours -------------------------------------------------------------
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    if (evaluating_ > 0) {
+        pendingController_ = std::move(controller);
+        hasPendingController_ = true;
+        return;
+    }
+    DropBehaviours();
+    controller_ = std::move(controller);
+    ++generation_;
+    layers_.clear();
+    stateBehaviours_.clear();
+    machineBehaviours_.clear();
+    warnedEvents_.clear();
+    ResetParameters();
+    if (!controller_) return;
+    layers_.resize(controller_->layers.size());
+    auto make = [&](const std::vector<BehaviourData>& list, const std::string& where) {
+        std::vector<std::shared_ptr<StateMachineBehaviour>> out;
+        for (auto& d : list) {
+            auto b = StateBehaviourRegistry::Instance().Create(d.type);
+            if (!b) {
+                Debug::LogWarning("Unknown state behaviour class '" + d.type + "' on " + where +
+                                  ": skipped");
+                continue;
+            }
+            b->typeName_ = d.type;
+            Guard("ReadFields of " + d.type, [&] { b->ReadFields(d.fields); });
+            out.push_back(b);
+            all_.push_back(b);
+        }
+        return out;
+    };
+    for (auto& layer : controller_->layers) {
+        stateBehaviours_.emplace_back();
+        for (auto& s : layer.states)
+            stateBehaviours_.back().push_back(make(s.behaviours, s.fullPath));
+        machineBehaviours_.emplace_back();
+        for (auto& m : layer.machines)
+            machineBehaviours_.back().push_back(make(m.behaviours, m.fullPath));
+    }
+}
+
+void Animator::DropBehaviours() {
+    auto drop = std::move(all_);
+    all_.clear();
+    stateBehaviours_.clear();
+    machineBehaviours_.clear();
+    for (auto& b : drop) Guard("OnDestroy of " + b->typeName(), [&] { b->OnDestroy(); });
+}
+
+void Animator::ResetParameters() {
+    params_.clear();
+    if (!controller_) return;
+    for (auto& p : controller_->parameters)
+        params_.push_back({p.nameHash, p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+}
+
+// ---- parameters ----------------------------------------------------------------------------
+
+const Animator::Param* Animator::FindParam(int id, AnimatorControllerParameterType type,
+                                           const char* op) const {
+    if (!controller_) {
+        Debug::LogWarning(std::string("Animator.") + op + " on '" +
+                          (gameObject() ? gameObject()->name : std::string()) +
+                          "': no state machine is assigned");
+        return nullptr;
+    }
+    for (auto& p : params_)
+        if (p.hash == id) {
+            if (p.type == type) return &p;
+            break;
+        }
+    Debug::LogWarning(std::string("Animator.") + op + ": parameter " + std::to_string(id) +
+                      " of kind " + ToString(type) + " does not exist in '" + controller_->name +
+                      "'");
+    return nullptr;
+}
+
+Animator::Param* Animator::FindParam(int id, AnimatorControllerParameterType type, const char* op) {
+    return const_cast<Param*>(static_cast<const Animator*>(this)->FindParam(id, type, op));
+}
+
+bool Animator::HasParameter(int id) const {
+    for (auto& p : params_)
+        if (p.hash == id) return true;
+    return false;
+}
+
+void Animator::SetBool(int id, bool v) {
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Bool, "SetBool")) p->b = v;
+}
+bool Animator::GetBool(int id) const {
+    auto* p = FindParam(id, AnimatorControllerParameterType::Bool, "GetBool");
+    return p && p->b;
+}
+void Animator::SetInteger(int id, int v) {
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Int, "SetInteger")) p->i = v;
+}
+int Animator::GetInteger(int id) const {
+    auto* p = FindParam(id, AnimatorControllerParameterType::Int, "GetInteger");
+    return p ? p->i : 0;
+}
+void Animator::SetFloat(int id, float v) {
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Float, "SetFloat")) p->f = v;
+}
+float Animator::GetFloat(int id) const {
+    auto* p = FindParam(id, AnimatorControllerParameterType::Float, "GetFloat");
+    return p ? p->f : 0.0f;
+}
+void Animator::SetTrigger(int id) {
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "SetTrigger"))
+        p->b = true;
+}
+void Animator::ResetTrigger(int id) {
+    if (auto* p = FindParam(id, AnimatorControllerParameterType::Trigger, "ResetTrigger"))
+        p->b = false;
+}
+
+// ---- queries -------------------------------------------------------------------------------
+
+int Animator::layerCount() const {
+    return controller_ ? static_cast<int>(controller_->layers.size()) : 0;
+}
+
+int Animator::GetLayerIndex(const std::string& name) const {
+    for (int i = 0; i < layerCount(); ++i)
+        if (controller_->layers[i].name == name) return i;
+    return -1;
+}
+
+std::string Animator::GetLayerName(int layer) const {
+    return layer >= 0 && layer < layerCount() ? controller_->layers[layer].name : std::string();
+}
+
+bool Animator::HasState(int layer, int hash) const {
+    return controller_ && controller_->FindState(layer, hash) >= 0;
+}
+
+AnimatorStateInfo Animator::Info(int layer, int state, double time) const {
+    AnimatorStateInfo info;
+    if (state < 0) return info;
+    const auto& s = controller_->layers[layer].states[state];
+    info.shortNameHash = s.shortNameHash;
+    info.fullPathHash = s.fullPathHash;
+    info.tagHash = s.tagHash;
+    info.length = s.length;
+    info.normalizedTime = static_cast<float>(time);
+    info.speed = s.speed;
+    info.loop = s.loop;
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const auto& L = layers_[layer];
+    if (L.current < 0) return Info(layer, ResolveMachineEntry(layer, 0, nullptr), 0.0);
+    return Info(layer, L.current, L.time);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return {};
+    const auto& L = layers_[layer];
+    return L.next < 0 ? AnimatorStateInfo{} : Info(layer, L.next, L.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
+}
+
+AnimatorTransitionInfo Animator::GetAnimatorTransitionInfo(int layer) const {
+    AnimatorTransitionInfo info;
+    if (!IsInTransition(layer)) return info;
+    const auto& L = layers_[layer];
+    info.nameHash = L.transition->nameHash;
+    info.userNameHash = L.transition->userNameHash;
+    info.duration = L.duration;
+    info.normalizedTime = L.duration > 0 ? std::min(1.0f, L.elapsed / L.duration) : 1.0f;
+    info.anyState = L.transition->fromAnyState;
+    return info;
+}
+
+void Animator::Play(const std::string& stateName, int layer, float normalizedTime) {
+    Play(StringToHash(stateName), layer, normalizedTime);
+}
+
+void Animator::Play(int hash, int layer, float normalizedTime) {
+    if (!controller_) {
+        Debug::LogWarning("Animator.Play: no state machine is assigned");
+        return;
+    }
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
+    for (int l = first; l <= last && l < layerCount(); ++l) {
+        int s = controller_->FindState(l, hash);
+        if (s < 0) continue;
+        auto& L = layers_[l];
+        L.pendingPlay = true;
+        L.playState = s;
+        L.playTime = normalizedTime < 0.0f ? 0.0f : normalizedTime;
+        return;
+    }
+    Debug::LogWarning("Animator.Play: state " + std::to_string(hash) + " could not be found in '" +
+                      controller_->name + "'");
+}
+
+// ---- IK ------------------------------------------------------------------------------------
+
+void Animator::SetIKPosition(AvatarIKGoal g, const Vector3& p) {
+    ikPosition_[static_cast<int>(g) & 3] = p;
+}
+void Animator::SetIKPositionWeight(AvatarIKGoal g, float w) {
+    ikWeight_[static_cast<int>(g) & 3] = Mathf::Clamp01(w);
+}
+Vector3 Animator::GetIKPosition(AvatarIKGoal g) const {
+    return ikPosition_[static_cast<int>(g) & 3];
+}
+float Animator::GetIKPositionWeight(AvatarIKGoal g) const {
+    return ikWeight_[static_cast<int>(g) & 3];
+}
+
+// ---- evaluation ----------------------------------------------------------------------------
+
+void Animator::Evaluate(float deltaTime) {
+    if (!controller_ || !Alive()) return;
+    auto keepSelf = shared_from_this();
+    auto keepController = controller_;
+    ++evaluating_;
+    const float dt = deltaTime * speed;
+    for (int l = 0; l < layerCount() && Alive(); ++l) EvaluateLayer(l, dt);
+    --evaluating_;
+    if (evaluating_ == 0 && hasPendingController_) {
+        hasPendingController_ = false;
+        SetController(std::move(pendingController_));
+    }
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+    if (t.conditions.empty() && !t.hasExitTime) return false;
+    for (const auto& c : t.conditions) {
+        const Param* p = nullptr;
+        for (auto& q : params_)
+            if (q.hash == c.parameterHash) p = &q;
+        if (!p) return false;
+        const bool isNumber = p->type == AnimatorControllerParameterType::Int ||
+                              p->type == AnimatorControllerParameterType::Float;
+        const float v =
+            p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i) : p->f;
+        bool ok = false;
+        switch (c.mode) {
+            case AnimatorConditionMode::If:
+                ok = !isNumber && p->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !isNumber && !p->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = isNumber && v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = isNumber && v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = p->type == AnimatorControllerParameterType::Int
+                         ? p->i == static_cast<int>(std::lround(c.threshold))
+                         : isNumber && v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = p->type == AnimatorControllerParameterType::Int
+                         ? p->i != static_cast<int>(std::lround(c.threshold))
+                         : isNumber && v != c.threshold;
+                break;
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Exit times below 1 on a looping state come round once per loop (the transition waits for the
+// next pass when its conditions fail there); otherwise the time holds once reached.
+bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, double prev,
+                               double now) const {
+    if (!t.hasExitTime) return true;
+    const double e = t.exitTime;
+    if (s.loop && e < 1.0) {
+        double k = std::max(0.0, std::ceil(prev - e));
+        return k + e < now;
+    }
+    return now >= e;
+}
+
+const AnimatorTransition* Animator::FindTransition(int layer, double prev, double now) const {
+    const auto& lay = controller_->layers[layer];
+    const auto& L = layers_[layer];
+    const auto& cur = lay.states[L.current];
+    for (const auto& t : lay.anyStateTransitions) {
+        if (!ConditionsHold(t) || !ExitTimeReached(t, cur, prev, now)) continue;
+        if (!t.canTransitionToSelf) {
+            int dest = t.target == AnimatorTransition::Target::Machine
+                           ? ResolveMachineEntry(layer, t.destination, nullptr)
+                           : t.destination;
+            if (dest == L.current) continue;
+        }
+        return &t;
+    }
+    for (const auto& t : cur.transitions)
+        if (ConditionsHold(t) && ExitTimeReached(t, cur, prev, now)) return &t;
+    return nullptr;
+}
+
+int Animator::ResolveMachineEntry(int layer, int machine, std::vector<int>* entered) const {
+    const auto& lay = controller_->layers[layer];
+    for (int depth = 0; depth < 64 && machine >= 0; ++depth) {
+        const auto& m = lay.machines[machine];
+        if (entered && machine != 0) entered->push_back(machine);
+        if (!m.entryIsMachine) return m.entry;
+        machine = m.entry;
+    }
+    return -1;
+}
+
+void Animator::Consume(const AnimatorTransition& t) {
+    for (const auto& c : t.conditions)
+        for (auto& p : params_)
+            if (p.hash == c.parameterHash && p.type == AnimatorControllerParameterType::Trigger)
+                p.b = false;
+}
+
+int Animator::Destination(int layer, const AnimatorTransition& t, int machine, int depth) const {
+    const auto& lay = controller_->layers[layer];
+    switch (t.target) {
+        case AnimatorTransition::Target::State:
+            return t.destination;
+        case AnimatorTransition::Target::Machine:
+            return ResolveMachineEntry(layer, t.destination, nullptr);
+        case AnimatorTransition::Target::Exit:
+            break;
+    }
+    // Leaving `machine`: its exit transitions (from its node in the parent) decide, else the
+    // parent's entry. The root machine's exit leads back to its entry.
+    if (machine <= 0 || depth > 16) return ResolveMachineEntry(layer, 0, nullptr);
+    const int parent = lay.machines[machine].parent;
+    for (const auto& et : lay.machines[machine].exitTransitions)
+        if (et.conditions.empty() || ConditionsHold(et))
+            return Destination(layer, et, parent, depth + 1);
+    return ResolveMachineEntry(layer, parent, nullptr);
+}
+
+void Animator::CallState(int layer, int state, double time, int what) {
+    const auto& lay = controller_->layers[layer];
+    std::vector<std::shared_ptr<StateMachineBehaviour>> list = stateBehaviours_[layer][state];
+    for (int m = lay.states[state].machine; m >= 0; m = lay.machines[m].parent)
+        for (auto& b : machineBehaviours_[layer][m]) list.push_back(b);
+    if (list.empty()) return;
+    const AnimatorStateInfo info = Info(layer, state, time);
+    static const char* names[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit", "OnStateIK"};
+    for (auto& b : list) {
+        if (!Alive()) return;
+        Guard(std::string(names[what]) + " of " + b->typeName(), [&] {
+            switch (what) {
+                case kEnter:
+                    b->OnStateEnter(this, info, layer);
+                    break;
+                case kUpdate:
+                    b->OnStateUpdate(this, info, layer);
+                    break;
+                case kExit:
+                    b->OnStateExit(this, info, layer);
+                    break;
+                default:
+                    b->OnStateIK(this, info, layer);
+                    break;
+            }
+        });
+    }
+}
+
+void Animator::CallMachine(int layer, int machine, bool enter) {
+    const auto list = machineBehaviours_[layer][machine];
+    const int hash = controller_->layers[layer].machines[machine].fullPathHash;
+    for (auto& b : list) {
+        if (!Alive()) return;
+        Guard((enter ? "OnStateMachineEnter of " : "OnStateMachineExit of ") + b->typeName(), [&] {
+            if (enter)
+                b->OnStateMachineEnter(this, hash);
+            else
+                b->OnStateMachineExit(this, hash);
+        });
+    }
+}
+
+void Animator::FireEvents(int layer, int state, double prev, double now) {
+    const auto& s = controller_->layers[layer].states[state];
+    if (s.events.empty() || now <= prev) return;
+    // Each event fires at most once per evaluation, in the order its time was passed.
+    std::vector<std::pair<double, const AnimationEventData*>> due;
+    for (const auto& e : s.events) {
+        double k = std::max(0.0, std::ceil(prev - e.time));
+        if (!s.loop && k > 0.0) continue;
+        double at = k + e.time;
+        if (at >= prev && at < now) due.emplace_back(at, &e);
+    }
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [at, e] : due) {
+        if (!Alive()) return;
+        AnimationEvent ev;
+        ev.functionName = e->functionName;
+        ev.time = e->time;
+        ev.intParameter = e->intParameter;
+        ev.floatParameter = e->floatParameter;
+        ev.stringParameter = e->stringParameter;
+        ev.animator = this;
+        ev.stateShortNameHash = s.shortNameHash;
+        if (AnimationEvents::Dispatch(gameObject(), ev) == 0 &&
+            std::find(warnedEvents_.begin(), warnedEvents_.end(), e->functionName) ==
+                warnedEvents_.end()) {
+            warnedEvents_.push_back(e->functionName);
+            Debug::LogWarning("Animation event '" + e->functionName + "' of state '" + s.fullPath +
+                              "' has no receiver on '" + gameObject()->name + "'");
+        }
+    }
+}
+
+namespace {
+std::vector<int> Chain(const AnimatorControllerLayer& lay, int state) {
+    std::vector<int> c;
+    for (int m = lay.states[state].machine; m > 0; m = lay.machines[m].parent) c.push_back(m);
+    std::reverse(c.begin(), c.end());  // outermost first
+    return c;
+}
+}  // namespace
+
+void Animator::EvaluateLayer(int layer, float dt) {
+    const auto& lay = controller_->layers[layer];
+    auto& L = layers_[layer];
+    bool enteredCurrent = false, enteredNext = false;
+
+    auto switchMachines = [&](int from, int to) {
+        std::vector<int> a = from >= 0 ? Chain(lay, from) : std::vector<int>{};
+        std::vector<int> b = Chain(lay, to);
+        size_t common = 0;
+        while (common < a.size() && common < b.size() && a[common] == b[common]) ++common;
+        for (size_t i = a.size(); i > common; --i) CallMachine(layer, a[i - 1], false);
+        for (size_t i = common; i < b.size(); ++i) CallMachine(layer, b[i], true);
+    };
+
+    if (L.pendingPlay) {
+        L.pendingPlay = false;
+        if (L.started) {
+            if (L.next >= 0) CallState(layer, L.next, L.nextTime, kExit);
+            if (L.current >= 0 && Alive()) CallState(layer, L.current, L.time, kExit);
+        }
+        if (!Alive()) return;
+        int from = L.started ? L.current : -1;
+        L.started = true;
+        L.next = -1;
+        L.transition = nullptr;
+        switchMachines(from, L.playState);
+        L.current = L.playState;
+        L.time = L.playTime;
+        CallState(layer, L.current, L.time, kEnter);
+        enteredCurrent = true;
+    }
+    if (!L.started) {
+        L.started = true;
+        int s = ResolveMachineEntry(layer, 0, nullptr);
+        if (s < 0) return;
+        switchMachines(-1, s);
+        L.current = s;
+        L.time = 0.0;
+        CallState(layer, s, 0.0, kEnter);
+        enteredCurrent = true;
+    }
+    if (!Alive() || L.current < 0) return;
+
+    const auto& cur = lay.states[L.current];
+    const double prev = L.time;
+    L.time += dt * cur.speed / StateLength(cur);
+    FireEvents(layer, L.current, prev, L.time);
+    if (L.next >= 0 && Alive()) {
+        const auto& nx = lay.states[L.next];
+        const double prevNext = L.nextTime;
+        L.nextTime += dt * nx.speed / StateLength(nx);
+        L.elapsed += dt;
+        FireEvents(layer, L.next, prevNext, L.nextTime);
+    }
+    if (!Alive()) return;
+
+    if (L.next >= 0) {
+        if (L.elapsed >= L.duration) {
+            const int old = L.current;
+            const double oldTime = L.time;
+            L.current = L.next;
+            L.time = L.nextTime;
+            L.next = -1;
+            L.transition = nullptr;
+            CallState(layer, old, oldTime, kExit);
+        }
+    } else if (const AnimatorTransition* t = FindTransition(layer, prev, L.time)) {
+        const int from = L.current;
+        int dest = Destination(layer, *t, t->fromAnyState ? 0 : cur.machine);
+        Consume(*t);
+        if (dest >= 0) {
+            float duration = t->hasFixedDuration
+                                 ? t->duration
+                                 : t->duration * static_cast<float>(StateLength(cur)) /
+                                       std::max(std::fabs(cur.speed), 1e-6f);
+            if (duration <= 0.0f) {
+                CallState(layer, from, L.time, kExit);
+                if (!Alive()) return;
+                switchMachines(from, dest);
+                L.current = dest;
+                L.time = t->offset;
+                CallState(layer, dest, L.time, kEnter);
+                enteredCurrent = true;
+            } else {
+                switchMachines(from, dest);
+                L.next = dest;
+                L.nextTime = t->offset;
+                L.transition = t;
+                L.elapsed = 0.0f;
+                L.duration = duration;
+                CallState(layer, dest, L.nextTime, kEnter);
+                enteredNext = true;
+            }
+        }
+    }
+    if (!Alive()) return;
+
+    if (!enteredCurrent) CallState(layer, L.current, L.time, kUpdate);
+    if (L.next >= 0 && !enteredNext && Alive()) CallState(layer, L.next, L.nextTime, kUpdate);
+    if (lay.ikPass && Alive()) {
+        CallState(layer, L.current, L.time, kIK);
+        if (L.next >= 0 && Alive()) CallState(layer, L.next, L.nextTime, kIK);
+    }
+}
+
+}  // namespace engine

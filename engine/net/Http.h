@@ -1,0 +1,85 @@
+#pragma once
+// HTTP client over libcurl's multi interface, pumped from the main loop (no extra thread).
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class HttpRequest : public AsyncOperation, public std::enable_shared_from_this<HttpRequest> {
+public:
+    enum class Method { Get, Post };
+
+    static std::shared_ptr<HttpRequest> Get(const std::string& url);
+    // Raw body sent as is (UTF-8 JSON for the game's reports).
+    static std::shared_ptr<HttpRequest> Post(const std::string& url, const std::string& body,
+                                             const std::string& contentType = "application/json");
+
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    // Seconds; 0 = no time-out.
+    void SetTimeout(float seconds) { timeout_ = seconds; }
+    // Starts the transfer; returns this request so it can be awaited.
+    std::shared_ptr<HttpRequest> Send();
+    void Abort();
+
+    bool isDone() const override { return done_; }
+    float progress() const override;       // download progress 0..1
+    float uploadProgress() const;
+    const std::string& url() const { return url_; }
+    Method method() const { return method_; }
+    long responseCode() const { return status_; }
+    // Transport failure text, or "HTTP/1.1 404" style text for error statuses; empty on success.
+    const std::string& error() const { return error_; }
+    bool succeeded() const { return done_ && error_.empty(); }
+    const std::vector<uint8_t>& data() const { return body_; }
+    std::string text() const { return std::string(body_.begin(), body_.end()); }
+    uint64_t downloadedBytes() const { return body_.size(); }
+    std::string GetResponseHeader(const std::string& name) const;
+
+    ~HttpRequest() override;
+
+    // Internal: called by the pump.
+    struct Impl;
+
+private:
+    friend class Http;
+    HttpRequest() = default;
+    void Finish(int curlCode, const char* curlError);
+
+    Method method_ = Method::Get;
+    std::string url_;
+    std::string requestBody_;
+    std::map<std::string, std::string> requestHeaders_;
+    float timeout_ = 0.0f;
+    bool started_ = false;
+    bool done_ = false;
+    long status_ = 0;
+    std::string error_;
+    std::vector<uint8_t> body_;
+    std::map<std::string, std::string> responseHeaders_;
+    double dlNow_ = 0, dlTotal_ = 0, ulNow_ = 0, ulTotal_ = 0;
+    Impl* impl_ = nullptr;
+};
+
+// The transfer pump and reachability.
+class Http {
+public:
+    // Installs the per-frame pump (idempotent; call again after Engine::Reset).
+    static void Install();
+    // Drives every running transfer once (the frame hook calls this).
+    static void Pump();
+    static int Running();
+    // Waits up to maxMs for socket activity, then pumps (tests and blocking tools).
+    static void PumpFor(int maxMs);
+
+    enum class Reachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+    // Forced by a setting (offline tests) or read from the network interfaces.
+    static Reachability internetReachability();
+    static void SetReachabilityOverride(int value);  // -1 clears
+};
+
+}  // namespace engine

@@ -1,0 +1,444 @@
+#include "engine/prefs/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/log/Debug.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+
+enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+using Value = std::variant<int32_t, float, std::string>;
+
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    ~Statement() { sqlite3_finalize(s); }
+};
+
+class Store {
+public:
+    std::recursive_mutex mutex;
+
+    bool EnsureOpen() {
+        if (!opened_) OpenAt(Paths::dataDir);
+        return opened_;
+    }
+
+    bool OpenAt(const std::string& dir) {
+        CloseNow();
+        opened_ = true;  // from here on the store works, on disk or (failing that) in memory
+        std::error_code ec;
+        fs::create_directories(dir.empty() ? "." : dir, ec);
+        path_ = (fs::path(dir.empty() ? "." : dir) / Prefs::kFileName).string();
+        std::string why;
+        bool corrupt = false;
+        if (TryOpen(why, corrupt)) return true;
+        CloseDb();
+        if (corrupt && fs::exists(path_)) {
+            std::string aside = MoveAside();
+            Debug::LogError("Preferences file '" + path_ + "' is unreadable (" + why +
+                            "); moved to '" + aside + "', starting with an empty store");
+            if (TryOpen(why, corrupt)) return true;
+            CloseDb();
+        }
+        Debug::LogError("Preferences file '" + path_ + "' cannot be opened (" + why +
+                        "); preferences are kept in memory only");
+        return false;
+    }
+
+    void CloseNow() {
+        if (db_) Commit();
+        CloseDb();
+        values_.clear();
+        opened_ = false;
+        path_.clear();
+    }
+
+    bool IsOpen() const { return opened_; }
+    const std::string& path() const { return path_; }
+    int Count() const { return static_cast<int>(values_.size()); }
+
+    const Value* Find(const std::string& key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : &it->second;
+    }
+
+    void Put(const std::string& key, Value v) {
+        values_[key] = v;
+        if (!db_) return;
+        if (!Begin()) return;
+        sqlite3_stmt* s = upsert_.s;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
+        if (auto* i = std::get_if<int32_t>(&v))
+            sqlite3_bind_int(s, 3, *i);
+        else if (auto* f = std::get_if<float>(&v))
+            sqlite3_bind_double(s, 3, *f);
+        else {
+            auto& str = std::get<std::string>(v);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+        }
+        Step(s, "write '" + key + "'");
+    }
+
+    void Remove(const std::string& key) {
+        if (values_.erase(key) == 0) return;
+        if (!db_ || !Begin()) return;
+        sqlite3_stmt* s = remove_.s;
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        Step(s, "delete '" + key + "'");
+    }
+
+    void RemoveAll() {
+        values_.clear();
+        if (!db_ || !Begin()) return;
+        sqlite3_reset(removeAll_.s);
+        Step(removeAll_.s, "delete all");
+    }
+
+    // Commits the open transaction, if any. After a failed write or commit the whole store
+    // is written again so the file matches what the game reads.
+    void Commit() {
+        if (!db_) return;
+        if (resync_ && !inTransaction_) {
+            resync_ = false;
+            if (!Begin()) return;
+            Exec("DELETE FROM prefs");
+            for (auto& [k, v] : values_) {
+                Value copy = v;
+                Put(k, copy);
+            }
+        }
+        if (!inTransaction_) return;
+        if (Exec("COMMIT")) {
+            inTransaction_ = false;
+            return;
+        }
+        if (sqlite3_get_autocommit(db_)) {
+            // The transaction was rolled back: write everything again next time.
+            inTransaction_ = false;
+            resync_ = true;
+        }
+    }
+
+private:
+    // False with corrupt set when the file is not a usable store (not a database, damaged, or
+    // of another layout); false alone when it could not be reached (rights, locks, disk).
+    bool TryOpen(std::string& why, bool& corrupt) {
+        corrupt = false;
+        bool ok = TryOpenSteps(why, corrupt);
+        if (!ok && db_) {
+            int code = sqlite3_errcode(db_) & 0xff;
+            if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) corrupt = true;
+        }
+        return ok;
+    }
+
+    bool TryOpenSteps(std::string& why, bool& corrupt) {
+        int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+        if (rc != SQLITE_OK) {
+            why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            return false;
+        }
+        sqlite3_busy_timeout(db_, 2000);
+        // The check reads only, so a bad file is moved aside unchanged.
+        std::string check;
+        if (!Query("PRAGMA integrity_check", check, why)) return false;
+        if (check != "ok") {
+            why = "integrity check: " + check;
+            corrupt = true;
+            return false;
+        }
+        // WAL with full sync: a commit is on disk when COMMIT returns, and a killed process
+        // leaves either the whole transaction or none of it.
+        std::string mode;
+        if (!Query("PRAGMA journal_mode=WAL", mode, why)) return false;
+        if (mode != "wal" && !Exec("PRAGMA journal_mode=DELETE", &why)) return false;
+        if (!Exec("PRAGMA synchronous=FULL", &why)) return false;
+        if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                  "NOT NULL, value)",
+                  &why))
+            return false;
+        // From here a failure means a table of another layout.
+        corrupt = true;
+        if (!Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", upsert_,
+                     why) ||
+            !Prepare("DELETE FROM prefs WHERE key = ?1", remove_, why) ||
+            !Prepare("DELETE FROM prefs", removeAll_, why))
+            return false;
+        if (!Load(why)) return false;
+        corrupt = false;
+        return true;
+    }
+
+    bool Load(std::string& why) {
+        Statement sel;
+        if (!Prepare("SELECT key, kind, value FROM prefs", sel, why)) return false;
+        int rc;
+        while ((rc = sqlite3_step(sel.s)) == SQLITE_ROW) {
+            auto* k = static_cast<const char*>(sqlite3_column_blob(sel.s, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(sel.s, 0)));
+            int kind = sqlite3_column_int(sel.s, 1);
+            switch (kind) {
+                case kInt: {
+                    int64_t v = sqlite3_column_int64(sel.s, 2);
+                    if (v < std::numeric_limits<int32_t>::min() ||
+                        v > std::numeric_limits<int32_t>::max()) {
+                        Debug::LogWarning("Preference '" + key +
+                                          "' holds an out-of-range integer: ignored");
+                        continue;
+                    }
+                    values_[key] = static_cast<int32_t>(v);
+                    break;
+                }
+                case kFloat:
+                    values_[key] = static_cast<float>(sqlite3_column_double(sel.s, 2));
+                    break;
+                case kString: {
+                    auto* t = static_cast<const char*>(sqlite3_column_blob(sel.s, 2));
+                    values_[key] = std::string(t ? t : "",
+                                               static_cast<size_t>(sqlite3_column_bytes(sel.s, 2)));
+                    break;
+                }
+                default:
+                    Debug::LogWarning("Preference '" + key + "' has an unknown kind: ignored");
+            }
+        }
+        if (rc != SQLITE_DONE) {
+            why = sqlite3_errmsg(db_);
+            values_.clear();
+            return false;
+        }
+        return true;
+    }
+
+    void CloseDb() {
+        sqlite3_finalize(upsert_.s);
+        sqlite3_finalize(remove_.s);
+        sqlite3_finalize(removeAll_.s);
+        upsert_.s = remove_.s = removeAll_.s = nullptr;
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+        inTransaction_ = false;
+        resync_ = false;
+    }
+
+    // Renames the bad file (and its journal files) beside itself; never deletes it.
+    std::string MoveAside() {
+        std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+        std::string base = path_ + ".corrupt-" + stamp;
+        std::string target = base;
+        for (int n = 1; fs::exists(target); ++n) target = base + "-" + std::to_string(n);
+        std::error_code ec;
+        fs::rename(path_, target, ec);
+        if (ec) {
+            Debug::LogError("Could not move '" + path_ + "' aside: " + ec.message());
+            return path_;
+        }
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            if (fs::exists(path_ + suffix)) fs::rename(path_ + suffix, target + suffix, ec);
+        }
+        return target;
+    }
+
+    bool Begin() {
+        if (inTransaction_) return true;
+        if (!Exec("BEGIN IMMEDIATE")) {
+            resync_ = true;
+            return false;
+        }
+        inTransaction_ = true;
+        return true;
+    }
+
+    void Step(sqlite3_stmt* s, const std::string& what) {
+        int rc = sqlite3_step(s);
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE) {
+            Debug::LogError("Preferences: could not " + what + ": " + sqlite3_errmsg(db_));
+            resync_ = true;
+        }
+    }
+
+    bool Exec(const char* sql, std::string* why = nullptr) {
+        char* err = nullptr;
+        int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+        if (rc != SQLITE_OK) {
+            std::string msg = err ? err : sqlite3_errstr(rc);
+            if (why)
+                *why = msg;
+            else
+                Debug::LogError(std::string("Preferences: ") + sql + " failed: " + msg);
+        }
+        sqlite3_free(err);
+        return rc == SQLITE_OK;
+    }
+
+    bool Query(const char* sql, std::string& out, std::string& why) {
+        Statement st;
+        if (!Prepare(sql, st, why)) return false;
+        int rc = sqlite3_step(st.s);
+        if (rc == SQLITE_ROW) {
+            auto* t = sqlite3_column_text(st.s, 0);
+            out = t ? reinterpret_cast<const char*>(t) : "";
+            return true;
+        }
+        why = sqlite3_errmsg(db_);
+        return false;
+    }
+
+    bool Prepare(const char* sql, Statement& st, std::string& why) {
+        if (sqlite3_prepare_v2(db_, sql, -1, &st.s, nullptr) != SQLITE_OK) {
+            why = sqlite3_errmsg(db_);
+            return false;
+        }
+        return true;
+    }
+
+    sqlite3* db_ = nullptr;
+    Statement upsert_, remove_, removeAll_;
+    bool opened_ = false;
+    bool inTransaction_ = false;
+    bool resync_ = false;
+    std::string path_;
+    std::unordered_map<std::string, Value> values_;
+};
+
+Store& S() {
+    static Store* s = new Store();
+    return *s;
+}
+
+struct HookIds {
+    int commit = 0;
+    int quit = 0;
+};
+HookIds& Hooks() {
+    static HookIds h;
+    return h;
+}
+
+template <class T>
+T Get(const std::string& key, const T& def) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (!s.EnsureOpen()) return def;
+    const Value* v = s.Find(key);
+    if (!v) return def;
+    if (auto* t = std::get_if<T>(v)) return *t;
+    return def;
+}
+
+template <class T>
+void Set(const std::string& key, T value) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.EnsureOpen();
+    s.Put(key, Value(std::move(value)));
+}
+
+}  // namespace
+
+bool Prefs::HasKey(const std::string& key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.EnsureOpen();
+    return s.Find(key) != nullptr;
+}
+
+int32_t Prefs::GetInt(const std::string& key, int32_t defaultValue) {
+    return Get<int32_t>(key, defaultValue);
+}
+void Prefs::SetInt(const std::string& key, int32_t value) { Set<int32_t>(key, value); }
+float Prefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+void Prefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Set<std::string>(key, value);
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.EnsureOpen();
+    s.Remove(key);
+}
+
+void Prefs::DeleteAll() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.EnsureOpen();
+    s.RemoveAll();
+}
+
+void Prefs::Save() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.IsOpen()) s.Commit();
+}
+
+void Prefs::InstallHooks() {
+    auto& h = Hooks();
+    auto& eng = Engine::Instance();
+    if (h.commit) eng.RemoveHook(h.commit);
+    h.commit = eng.AddHook(FramePhase::Commit, [] { Prefs::Save(); });
+    if (h.quit) Application::RemoveQuitListener(h.quit);
+    h.quit = Application::AddQuitListener([] { Prefs::Save(); });
+}
+
+bool Prefs::Open() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.OpenAt(Paths::dataDir);
+}
+
+void Prefs::Close() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.CloseNow();
+}
+
+bool Prefs::IsOpen() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.IsOpen();
+}
+
+std::string Prefs::FilePath() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    return s.path();
+}
+
+int Prefs::Count() {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.EnsureOpen();
+    return s.Count();
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/render/RendererComponent.h"
+
+namespace engine {
+
+// A soft dark disc on the ground under the object, fading as the object rises.
+class BlobShadow : public RendererComponent {
+public:
+    std::string GetTypeName() const override { return "BlobShadow"; }
+
+    float size = 1.0f;  // diameter on the ground, metres
+    float opacity = 0.5f;
+    float groundHeight = 0.0f;  // y of the ground plane
+    float fadeHeight = 10.0f;   // fully faded this far above the ground
+    Vector3 offset{0, 0, 0};
+
+    void Collect(CameraFrame& frame, const Camera& camera) override;
+    void ReadFields(const nlohmann::json& fields) override;
+};
+
+// Projects its material's texture straight down onto the ground plane over a square of
+// 2 * orthographicSize, turned with the projector's heading (projected shadow textures).
+class Projector : public RendererComponent {
+public:
+    std::string GetTypeName() const override { return "Projector"; }
+
+    float orthographicSize = 1.0f;
+    float aspectRatio = 1.0f;
+    float groundHeight = 0.0f;
+
+    void Collect(CameraFrame& frame, const Camera& camera) override;
+    void ReadFields(const nlohmann::json& fields) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/render/Graphics.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderer.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RendererComponent.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/Window.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+struct State {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
+    int width = 1280, height = 720;
+    int inputHook = 0, renderHook = 0;
+    std::string capturePath;
+    bool captureOk = false;
+    int nextOverlay = 1;
+    std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
+    bool diagnostics = false;
+    float smoothedFrame = 0.0f;
+};
+State& S() {
+    static State* s = new State();  // outlives components destroyed at exit
+    return *s;
+}
+// A small ImGui window with the frame rate and what the frame held.
+void DrawDiagnostics(const FrameData& f) {
+    auto& s = S();
+    const float dt = Time::unscaledDeltaTime;
+    s.smoothedFrame = s.smoothedFrame <= 0 ? dt : s.smoothedFrame * 0.95f + dt * 0.05f;
+    ImGui::SetNextWindowPos(ImVec2(8, 8));
+    ImGui::SetNextWindowBgAlpha(0.6f);
+    ImGui::Begin("Diagnostics", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                     ImGuiWindowFlags_NoInputs);
+    ImGui::SetWindowFontScale(0.5f);
+    ImGui::Text("%.1f ms (%.0f fps)", s.smoothedFrame * 1000.0f,
+                s.smoothedFrame > 0 ? 1.0f / s.smoothedFrame : 0.0f);
+    ImGui::Text("%d meshes, %d cameras, %s", f.drawItems, static_cast<int>(f.cameras.size()),
+                s.renderer->name());
+    ImGui::End();
+}
+
+}  // namespace
+
+void Graphics::Init(const GraphicsOptions& o) {
+    Shutdown();
+    auto& s = S();
+    s.width = o.width;
+    s.height = o.height;
+    if (o.headless) {
+        Debug::Log("Graphics : headless, null renderer");
+        return;
+    }
+    if (!DisplayAvailable()) {
+        Debug::Log("Graphics : no display, running headless with the null renderer");
+        return;
+    }
+    auto win = Window::Open(o);
+    if (!win) {
+        Debug::Log("Graphics : running headless with the null renderer");
+        return;
+    }
+    auto gl = GLRenderer::Create();
+    if (!gl) {
+        Debug::LogError("Graphics : OpenGL renderer unavailable, running headless");
+        return;
+    }
+    s.window = std::move(win);
+    s.renderer = std::move(gl);
+    s.width = s.window->width();
+    s.height = s.window->height();
+    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+               ", " + s.renderer->name() + " renderer");
+}
+
+void RegisterRenderClasses() {
+    // Textures load as assets (PNG or JPEG), one shared texture per file.
+    Assets::RegisterKind<Texture2D>({".png", ".jpg", ".jpeg"},
+                                    [](const AssetFile& f) -> std::shared_ptr<Texture2D> {
+                                        auto bytes = f.ReadBytes();
+                                        if (!bytes) return nullptr;
+                                        auto t = Texture2D::Create(2, 2);
+                                        if (!t->LoadImage(*bytes)) return nullptr;
+                                        t->name = f.name;
+                                        return t;
+                                    });
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<BlobShadow>("BlobShadow");
+    ComponentRegistry::Register<Projector>("Projector");
+}
+
+void Graphics::Shutdown() {
+    auto& s = S();
+    s.renderer = std::make_unique<NullRenderer>();  // GL objects go while the context lives
+    s.window.reset();
+    s.capturePath.clear();
+    s.overlays.clear();
+    s.diagnostics = false;
+}
+
+bool Graphics::headless() { return S().window == nullptr; }
+Renderer& Graphics::renderer() { return *S().renderer; }
+Window* Graphics::window() { return S().window.get(); }
+int Graphics::screenWidth() { return S().width; }
+int Graphics::screenHeight() { return S().height; }
+
+void Graphics::SetScreenSize(int width, int height) {
+    S().width = std::max(1, width);
+    S().height = std::max(1, height);
+}
+
+void Graphics::InstallHooks() {
+    auto& s = S();
+    auto& eng = Engine::Instance();
+    eng.RemoveHook(s.inputHook);
+    eng.RemoveHook(s.renderHook);
+    // Device events first in the input phase, so the input module sees them this frame.
+    s.inputHook = eng.AddHook(
+        FramePhase::Input,
+        [] {
+            if (Window* w = S().window.get()) w->PumpEvents();
+        },
+        -100);
+    s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
+}
+
+FrameData Graphics::BuildFrame() {
+    auto& s = S();
+    if (s.window) {
+        s.width = s.window->width();
+        s.height = s.window->height();
+    }
+    FrameData f;
+    f.width = s.width;
+    f.height = s.height;
+    if (Light* l = Light::Directional(); l && l->isActiveAndEnabled()) {
+        f.light.direction = l->transform()->forward();
+        f.light.color = l->color;
+        f.light.intensity = l->intensity;
+    } else {
+        f.light.direction = RenderSettings::defaultLightDirection;
+        f.light.intensity = RenderSettings::defaultLightIntensity;
+    }
+    f.light.ambient = RenderSettings::ambientLight;
+
+    const auto& renderers = RendererComponent::All();
+    for (Camera* cam : Camera::allCameras()) {
+        if (!cam->isActiveAndEnabled()) continue;
+        f.cameras.emplace_back();
+        CameraFrame& cf = f.cameras.back();
+        cam->Describe(cf);
+        Camera::current = cam;
+        for (RendererComponent* r : renderers) {
+            if (!(cam->cullingMask & (1 << (r->gameObject()->layer & 31)))) continue;
+            r->Collect(cf, *cam);
+        }
+        std::stable_sort(cf.transparent.begin(), cf.transparent.end(),
+                         [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+        f.drawItems += static_cast<int>(cf.opaque.size() + cf.transparent.size());
+    }
+    Camera::current = nullptr;
+    return f;
+}
+
+void Graphics::RenderFrame() {
+    auto& s = S();
+    FrameData frame = BuildFrame();
+    s.renderer->Render(frame);
+    if (!s.overlays.empty() || s.diagnostics) {
+        ImGuiLayer::BeginFrame(frame.width, frame.height, Time::unscaledDeltaTime);
+        for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+        if (s.diagnostics) DrawDiagnostics(frame);
+        if (ImDrawData* d = ImGuiLayer::EndFrame()) s.renderer->RenderDrawData(*d);
+    }
+    if (!s.capturePath.empty()) {
+        const std::string path = std::move(s.capturePath);
+        s.capturePath.clear();
+        int w = 0, h = 0;
+        std::vector<uint8_t> pixels;
+        if (!s.renderer->ReadPixels(w, h, pixels)) {
+            s.captureOk = false;
+            Debug::LogError("Graphics : no frame to capture for " + path + " (" +
+                            s.renderer->name() + " renderer)");
+        } else if (!WritePng(path, w, h, pixels)) {
+            s.captureOk = false;
+            Debug::LogError("Graphics : cannot write screenshot " + path);
+        } else {
+            s.captureOk = true;
+            Debug::Log("Graphics : screenshot " + path);
+        }
+    }
+    if (s.window) s.window->Present();
+}
+
+void Graphics::SetDiagnosticsVisible(bool visible) { S().diagnostics = visible; }
+bool Graphics::diagnosticsVisible() { return S().diagnostics; }
+
+void Graphics::CaptureScreenshot(const std::string& path) {
+    S().capturePath = path;
+    S().captureOk = false;
+}
+bool Graphics::lastCaptureSucceeded() { return S().captureOk; }
+bool Graphics::capturePending() { return !S().capturePath.empty(); }
+
+int Graphics::AddOverlay(OverlayFn fn, int order) {
+    int id = S().nextOverlay++;
+    S().overlays.emplace(order, std::make_pair(id, std::move(fn)));
+    return id;
+}
+
+void Graphics::RemoveOverlay(int id) {
+    auto& o = S().overlays;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it->second.first == id) {
+            o.erase(it);
+            return;
+        }
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "game/content/PlayerDataContainer.h"
+
+#include "engine/log/Debug.h"
+#include "game/core/EventManager.h"
+
+namespace cricket {
+
+void PlayerDataContainer::LoadData(const std::vector<std::shared_ptr<PlayerData>>* playerInfo) {
+    if (!playerInfo) return;
+    order_.clear();
+    players_.clear();
+    for (const auto& p : *playerInfo) {
+        if (!p) continue;
+        if (!players_.emplace(p->ID, p).second) {
+            engine::Debug::LogWarning("PlayerDataManager - duplicate player ID " +
+                                      std::to_string(p->ID) + " left out");
+            continue;
+        }
+        order_.push_back(p);
+    }
+    filled_ = true;
+}
+
+std::shared_ptr<PlayerData> PlayerDataContainer::GetPlayerData(int id) const {
+    auto it = players_.find(id);
+    return it == players_.end() ? nullptr : it->second;
+}
+
+std::unique_ptr<std::vector<std::shared_ptr<PlayerData>>> PlayerDataContainer::GetPlayerData(
+    const std::vector<int>* ids) const {
+    if (!ids) return nullptr;
+    auto out = std::make_unique<std::vector<std::shared_ptr<PlayerData>>>();
+    out->reserve(ids->size());
+    for (int id : *ids) out->push_back(GetPlayerData(id));
+    return out;
+}
+
+std::vector<int> PlayerDataContainer::GetAllPlayersByType(PlayerType type) const {
+    std::vector<int> out;
+    for (const auto& p : order_)
+        if (p->Type == type) out.push_back(p->ID);
+    return out;
+}
+
+std::string PlayerDataContainer::GetPlayerName(int id) const {
+    auto p = GetPlayerData(id);
+    return p ? p->PlayerName : std::string(kNotFoundName);
+}
+
+void PlayerDataContainer::RegisterListners() {
+    EventManager::Instance().AddListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
+        this, &PlayerDataContainer::OnGetAllPlayersData);
+}
+
+void PlayerDataContainer::DeRegisterListners() {
+    EventManager::Instance().RemoveListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
+        this, &PlayerDataContainer::OnGetAllPlayersData);
+}
+
+void PlayerDataContainer::OnGetAllPlayersData(GameEvents::Data::PlayerInfo::GetAllPlayersData& e) {
+    if (!e.callBack) return;
+    GameEvents::Data::PlayerDataList all = order_;
+    e.callBack(&all);
+}
+
+}  // namespace cricket

@@ -1,0 +1,74 @@
+#include "game/core/GameSettings.h"
+
+#include "game/core/EventManager.h"
+#include "game/core/GameConsts.h"
+#include "game/core/SaveManager.h"
+#include "game/core/events/ApplicationEvents.h"
+
+namespace cricket {
+
+GameSettings::GameSettings() {
+    parameters.assign(static_cast<size_t>(parameterLength), 0);
+    auto set = [&](GameSettingType k, int v) { parameters[static_cast<size_t>(k)] = v; };
+    set(GameSettingType::TeamA, 1);
+    set(GameSettingType::TeamB, 2);
+    set(GameSettingType::Overs, 5);
+    set(GameSettingType::GameMode, static_cast<int>(GameMode::Exibition));
+    // IsSavedSession .. CurrentMatchEnergyRequired start at 0 on every launch.
+    for (int k = static_cast<int>(GameSettingType::Ground); k < parameterLength; ++k) {
+        auto key = static_cast<GameSettingType>(k);
+        const bool volume = k >= static_cast<int>(GameSettingType::MasterVolume) &&
+                            k <= static_cast<int>(GameSettingType::CommentaryVolume);
+        parameters[static_cast<size_t>(k)] = SaveManager::GetInt(StoredKey(key), volume ? 100 : 0);
+    }
+    RegisterEvent();
+}
+
+GameSettings::~GameSettings() { UnRegisterEvent(); }
+
+std::string GameSettings::StoredKey(GameSettingType key) {
+    return std::string(kKeyPrefix) + std::string(ToString(key));
+}
+
+void GameSettings::RegisterEvent() {
+    auto& bus = EventManager::Instance();
+    bus.AddListener<GameEvents::GameSettingsEvent>(this, &GameSettings::OnSettingsEvent);
+    bus.AddListener<GameEvents::LoadSceneEvent>(this, &GameSettings::OnLoadSecneEvent);
+}
+
+void GameSettings::UnRegisterEvent() {
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener<GameEvents::GameSettingsEvent>(this, &GameSettings::OnSettingsEvent);
+    bus.RemoveListener<GameEvents::LoadSceneEvent>(this, &GameSettings::OnLoadSecneEvent);
+}
+
+void GameSettings::OnSettingsEvent(GameEvents::GameSettingsEvent& e) {
+    const auto& pairs = e.KeyPairs();
+    if (!pairs || parameters.empty()) return;
+    const bool read = e.IsGetEvent();
+    for (auto& p : *pairs) {
+        const int k = static_cast<int>(p.key);
+        if (k < 0 || k >= static_cast<int>(parameters.size())) continue;
+        if (read) {
+            p.val = parameters[static_cast<size_t>(k)];
+        } else {
+            parameters[static_cast<size_t>(k)] = p.val;
+            SaveSettings(p.key, p.val);
+        }
+    }
+    if (read) e.Callback()(*pairs);
+}
+
+void GameSettings::SaveSettings(GameSettingType key, int value) {
+    SaveManager::SetInt(StoredKey(key), value);
+}
+
+void GameSettings::OnLoadSecneEvent(GameEvents::LoadSceneEvent& e) {
+    if (e.sceneName == GameConsts::Consts::MainMenu) ResetRequiredParameters();
+}
+
+void GameSettings::ResetRequiredParameters() {
+    parameters[static_cast<size_t>(GameSettingType::CurrentMatchEnergyRequired)] = 0;
+}
+
+}  // namespace cricket

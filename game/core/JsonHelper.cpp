@@ -1,0 +1,12 @@
+#include "game/core/JsonHelper.h"
+
+namespace cricket {
+
+std::optional<nlohmann::json> JsonHelper::ConvertStringToJsonNode(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    return j;
+}
+
+}  // namespace cricket

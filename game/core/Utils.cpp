@@ -1,0 +1,124 @@
+#include "game/core/Utils.h"
+
+#include <cmath>
+
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
+namespace cricket {
+namespace {
+
+std::function<bool()>& ReachabilityProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
+engine::GameObject* FindIn(engine::Transform* node, std::string_view name, bool includeInactive) {
+    for (engine::Transform* child : node->children()) {
+        engine::GameObject* go = child->gameObject();
+        if (!go) continue;
+        if (!includeInactive && !go->activeInHierarchy()) continue;
+        if (go->name == name) return go;
+        if (auto* found = FindIn(child, name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+int Hundredths(float v) { return static_cast<int>(v * 100.0f); }
+
+}  // namespace
+
+engine::GameObject* Utils::FindChildGameObject(engine::Transform* parent, std::string_view name,
+                                               bool includeInactive) {
+    if (!parent || !parent->gameObject()) return nullptr;
+    if (parent->gameObject()->name == name) return parent->gameObject();
+    return FindIn(parent, name, includeInactive);
+}
+
+float Utils::ClampAngle(float angle, float min, float max) {
+    if (angle > 180.0f) angle -= 360.0f;
+    if (angle < -360.0f) angle += 360.0f;
+    if (angle > 360.0f) angle -= 360.0f;
+    return std::clamp(angle, min, max);
+}
+
+void Utils::ClampAngles(engine::Component* component, float xMin, float xMax, float yMin,
+                        float yMax, float zMin, float zMax, float inertiaSpeed) {
+    if (!component || !component->transform()) return;
+    engine::Transform* t = component->transform();
+    engine::Vector3 e = t->localEulerAngles();
+    engine::Vector3 clamped(ClampAngle(e.x, xMin, xMax), ClampAngle(e.y, yMin, yMax),
+                            ClampAngle(e.z, zMin, zMax));
+    t->SetLocalRotation(engine::Quat::Slerp(t->localRotation(), engine::Quat::Euler(clamped),
+                                            engine::Time::deltaTime * inertiaSpeed));
+}
+
+bool Utils::ColorCompare(const engine::Color& a, const engine::Color& b, int tolerance) {
+    return std::abs(Hundredths(a.r - b.r)) < tolerance &&
+           std::abs(Hundredths(a.g - b.g)) < tolerance &&
+           std::abs(Hundredths(a.b - b.b)) < tolerance;
+}
+
+bool Utils::ColorCompare(const engine::Color& a, const engine::Color& b) {
+    return Hundredths(a.r) == Hundredths(b.r) && Hundredths(a.g) == Hundredths(b.g) &&
+           Hundredths(a.b) == Hundredths(b.b);
+}
+
+bool Utils::IsNetReachable() {
+    auto& probe = ReachabilityProbe();
+    return probe ? probe() : true;
+}
+
+void Utils::SetNetReachabilityProbe(std::function<bool()> probe) {
+    ReachabilityProbe() = std::move(probe);
+}
+
+float Utils::CropDecimalsToThreeDecimals(float x) {
+    return static_cast<float>(static_cast<int>(x * 1000.0f)) / 1000.0f;
+}
+
+int Utils::ConvertFloatToInt(float x) { return static_cast<int>(x * 1000.0f); }
+
+float Utils::ConvertIntToFloat(int n) { return static_cast<float>(n) / 1000.0f; }
+
+std::string Utils::GetValueFromString(std::string_view data, std::string_view key,
+                                      char dataSeparator, char keySeparator) {
+    std::string value;
+    size_t start = 0;
+    while (start <= data.size()) {
+        size_t end = data.find(dataSeparator, start);
+        if (end == std::string_view::npos) end = data.size();
+        std::string_view part = data.substr(start, end - start);
+        if (part.find(key) != std::string_view::npos) {
+            size_t first = part.find(keySeparator);
+            if (first == std::string_view::npos) {
+                value.clear();
+            } else {
+                size_t second = part.find(keySeparator, first + 1);
+                value = std::string(part.substr(first + 1, second == std::string_view::npos
+                                                               ? std::string_view::npos
+                                                               : second - first - 1));
+            }
+        }
+        start = end + 1;
+    }
+    return value;
+}
+
+bool Utils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+std::mt19937 Utils::FreshGenerator() {
+    std::random_device rd;
+    std::seed_seq seq{rd(), rd(), rd(), rd()};
+    return std::mt19937(seq);
+}
+
+}  // namespace cricket

@@ -1,0 +1,136 @@
+#pragma once
+// Shared helpers: scene-tree lookup, angle and colour helpers, number conversions, shuffles,
+// enumeration parsing by name and key-value text lookup. Raising events: EventUtils.h.
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameConsts.h"
+
+namespace cricket {
+
+class Utils {
+public:
+    // The parent's own object when its name matches; otherwise the first descendant in
+    // depth-first order with exactly that name (inactive ones only when asked).
+    static engine::GameObject* FindChildGameObject(engine::Transform* parent, std::string_view name,
+                                                   bool includeInactive = false);
+
+    // Flips the component's object's own active flag.
+    template <class T>
+    static void ActiveOrDeactive(T* component) {
+        if (!component || !component->gameObject()) return;
+        auto* go = component->gameObject();
+        go->SetActive(!go->activeSelf());
+    }
+
+    template <class T>
+    static T* GetOrAddComponent(engine::Component* component) {
+        if (!component || !component->gameObject()) return nullptr;
+        return component->gameObject()->template GetOrAddComponent<T>();
+    }
+
+    // Angle (degrees) folded once into [-360, 360] and clamped to [min, max].
+    static float ClampAngle(float angle, float min, float max);
+    // Clamps each local rotation angle and turns the object toward the clamped rotation by
+    // deltaTime x inertiaSpeed.
+    static void ClampAngles(engine::Component* component, float xMin, float xMax, float yMin,
+                            float yMax, float zMin, float zMax, float inertiaSpeed);
+
+    // Red, green and blue compared as truncated hundredths; alpha ignored.
+    static bool ColorCompare(const engine::Color& a, const engine::Color& b, int tolerance);
+    static bool ColorCompare(const engine::Color& a, const engine::Color& b);
+
+    // Replaces only the alpha of anything with a `color` member.
+    template <class G>
+    static void SetAlpha(G* graphic, float alpha) {
+        if (!graphic) return;
+        auto c = graphic->color;
+        c.a = alpha;
+        graphic->color = c;
+    }
+
+    // Whether the device reports any internet reachability. The platform layer installs the
+    // probe; without one the network counts as reachable.
+    static bool IsNetReachable();
+    static void SetNetReachabilityProbe(std::function<bool()> probe);
+
+    static float CropDecimalsToThreeDecimals(float x);
+    static int ConvertFloatToInt(float x);
+    static float ConvertIntToFloat(int n);
+
+    // Splits `data` at dataSeparator; for each part containing `key`, the value is the text
+    // between the first and second keySeparator of that part (the last matching part wins).
+    static std::string GetValueFromString(std::string_view data, std::string_view key,
+                                          char dataSeparator, char keySeparator);
+
+    // Spaces become "_"; an exact member name parses, else the first member whose name
+    // equals the text ignoring case. No match: value is the default and the result false.
+    template <NamedEnum E>
+    static bool EnumTryParse(std::string_view text, E& value) {
+        std::string t(text);
+        std::replace(t.begin(), t.end(), ' ', '_');
+        if (auto v = Parse<E>(t)) {
+            value = *v;
+            return true;
+        }
+        for (const auto& [member, name] : EnumTable<E>::entries) {
+            if (EqualsIgnoreCase(name, t)) {
+                value = member;
+                return true;
+            }
+        }
+        value = E{};
+        return false;
+    }
+
+    template <class Target, class Source>
+    static void AddRange(Target& target, const Source& source) {
+        for (const auto& v : source) target.push_back(v);
+    }
+
+    // Fisher-Yates: for n from the count down to 2, swap element n-1 with one in [0, n).
+    template <class T, class Rng>
+    static void Shuffle(std::vector<T>& list, Rng& rng) {
+        for (size_t n = list.size(); n > 1; --n) {
+            std::uniform_int_distribution<size_t> pick(0, n - 1);
+            size_t k = pick(rng);
+            std::swap(list[k], list[n - 1]);
+        }
+    }
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        auto rng = FreshGenerator();
+        Shuffle(list, rng);
+    }
+
+    // Walks i from count-1 down to 1, swapping element i with one in [0, i].
+    template <class T, class Rng>
+    static void ShuffleMe(std::vector<T>& list, Rng& rng) {
+        for (size_t i = list.size(); i-- > 1;) {
+            std::uniform_int_distribution<size_t> pick(0, i);
+            std::swap(list[i], list[pick(rng)]);
+        }
+    }
+    template <class T>
+    static void ShuffleMe(std::vector<T>& list) {
+        auto rng = FreshGenerator();
+        ShuffleMe(list, rng);
+    }
+
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+private:
+    static std::mt19937 FreshGenerator();
+};
+
+}  // namespace cricket

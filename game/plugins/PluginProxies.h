@@ -1,0 +1,96 @@
+#pragma once
+// Front ends of the outside SDKs. On this platform the SDKs are stand-ins (platform/): the
+// front ends start, log, and answer "not available" or "not signed in".
+#include <memory>
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "game/plugins/PluginEvents.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace cricket {
+
+class AdNetworkProxyController {
+public:
+    void Init();
+    void DeInit();
+    void RegisterAdNetworkEvents() {}
+    bool initialised() const { return initialised_; }
+
+private:
+    bool initialised_ = false;
+};
+
+// Common part of the Facebook and Play Games front ends: a manager object kept across scene
+// loads, and the signed-in state of the platform's service.
+class SocialProxyController {
+public:
+    virtual ~SocialProxyController();
+    bool IsLoggedIn() const;
+    // Answers the request's callback with the signed-in user, or nothing.
+    void onGetUserDetails(const PluginEvents::UserDetailsCallback& callback);
+    engine::GameObject* managerObject() const { return manager_.get(); }
+    virtual void RegisterEvents() = 0;
+    virtual void UnRegisterEvents() = 0;
+
+protected:
+    void CreateManager(const std::string& objectName);
+    void DestroyManager();
+    virtual bool ServiceSignedIn() const = 0;
+    engine::Ref<engine::GameObject> manager_;
+    std::unique_ptr<PluginManager::Social::UserSocialDetails> user_;
+};
+
+class FacebookProxyController : public SocialProxyController {
+public:
+    void Init();
+    void DeInit();
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+private:
+    bool ServiceSignedIn() const override;
+    void OnIsLoggedIn(PluginEvents::Social::Facebook::IsLoggedIn& e);
+    void OnGetUserDetails(PluginEvents::Social::Facebook::GetUserDetails& e);
+    void OnLogin(PluginEvents::Social::Facebook::Login& e);
+};
+
+class GPGSProxyController : public SocialProxyController {
+public:
+    void Init();
+    void DeInit();
+    void RegisterEvents() override;
+    void UnRegisterEvents() override;
+
+private:
+    bool ServiceSignedIn() const override;
+    void OnIsLoggedIn(PluginEvents::Social::GPGS::IsLoggedIn& e);
+    void OnGetUserDetails(PluginEvents::Social::GPGS::GetUserDetails& e);
+    void OnLogin(PluginEvents::Social::GPGS::Login& e);
+};
+
+class AnalyticsProxyController {
+public:
+    void Init();
+    void RegisterEvents() {}
+    bool initialised() const { return initialised_; }
+
+private:
+    bool initialised_ = false;
+};
+
+class IAPController {
+public:
+    void Init();
+    void DeInit();
+    void RegisterIAPEvents() {}
+    bool initialised() const { return initialised_; }
+
+private:
+    bool initialised_ = false;
+};
+
+}  // namespace cricket

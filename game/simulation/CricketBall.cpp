@@ -1,0 +1,383 @@
+#include "game/simulation/CricketBall.h"
+
+#include <cmath>
+
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/simulation/PhysicsUtils.h"
+
+namespace cricket {
+
+using engine::Vec3;
+using engine::Vector3;
+
+namespace {
+
+// Unity-style "unit vector times length": a tiny vector comes out as zero.
+Vector3 Rescaled(const Vector3& w, float factor) {
+    return Vec3::Normalize(w) * Vec3::Magnitude(w) * factor;
+}
+
+void ReadVector(const nlohmann::json& j, Vector3& v) {
+    if (j.is_object()) {
+        v.x = j.value("x", v.x);
+        v.y = j.value("y", v.y);
+        v.z = j.value("z", v.z);
+    } else if (j.is_array() && j.size() == 3) {
+        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    }
+}
+
+}  // namespace
+
+void CricketBall::ReadFields(const nlohmann::json& f) {
+    if (!f.is_object()) return;
+    try {
+        auto num = [&](const char* key, float& out) {
+            if (auto it = f.find(key); it != f.end() && it->is_number()) out = it->get<float>();
+        };
+        auto vec = [&](const char* key, Vector3& out) {
+            if (auto it = f.find(key); it != f.end()) ReadVector(*it, out);
+        };
+        if (auto it = f.find("allowPrediction"); it != f.end() && it->is_boolean())
+            allowPrediction = it->get<bool>();
+        vec("swingDirection", swingDirection);
+        num("ballTimeScale", ballTimeScale);
+        num("drag", drag);
+        num("horizontalFriction", horizontalFriction);
+        num("verticalFriction", verticalFriction);
+        num("shortPitchZMax", shortPitchZMax);
+        num("shortPitchVerticalFriction", shortPitchVerticalFriction);
+        num("rollConsiderValue", rollConsiderValue);
+        num("rollingFriction", rollingFriction);
+        vec("spinOffsetVector", spinOffsetVector);
+        vec("groundCenter", groundCenter);
+        num("outerSquareRadius", outerSquareRadius);
+        num("playerMaxHeight", playerMaxHeight);
+        num("rotationSpeed", rotationSpeed);
+        num("bowlingDuration", bowlingDuration);
+        num("stumpFriction", stumpFriction);
+        num("playerFriction", playerFriction);
+        num("boundaryRopeFriction", boundaryRopeFriction);
+        num("maxKMPHMagnitude", maxKMPHMagnitude);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("CricketBall : bad field value: ") + e.what());
+    }
+}
+
+void CricketBall::Start() {
+    parentObject = transform()->parent();
+    playerMaxHeight = 2 * GlobalMediumHeight() - GlobalLowHeight();
+    upVector = Vec3::up;
+    gravity = Vector3(0, -9.81f, 0);
+    if (allowPrediction) InitializePredition();
+}
+
+bool CricketBall::IsMovingState(BallState state) {
+    switch (state) {
+        case BallState::Bowling:
+        case BallState::BatHit:
+        case BallState::Throw:
+        case BallState::DropCatch:
+        case BallState::BoundaryCollision:
+        case BallState::PlayerCollision:
+        case BallState::StadiumCollision:
+        case BallState::StumpCollision:
+        case BallState::KeeperMiss:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CricketBall::SetCurrentBallState(BallState state) {
+    ballState = state;
+    timeElapsed = 0;
+    isInFlight = true;
+    isRolling = false;
+}
+
+void CricketBall::AllowPredictionCalculation(bool isAllow) {
+    allowPrediction = isAllow;
+    InitializePredition();
+}
+
+void CricketBall::InitializePredition() {
+    if (!predictedPath.empty()) return;
+    predictedPath.resize(kPathLength);
+    CreatePredictionEvent();
+}
+
+void CricketBall::SetBoundaryParamaters(const Vector3& center, float outerRadius) {
+    groundCenter = center;
+    if (auto r = SphereRadius()) groundCenter.y += *r * transform()->lossyScale().x;
+    groundCenter.y += 0.01f;
+    outerSquareRadius = (outerRadius + 0.5f) * (outerRadius + 0.5f);
+}
+
+// ---- launches ----
+
+bool CricketBall::CheckFlightTime(float time, const char* what) const {
+    if (time > 0 && std::isfinite(time)) return true;
+    engine::Debug::LogError(std::string("CricketBall : ") + what +
+                            " refused, flight time must be positive: " + std::to_string(time));
+    return false;
+}
+
+void CricketBall::Launch(BallState state, const Vector3& velocity) {
+    currentVelocity = velocity;
+    SetCurrentBallState(state);
+    if (allowPrediction) PredictProjectile(transform()->position(), currentVelocity);
+}
+
+void CricketBall::StartBowling(const Vector3& intialPosition, const Vector3& targetPosition) {
+    if (!CheckFlightTime(bowlingDuration, "StartBowling")) return;
+    ResetParent();
+    transform()->SetPosition(intialPosition);
+    transform()->SetRotation(engine::Quat::identity);
+    const Vector3 aim = target ? target->position() : targetPosition;
+    const Vector3 v = calculateBestThrowSpeed(intialPosition, aim, bowlingDuration);
+    rotationAxis = FindRotationAxis(v);
+    Launch(BallState::Bowling, v);
+    ConvertToKMPH();
+}
+
+void CricketBall::OnBatsmanHit(const Vector3& firstBouncePosition, float timeToReachInFirstBounce) {
+    if (!CheckFlightTime(timeToReachInFirstBounce, "OnBatsmanHit")) return;
+    const Vector3 v = calculateBestThrowSpeed(transform()->position(), firstBouncePosition,
+                                              timeToReachInFirstBounce);
+    rotationAxis = Vec3::Normalize(Vec3::Cross(Vector3(v.x, 0, v.z), upVector));
+    Launch(BallState::BatHit, v);
+}
+
+void CricketBall::FielderThrow(const Vector3& targetPosition, float time) {
+    if (!CheckFlightTime(time, "FielderThrow")) return;
+    const Vector3 at = transform()->position();
+    ResetParent();
+    transform()->SetPosition(at);
+    const Vector3 v = calculateBestThrowSpeed(at, targetPosition, time);
+    rotationAxis = Vec3::Normalize(Vec3::Cross(FindRotationAxis(v), upVector));
+    Launch(BallState::Throw, v);
+}
+
+void CricketBall::ApplyVelocityByState(const Vector3& velocity, BallState state) {
+    SetCurrentBallState(state);
+    currentVelocity = velocity;
+    if (allowPrediction && (state == BallState::KeeperMiss || state == BallState::PlayerCollision))
+        PredictProjectile(transform()->position(), currentVelocity);
+}
+
+Vector3 CricketBall::OnCollision(const Vector3& normal, float friction, BallState state) {
+    const Vector3 n = Vec3::Normalize(normal);
+    const Vector3 u = currentVelocity;
+    Vector3 v = u - 2.0f * Vec3::Dot(u, n) * n;
+    v = v * friction;
+    v = v + Vec3::Normalize(u);
+    ApplyVelocityByState(v, state);
+    return v;
+}
+
+void CricketBall::StartDropCatch(const Vector3& direction) {
+    const float degrees = static_cast<float>(engine::Random::Range(45, 75));
+    const float speed = static_cast<float>(engine::Random::Range(3, 5));
+    const Vector3 v =
+        Vec3::Normalize(engine::Quat::AngleAxis(degrees, Vec3::up) * direction) * speed;
+    Launch(BallState::DropCatch, v);
+}
+
+void CricketBall::SimulateBowlingBall(const Vector3& initialPosition, const Vector3& velocity,
+                                      const Vector3& swing) {
+    transform()->SetPosition(initialPosition);
+    currentVelocity = velocity;
+    swingDirection = swing;
+    SetCurrentBallState(BallState::Bowling);
+}
+
+void CricketBall::SimulateBattingBall(const Vector3& initialPosition, const Vector3& velocity) {
+    transform()->SetPosition(initialPosition);
+    currentVelocity = velocity;
+    SetCurrentBallState(BallState::BatHit);
+}
+
+void CricketBall::AttachToPlayer(engine::Transform* player) {
+    SetCurrentBallState(BallState::PlayerHand);
+    if (!player) return;
+    transform()->SetParent(player, false);
+    transform()->SetLocalPosition(Vec3::zero);
+}
+
+void CricketBall::ResetParent() {
+    transform()->SetParent(parentObject.get(), false);
+    const float s = GlobalBallScale();
+    transform()->SetLocalScale(Vector3(s, s, s));
+    transform()->SetLocalRotation(engine::Quat::identity);
+    transform()->SetLocalPosition(Vec3::zero);
+    currentVelocity = Vec3::zero;
+}
+
+Vector3 CricketBall::calculateBestThrowSpeed(const Vector3& origin, const Vector3& targetPos,
+                                             float timeToTarget) const {
+    const Vector3 d = targetPos - origin;
+    const Vector3 h(d.x, 0, d.z);
+    const float tau = ballTimeScale * timeToTarget;
+    Vector3 v = Vec3::Normalize(h) * (Vec3::Magnitude(h) / tau);
+    v.y = d.y / tau + tau * Vec3::Magnitude(gravity) * 0.5f;
+    return v;
+}
+
+Vector3 CricketBall::FindRotationAxis(const Vector3& velocityDir) const {
+    return Vec3::Normalize(Vec3::Cross(Vector3(velocityDir.x, 0, velocityDir.z), upVector));
+}
+
+// ---- the step ----
+
+Vector3 CricketBall::ApplyVelocity(const Vector3& p, const Vector3& v, bool rolling,
+                                   float dtBall) const {
+    if (rolling) return p + v * dtBall;
+    return p + v * dtBall + 0.5f * gravity * dtBall * dtBall;
+}
+
+// Falling: gravity. Rolling: the ball keeps rollingFriction of its speed per drag seconds of
+// ball time (with the defaults about 37 % per ball second), so a ball that starts rolling at
+// the 6 m/s roll limit comes to rest within about 5.5 m.
+Vector3 CricketBall::ApplyDrag(const Vector3& v, bool rolling, float dt) const {
+    if (!rolling) return v + gravity * dt * ballTimeScale;
+    if (drag <= 0) return v;
+    return v * std::pow(rollingFriction, dt * ballTimeScale / drag);
+}
+
+Vector3 CricketBall::GetReflectedVelocityVector(const Vector3& v, float vf, float t,
+                                                bool& roll) const {
+    const float m = Vec3::Magnitude(v);
+    Vector3 w;
+    if (m < 6.0f && std::fabs(v.y) < rollConsiderValue) {
+        w = Vector3(v.x, 0, v.z);
+        roll = true;
+    } else {
+        roll = false;
+        w = Vec3::Reflect(v + gravity * t * ballTimeScale, upVector);
+    }
+    const float k = m > rollConsiderValue ? horizontalFriction : rollingFriction;
+    Vector3 r = Rescaled(w, k);
+    r.y *= vf;
+    return r;
+}
+
+Vector3 CricketBall::ApplySpin(const Vector3& v, float dt) const {
+    const Vector3 u = v + swingDirection;
+    return u + spinOffsetVector * Vec3::Magnitude(u) * dt;
+}
+
+void CricketBall::Step(FlightState& s, BallState state, float dt) const {
+    const float dtBall = ballTimeScale * dt;
+    Vector3 p = ApplyVelocity(s.position, s.velocity, s.isRolling, dtBall);
+    Vector3 v = s.velocity;
+    if (p.y < groundCenter.y) {
+        if (!s.isRolling) {
+            float f = verticalFriction;
+            if (s.isInFlight && state == BallState::Bowling && p.z < shortPitchZMax)
+                f = shortPitchVerticalFriction;
+            v = GetReflectedVelocityVector(v, f, dt, s.isRolling);
+        }
+        if (s.isInFlight && state == BallState::Bowling) v = ApplySpin(v, dt);
+        s.isInFlight = false;
+        p.y = groundCenter.y;
+    }
+    s.position = p;
+    s.velocity = ApplyDrag(v, s.isRolling, dt);
+}
+
+void CricketBall::FixedUpdate() {
+    if (!IsMovingState(ballState)) return;
+    const float dt = engine::Time::fixedDeltaTime;
+    timeElapsed += dt;
+    FlightState s{transform()->position(), currentVelocity, isInFlight, isRolling};
+    Step(s, ballState, dt);
+    transform()->SetPosition(s.position);
+    currentVelocity = s.velocity;
+    isInFlight = s.isInFlight;
+    isRolling = s.isRolling;
+    if (isRolling && Vec3::Magnitude(currentVelocity) < kStopSpeed) {
+        ballState = BallState::Stopped;
+        timeElapsed = 0;
+        isInFlight = true;
+        isRolling = false;
+    }
+}
+
+void CricketBall::PredictProjectile(const Vector3& position, const Vector3& velocity) {
+    InitializePredition();
+    const float dt = engine::Time::fixedDeltaTime;
+    maxPathIndex = 0;
+    FlightState s{position, velocity, true, false};
+    float t = 0;
+    bool outside = false;
+    for (int i = 0; i < kPathLength; ++i) {
+        bool store = false;
+        if (s.position.y > playerMaxHeight) {
+            store = false;
+        } else if (ballState == BallState::BatHit && t < 1.0f) {
+            store = false;
+        } else {
+            store = maxPathIndex == 0 || !outside;
+        }
+        Step(s, ballState, dt);
+        t += dt;
+        outside =
+            PhysicsUtils::SquareDistanceInXZPlane(groundCenter, s.position) >= outerSquareRadius;
+        if (store) {
+            PredictionPoint& pt = predictedPath[static_cast<size_t>(maxPathIndex)];
+            pt.position = s.position;
+            pt.time = t;
+            pt.isFlight = s.isInFlight;
+            ++maxPathIndex;
+        }
+        if (s.isRolling && Vec3::Magnitude(s.velocity) < kStopSpeed) break;
+        if (maxPathIndex >= kPathLength) break;
+    }
+    RaisePredictionEvent();
+}
+
+// ---- display ----
+
+void CricketBall::ConvertToKMPH() {
+    lastKmph_ =
+        engine::Mathf::Clamp01(Vec3::Magnitude(currentVelocity) / maxKMPHMagnitude) * 80.0f + 75.0f;
+    Invoke("RaiseKmphEvent", 0.5f, [this] { RaiseKmphEvent(); });
+}
+
+void CricketBall::LateUpdate() {
+    if (!IsMovingState(ballState)) return;
+    const float degrees =
+        -(rotationSpeed * Vec3::Magnitude(currentVelocity) * engine::Time::deltaTime);
+    const Vector3 axis = Vec3::Normalize(rotationAxis);
+    if (axis == Vec3::zero) return;
+    transform()->SetRotation(engine::Quat::AngleAxis(degrees, axis) * transform()->rotation());
+}
+
+Vector3 CricketBall::AimAtTarget(const Vector3& pos, const Vector3& aim, float angle) {
+    transform()->LookAt(aim);
+    const float d = Vec3::Distance(pos, aim);
+    const float theta = angle * 0.017453292f;
+    const float s = std::sqrt(-d * gravity.y / std::sin(2 * theta));
+    return transform()->TransformDirection(Vector3(0, s * std::sin(theta), s * std::cos(theta)));
+}
+
+// ---- services ----
+
+void CricketBall::CreatePredictionEvent() {}
+
+void CricketBall::RaisePredictionEvent() {}
+
+void CricketBall::RaiseKmphEvent() {}
+
+std::optional<float> CricketBall::SphereRadius() const { return std::nullopt; }
+
+float CricketBall::GlobalBallScale() const { return 1.0f; }
+float CricketBall::GlobalMediumHeight() const { return 0.6f; }
+float CricketBall::GlobalLowHeight() const { return 0.3f; }
+
+}  // namespace cricket

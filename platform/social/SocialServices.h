@@ -1,0 +1,36 @@
+#pragma once
+// Desktop stand-ins for the phone's social sign-in services. Nobody can sign in here: every
+// query answers "not signed in" and every sign-in attempt fails with a log line.
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct SocialUser {
+    std::string id;
+    std::string name;
+    std::string pictureUrl;
+};
+
+class SocialService {
+public:
+    explicit SocialService(std::string name) : name_(std::move(name)) {}
+    virtual ~SocialService() = default;
+    const std::string& name() const { return name_; }
+    virtual bool IsAvailable() const { return false; }
+    virtual bool IsSignedIn() const { return signedIn_; }
+    // Answers false at once: the service does not exist on this platform.
+    virtual void SignIn(bool silent, const std::function<void(bool)>& done);
+    virtual void SignOut() { signedIn_ = false; }
+    // Answers null (nobody signed in).
+    virtual void GetUser(const std::function<void(const SocialUser*)>& done);
+
+private:
+    std::string name_;
+    bool signedIn_ = false;
+};
+
+SocialService& PlayGames();
+SocialService& Facebook();
+
+}  // namespace platform

@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+using engine::Prefs;
+
+namespace {
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetConsoleEnabled(false);
+        engine::Engine::Instance().Reset();
+        Prefs::Close();
+        dir = fs::temp_directory_path() /
+              ("cricket-prefs-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Paths::dataDir = dir.string();
+        Prefs::InstallHooks();
+    }
+    void TearDown() override {
+        Prefs::Close();
+        engine::Engine::Instance().Reset();
+        fs::remove_all(dir);
+        engine::Debug::SetConsoleEnabled(true);
+    }
+    void Reopen() {
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open());
+    }
+    fs::path file() const { return dir / Prefs::kFileName; }
+
+    fs::path dir;
+};
+
+// Opens the file with a second connection: row count, or -1 when it fails its check.
+int CheckedRowCount(const fs::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    int rows = -1;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK &&
+        sqlite3_step(s) == SQLITE_ROW &&
+        std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))) == "ok") {
+        sqlite3_finalize(s);
+        s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            rows = sqlite3_column_int(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return rows;
+}
+
+TEST_F(PrefsTest, EveryKindRoundTripsAcrossReopen) {
+    // Keys and values with quotes, commas, "@#$", SQL text, non-ASCII and an embedded NUL.
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"@#$MasterVolume", "0.5"},
+        {"Z@edX8EgVa:3", "it's \"quoted\", with commas"},
+        {"MyTe@m*", "Équipe Ünïcode 打者 🏏"},
+        {"'; DROP TABLE prefs; --", "x'); DELETE FROM prefs; --"},
+        {"", "empty key"},
+        {"nul", std::string("a\0b", 3)},
+        {"teamSquadCust13", ""},
+    };
+    for (auto& [k, v] : texts) Prefs::SetString(k, v);
+    Prefs::SetInt("F1r$tL@unch", 1);
+    Prefs::SetInt("min", INT32_MIN);
+    Prefs::SetInt("max", INT32_MAX);
+    Prefs::SetFloat("@#$Speed", 0.1f);
+    Prefs::SetFloat("tiny", 1e-38f);
+    Prefs::SetFloat("neg", -2.2f);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "before reopen" : "after reopen");
+        for (auto& [k, v] : texts) {
+            EXPECT_TRUE(Prefs::HasKey(k)) << k;
+            EXPECT_EQ(Prefs::GetString(k, "default"), v) << k;
+        }
+        EXPECT_EQ(Prefs::GetInt("F1r$tL@unch"), 1);
+        EXPECT_EQ(Prefs::GetInt("min"), INT32_MIN);
+        EXPECT_EQ(Prefs::GetInt("max"), INT32_MAX);
+        EXPECT_EQ(Prefs::GetFloat("@#$Speed"), 0.1f);
+        EXPECT_EQ(Prefs::GetFloat("tiny"), 1e-38f);
+        EXPECT_EQ(Prefs::GetFloat("neg"), -2.2f);
+        EXPECT_EQ(Prefs::Count(), static_cast<int>(texts.size()) + 6);
+        Reopen();
+    }
+    EXPECT_EQ(CheckedRowCount(file()), static_cast<int>(texts.size()) + 6);
+}
+
+TEST_F(PrefsTest, DefaultsStoreNothingAndKindsDoNotMix) {
+    EXPECT_EQ(Prefs::GetInt("absent", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(Prefs::GetString("absent", "MY TEAM"), "MY TEAM");
+    EXPECT_FALSE(Prefs::HasKey("absent"));
+
+    Prefs::SetInt("i", 3);
+    Prefs::SetFloat("f", 3.5f);
+    Prefs::SetString("s", "3");
+    EXPECT_EQ(Prefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("i", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("s", -1.0f), -1.0f);
+
+    // Writing another kind replaces the key.
+    Prefs::SetString("i", "now text");
+    EXPECT_EQ(Prefs::GetInt("i", -1), -1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("i"), "now text");
+    EXPECT_EQ(Prefs::Count(), 3);
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllPersist) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::SetInt("c", 3);
+    Prefs::DeleteKey("b");
+    Prefs::DeleteKey("never-there");
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    Reopen();
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::SetInt("after", 9);
+    Reopen();
+    EXPECT_EQ(Prefs::Count(), 1);
+    EXPECT_EQ(Prefs::GetInt("after"), 9);
+}
+
+// A write is on disk (seen by another connection) after the frame's commit or a Save, and
+// not before: the frame holds one open transaction.
+TEST_F(PrefsTest, FrameCommitAndSaveMakeWritesDurable) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("frame", 1);
+    Prefs::SetInt("frame2", 1);
+    EXPECT_EQ(CheckedRowCount(file()), 0);
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(CheckedRowCount(file()), 2);
+
+    Prefs::SetString("saved", "now");
+    Prefs::Save();
+    EXPECT_EQ(CheckedRowCount(file()), 3);
+
+    // After Engine::Reset the hook is gone until installed again.
+    engine::Engine::Instance().Reset();
+    Prefs::SetInt("late", 1);
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(CheckedRowCount(file()), 3);
+    Prefs::InstallHooks();
+    Prefs::InstallHooks();
+    engine::Engine::Instance().Step();
+    EXPECT_EQ(CheckedRowCount(file()), 4);
+}
+
+TEST_F(PrefsTest, BadFileIsMovedAsideAndStoreStartsEmpty) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    // A valid header with a damaged page, and bytes that are no database at all.
+    std::string damaged;
+    {
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open());
+        for (int i = 0; i < 500; ++i)
+            Prefs::SetString("key" + std::to_string(i), std::string(200, 'x'));
+        Prefs::Close();
+        // Fold the write-ahead log into the main file so the damage lands on real pages.
+        sqlite3* db = nullptr;
+        sqlite3_open(file().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        std::ifstream in(file(), std::ios::binary);
+        damaged.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(damaged.size(), 8192u);
+        for (size_t i = 4096 + 100; i < 8192; ++i) damaged[i] = static_cast<char>(i * 7);
+        fs::remove(file());
+    }
+    const std::vector<Case> cases = {
+        {"not a database", "this is not a database file, just text"},
+        {"damaged page", damaged},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::Close();
+        for (auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        {
+            std::ofstream out(file(), std::ios::binary);
+            out << c.bytes;
+        }
+        engine::LogCapture log;
+        Prefs::Open();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved to"));
+        EXPECT_EQ(Prefs::Count(), 0);
+        EXPECT_FALSE(Prefs::HasKey("key1"));
+        // The bad file is kept beside the new one, byte for byte.
+        int aside = 0;
+        for (auto& e : fs::directory_iterator(dir)) {
+            std::string name = e.path().filename().string();
+            if (name.find(".corrupt-") == std::string::npos ||
+                name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos)
+                continue;
+            ++aside;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::string kept((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_TRUE(kept == c.bytes) << "the file moved aside differs from the bad file";
+        }
+        EXPECT_EQ(aside, 1);
+        // The fresh store works and lasts.
+        Prefs::SetInt("fresh", 1);
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    }
+}
+
+// A folder that cannot hold the file: an error line, and the game runs on a store in memory.
+TEST_F(PrefsTest, UnreachableFolderKeepsPrefsInMemory) {
+    Prefs::Close();
+    std::ofstream(dir / "plain-file") << "x";
+    engine::Paths::dataDir = (dir / "plain-file" / "sub").string();
+    engine::LogCapture log;
+    EXPECT_FALSE(Prefs::Open());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "in memory only"));
+    Prefs::SetString("MyTe@m*", "MY TEAM");
+    Prefs::SetInt("userLevel", 3);
+    engine::Engine::Instance().Step();
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetString("MyTe@m*"), "MY TEAM");
+    EXPECT_EQ(Prefs::GetInt("userLevel"), 3);
+    EXPECT_FALSE(fs::exists(dir / "plain-file" / "sub"));
+}
+
+// A child writes keys frame after frame and is killed at random moments; every key of every
+// frame it reported as finished must be there afterwards, in a file that passes its check.
+TEST_F(PrefsTest, SigkillLosesNothingCommitted) {
+    Prefs::Close();
+    std::mt19937 rng(12345);
+    int nextFrame = 0;  // frames continue across rounds, so later rounds add to the same file
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const int first = nextFrame;
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            engine::Engine::Instance().Reset();
+            Prefs::InstallHooks();
+            if (!Prefs::Open()) _exit(3);
+            for (int f = first;; ++f) {
+                Prefs::SetInt("frame", f);
+                Prefs::SetInt("i" + std::to_string(f), f);
+                Prefs::SetFloat("f" + std::to_string(f), f * 0.5f);
+                Prefs::SetString("s" + std::to_string(f), std::string(f % 300, 'v'));
+                engine::Engine::Instance().Step();  // commits this frame
+                if (write(fds[1], &f, sizeof f) != sizeof f) _exit(4);
+            }
+        }
+        close(fds[1]);
+        // Let the child finish a random number of frames, then kill it at once.
+        int target = std::uniform_int_distribution<int>(1, 60)(rng);
+        int last = first - 1, got = 0, v = 0;
+        while (got < target && read(fds[0], &v, sizeof v) == sizeof v) {
+            last = v;
+            ++got;
+        }
+        kill(pid, SIGKILL);
+        while (read(fds[0], &v, sizeof v) == sizeof v) last = v;  // reports sent before the kill
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own: " << status;
+        ASSERT_GE(last, first);
+
+        ASSERT_GE(CheckedRowCount(file()), 1 + 3 * (last + 1));
+        {
+            engine::LogCapture log;
+            ASSERT_TRUE(Prefs::Open());
+            EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Preferences"));
+        }
+        EXPECT_GE(Prefs::GetInt("frame", -1), last);
+        for (int f = 0; f <= last; ++f) {
+            ASSERT_EQ(Prefs::GetInt("i" + std::to_string(f), -1), f);
+            ASSERT_EQ(Prefs::GetFloat("f" + std::to_string(f), -1.0f), f * 0.5f);
+            ASSERT_EQ(Prefs::GetString("s" + std::to_string(f), "missing"),
+                      std::string(f % 300, 'v'));
+        }
+        Prefs::Close();
+        nextFrame = Prefs::GetInt("frame", last) + 1;
+        Prefs::Close();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/simulation/CricketBall.h"
+
+namespace cricket::testing {
+
+// A started ball hanging under an identity parent, on an empty engine; fixed step 0.02 s.
+class BallTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetConsoleEnabled(false);
+        engine::Engine::Instance().Reset();
+        engine::Time::fixedDeltaTime = 0.02f;
+        holder = engine::GameObject::Create("BallHolder");
+        auto* go = engine::GameObject::Create("Ball");
+        go->transform()->SetParent(holder->transform(), false);
+        ball = go->AddComponent<CricketBall>();
+        engine::Engine::Instance().Step();  // runs Start
+    }
+    void TearDown() override {
+        engine::Engine::Instance().Reset();
+        engine::Debug::SetConsoleEnabled(true);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
+    }
+    engine::Vector3 Pos() const { return ball->transform()->position(); }
+
+    engine::GameObject* holder = nullptr;
+    CricketBall* ball = nullptr;
+};
+
+}  // namespace cricket::testing

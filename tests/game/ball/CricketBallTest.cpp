@@ -1,0 +1,376 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "game/simulation/PhysicsUtils.h"
+#include "tests/game/ball/BallFixture.h"
+
+namespace cricket::testing {
+namespace {
+
+using engine::Vector3;
+constexpr float kDt = 0.02f;
+
+// Releases at 2 m height, pitches at the target on the ground.
+TEST_F(BallTest, DeliveryLandsOnTargetAfterExactlyTRealSecondsForAnyBallTime) {
+    struct Case {
+        float timeScale;
+        float flightTime;
+    };
+    const Case cases[] = {{0.5f, 1.0f}, {0.25f, 1.4f}, {1.0f, 0.6f}, {0.8f, 2.0f}};
+    const Vector3 release(0.3f, 2.0f, -9.0f);
+    const Vector3 pitch(-0.1f, 0.0f, 2.5f);
+    for (const auto& c : cases) {
+        ball->ballTimeScale = c.timeScale;
+        ball->groundCenter = {0, 0, 0};
+        ball->SetBowlingDuration(c.flightTime);
+        ball->StartBowling(release, pitch);
+        const int steps = static_cast<int>(std::lround(c.flightTime / kDt));
+        for (int i = 0; i < steps; ++i) {
+            ASSERT_TRUE(ball->IsInFlight()) << "touched down early, step " << i;
+            ball->FixedUpdate();
+        }
+        const Vector3 p = Pos();
+        EXPECT_NEAR(p.x, pitch.x, 2e-3f) << c.timeScale;
+        EXPECT_NEAR(p.y, pitch.y, 2e-3f) << c.timeScale;
+        EXPECT_NEAR(p.z, pitch.z, 2e-3f) << c.timeScale;
+        EXPECT_NEAR(ball->GetTimeElapsed(), c.flightTime, 1e-4f);
+    }
+}
+
+// A ball 1 mm above the ground falling at 10 m/s while moving 10 m/s forward touches down in
+// the next step: reflected (0, 10.0981, 10) x 0.95, its y times the vertical factor, then one
+// step of gravity (-0.0981).
+TEST_F(BallTest, GroundContactVerticalFactorAndKick) {
+    struct Case {
+        const char* what;
+        BallState state;
+        bool firstContact;
+        float z;
+        float vy;  // vertical velocity after the step
+        float vx;  // the swing (1 m/s across) shows only on a delivery's first bounce
+    };
+    const Case cases[] = {
+        {"short-pitched first bounce", BallState::Bowling, true, 1.0f, 9.593195f * 0.8f - 0.0981f,
+         1},
+        {"first bounce at 1.2", BallState::Bowling, true, 1.2f, 9.593195f * 0.5f - 0.0981f, 1},
+        {"later bounce, short", BallState::Bowling, false, 1.0f, 9.593195f * 0.5f - 0.0981f, 0},
+        {"hit ball first bounce", BallState::BatHit, true, 1.0f, 9.593195f * 0.5f - 0.0981f, 0},
+    };
+    ball->spinOffsetVector = {0, 0, 0};
+    ball->swingDirection = {1, 0, 0};
+    for (const auto& c : cases) {
+        CricketBall::FlightState s{{0, 0.001f, c.z - 0.1f}, {0, -10, 10}, c.firstContact, false};
+        ball->Step(s, c.state, kDt);
+        EXPECT_FALSE(s.isInFlight) << c.what;
+        EXPECT_FALSE(s.isRolling) << c.what;
+        EXPECT_NEAR(s.velocity.y, c.vy, 1e-4f) << c.what;
+        EXPECT_NEAR(s.velocity.x, c.vx, 1e-5f) << c.what;
+        EXPECT_NEAR(s.velocity.z, 9.5f, 1e-4f) << c.what;
+        EXPECT_EQ(s.position.y, ball->groundCenter.y) << c.what;
+    }
+}
+
+TEST_F(BallTest, SpinKickScalesWithSpeedOnFirstBounceOfDelivery) {
+    ball->swingDirection = {0, 0, 0};
+    ball->spinOffsetVector = {0.5f, 0, 0};
+    CricketBall::FlightState s{{0, 0.001f, 3}, {0, -10, 10}, true, false};
+    ball->Step(s, BallState::Bowling, kDt);
+    const float speed = std::sqrt(4.7965975f * 4.7965975f + 9.5f * 9.5f);  // after the contact
+    EXPECT_NEAR(s.velocity.x, 0.5f * speed * kDt, 1e-4f);
+}
+
+TEST_F(BallTest, RollingStartsBelowSixMetresPerSecondAndSlowVertical) {
+    struct Case {
+        float speed;
+        float vertical;
+        bool rolls;
+    };
+    const Case cases[] = {
+        {5.9f, 2.4f, true}, {6.0f, 2.4f, false}, {5.9f, 2.5f, false}, {3.0f, 0.5f, true}};
+    for (const auto& c : cases) {
+        const float vz = std::sqrt(c.speed * c.speed - c.vertical * c.vertical);
+        CricketBall::FlightState s{{0, 0.0001f, 5}, {0, -c.vertical, vz}, false, false};
+        ball->Step(s, BallState::BatHit, kDt);
+        EXPECT_EQ(s.isRolling, c.rolls) << c.speed << " " << c.vertical;
+        if (c.rolls) {
+            EXPECT_EQ(s.velocity.y, 0.0f);
+        } else {
+            EXPECT_GT(s.velocity.y, 0.0f);
+        }
+    }
+}
+
+TEST_F(BallTest, ContactSpeedFactorSwitchesAboveRollConsiderValue) {
+    ball->drag = 0;  // no rolling loss, so only the contact factor shows
+    struct Case {
+        Vector3 v;
+        float factor;
+    };
+    const Case cases[] = {{{0, -1.5f, 2.0f}, 0.99f}, {{0, -1.5f, 2.1f}, 0.95f}};
+    for (const auto& c : cases) {
+        CricketBall::FlightState s{{0, 0.0001f, 5}, c.v, false, false};
+        ball->Step(s, BallState::BatHit, kDt);
+        ASSERT_TRUE(s.isRolling);
+        EXPECT_NEAR(s.velocity.z, c.v.z * c.factor, 1e-6f) << c.v.z;
+    }
+}
+
+TEST_F(BallTest, SlowRollingContactStopsAtEndOfThatStep) {
+    ball->ApplyVelocityByState({0, -0.2f, 0.3f}, BallState::BatHit);
+    ball->transform()->SetPosition({0, ball->groundCenter.y + 0.0001f, 5});
+    ball->FixedUpdate();
+    EXPECT_EQ(ball->CurrentBallState(), BallState::Stopped);
+    EXPECT_EQ(ball->GetTimeElapsed(), 0.0f);
+    EXPECT_TRUE(ball->IsInFlight());
+    EXPECT_FALSE(ball->isRolling);
+    const Vector3 at = Pos();
+    ball->FixedUpdate();
+    EXPECT_EQ(Pos(), at);  // a stopped ball stays put
+}
+
+// The chosen rolling loss stops a ball that starts rolling at the roll limit within a few
+// metres, and the faster it rolls the further it goes.
+TEST_F(BallTest, RollingBallSlowsToAStopInAPlausibleDistance) {
+    struct Case {
+        float speed;
+        float minDistance, maxDistance;
+    };
+    const Case cases[] = {{5.9f, 4.0f, 7.0f}, {2.0f, 1.0f, 2.5f}};
+    for (const auto& c : cases) {
+        ball->transform()->SetPosition({0, ball->groundCenter.y, 0});
+        ball->ApplyVelocityByState({0, 0, c.speed}, BallState::BatHit);
+        ball->isRolling = true;
+        ball->isInFlight = false;
+        int steps = 0;
+        while (ball->CurrentBallState() != BallState::Stopped && steps < 5000) {
+            ball->FixedUpdate();
+            ++steps;
+        }
+        ASSERT_EQ(ball->CurrentBallState(), BallState::Stopped) << c.speed;
+        EXPECT_GT(Pos().z, c.minDistance) << c.speed;
+        EXPECT_LT(Pos().z, c.maxDistance) << c.speed;
+    }
+}
+
+TEST_F(BallTest, CollisionReflectsScalesAndAddsOneAlongIncomingDirection) {
+    struct Case {
+        float speed;
+        float friction;
+        float out;  // along the normal
+    };
+    const Case cases[] = {{5, 0.6f, 2.0f}, {10, 0.6f, 5.0f}, {4, 0.2f, -0.2f}};
+    for (const auto& c : cases) {
+        ball->ApplyVelocityByState({0, 0, c.speed}, BallState::Bowling);
+        const Vector3 v = ball->OnCollision({0, 0, -3}, c.friction, BallState::StumpCollision);
+        EXPECT_NEAR(v.z, -c.out, 1e-5f);
+        EXPECT_NEAR(v.x, 0, 1e-6f);
+        EXPECT_EQ(ball->CurrentVelocity(), v);
+        EXPECT_EQ(ball->CurrentBallState(), BallState::StumpCollision);
+        EXPECT_TRUE(ball->IsInFlight());
+    }
+}
+
+TEST_F(BallTest, LaunchWithoutPositiveFlightTimeIsRefused) {
+    ball->ApplyVelocityByState({1, 2, 3}, BallState::Throw);
+    ball->transform()->SetPosition({4, 5, 6});
+    ball->timeElapsed = 0.7f;
+    struct Case {
+        const char* what;
+        void (*launch)(CricketBall*);
+    };
+    const Case cases[] = {
+        {"StartBowling",
+         [](CricketBall* b) {
+             b->SetBowlingDuration(0);
+             b->StartBowling({0, 2, -9}, {0, 0, 2});
+         }},
+        {"OnBatsmanHit",
+         [](CricketBall* b) {
+             b->OnBatsmanHit({10, 0, 10}, 0);
+         }},
+        {"FielderThrow",
+         [](CricketBall* b) {
+             b->FielderThrow({10, 0, 10}, -1);
+         }},
+        {"FielderThrow NaN",
+         [](CricketBall* b) {
+             b->FielderThrow({10, 0, 10}, std::nanf(""));
+         }},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        c.launch(ball);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "flight time")) << c.what;
+        EXPECT_EQ(ball->CurrentBallState(), BallState::Throw) << c.what;
+        EXPECT_EQ(ball->CurrentVelocity(), Vector3(1, 2, 3)) << c.what;
+        EXPECT_EQ(Pos(), Vector3(4, 5, 6)) << c.what;
+        EXPECT_EQ(ball->GetTimeElapsed(), 0.7f) << c.what;
+    }
+}
+
+TEST_F(BallTest, ShownSpeedIsClampedBetween75And155) {
+    ball->gravity = {0, 0, 0};  // launch speed = distance / ball time
+    ball->SetBowlingDuration(2.0f);
+    struct Case {
+        float distance;  // over one ball second
+        float kmph;
+    };
+    const Case cases[] = {{0, 75}, {7.5f, 115}, {15, 155}, {40, 155}};
+    for (const auto& c : cases) {
+        ball->StartBowling({0, 1, 0}, {0, 1, c.distance});
+        EXPECT_NEAR(ball->LastKmph(), c.kmph, 1e-3f) << c.distance;
+    }
+}
+
+TEST_F(BallTest, HoldingAndResetParent) {
+    auto* wrist = engine::GameObject::Create("Wrist");
+    wrist->transform()->SetPosition({3, 1, 2});
+    ball->ApplyVelocityByState({0, 0, 5}, BallState::Bowling);
+    ball->AttachToPlayer(wrist->transform());
+    EXPECT_EQ(ball->CurrentBallState(), BallState::PlayerHand);
+    EXPECT_EQ(ball->transform()->parent(), wrist->transform());
+    EXPECT_EQ(Pos(), Vector3(3, 1, 2));
+    ball->FixedUpdate();
+    EXPECT_EQ(Pos(), Vector3(3, 1, 2));  // held balls do not fly
+
+    ball->transform()->SetLocalScale({2, 2, 2});
+    ball->ResetParent();
+    EXPECT_EQ(ball->transform()->parent(), holder->transform());
+    EXPECT_EQ(ball->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(ball->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(ball->CurrentVelocity(), Vector3(0, 0, 0));
+}
+
+TEST_F(BallTest, FielderThrowKeepsWorldPositionAcrossResetParent) {
+    auto* wrist = engine::GameObject::Create("Wrist");
+    wrist->transform()->SetPosition({20, 1.5f, 30});
+    ball->AttachToPlayer(wrist->transform());
+    ball->FielderThrow({0, 1, 8}, 1.0f);
+    EXPECT_EQ(ball->transform()->parent(), holder->transform());
+    EXPECT_EQ(Pos(), Vector3(20, 1.5f, 30));
+    EXPECT_EQ(ball->CurrentBallState(), BallState::Throw);
+    for (int i = 0; i < 50; ++i) ball->FixedUpdate();
+    EXPECT_NEAR(Pos().x, 0, 1e-3f);
+    EXPECT_NEAR(Pos().z, 8, 1e-3f);
+}
+
+// ---- prediction against flight ----
+
+struct FlownPoint {
+    Vector3 position;
+    float time;
+    bool isFlight;
+};
+
+// Flies the ball step by step and keeps the points the prediction's storing rules keep.
+std::vector<FlownPoint> FlyAndStore(CricketBall* ball) {
+    std::vector<FlownPoint> out;
+    const BallState state = ball->CurrentBallState();
+    bool outside = false;
+    float t = 0;
+    for (int i = 0; i < CricketBall::kPathLength; ++i) {
+        const Vector3 start = ball->transform()->position();
+        const bool store = !(start.y > ball->playerMaxHeight) &&
+                           !(state == BallState::BatHit && t < 1.0f) && (out.empty() || !outside);
+        ball->FixedUpdate();
+        t += kDt;
+        const Vector3 p = ball->transform()->position();
+        outside =
+            PhysicsUtils::SquareDistanceInXZPlane(ball->groundCenter, p) >= ball->outerSquareRadius;
+        // Stopping puts the ball back in flight; the step itself ended on the ground.
+        const bool stopped = ball->CurrentBallState() == BallState::Stopped;
+        if (store) out.push_back({p, t, ball->IsInFlight() && !stopped});
+        if (stopped) break;
+        if (out.size() >= static_cast<size_t>(CricketBall::kPathLength)) break;
+    }
+    return out;
+}
+
+void ExpectSamePath(const CricketBall* ball, const std::vector<FlownPoint>& flown) {
+    ASSERT_EQ(ball->maxPathIndex, static_cast<int>(flown.size()));
+    for (size_t i = 0; i < flown.size(); ++i) {
+        const auto& p = ball->predictedPath[i];
+        ASSERT_EQ(p.position, flown[i].position) << "point " << i;
+        ASSERT_FLOAT_EQ(p.time, flown[i].time) << "point " << i;
+        ASSERT_EQ(p.isFlight, flown[i].isFlight) << "point " << i;
+    }
+}
+
+TEST_F(BallTest, PredictionMatchesFlightPointByPoint) {
+    ball->AllowPredictionCalculation(true);
+    ball->SetBoundaryParamaters({0, 0, 0}, 40);
+    ball->playerMaxHeight = 0.9f;
+
+    // Bowled: swings, pitches short of the batsman, kicks up.
+    ball->SetSwing(0.4f);
+    ball->SetBowlingDuration(1.2f);
+    ball->StartBowling({0.3f, 2.0f, -9}, {0.05f, 0, 2.2f});
+    auto bowled = FlyAndStore(ball);
+    ASSERT_GT(bowled.size(), 10u);
+    ball->StartBowling({0.3f, 2.0f, -9}, {0.05f, 0, 2.2f});
+    ExpectSamePath(ball, bowled);
+
+    // Hit: lofted over the first second, lands, runs out past the circle.
+    ball->transform()->SetPosition({0, 0.8f, 8});
+    ball->OnBatsmanHit({10, 0, 28}, 2.0f);
+    const int hitIndex = ball->maxPathIndex;
+    ball->transform()->SetPosition({0, 0.8f, 8});
+    auto hit = FlyAndStore(ball);
+    ball->transform()->SetPosition({0, 0.8f, 8});
+    ball->OnBatsmanHit({10, 0, 28}, 2.0f);
+    ASSERT_EQ(ball->maxPathIndex, hitIndex);
+    ASSERT_GT(hit.size(), 10u);
+    EXPECT_FALSE(hit.back().isFlight);
+    ExpectSamePath(ball, hit);
+
+    // Rolling: a slow push along the ground that rolls to a stop inside the circle.
+    const Vector3 from(0, ball->groundCenter.y + 0.0005f, 8);
+    ball->transform()->SetPosition(from);
+    ball->ApplyVelocityByState({1, -0.3f, 4}, BallState::PlayerCollision);
+    ball->transform()->SetPosition(from);
+    auto rolled = FlyAndStore(ball);
+    ASSERT_GT(rolled.size(), 10u);
+    EXPECT_EQ(ball->CurrentBallState(), BallState::Stopped);
+    ball->transform()->SetPosition(from);
+    ball->ApplyVelocityByState({1, -0.3f, 4}, BallState::PlayerCollision);
+    ExpectSamePath(ball, rolled);
+    EXPECT_LT(ball->maxPathIndex, CricketBall::kPathLength);
+}
+
+TEST_F(BallTest, HitBallPredictionStoringRules) {
+    ball->AllowPredictionCalculation(true);
+    ball->SetBoundaryParamaters({0, 0, 0}, 40);
+    ball->playerMaxHeight = 0.9f;
+    ball->transform()->SetPosition({0, 0.8f, 8});
+    ball->OnBatsmanHit({0, 0, 30}, 1.5f);
+    ASSERT_GT(ball->maxPathIndex, 1);
+    for (int i = 0; i < ball->maxPathIndex; ++i)
+        EXPECT_GE(ball->predictedPath[i].time, 1.0f + kDt - 1e-5f) << i;
+    // The last stored point is the first beyond the circle; the one before it is inside.
+    const auto& last = ball->predictedPath[ball->maxPathIndex - 1].position;
+    const auto& before = ball->predictedPath[ball->maxPathIndex - 2].position;
+    EXPECT_GE(PhysicsUtils::SquareDistanceInXZPlane({0, 0, 0}, last), ball->outerSquareRadius);
+    EXPECT_LT(PhysicsUtils::SquareDistanceInXZPlane({0, 0, 0}, before), ball->outerSquareRadius);
+}
+
+TEST_F(BallTest, PredictionStopsAtBufferLength) {
+    ball->AllowPredictionCalculation(true);
+    ball->drag = 0;  // a roll that never slows
+    ball->outerSquareRadius = 1e12f;
+    ball->transform()->SetPosition({0, ball->groundCenter.y + 0.0001f, 0});
+    const auto* firstSlot = ball->predictedPath.data();
+    ball->ApplyVelocityByState({0, -0.5f, 3}, BallState::PlayerCollision);
+    EXPECT_EQ(ball->maxPathIndex, CricketBall::kPathLength);
+    EXPECT_EQ(ball->predictedPath.size(), static_cast<size_t>(CricketBall::kPathLength));
+    EXPECT_EQ(ball->predictedPath.data(), firstSlot);  // the buffer is reused
+}
+
+TEST_F(BallTest, BoundaryParametersRaiseGroundAndWidenCircle) {
+    ball->SetBoundaryParamaters({1, 0.2f, 2}, 76);
+    EXPECT_NEAR(ball->groundCenter.y, 0.21f, 1e-6f);
+    EXPECT_FLOAT_EQ(ball->outerSquareRadius, 76.5f * 76.5f);
+}
+
+}  // namespace
+}  // namespace cricket::testing

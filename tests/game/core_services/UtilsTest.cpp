@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/DirectoryUtil.h"
+#include "game/core/GetDate.h"
+#include "game/core/JsonHelper.h"
+#include "game/core/MultiKeyDictionary.h"
+#include "game/core/Utils.h"
+
+namespace cricket {
+namespace {
+
+using engine::GameObject;
+
+class UtilsSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Engine::Instance().Reset(); }
+    void TearDown() override { engine::Engine::Instance().Reset(); }
+
+    GameObject* Child(GameObject* parent, const std::string& name) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+};
+
+TEST_F(UtilsSceneTest, FindChildGameObject) {
+    // root -> a -> (target#1, b -> target#2), hidden(inactive) -> secret
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = Child(root, "a");
+    GameObject* first = Child(a, "target");
+    GameObject* b = Child(a, "b");
+    Child(b, "target");
+    GameObject* hidden = Child(root, "hidden");
+    GameObject* secret = Child(hidden, "secret");
+    hidden->SetActive(false);
+
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "target"), first);
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "root"), root);
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "secret", false), nullptr);
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "secret", true), secret);
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "hidden", false), nullptr);
+    EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "Target"), nullptr);
+    EXPECT_EQ(Utils::FindChildGameObject(nullptr, "a"), nullptr);
+}
+
+TEST(UtilsTest, ClampAngle) {
+    struct Case {
+        float angle, min, max, expected;
+    };
+    const Case cases[] = {
+        {350, -30, 30, -10}, {90, -30, 30, 30},      {-400, -360, 360, -40},
+        {10, -30, 30, 10},   {181, -180, 180, -179},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_FLOAT_EQ(Utils::ClampAngle(c.angle, c.min, c.max), c.expected);
+    }
+}
+
+TEST(UtilsTest, ColorCompare) {
+    engine::Color a(0.5f, 0.5f, 0.5f, 1.0f);
+    EXPECT_TRUE(Utils::ColorCompare(a, engine::Color(0.9f, 0.1f, 0.5f, 0.0f), 50));
+    EXPECT_FALSE(Utils::ColorCompare(a, engine::Color(1.0f, 0.5f, 0.5f), 50));
+    EXPECT_TRUE(Utils::ColorCompare(a, engine::Color(0.501f, 0.5f, 0.5f, 0.2f)));
+    EXPECT_FALSE(Utils::ColorCompare(a, engine::Color(0.52f, 0.5f, 0.5f)));
+}
+
+TEST(UtilsTest, NumberConversions) {
+    EXPECT_FLOAT_EQ(Utils::CropDecimalsToThreeDecimals(1.23456f), 1.234f);
+    EXPECT_FLOAT_EQ(Utils::CropDecimalsToThreeDecimals(-1.23456f), -1.234f);
+    EXPECT_EQ(Utils::ConvertFloatToInt(0.5f), 500);
+    EXPECT_FLOAT_EQ(Utils::ConvertIntToFloat(1250), 1.25f);
+}
+
+TEST(UtilsTest, GetValueFromString) {
+    struct Case {
+        const char* data;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a=1,b=2", "b", "2"},  {"a=1,b=2", "z", ""},    {"a=1,b", "b", ""}, {"ab=1,b=2", "b", "2"},
+        {"b=1,ab=3", "b", "3"}, {"a=1=9,c=2", "a", "1"}, {"", "a", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.data) + " / " + c.key);
+        EXPECT_EQ(Utils::GetValueFromString(c.data, c.key, ',', '='), c.expected);
+    }
+}
+
+TEST(UtilsTest, EnumTryParse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        GameMode mode;
+    };
+    const Case cases[] = {
+        {"QuickPlay", true, GameMode::QuickPlay},
+        {"quickplay", true, GameMode::QuickPlay},
+        {"quick play", false, GameMode::None},
+        {"Test Match", false, GameMode::None},
+        {"TESTMATCH", true, GameMode::TestMatch},
+        {"", false, GameMode::None},
+        {"5", false, GameMode::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        GameMode m = GameMode::Tournament;
+        EXPECT_EQ(Utils::EnumTryParse(c.text, m), c.ok);
+        EXPECT_EQ(m, c.mode);
+    }
+    // Spaces become underscores, which member names may contain.
+    BallLength len{};
+    EXPECT_TRUE(Utils::EnumTryParse("good length", len));
+    EXPECT_EQ(len, BallLength::GOOD_LENGTH);
+}
+
+TEST(UtilsTest, ShufflesArePermutationsAndUniformOnTwo) {
+    std::mt19937 rng(7);
+    std::vector<int> v{1, 2, 3, 4, 5, 6, 7, 8};
+    Utils::Shuffle(v, rng);
+    std::vector<int> sorted = v;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    int swapped = 0;
+    const int rounds = 4000;
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<int> two{0, 1};
+        Utils::ShuffleMe(two, rng);
+        if (two[0] == 1) ++swapped;
+    }
+    EXPECT_NEAR(swapped, rounds / 2, rounds / 10);
+
+    std::vector<int> empty;
+    Utils::Shuffle(empty);
+    Utils::ShuffleMe(empty);
+    std::vector<int> one{3};
+    Utils::ShuffleMe(one);
+    EXPECT_EQ(one, std::vector<int>{3});
+}
+
+TEST(UtilsTest, JsonHelperAcceptsObjectsOnly) {
+    EXPECT_FALSE(JsonHelper::ConvertStringToJsonNode(""));
+    EXPECT_FALSE(JsonHelper::ConvertStringToJsonNode("[1,2]"));
+    EXPECT_FALSE(JsonHelper::ConvertStringToJsonNode("{\"a\":"));
+    auto j = JsonHelper::ConvertStringToJsonNode("{\"a\": 3}");
+    ASSERT_TRUE(j);
+    EXPECT_EQ((*j)["a"], 3);
+}
+
+TEST(UtilsTest, MultiKeyDictionary) {
+    MultiKeyDictionary<std::string, int, std::string> d;
+    EXPECT_FALSE(d.ContainsKey("x", 1));
+    EXPECT_TRUE(d["x"].empty());  // reading adds an empty inner map
+    EXPECT_TRUE(d.ContainsKey("x"));
+    EXPECT_FALSE(d.ContainsKey("x", 1));
+    d["x"][1] = "one";
+    EXPECT_TRUE(d.ContainsKey("x", 1));
+    EXPECT_FALSE(d.ContainsKey("y", 1));
+}
+
+TEST(UtilsTest, GetDateParsesExactlyOrGivesNow) {
+    using namespace std::chrono;
+    LocalDateTime t = GetDate::GetCurrentTime("2026-03-04 05:06:07.8");
+    EXPECT_EQ(
+        t, local_days(year(2026) / 3 / 4) + hours(5) + minutes(6) + seconds(7) + milliseconds(800));
+
+    LocalDateTime custom = GetDate::GetCurrentTime("04/03/2026", "dd/MM/yyyy");
+    EXPECT_EQ(custom, local_days(year(2026) / 3 / 4));
+
+    for (const char* bad : {"not a date", "2026-03-04 05:06:07", "2026-03-04 05:06:07.89",
+                            "2026-02-30 05:06:07.8", "2026-03-04 25:06:07.8", ""}) {
+        SCOPED_TRACE(bad);
+        LocalDateTime out;
+        EXPECT_FALSE(GetDate::TryParseExact(bad, GetDate::Pattern, out));
+        LocalDateTime before = GetDate::Now();
+        LocalDateTime got = GetDate::GetCurrentTime(bad);
+        EXPECT_GE(got, before);
+        EXPECT_LE(got, GetDate::Now());
+    }
+}
+
+TEST(UtilsTest, DirectoryUtil) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("coresvc_dir_" + std::to_string(::getpid()));
+    std::string dir = (root / "a/b").string();
+    EXPECT_TRUE(DirectoryUtil::EnsureDirExists(dir));
+    EXPECT_TRUE(fs::is_directory(dir));
+    EXPECT_FALSE(DirectoryUtil::CheckFileExists(dir));
+    { std::ofstream(root / "a/b/f.txt") << "x"; }
+    EXPECT_TRUE(DirectoryUtil::CheckFileExists((root / "a/b/f.txt").string()));
+    DirectoryUtil::DeleteDirIfExists(root.string());
+    EXPECT_FALSE(fs::exists(root));
+    DirectoryUtil::DeleteDirIfExists(root.string());  // absent: nothing happens
+}
+
+}  // namespace
+}  // namespace cricket
