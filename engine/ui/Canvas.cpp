@@ -12,7 +12,9 @@ namespace engine {
 RectTransform* UIBehaviour::rectTransform() const {
     if (!gameObject()) return nullptr;
     if (auto* rt = RectTransform::Of(gameObject()->transform())) return rt;
-    return gameObject()->UseTransform<RectTransform>();
+    auto* rt = gameObject()->UseTransform<RectTransform>();
+    rt->AdoptPose();
+    return rt;
 }
 
 GameObject* ResolveObjectPath(const GameObject* owner, const std::string& path) {
