@@ -128,6 +128,7 @@ struct DrawWalk {
                         item.fillOrigin = img->fillOrigin;
                         item.fillClockwise = img->fillClockwise;
                         item.preserveAspect = img->preserveAspect;
+                        item.fillCenter = img->fillCenter;
                         break;
                     }
                     case Graphic::Kind::RawImage: {
@@ -142,6 +143,7 @@ struct DrawWalk {
                         item.kind = UIDrawItem::Kind::Text;
                         item.text = txt->text();
                         item.fontSize = txt->fontSize();
+                        item.font = txt->font;
                         item.fontStyle = txt->fontStyle;
                         item.alignment = txt->alignment;
                         item.horizontalOverflow = txt->horizontalOverflow;

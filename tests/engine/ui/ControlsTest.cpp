@@ -294,3 +294,23 @@ TEST_F(ControlsTest, CopiesOfControlsStartDetachedFromTheOriginalsState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, SliderHandleKeepsTheGrabPointWhileDragged) {
+    MakeEventSystem();
+    auto* s = MakeImage(canvas->transform(), "Volume", {0, 0}, {200, 20})
+                  ->gameObject()
+                  ->AddComponent<Slider>();
+    RectTransform* area = MakeRect(s->transform(), "Handle Slide Area", {0, 0}, {200, 20});
+    RectTransform* handle = MakeRect(area, "Handle", {0, 0}, {20, 0});
+    handle->gameObject()->AddComponent<Image>();
+    s->SetHandleRect(handle);
+    s->SetValue(0.5f);
+    Frames(1);
+    ExpectRect(ScreenRect(handle), 630, 350, 20, 20);
+    UITestDriver::Drag({645, 360}, {695, 360}, 5);
+    EXPECT_NEAR(s->value(), 0.75f, 1e-4f);  // the handle's centre went 50 px right
+}
+
+}  // namespace
