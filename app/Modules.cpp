@@ -13,7 +13,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
 
@@ -26,7 +28,9 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.

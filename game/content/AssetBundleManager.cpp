@@ -67,7 +67,7 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName, 
     if (!t.groupProgress) t.groupProgress = std::make_unique<std::map<std::string, GroupedProgress>>();
     if (!t.groupedAssetBundleKeyWithGorpedName)
         t.groupedAssetBundleKeyWithGorpedName = std::make_unique<std::map<std::string, std::string>>();
-    if (progress) (*t.groupProgress)[groupName] = GroupedProgress{groupName, progress, {}};
+    if (progress) (*t.groupProgress)[groupName] = GroupedProgress{groupName, progress, {}, {}};
     for (auto& name : known) {
         (*t.groupedAssetBundleKeyWithGorpedName)[name] = groupName;
         if (progress) (*t.groupProgress)[groupName].individualProgress[name] = 0.0f;
@@ -89,7 +89,11 @@ void AssetBundleManager::GroupBundlesProgressCallback(const std::string& bundleN
     auto cb = group.callBack;
     std::string key = group.callBackKey;
     float mean = total / static_cast<float>(group.individualProgress.size());
-    if (cb) cb(key, mean, comments);
+    const std::string marker(GameConsts::DataConsts::ErrorMessages::ErrorDownloadingBundle);
+    if (comments.rfind(marker, 0) == 0) group.errorComments = comments;
+    // A bundle that failed before the others finished still marks the group's last report.
+    std::string out = comments.empty() && mean >= 1.0f ? group.errorComments : comments;
+    if (cb) cb(key, mean, out);
 }
 
 void AssetBundleManager::DownloadAssetBundle(const std::string& name, const std::string& callBackKey,
