@@ -15,6 +15,17 @@ namespace cricket {
 
 using PlayerDataPtr = std::shared_ptr<PlayerData>;
 
+using GameEvents::InGameEvents::BallCompleted;
+using GameEvents::InGameEvents::BatsmanCelebration;
+using GameEvents::InGameEvents::BattingTeamScoreCelebration;
+using GameEvents::InGameEvents::HattrickEvent;
+using GameEvents::InGameEvents::OverCompletedEvent;
+using GameEvents::InGameEvents::PlayerOut;
+using GameEvents::InGameEvents::ProcessBallDataEvent;
+using GameEvents::InGameEvents::SessionManagerInitDone;
+using GameEvents::InGameEvents::SetBattingTeam;
+using GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted;
+
 // Delivers an event inside the call.
 inline void RaiseNow(EventManager::GameEvent& e) { EventManager::Instance().TriggerEvent(e); }
 // Queues an event for the next drain (dropped when its class has no listener now).

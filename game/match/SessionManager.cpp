@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "game/core/EventUtils.h"
+#include "game/core/SettingsEvent.h"
 
 namespace cricket {
 
@@ -14,11 +16,6 @@ using GameEvents::Data::PlayerDataList;
 
 std::function<StatStateFlags()>& SessionManager::StatStatesProvider() {
     static std::function<StatStateFlags()> provider;
-    return provider;
-}
-
-std::function<bool()>& SessionManager::TestMatchProvider() {
-    static std::function<bool()> provider;
     return provider;
 }
 
@@ -84,7 +81,14 @@ void SessionManager::initVariables() {
     }
     if (statStates_.overEconomyState) overEconomyData = std::make_shared<std::vector<OverEconomyData>>();
     isDependenciesLoaded.assign(kDependencyCount, false);
-    isTestMatch = TestMatchProvider() ? TestMatchProvider()() : false;
+    // The settings answer inside the raise.
+    GameEvents::GameSettingsEvent read(
+        [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            for (const auto& p : pairs)
+                if (p.key == GameSettingType::GameMode) isTestMatch = p.val == static_cast<int>(GameMode::TestMatch);
+        },
+        {GameSettingType::GameMode});
+    EventAsync(read);
 }
 
 void SessionManager::SetDependencyLoaded(Dependencies d) {
@@ -218,6 +222,28 @@ void SessionManager::Update() {
     isDependenciesLoaded.clear();
 }
 
+void SessionManager::Init() { InitSessions(TeamA, TeamB); }
+
+void SessionManager::updateStatsHolders() {
+    if (currentOverBallsData && prevOverBallsData) {
+        *prevOverBallsData = *currentOverBallsData;
+        currentOverBallsData->clear();
+    }
+    if (overEconomyData && _currentBattingTeamSession) {
+        int runs = _currentBattingTeamSession->battingInfo ? _currentBattingTeamSession->battingInfo->runsScored : 0;
+        int wickets = _currentBattingTeamSession->wicketsFallen;
+        // Each entry is one over's share: the innings so far less the overs already listed.
+        OverEconomyData d;
+        d.runsScored = runs;
+        d.wicketsFallenCount = wickets;
+        for (const auto& e : *overEconomyData) {
+            d.runsScored -= e.runsScored;
+            d.wicketsFallenCount -= e.wicketsFallenCount;
+        }
+        overEconomyData->push_back(d);
+    }
+}
+
 void SessionManager::InitSessions(uint8_t teamA, uint8_t teamB) {
     sessions[0] = std::make_shared<TeamSession>(this, teamA, teamANameTemp, teamAShortNameTemp, teamAplayerIdsTemp,
                                                 teamAFlagTemp, teamAJerseyDataTemp);
@@ -349,23 +375,7 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
 
 void SessionManager::onOverCompleted() {
     swapBatsmen();
-    if (currentOverBallsData && prevOverBallsData) {
-        *prevOverBallsData = *currentOverBallsData;
-        currentOverBallsData->clear();
-    }
-    if (overEconomyData && _currentBattingTeamSession) {
-        int runs = _currentBattingTeamSession->battingInfo ? _currentBattingTeamSession->battingInfo->runsScored : 0;
-        int wickets = _currentBattingTeamSession->wicketsFallen;
-        OverEconomyData d;
-        if (overEconomyData->empty()) {
-            d.runsScored = runs;
-            d.wicketsFallenCount = wickets;
-        } else {
-            d.runsScored = runs - overEconomyData->back().runsScored;
-            d.wicketsFallenCount = wickets - overEconomyData->back().wicketsFallenCount;
-        }
-        overEconomyData->push_back(d);
-    }
+    updateStatsHolders();
 }
 
 void SessionManager::CloseBothInnings() {

@@ -56,8 +56,6 @@ public:
 
     // Supplies the optional-collection switches; set by the match flow, empty means all off.
     static std::function<StatStateFlags()>& StatStatesProvider();
-    // Answers whether the running game mode is the test match; empty means not.
-    static std::function<bool()>& TestMatchProvider();
 
     SessionManager(uint8_t teamA, uint8_t teamB, uint8_t noOfOvers, bool isMultiplayer);
     SessionManager(const std::string& savedSession, int overrideOvers);
@@ -68,6 +66,10 @@ public:
 
     void Update();
     void Release() {}
+    // Builds the innings from the stored team ids without waiting for the team data.
+    void Init();
+    // The over-end move of the over lists, without the strike change.
+    void updateStatsHolders();
     void setBattingTeam(bool isUserTeam);
     void onBallCompleted(std::shared_ptr<BallData> ballData);
     void onProcessBallData(bool raiseEvents);

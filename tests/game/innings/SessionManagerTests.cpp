@@ -319,12 +319,16 @@ TEST_F(SessionManagerTest, OverListsAndEconomy) {
     EXPECT_TRUE(manager->currentOverBallsData->empty());
     EXPECT_EQ(manager->prevOverBallsData->size(), 7u);
     PlayAll({Out(WicketType::Bowled), Runs(2), Runs(0), Runs(0), Runs(0), Runs(0)});
-    ASSERT_EQ(manager->overEconomyData->size(), 2u);
+    PlayAll({Runs(4), Runs(2), Runs(0), Runs(0), Runs(0), Runs(0)});
+    // Runs and wickets of each over, not of the innings so far.
+    ASSERT_EQ(manager->overEconomyData->size(), 3u);
     EXPECT_EQ((*manager->overEconomyData)[0].runsScored, 12);
     EXPECT_EQ((*manager->overEconomyData)[1].runsScored, 2);
     EXPECT_EQ((*manager->overEconomyData)[1].wicketsFallenCount, 1);
+    EXPECT_EQ((*manager->overEconomyData)[2].runsScored, 6);
+    EXPECT_EQ((*manager->overEconomyData)[2].wicketsFallenCount, 0);
     auto shots = manager->sessionsInfo[0]->allBatsmansBallData();
-    EXPECT_EQ(shots.size(), 13u);
+    EXPECT_EQ(shots.size(), 19u);
     manager->startNextSession();
     EXPECT_TRUE(manager->overEconomyData->empty());
 }
