@@ -178,6 +178,23 @@ TEST_F(TeamSessionTest, BowlerRotationKeepsQuotas) {
     EXPECT_EQ(controller->sessionsCompleted, 1);
 }
 
+TEST_F(TeamSessionTest, FallbackBowlerWhenTheFirstTwoCannotBowl) {
+    MakeMatch(20, true);
+    auto side = bowl();  // order 208, 209, 210, 201, 202
+    for (int id : {208, 209}) player(side, id)->EndSession(SessionType::Bowling);
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1),
+              203);  // the next player in team order
+    EXPECT_EQ(order(side).size(), 6u);
+    for (const auto& p : side->playerSessions) p->EndSession(SessionType::Bowling);
+    int bowler = side->activeBowlerID;
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1), 204);
+    while (side->AddExtraBowler() != -1) {
+    }
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1), -1);
+    EXPECT_EQ(side->activeBowlerID, bowler);
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Fielding, -1), -1);
+}
+
 TEST_F(TeamSessionTest, UnknownPlayersAreNotScored) {
     MakeMatch(20, true);
     auto ball = MakeBall(Runs(4));
