@@ -1,5 +1,6 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
 #include "InningsFixture.h"
+#include "game/core/SettingsEvent.h"
 
 namespace cricket::test {
 namespace {
@@ -329,6 +330,49 @@ TEST_F(SessionManagerTest, ScreensChooseBatsmenAndBowler) {
     EXPECT_TRUE(manager->getLastBatsmanEnteredToCrease(info));
     EXPECT_EQ(info->playerID, 106);
     EXPECT_FALSE(manager->getLastBatsmanGotOutInfo(info));
+}
+
+// Answers the settings read of the game mode.
+struct GameModeSetting {
+    int mode;
+    void On(GameEvents::GameSettingsEvent& e) {
+        if (!e.IsGetEvent()) return;
+        for (auto& p : *e.KeyPairs())
+            if (p.key == GameSettingType::GameMode) p.val = mode;
+        e.Callback()(*e.KeyPairs());
+    }
+    explicit GameModeSetting(int m) : mode(m) {
+        EventManager::Instance().AddListener(this, &GameModeSetting::On);
+    }
+    ~GameModeSetting() { EventManager::Instance().RemoveListener(this, &GameModeSetting::On); }
+};
+
+TEST_F(SessionManagerTest, TestMatchSessionsBreakInsteadOfEnding) {
+    GameModeSetting testMatch(static_cast<int>(GameMode::TestMatch));
+    MakeMatch(2, true);
+    EXPECT_TRUE(manager->IsTestMatch());
+    EXPECT_EQ(manager->MaxOversPerBowler(), 6);
+    controller->startNextInnings = false;
+    PlayAll(std::vector<Ball>(12, Runs(1)));
+    EXPECT_EQ(controller->sessionsCompleted, 1);
+    EXPECT_TRUE(
+        log.Contains("Session Complete : OversComplete"));  // logged before the test-match rule
+    EXPECT_EQ(manager->sessions[0]->sessionCompleteType, SessionCompleteType::SessionBreak);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 0);
+    EXPECT_EQ(manager->GetTargetScoreInfo(), nullptr);
+
+    // A declaration closes the innings without a target.
+    manager->onForcedEndSession();
+    EXPECT_EQ(manager->sessions[1]->sessionCompleteType, SessionCompleteType::WicketsCompleted);
+    EXPECT_TRUE(manager->IsBattingSessionDone());
+    EXPECT_EQ(manager->noOfSessionsCompleted, 0);
+
+    log.Clear();
+    manager->setUpTestMatch4thInnings(212);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 1);
+    EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 212);
+    EXPECT_EQ(manager->GetTargetScoreInfo()->wicketsFallen, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Target Set For 4th 212"));
 }
 
 TEST_F(SessionManagerTest, OverListsAndEconomy) {
