@@ -32,7 +32,7 @@ namespace {
 struct State {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
-    int inputHook = 0, renderHook = 0;
+    int inputHook = 0, renderHook = 0, shadowHook = 0;
     std::string capturePath;
     bool captureOk = false;
     int nextOverlay = 1;
@@ -114,6 +114,7 @@ void RegisterRenderClasses() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<Projector>("Projector");
+    ComponentRegistry::Register<ShadowTextureRenderer>("ShadowTextureRenderer");
 }
 
 void Graphics::Shutdown() {
@@ -148,6 +149,10 @@ void Graphics::InstallHooks() {
         },
         -200);
     s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
+    eng.RemoveHook(s.shadowHook);
+    s.shadowHook = eng.AddHook(FramePhase::AfterLateUpdate, [] {
+        for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) r->Redraw();
+    });
 }
 
 FrameData Graphics::BuildFrame() {
