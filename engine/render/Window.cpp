@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
@@ -273,6 +274,18 @@ void Window::PumpEvents() {
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     Application::Quit();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimized_) Application::NotifyPause(true);
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (minimized_) Application::NotifyPause(false);
+                    minimized_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Canvases lay out for the new size in this frame's input phase.
+                    Screen::SetResolution(width(), height());
                     break;
                 default:
                     break;

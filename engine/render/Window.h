@@ -57,7 +57,8 @@ public:
     void Present();
     void SetVSync(bool on);
 
-    // Handles pending SDL events: focus and close go to Application, input to engine::Input
+    // Handles pending SDL events: focus, minimise (pause) and close go to Application, size
+    // changes to Screen, input to engine::Input
     // (and to the sink, when one is set).
     void PumpEvents();
     using InputSink = std::function<void(const DeviceEvent&)>;
@@ -69,6 +70,7 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool minimized_ = false;
 };
 
 // Queues a device event on engine::Input: the mouse as mouse buttons and as touch 0, fingers

@@ -91,6 +91,14 @@ TEST(TranslateSdlEvent, MouseAndFingersBecomePointersWithTheOriginBottomLeft) {
     EXPECT_EQ(k->keycode, static_cast<int>(KeyCode::Escape));
 }
 
+namespace {
+class PauseWatcher : public Component {
+public:
+    void OnApplicationPause(bool pause) override { seen.push_back(pause); }
+    std::vector<bool> seen;
+};
+}  // namespace
+
 TEST_F(GLRenderTest, PumpedEventsReachApplicationAndTheInputSink) {
     Frames(3);  // the window's own mapping and focus events
     std::vector<DeviceEvent> got;
@@ -133,6 +141,19 @@ TEST_F(GLRenderTest, PumpedEventsReachApplicationAndTheInputSink) {
     Frames(1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);  // held, not moved
+
+    // Minimising pauses once; restoring resumes once.
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<PauseWatcher>();
+    for (Uint8 ev : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                     SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event w{};
+        w.type = SDL_WINDOWEVENT;
+        w.window.event = ev;
+        w.window.windowID = e.button.windowID;
+        ASSERT_EQ(SDL_PushEvent(&w), 1);
+    }
+    Frames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false}));
 
     EXPECT_FALSE(Application::quitRequested());
     SDL_Event quit{};
