@@ -3,13 +3,19 @@
 #include <memory>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UISystem.h"
+#include "game/content/ContentServices.h"
+#include "game/core/CoreServices.h"
+#include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
 
@@ -19,6 +25,12 @@ void RegisterClasses() {
     engine::RegisterAnimClasses();
     engine::RegisterRenderClasses();
     engine::RegisterAudioClasses();
+    engine::RegisterPhysicsClasses();
+    engine::RegisterUIClasses();
+    RegisterCoreServiceClasses();
+    RegisterBallClasses();
+    engine::RegisterMediaAssetKinds();
+    RegisterContentClasses();
 }
 
 // Per-frame services of the engine.
@@ -29,6 +41,8 @@ void InstallServices() {
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();
     engine::Audio::InstallHooks();
+    engine::InstallPhysicsHooks();
+    engine::InstallUIHooks();
 }
 }  // namespace
 

@@ -228,7 +228,8 @@ Found Resolve(const std::string& bundle, const std::string& path,
 }
 
 // Loads a file through its kind's loader, sharing one object per file.
-std::shared_ptr<void> LoadFile(const Kind& kind, const AssetFile& file, AssetStatus* status) {
+std::shared_ptr<void> LoadThroughKind(const Kind& kind, const AssetFile& file,
+                                      AssetStatus* status) {
     auto& s = S();
     std::string key = kind.name + '\n' + file.path;
     if (auto it = s.byFile.find(key); it != s.byFile.end()) {
@@ -315,7 +316,7 @@ float Num(const nlohmann::json& j, const char* key, float def) {
 std::shared_ptr<void> LoadSheetFile(const AssetFile& f) {
     AssetStatus st;
     auto image = std::static_pointer_cast<const ImageData>(
-        LoadFile(S().kinds.at(typeid(ImageData)), f, &st));
+        LoadThroughKind(S().kinds.at(typeid(ImageData)), f, &st));
     if (!image) return nullptr;
     auto sheet = std::make_shared<SpriteSheetData>();
     sheet->name = f.name;
@@ -420,6 +421,19 @@ State& S() {
     return *s;
 }
 
+// Forgets the cached objects of every file below a folder.
+void DropFilesUnder(const std::string& folder) {
+    auto& cache = S().byFile;
+    const std::string prefix = folder + "/";
+    for (auto it = cache.begin(); it != cache.end();) {
+        size_t cut = it->first.find('\n');
+        if (cut != std::string::npos && it->first.compare(cut + 1, prefix.size(), prefix) == 0)
+            it = cache.erase(it);
+        else
+            ++it;
+    }
+}
+
 }  // namespace
 
 bool Assets::IsSafeRelativePath(const std::string& path) {
@@ -484,6 +498,10 @@ bool Assets::RegisterBundle(const std::string& name, const std::string& folder) 
     }
     std::sort(files.begin(), files.end());
     for (auto& f : files) b.byName[fs::path(f).stem().string()].push_back(f);
+    // Files of a folder registered again (a bundle unpacked anew) are read afresh.
+    DropFilesUnder(b.folder.string());
+    if (auto old = s.bundles.find(name); old != s.bundles.end())
+        DropFilesUnder(old->second.folder.string());
     s.bundles[name] = std::move(b);
     s.byRequest.clear();
     return true;
@@ -492,6 +510,8 @@ bool Assets::RegisterBundle(const std::string& name, const std::string& folder) 
 void Assets::UnregisterBundle(const std::string& name) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
+    if (auto b = s.bundles.find(name); b != s.bundles.end())
+        DropFilesUnder(b->second.folder.string());
     s.bundles.erase(name);
     s.byRequest.clear();
 }
@@ -547,9 +567,22 @@ std::shared_ptr<void> Assets::LoadKind(const std::type_info& type, const std::st
         if (status) *status = f.status;
         return nullptr;
     }
-    auto obj = LoadFile(k->second, f.file, status);
+    auto obj = LoadThroughKind(k->second, f.file, status);
     if (obj) s.byRequest[reqKey] = obj;
     return obj;
+}
+
+std::shared_ptr<void> Assets::LoadFileKind(const std::type_info& type, const AssetFile& file,
+                                           AssetStatus* status) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    auto k = s.kinds.find(type);
+    if (k == s.kinds.end()) {
+        Debug::LogError(std::string("No loader for assets of kind ") + type.name());
+        if (status) *status = AssetStatus::WrongType;
+        return nullptr;
+    }
+    return LoadThroughKind(k->second, file, status);
 }
 
 std::shared_ptr<DataAsset> Assets::LoadDataAsset(const std::string& bundle, const std::string& path,
@@ -584,7 +617,7 @@ std::vector<std::shared_ptr<void>> Assets::LoadAllKind(const std::type_info& typ
         for (auto& ext : k->second.extensions) {
             for (auto& f : files) {
                 if (Lower(fs::path(f).extension().string()) != ext) continue;
-                if (auto obj = LoadFile(k->second, AssetFile{name, f, bundle}, nullptr))
+                if (auto obj = LoadThroughKind(k->second, AssetFile{name, f, bundle}, nullptr))
                     out.push_back(obj);
                 done = true;
                 break;

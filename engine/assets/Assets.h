@@ -62,6 +62,13 @@ public:
     template <class T>
     static std::vector<std::shared_ptr<T>> LoadAll(const std::string& bundle);
 
+    // Loads one given file as kind T (not a data asset), sharing the cached object; for
+    // loaders of one kind that build on another.
+    template <class T>
+    static std::shared_ptr<T> LoadFile(const AssetFile& file, AssetStatus* status = nullptr) {
+        return std::static_pointer_cast<T>(LoadFileKind(typeid(T), file, status));
+    }
+
     // A data asset of whatever class its "_type" names.
     static std::shared_ptr<DataAsset> LoadDataAsset(const std::string& bundle,
                                                     const std::string& path,
@@ -111,6 +118,8 @@ private:
                         KindLoader loader);
     static std::shared_ptr<void> LoadKind(const std::type_info& type, const std::string& bundle,
                                           const std::string& path, AssetStatus* status);
+    static std::shared_ptr<void> LoadFileKind(const std::type_info& type, const AssetFile& file,
+                                              AssetStatus* status);
     static std::vector<std::shared_ptr<void>> LoadAllKind(const std::type_info& type,
                                                           const std::string& bundle);
     static std::vector<std::shared_ptr<DataAsset>> LoadAllData(const std::string& bundle);

@@ -11,7 +11,7 @@ namespace engine {
 
 RectTransform* UIBehaviour::rectTransform() const {
     if (!gameObject()) return nullptr;
-    if (auto* rt = dynamic_cast<RectTransform*>(gameObject()->transform())) return rt;
+    if (auto* rt = RectTransform::Of(gameObject()->transform())) return rt;
     return gameObject()->UseTransform<RectTransform>();
 }
 
@@ -85,11 +85,25 @@ void Canvas::SetScaleFactor(float s) {
     UpdateScreenRect();
 }
 
+namespace {
+// Enabled canvases on an object.
+template <class F>
+void CanvasesOn(const Transform* t, F&& f) {
+    if (auto* rt = RectTransform::Of(t)) {
+        for (Canvas* c : rt->ui().canvases)
+            if (!c->destroyed() && c->enabled()) f(c);
+        return;
+    }
+    for (auto* c : t->gameObject()->GetComponents<Canvas>())
+        if (c->enabled()) f(c);
+}
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return false;
-    return true;
+    bool nested = false;
+    for (Transform* t = transform()->parent(); t && !nested; t = t->parent())
+        CanvasesOn(t, [&](Canvas*) { nested = true; });
+    return !nested;
 }
 
 Canvas* Canvas::rootCanvas() const { return RootCanvasOf(gameObject()); }
@@ -97,8 +111,7 @@ Canvas* Canvas::rootCanvas() const { return RootCanvasOf(gameObject()); }
 Canvas* Canvas::RootCanvasOf(const GameObject* go) {
     Canvas* found = nullptr;
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
-        for (auto* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) found = c;
+        CanvasesOn(t, [&](Canvas* c) { found = c; });
     return found;
 }
 
@@ -185,10 +198,18 @@ template <class F>
 void WalkGroups(const GameObject* go, F&& f) {
     for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent()) {
         bool stop = false;
-        for (auto* g : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
-            if (!f(g)) return;
+        auto visit = [&](CanvasGroup* g) {
+            if (g->destroyed() || !g->enabled()) return true;
+            if (!f(g)) return false;
             if (g->ignoreParentGroups) stop = true;
+            return true;
+        };
+        if (auto* rt = RectTransform::Of(t)) {
+            for (CanvasGroup* g : rt->ui().groups)
+                if (!visit(g)) return;
+        } else {
+            for (CanvasGroup* g : t->gameObject()->GetComponents<CanvasGroup>())
+                if (!visit(g)) return;
         }
         if (stop) return;
     }
@@ -232,45 +253,62 @@ namespace {
 struct RaycastWalk {
     Vector2 point;
     Canvas* canvas;
+    bool world;
+    Ray ray;
     int depth = 0;
     std::vector<RaycastResult>* out;
 
-    void Visit(Transform* t, bool blocks) {
+    // The screen point in a rect's local plane.
+    bool Local(const Matrix4x4& m, Vector2& local) const {
+        Matrix4x4 inv = glm::inverse(m);
+        if (!world) {
+            Vector4 p = inv * Vector4(point, 0, 1);
+            local = {p.x, p.y};
+            return true;
+        }
+        Vector3 o = Vector3(inv * Vector4(ray.origin, 1));
+        Vector3 d = Vector3(inv * Vector4(ray.direction, 0));
+        if (std::abs(d.z) < 1e-9f) return false;
+        float t = -o.z / d.z;
+        if (t < 0) return false;
+        Vector3 hit = o + d * t;
+        local = {hit.x, hit.y};
+        return true;
+    }
+
+    void Visit(Transform* t, const Matrix4x4& parentMatrix, bool blocks, bool root) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(t);
-        bool inside = false, insideKnown = false;
+        Matrix4x4 m =
+            root ? t->localToWorldMatrix()
+                 : parentMatrix * TRS(t->localPosition(), t->localRotation(), t->localScale());
+        auto* rt = RectTransform::Of(t);
+        if (!rt) {
+            for (Transform* child : t->children()) Visit(child, m, blocks, false);
+            return;
+        }
+        const UIComponents& ui = rt->ui();
+        for (CanvasGroup* g : ui.groups) {
+            if (g->destroyed() || !g->enabled()) continue;
+            blocks = g->ignoreParentGroups ? g->blocksRaycasts : blocks && g->blocksRaycasts;
+        }
+        bool inside = false, known = false;
         auto contains = [&]() {
-            if (!insideKnown) {
-                inside = rt && RectTransformUtility::RectangleContainsScreenPoint(rt, point);
-                insideKnown = true;
+            if (!known) {
+                Vector2 local;
+                inside = Local(m, local) && rt->rect().Contains(local);
+                known = true;
             }
             return inside;
         };
-        for (auto& c : go->components()) {
-            if (c->destroyed()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-                if (!g->enabled()) continue;
-                if (g->ignoreParentGroups)
-                    blocks = g->blocksRaycasts;
-                else
-                    blocks = blocks && g->blocksRaycasts;
-            }
-        }
         // Masks clip their subtree: outside them nothing below can be hit.
-        for (auto& c : go->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if ((dynamic_cast<RectMask2D*>(c.get()) || dynamic_cast<Mask*>(c.get())) && !contains())
-                return;
-        }
-        for (auto& c : go->components()) {
-            if (c->destroyed()) continue;
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->enabled() || !g->raycastTarget || !blocks) continue;
+        if (ui.Clips() && !contains()) return;
+        for (Graphic* g : ui.graphics) {
+            if (g->destroyed() || !g->enabled() || !g->raycastTarget || !blocks) continue;
             ++depth;
             if (contains() && g->Raycast(point)) out->push_back({go, g, canvas, depth, point});
         }
-        for (Transform* child : t->children()) Visit(child, blocks);
+        for (Transform* child : t->children()) Visit(child, m, blocks, false);
     }
 };
 }  // namespace
@@ -279,12 +317,16 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     auto* canvas = GetComponent<Canvas>();
     if (!canvas || !IsActive()) return;
     std::vector<RaycastResult> hits;
-    RaycastWalk walk{screenPoint, canvas, 0, &hits};
+    bool world = canvas->renderMode() == Canvas::RenderMode::WorldSpace;
+    auto& proj = Canvas::projection();
+    if (world && !proj.screenPointToRay) return;
+    RaycastWalk walk{screenPoint, canvas, world, world ? proj.screenPointToRay(screenPoint) : Ray(),
+                     0,           &hits};
     bool blocks = true;
     // Groups above the canvas count too.
     if (Transform* p = transform()->parent())
         blocks = CanvasGroup::GroupsBlockRaycasts(p->gameObject());
-    walk.Visit(transform(), blocks);
+    walk.Visit(transform(), Matrix4x4(1.0f), blocks, true);
     std::reverse(hits.begin(), hits.end());
     results.insert(results.end(), hits.begin(), hits.end());
 }

@@ -15,6 +15,17 @@ public:
         std::shared_ptr<Sprite> image;
     };
 
+    Dropdown() = default;
+    // A copy is closed.
+    Dropdown(const Dropdown& o)
+        : Selectable(o),
+          IPointerClickHandler(),
+          itemHeight(o.itemHeight),
+          options_(o.options_),
+          value_(o.value_),
+          captionText_(o.captionText_),
+          captionImage_(o.captionImage_),
+          template_(o.template_) {}
     std::string GetTypeName() const override { return "Dropdown"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
@@ -72,6 +83,17 @@ public:
         Custom = 9,
     };
 
+    InputField() = default;
+    InputField(const InputField& o)
+        : Selectable(o),
+          IPointerClickHandler(),
+          IUpdateSelectedHandler(),
+          contentType(o.contentType),
+          readOnly(o.readOnly),
+          text_(o.text_),
+          characterLimit_(o.characterLimit_),
+          textComponent_(o.textComponent_),
+          placeholder_(o.placeholder_) {}
     std::string GetTypeName() const override { return "InputField"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;

@@ -162,6 +162,12 @@ public:
 // the current one.
 class EventSystem : public UIBehaviour {
 public:
+    EventSystem() = default;
+    // A copy starts with no pointers and no selection.
+    EventSystem(const EventSystem& o)
+        : UIBehaviour(o),
+          pixelDragThreshold(o.pixelDragThreshold),
+          sendNavigationEvents(o.sendNavigationEvents) {}
     std::string GetTypeName() const override { return "EventSystem"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;

@@ -43,6 +43,8 @@ public:
 
     // Preferred size for layout (native size of a sprite, measured text).
     virtual Vector2 PreferredSize() const { return {0, 0}; }
+    enum class Kind : int { Other = 0, Image = 1, RawImage = 2, Text = 3 };
+    virtual Kind kind() const { return Kind::Other; }
     virtual bool Raycast(Vector2 screenPoint) const {
         (void)screenPoint;
         return true;
@@ -79,6 +81,7 @@ public:
     };
 
     std::string GetTypeName() const override { return "Image"; }
+    Kind kind() const override { return Kind::Image; }
     void ReadFields(const nlohmann::json& f) override;
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
@@ -119,6 +122,7 @@ private:
 class RawImage : public Graphic {
 public:
     std::string GetTypeName() const override { return "RawImage"; }
+    Kind kind() const override { return Kind::RawImage; }
     void ReadFields(const nlohmann::json& f) override;
     std::shared_ptr<Texture2D> texture;
     std::string textureName;
@@ -132,6 +136,7 @@ public:
     enum class VerticalWrapMode : int { Truncate = 0, Overflow = 1 };
 
     std::string GetTypeName() const override { return "Text"; }
+    Kind kind() const override { return Kind::Text; }
     void ReadFields(const nlohmann::json& f) override;
 
     const std::string& text() const { return text_; }

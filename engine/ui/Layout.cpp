@@ -16,13 +16,11 @@ float GetLayoutProperty(const RectTransform* rt, F getter, float def) {
     if (!rt || !rt->gameObject()) return def;
     float best = def;
     int maxPriority = INT_MIN;
-    for (auto& c : rt->gameObject()->components()) {
-        if (c->destroyed()) continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e || !c->isActiveAndEnabled()) continue;
-        int priority = e->layoutPriority();
+    for (auto& el : rt->ui().elements) {
+        if (el.component->destroyed() || !el.component->isActiveAndEnabled()) continue;
+        int priority = el.element->layoutPriority();
         if (priority < maxPriority) continue;
-        float prop = getter(e);
+        float prop = getter(el.element);
         if (prop < 0) continue;
         if (priority > maxPriority) {
             best = prop;
@@ -34,19 +32,7 @@ float GetLayoutProperty(const RectTransform* rt, F getter, float def) {
     return best;
 }
 
-template <class I>
-bool HasEnabled(const GameObject* go) {
-    for (auto& c : go->components())
-        if (!c->destroyed() && c->isActiveAndEnabled() && dynamic_cast<I*>(c.get())) return true;
-    return false;
-}
-
-bool IgnoresLayout(const RectTransform* rt) {
-    for (auto& c : rt->gameObject()->components())
-        if (auto* le = dynamic_cast<LayoutElement*>(c.get()))
-            if (!le->destroyed() && le->isActiveAndEnabled() && le->ignoreLayout()) return true;
-    return false;
-}
+bool IgnoresLayout(const RectTransform* rt) { return rt->ui().IgnoresLayout(); }
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
@@ -88,59 +74,49 @@ RebuildState& RS() {
 }
 
 bool ValidLayoutGroup(const RectTransform* rt) {
-    return rt && rt->gameObject() && rt->gameObject()->activeInHierarchy() &&
-           HasEnabled<ILayoutGroup>(rt->gameObject());
+    return rt && rt->gameObject() && rt->gameObject()->activeInHierarchy() && rt->ui().HasGroup();
 }
 bool ValidController(const RectTransform* rt) {
     return rt && rt->gameObject() && rt->gameObject()->activeInHierarchy() &&
-           HasEnabled<ILayoutController>(rt->gameObject());
-}
-
-template <class F>
-void ForEachOn(GameObject* go, F&& f) {
-    // Components can be added by callbacks: walk a snapshot.
-    auto comps = go->components();
-    for (auto& c : comps) {
-        if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-        f(c.get());
-    }
+           rt->ui().HasController();
 }
 
 void PerformCalculation(RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
     if (!go->activeInHierarchy()) return;
-    if (HasEnabled<ILayoutGroup>(go)) {
+    if (rt->ui().HasGroup()) {
         for (Transform* c : rt->children())
-            if (auto* rc = dynamic_cast<RectTransform*>(c)) PerformCalculation(rc, axis);
+            if (auto* rc = RectTransform::Of(c)) PerformCalculation(rc, axis);
     }
-    ForEachOn(go, [&](Component* c) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
-            if (axis == 0)
-                e->CalculateLayoutInputHorizontal();
-            else
-                e->CalculateLayoutInputVertical();
-        }
-    });
+    // By index on the live roles: a callback that adds a component rebuilds them.
+    for (size_t i = 0; i < rt->ui().elements.size(); ++i) {
+        auto el = rt->ui().elements[i];
+        if (el.component->destroyed() || !el.component->isActiveAndEnabled()) continue;
+        if (axis == 0)
+            el.element->CalculateLayoutInputHorizontal();
+        else
+            el.element->CalculateLayoutInputVertical();
+    }
 }
 
 void PerformControl(RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
-    if (!go->activeInHierarchy() || !HasEnabled<ILayoutController>(go)) return;
-    auto run = [&](ILayoutController* lc) {
-        if (axis == 0)
-            lc->SetLayoutHorizontal();
-        else
-            lc->SetLayoutVertical();
-    };
-    ForEachOn(go, [&](Component* c) {
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(c)) run(s);
-    });
-    ForEachOn(go, [&](Component* c) {
-        auto* lc = dynamic_cast<ILayoutController*>(c);
-        if (lc && !dynamic_cast<ILayoutSelfController*>(c)) run(lc);
-    });
+    if (!go->activeInHierarchy()) return;
+    if (!rt->ui().HasController()) return;
+    for (int pass = 0; pass < 2; ++pass) {
+        // Size fitters first, then the groups that place the children.
+        for (size_t i = 0; i < rt->ui().controllers.size(); ++i) {
+            auto c = rt->ui().controllers[i];
+            if (c.self != (pass == 0)) continue;
+            if (c.component->destroyed() || !c.component->isActiveAndEnabled()) continue;
+            if (axis == 0)
+                c.controller->SetLayoutHorizontal();
+            else
+                c.controller->SetLayoutVertical();
+        }
+    }
     for (Transform* c : rt->children())
-        if (auto* rc = dynamic_cast<RectTransform*>(c)) PerformControl(rc, axis);
+        if (auto* rc = RectTransform::Of(c)) PerformControl(rc, axis);
 }
 
 void Rebuild(RectTransform* root) {
@@ -166,7 +142,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
     if (s.rebuilding || !rt || !rt->gameObject()) return;
     RectTransform* root = rt;
     while (true) {
-        auto* parent = dynamic_cast<RectTransform*>(root->parent());
+        auto* parent = RectTransform::Of(root->parent());
         if (!ValidLayoutGroup(parent)) break;
         root = parent;
     }
@@ -178,7 +154,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
 
 void LayoutRebuilder::OnRectResized(RectTransform* rt) {
     if (RS().rebuilding || !rt->gameObject()) return;
-    if (ValidController(rt) || ValidLayoutGroup(dynamic_cast<RectTransform*>(rt->parent())))
+    if (ValidController(rt) || ValidLayoutGroup(RectTransform::Of(rt->parent())))
         MarkLayoutForRebuild(rt);
 }
 
@@ -288,7 +264,7 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 std::vector<RectTransform*> LayoutGroup::CollectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* c : transform()->children()) {
-        auto* rc = dynamic_cast<RectTransform*>(c);
+        auto* rc = RectTransform::Of(c);
         if (!rc || !rc->gameObject()->activeInHierarchy() || IgnoresLayout(rc)) continue;
         out.push_back(rc);
     }

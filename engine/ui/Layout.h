@@ -106,6 +106,14 @@ struct RectOffset {
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    LayoutGroup() = default;
+    // A copy works out its own children.
+    LayoutGroup(const LayoutGroup& o)
+        : UIBehaviour(o),
+          ILayoutElement(),
+          ILayoutGroup(),
+          padding_(o.padding_),
+          childAlignment_(o.childAlignment_) {}
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;

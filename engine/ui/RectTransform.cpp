@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIJson.h"
 
@@ -12,6 +15,72 @@ Rect Rect::Intersect(const Rect& a, const Rect& b) {
     if (x1 < x0) x1 = x0;
     if (y1 < y0) y1 = y0;
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+RectTransform::RectTransform() = default;
+RectTransform::~RectTransform() = default;
+
+// An exact type match: nothing derives from RectTransform.
+RectTransform* RectTransform::Of(Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
+}
+const RectTransform* RectTransform::Of(const Transform* t) {
+    return t && typeid(*t) == typeid(RectTransform) ? static_cast<const RectTransform*>(t)
+                                                    : nullptr;
+}
+
+const UIComponents& RectTransform::ui() const {
+    GameObject* go = gameObject();
+    if (!go) return ui_;
+    const auto& comps = go->components();
+    bool same = uiValid_ && comps.size() == ui_.snapshot.size();
+    for (size_t i = 0; same && i < comps.size(); ++i) same = comps[i].get() == ui_.snapshot[i];
+    if (same) return ui_;
+    ui_ = UIComponents{};
+    for (const auto& c : comps) {
+        Component* p = c.get();
+        ui_.snapshot.push_back(p);
+        if (auto* e = dynamic_cast<ILayoutElement*>(p)) ui_.elements.push_back({p, e});
+        if (auto* lc = dynamic_cast<ILayoutController*>(p))
+            ui_.controllers.push_back({p, lc, dynamic_cast<ILayoutSelfController*>(p) != nullptr,
+                                       dynamic_cast<ILayoutGroup*>(p) != nullptr});
+        if (auto* g = dynamic_cast<Graphic*>(p)) ui_.graphics.push_back(g);
+        if (auto* g = dynamic_cast<CanvasGroup*>(p)) ui_.groups.push_back(g);
+        if (dynamic_cast<RectMask2D*>(p)) ui_.masks.push_back(p);
+        if (auto* m = dynamic_cast<Mask*>(p)) {
+            ui_.masks.push_back(p);
+            ui_.stencilMasks.push_back(m);
+        }
+        if (auto* cv = dynamic_cast<Canvas*>(p)) ui_.canvases.push_back(cv);
+        if (auto* le = dynamic_cast<LayoutElement*>(p)) ui_.layoutElements.push_back(le);
+    }
+    uiValid_ = true;
+    return ui_;
+}
+
+namespace {
+bool Live(const Component* c) { return !c->destroyed() && c->isActiveAndEnabled(); }
+}  // namespace
+
+bool UIComponents::HasGroup() const {
+    for (auto& c : controllers)
+        if (c.group && Live(c.component)) return true;
+    return false;
+}
+bool UIComponents::HasController() const {
+    for (auto& c : controllers)
+        if (Live(c.component)) return true;
+    return false;
+}
+bool UIComponents::IgnoresLayout() const {
+    for (auto* le : layoutElements)
+        if (Live(le) && le->ignoreLayout()) return true;
+    return false;
+}
+bool UIComponents::Clips() const {
+    for (auto* m : masks)
+        if (!m->destroyed() && m->enabled()) return true;
+    return false;
 }
 
 RectTransform::RectTransform(const RectTransform& o)
@@ -53,13 +122,13 @@ void RectTransform::ReadFields(const nlohmann::json& f) {
 }
 
 Vector2 RectTransform::ParentSize() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->size_;
+    if (auto* p = RectTransform::Of(parent())) return p->size_;
     return {0, 0};
 }
 
 Vector2 RectTransform::AnchorReference() const {
     // The point in the parent's local space that anchoredPosition is measured from.
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = RectTransform::Of(parent());
     if (!p) return {0, 0};
     Rect pr = p->rect();
     Vector2 a = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
@@ -84,7 +153,7 @@ void RectTransform::Recalculate() {
     }
     if (sizeChanged) {
         for (Transform* c : children())
-            if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Recalculate();
+            if (auto* rc = RectTransform::Of(c)) rc->Recalculate();
         if (gameObject()) LayoutRebuilder::OnRectResized(this);
     }
 }
@@ -95,7 +164,7 @@ void RectTransform::Changed(bool sizeOrPivot) {
     if (sizeOrPivot && oldSize == size_) {
         // The pivot moves the rect under the children even when the size stays.
         for (Transform* c : children())
-            if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Recalculate();
+            if (auto* rc = RectTransform::Of(c)) rc->Recalculate();
     }
     if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
@@ -109,7 +178,7 @@ void RectTransform::OnTransformChanged() {
     if (newSize != size_) {
         size_ = newSize;
         for (Transform* c : children())
-            if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Recalculate();
+            if (auto* rc = RectTransform::Of(c)) rc->Recalculate();
     }
     LayoutRebuilder::MarkLayoutForRebuild(this);
 }
@@ -120,7 +189,7 @@ void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
         return;
     }
     // Keeps the anchored layout; the position follows from the new parent's rect.
-    auto* oldParent = dynamic_cast<RectTransform*>(this->parent());
+    auto* oldParent = RectTransform::Of(this->parent());
     applying_ = true;
     Transform::SetParent(parent, false);
     applying_ = false;

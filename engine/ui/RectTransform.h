@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIComponents.h"
 
 namespace engine {
 
@@ -15,8 +17,14 @@ public:
     enum class Axis : int { Horizontal = 0, Vertical = 1 };
     enum class Edge : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    RectTransform() = default;
+    RectTransform();
     RectTransform(const RectTransform& o);
+    ~RectTransform() override;
+    // The transform as a RectTransform, or null.
+    static RectTransform* Of(Transform* t);
+    static const RectTransform* Of(const Transform* t);
+    // UI roles of this object's components (rebuilt when its component list changes).
+    const UIComponents& ui() const;
     std::string GetTypeName() const override { return "RectTransform"; }
     void ReadFields(const nlohmann::json& fields) override;
 
@@ -72,6 +80,8 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 size_{100, 100};  // cached rect size
     bool applying_ = false;
+    mutable UIComponents ui_;
+    mutable bool uiValid_ = false;
 };
 
 // Conversions between screen points and rect spaces.

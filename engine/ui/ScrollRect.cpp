@@ -7,6 +7,25 @@
 
 namespace engine {
 
+ScrollRect::ScrollRect(const ScrollRect& o)
+    : UIBehaviour(o),
+      IInitializePotentialDragHandler(),
+      IBeginDragHandler(),
+      IDragHandler(),
+      IEndDragHandler(),
+      IScrollHandler(),
+      horizontal(o.horizontal),
+      vertical(o.vertical),
+      movementType(o.movementType),
+      elasticity(o.elasticity),
+      inertia(o.inertia),
+      decelerationRate(o.decelerationRate),
+      scrollSensitivity(o.scrollSensitivity),
+      content_(o.content_),
+      viewport_(o.viewport_),
+      hBar_(o.hBar_),
+      vBar_(o.vBar_) {}
+
 void ScrollRect::ReadFields(const nlohmann::json& f) {
     ReadRef(f, "content", content_);
     ReadRef(f, "viewport", viewport_);

@@ -14,6 +14,9 @@ class ScrollRect : public UIBehaviour,
 public:
     enum class MovementType : int { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
+    ScrollRect() = default;
+    // A copy keeps the settings and references, not the motion or the scrollbar hooks.
+    ScrollRect(const ScrollRect& o);
     std::string GetTypeName() const override { return "ScrollRect"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;

@@ -456,9 +456,9 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     RectTransform* area = nullptr;
-    if (RectTransform* h = handleRect()) area = dynamic_cast<RectTransform*>(h->parent());
+    if (RectTransform* h = handleRect()) area = RectTransform::Of(h->parent());
     if (!area)
-        if (RectTransform* f = fillRect()) area = dynamic_cast<RectTransform*>(f->parent());
+        if (RectTransform* f = fillRect()) area = RectTransform::Of(f->parent());
     if (!area) area = rectTransform();
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, &local)) return;
@@ -541,7 +541,7 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::UpdateDrag(const PointerEventData& e) {
     RectTransform* handle = handleRect();
-    auto* container = handle ? dynamic_cast<RectTransform*>(handle->parent()) : nullptr;
+    auto* container = handle ? RectTransform::Of(handle->parent()) : nullptr;
     if (!container) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(container, e.position, &local))

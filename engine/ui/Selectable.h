@@ -103,6 +103,15 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     enum class ToggleTransition : int { None = 0, Fade = 1 };
+    Toggle() = default;
+    // A copy joins its group afresh when enabled.
+    Toggle(const Toggle& o)
+        : Selectable(o),
+          IPointerClickHandler(),
+          toggleTransition(o.toggleTransition),
+          isOn_(o.isOn_),
+          group_(o.group_),
+          graphic_(o.graphic_) {}
     std::string GetTypeName() const override { return "Toggle"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
@@ -139,6 +148,9 @@ private:
 // At most one toggle of the group is on; with allowSwitchOff false, one always is.
 class ToggleGroup : public UIBehaviour {
 public:
+    ToggleGroup() = default;
+    // A copy starts without members; its toggles register when enabled.
+    ToggleGroup(const ToggleGroup& o) : UIBehaviour(o), allowSwitchOff(o.allowSwitchOff) {}
     std::string GetTypeName() const override { return "ToggleGroup"; }
     void ReadFields(const nlohmann::json& f) override;
     void Start() override { EnsureValidState(); }

@@ -55,85 +55,107 @@ struct DrawWalk {
     UIDrawList* out;
     bool world;
 
-    bool ToScreen(const RectTransform* rt, std::array<Vector2, 4>& corners) const {
-        auto wc = rt->GetWorldCorners();
+    bool ToScreen(const Matrix4x4& m, const RectTransform* rt,
+                  std::array<Vector2, 4>& corners) const {
+        auto local = rt->GetLocalCorners();
         auto& proj = Canvas::projection();
         for (int i = 0; i < 4; ++i) {
+            Vector3 w = Vector3(m * Vector4(local[i], 1));
             if (world) {
                 if (!proj.worldToScreenPoint) return false;
-                Vector3 s = proj.worldToScreenPoint(wc[i]);
+                Vector3 s = proj.worldToScreenPoint(w);
                 corners[i] = {s.x, s.y};
             } else {
-                corners[i] = {wc[i].x, wc[i].y};
+                corners[i] = {w.x, w.y};
             }
         }
         return true;
     }
 
-    void Visit(Transform* t, bool clipped, Rect clip) {
+    void Visit(Transform* t, const Matrix4x4& parentMatrix, bool root, float alpha, bool clipped,
+               Rect clip) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        Matrix4x4 m =
+            root ? t->localToWorldMatrix()
+                 : parentMatrix * TRS(t->localPosition(), t->localRotation(), t->localScale());
+        auto* rt = RectTransform::Of(t);
+        if (!rt) {
+            for (Transform* child : t->children()) Visit(child, m, false, alpha, clipped, clip);
+            return;
+        }
+        const UIComponents& ui = rt->ui();
+        for (CanvasGroup* g : ui.groups) {
+            if (g->destroyed() || !g->enabled()) continue;
+            alpha = g->ignoreParentGroups ? g->alpha : alpha * g->alpha;
+        }
         std::array<Vector2, 4> corners{};
-        bool haveCorners = rt && ToScreen(rt, corners);
+        bool haveCorners = ToScreen(m, rt, corners);
         bool hideOwnGraphic = false;
         Rect childClip = clip;
         bool childClipped = clipped;
-        for (auto& c : go->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            bool rectMask = dynamic_cast<RectMask2D*>(c.get()) != nullptr;
-            auto* mask = dynamic_cast<Mask*>(c.get());
-            if ((rectMask || mask) && haveCorners) {
-                Rect r = Bounds(corners);
-                childClip = childClipped ? Rect::Intersect(childClip, r) : r;
-                childClipped = true;
-                if (mask && !mask->showMaskGraphic) hideOwnGraphic = true;
-            }
+        if (haveCorners && ui.Clips()) {
+            Rect r = Bounds(corners);
+            childClip = childClipped ? Rect::Intersect(childClip, r) : r;
+            childClipped = true;
+            for (Mask* mask : ui.stencilMasks)
+                if (!mask->destroyed() && mask->enabled() && !mask->showMaskGraphic)
+                    hideOwnGraphic = true;
         }
-        if (haveCorners) {
-            for (auto& c : go->components()) {
-                if (c->destroyed() || !c->enabled()) continue;
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || hideOwnGraphic) continue;
+        if (haveCorners && !hideOwnGraphic) {
+            for (Graphic* g : ui.graphics) {
+                if (g->destroyed() || !g->enabled() || g->kind() == Graphic::Kind::Other) continue;
                 UIDrawItem item;
                 item.graphic = g;
                 item.object = go;
                 item.corners = corners;
                 item.screenRect = Bounds(corners);
-                item.color = g->DrawColor();
-                item.clipped = clipped;
-                item.clipRect = clip;
                 if (clipped && !item.screenRect.Overlaps(clip) && item.screenRect.width > 0)
                     continue;
-                if (auto* img = dynamic_cast<Image*>(g)) {
-                    item.kind = UIDrawItem::Kind::Image;
-                    item.sprite = img->activeSprite();
-                    item.imageType = img->type;
-                    item.fillMethod = img->fillMethod;
-                    item.fillAmount = img->fillAmount();
-                    item.fillOrigin = img->fillOrigin;
-                    item.fillClockwise = img->fillClockwise;
-                    item.preserveAspect = img->preserveAspect;
-                } else if (auto* raw = dynamic_cast<RawImage*>(g)) {
-                    item.kind = UIDrawItem::Kind::RawImage;
-                    item.texture = raw->texture;
-                    item.uvRect = raw->uvRect;
-                } else if (auto* txt = dynamic_cast<Text*>(g)) {
-                    item.kind = UIDrawItem::Kind::Text;
-                    item.text = txt->text();
-                    item.fontSize = txt->fontSize();
-                    item.fontStyle = txt->fontStyle;
-                    item.alignment = txt->alignment;
-                    item.horizontalOverflow = txt->horizontalOverflow;
-                    item.verticalOverflow = txt->verticalOverflow;
-                    item.lineSpacing = txt->lineSpacing;
-                } else {
-                    continue;
+                item.color = g->color() * g->canvasRendererColor();
+                item.color.a *= alpha;
+                item.clipped = clipped;
+                item.clipRect = clip;
+                switch (g->kind()) {
+                    case Graphic::Kind::Image: {
+                        auto* img = static_cast<Image*>(g);
+                        item.kind = UIDrawItem::Kind::Image;
+                        item.sprite = img->activeSprite();
+                        item.imageType = img->type;
+                        item.fillMethod = img->fillMethod;
+                        item.fillAmount = img->fillAmount();
+                        item.fillOrigin = img->fillOrigin;
+                        item.fillClockwise = img->fillClockwise;
+                        item.preserveAspect = img->preserveAspect;
+                        break;
+                    }
+                    case Graphic::Kind::RawImage: {
+                        auto* raw = static_cast<RawImage*>(g);
+                        item.kind = UIDrawItem::Kind::RawImage;
+                        item.texture = raw->texture;
+                        item.uvRect = raw->uvRect;
+                        break;
+                    }
+                    case Graphic::Kind::Text: {
+                        auto* txt = static_cast<Text*>(g);
+                        item.kind = UIDrawItem::Kind::Text;
+                        item.text = txt->text();
+                        item.fontSize = txt->fontSize();
+                        item.fontStyle = txt->fontStyle;
+                        item.alignment = txt->alignment;
+                        item.horizontalOverflow = txt->horizontalOverflow;
+                        item.verticalOverflow = txt->verticalOverflow;
+                        item.lineSpacing = txt->lineSpacing;
+                        break;
+                    }
+                    case Graphic::Kind::Other:
+                        break;
                 }
                 out->items.push_back(std::move(item));
             }
         }
-        for (Transform* child : t->children()) Visit(child, childClipped, childClip);
+        for (Transform* child : t->children())
+            Visit(child, m, false, alpha, childClipped, childClip);
     }
 };
 }  // namespace
@@ -201,7 +223,10 @@ std::vector<UIDrawList> UISystem::CollectDrawLists() {
         list.renderMode = c->renderMode();
         list.sortingOrder = c->sortingOrder();
         DrawWalk walk{&list, c->renderMode() == Canvas::RenderMode::WorldSpace};
-        walk.Visit(c->transform(), false, Rect());
+        float alpha = 1.0f;
+        if (Transform* p = c->transform()->parent())
+            alpha = CanvasGroup::GroupAlpha(p->gameObject());
+        walk.Visit(c->transform(), Matrix4x4(1.0f), true, alpha, false, Rect());
         lists.push_back(std::move(list));
     }
     return lists;

@@ -12,7 +12,7 @@ GameObject* UITestDriver::Find(const std::string& name, bool includeInactive) {
 }
 
 Vector2 UITestDriver::ScreenCenter(const GameObject* go) {
-    auto* rt = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+    auto* rt = go ? RectTransform::Of(go->transform()) : nullptr;
     if (!rt) return {0, 0};
     auto c = rt->GetWorldCorners();
     Vector3 mid = (c[0] + c[2]) * 0.5f;

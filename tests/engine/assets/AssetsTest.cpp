@@ -116,6 +116,11 @@ TEST_F(AssetsTest, BundleFirstByFileNameThenBuiltInResources) {
     EXPECT_EQ(Assets::LoadAll<TourConfig>("CommonResources").size(), 1u);
     EXPECT_EQ(Assets::LoadAll<engine::TextAsset>("CommonResources").size(), 4u);
 
+    // A bundle unpacked again into its folder is read afresh.
+    Write("bundles/common/deep/folders/GlobalConfig.json", Config("MatchConfig", 40));
+    ASSERT_TRUE(Assets::RegisterBundle("CommonResources", (dir / "bundles/common").string()));
+    EXPECT_EQ(Assets::Load<MatchConfig>("CommonResources", "GlobalConfig")->overs, 40);
+
     Assets::UnregisterBundle("CommonResources");
     EXPECT_EQ(Assets::Load<MatchConfig>("CommonResources", "CommonResources/GlobalConfig"),
               builtIn);

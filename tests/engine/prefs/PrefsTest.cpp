@@ -236,6 +236,23 @@ TEST_F(PrefsTest, BadFileIsMovedAsideAndStoreStartsEmpty) {
     }
 }
 
+// A folder that cannot hold the file: an error line, and the game runs on a store in memory.
+TEST_F(PrefsTest, UnreachableFolderKeepsPrefsInMemory) {
+    Prefs::Close();
+    std::ofstream(dir / "plain-file") << "x";
+    engine::Paths::dataDir = (dir / "plain-file" / "sub").string();
+    engine::LogCapture log;
+    EXPECT_FALSE(Prefs::Open());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "in memory only"));
+    Prefs::SetString("MyTe@m*", "MY TEAM");
+    Prefs::SetInt("userLevel", 3);
+    engine::Engine::Instance().Step();
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetString("MyTe@m*"), "MY TEAM");
+    EXPECT_EQ(Prefs::GetInt("userLevel"), 3);
+    EXPECT_FALSE(fs::exists(dir / "plain-file" / "sub"));
+}
+
 // A child writes keys frame after frame and is killed at random moments; every key of every
 // frame it reported as finished must be there afterwards, in a file that passes its check.
 TEST_F(PrefsTest, SigkillLosesNothingCommitted) {

@@ -1,4 +1,5 @@
 #include "UIFixture.h"
+#include "engine/scene/Registry.h"
 
 using namespace engine;
 
@@ -248,6 +249,46 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     UITestDriver::TapAt({50, 50});
     EXPECT_FALSE(dd->IsExpanded());
     EXPECT_EQ(seen, (std::vector<int>{2, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, CopiesOfControlsStartDetachedFromTheOriginalsState) {
+    MakeEventSystem();
+    auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+    Toggle* a = MakeToggle("A");
+    a->SetGroup(group);
+    Frames(1);
+    ASSERT_TRUE(a->isOn());
+
+    auto groupCopy = ComponentRegistry::Clone(*group);
+    EXPECT_TRUE(static_cast<ToggleGroup*>(groupCopy.get())->toggles().empty());
+
+    // A copy of a grouped toggle joins that group once it is on an object.
+    GameObject* other = MakeImage(canvas->transform(), "A2", {0, 0}, {10, 10})->gameObject();
+    other->AddComponent(ComponentRegistry::Clone(*a));
+    auto* a2 = other->GetComponent<Toggle>();
+    EXPECT_EQ(group->toggles().size(), 2u);
+    EXPECT_TRUE(a2->isOn());
+    EXPECT_FALSE(a->isOn());
+    DestroyImmediate(group);
+    a2->SetIsOn(false);  // no group any more
+    EXPECT_FALSE(a2->isOn());
+
+    auto* dd = MakeImage(canvas->transform(), "DD", {0, 300}, {100, 30})
+                   ->gameObject()
+                   ->AddComponent<Dropdown>();
+    dd->AddOptions(std::vector<std::string>{"x", "y"});
+    dd->Show();
+    ASSERT_TRUE(dd->IsExpanded());
+    auto ddCopy = ComponentRegistry::Clone(*dd);
+    auto* closed = static_cast<Dropdown*>(ddCopy.get());
+    EXPECT_FALSE(closed->IsExpanded());
+    EXPECT_EQ(closed->options().size(), 2u);
+    closed->Hide();  // must not close the original's list
+    EXPECT_TRUE(dd->IsExpanded());
 }
 
 }  // namespace

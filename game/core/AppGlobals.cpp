@@ -1,0 +1,106 @@
+#include "game/core/AppGlobals.h"
+
+#include "engine/log/Debug.h"
+#include "game/core/AssetInfoEvents.h"
+#include "game/core/EventUtils.h"
+#include "game/core/JsonFields.h"
+
+namespace cricket {
+namespace {
+
+std::shared_ptr<AppGlobals>& Slot() {
+    static std::shared_ptr<AppGlobals> instance;
+    return instance;
+}
+
+struct Group {
+    bool production;
+    const std::string& prodIp;
+    const std::string& prodPort;
+    bool act;
+    const std::string& devActIp;
+    const std::string& devIp;
+    const std::string& devPort;
+
+    std::string Address() const { return production ? prodIp : (act ? devActIp : devIp); }
+    std::string Port() const { return production ? prodPort : devPort; }
+};
+
+void Update(bool production, std::string& prodIp, std::string& prodPort, bool act,
+            std::string& devActIp, std::string& devIp, std::string& devPort,
+            const std::string& address, const std::string& port) {
+    if (production) {
+        prodIp = address;
+        prodPort = port;
+        return;
+    }
+    (act ? devActIp : devIp) = address;
+    devPort = port;
+}
+
+}  // namespace
+
+std::shared_ptr<AppGlobals> AppGlobals::Instance() {
+    auto& slot = Slot();
+    if (!slot) {
+        GameEvents::Data::AssetInfo::LoadScriptableObjectEvent request(
+            std::string(GameConsts::DataConsts::AssetDataBundleKeys::CommonResources), kPath,
+            [](std::shared_ptr<engine::DataAsset> asset) {
+                if (auto a = std::dynamic_pointer_cast<AppGlobals>(asset)) Slot() = a;
+            });
+        EventAsync(request);
+        if (!slot) engine::Debug::LogError("App Global Config not loaded .... ");
+    }
+    return slot;
+}
+
+void AppGlobals::ResetInstance() { Slot().reset(); }
+
+std::string AppGlobals::GetHttpPath() const {
+    if (IsHttpProduction)
+        return "http://" + IpHttpProduction + ":" + PortHttpProduction + "/GSGameServer";
+    return "http://" + (IsHttpAct ? IpHttpDevAct : IpHttpDev) + ":" + PortHttpDev;
+}
+
+std::string AppGlobals::GetWebSocketPath() const {
+    Group g{IsWebsocketProduction, IpWebsocketProduction, PortWebsocketProduction, IsWebsocketAct,
+            IpWebsocketDevAct,     IpWebsocketDev,        PortWebsocketDev};
+    return "ws://" + g.Address() + ":" + g.Port();
+}
+
+std::string AppGlobals::GetAdsPath() const {
+    Group g{IsAdsProduction, IpAdsProduction, PortAdsProduction, IsAdsAct,
+            IpAdsDevAct,     IpAdsDev,        PortAdsDev};
+    return "http://" + g.Address() + ":" + g.Port();
+}
+
+void AppGlobals::UpdateIPAddress(const std::string& address, const std::string& port) {
+    Update(IsHttpProduction, IpHttpProduction, PortHttpProduction, IsHttpAct, IpHttpDevAct,
+           IpHttpDev, PortHttpDev, address, port);
+}
+
+void AppGlobals::UpdateWebSocketIP(const std::string& address, const std::string& port) {
+    Update(IsWebsocketProduction, IpWebsocketProduction, PortWebsocketProduction, IsWebsocketAct,
+           IpWebsocketDevAct, IpWebsocketDev, PortWebsocketDev, address, port);
+}
+
+bool AppGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
+    JsonFields::Reader r(j);
+    r("gameId", gameId)("ConnectToServer", ConnectToServer);
+    r("IsHttpProduction", IsHttpProduction)("IpHttpProduction", IpHttpProduction);
+    r("PortHttpProduction", PortHttpProduction)("IsHttpAct", IsHttpAct)("IpHttpDevAct",
+                                                                        IpHttpDevAct);
+    r("IpHttpDev", IpHttpDev)("PortHttpDev", PortHttpDev);
+    r("IsWebsocketProduction", IsWebsocketProduction)("IpWebsocketProduction",
+                                                      IpWebsocketProduction);
+    r("PortWebsocketProduction", PortWebsocketProduction)("IsWebsocketAct", IsWebsocketAct);
+    r("IpWebsocketDevAct", IpWebsocketDevAct)("IpWebsocketDev", IpWebsocketDev);
+    r("PortWebsocketDev", PortWebsocketDev);
+    r("IsAdsProduction", IsAdsProduction)("IpAdsProduction", IpAdsProduction);
+    r("PortAdsProduction", PortAdsProduction)("IsAdsAct", IsAdsAct)("IpAdsDevAct", IpAdsDevAct);
+    r("IpAdsDev", IpAdsDev)("PortAdsDev", PortAdsDev);
+    error = r.Errors();
+    return r.ok();
+}
+
+}  // namespace cricket

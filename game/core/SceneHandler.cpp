@@ -1,0 +1,119 @@
+#include "game/core/SceneHandler.h"
+
+#include "engine/assets/Templates.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/AssetInfoEvents.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "game/core/EventManager.h"
+#include "game/core/EventUtils.h"
+#include "game/core/GameConsts.h"
+#include "game/core/LevelLoadManager.h"
+#include "game/core/SettingsEvent.h"
+#include "game/core/events/ApplicationEvents.h"
+
+namespace cricket {
+
+SceneHandler::SceneHandler() = default;
+SceneHandler::~SceneHandler() = default;
+
+void SceneHandler::ReadFields(const nlohmann::json& f) {
+    if (f.contains("gameState") && f["gameState"].is_number_integer())
+        gameState = static_cast<GameManager::GameState>(f["gameState"].get<int>());
+}
+
+void SceneHandler::InvokeInitProgress(float value) {
+    auto callbacks = initProgressCallback;
+    for (auto& cb : callbacks)
+        if (cb) cb(value);
+}
+
+void SceneHandler::Awake() {
+    eventManager = &EventManager::Instance();
+    transform()->SetPosition(engine::Vec3::zero);
+    eventManager->AddListener(this, &SceneHandler::OnDataInitDoneEvent);
+    OnCreate();
+}
+
+void SceneHandler::Start() {
+    if (auto* gm = GameManager::Instance()) gm->SetGameState(gameState);
+}
+
+void SceneHandler::Update() {
+    if (eventManager) eventManager->Update();
+    OnFrame();
+}
+
+void SceneHandler::OnDestroy() {
+    OnRemove();
+    if (!GameManager::IsApplicationQuitting())
+        if (auto* gm = GameManager::Instance()) gm->RemoveAllControllers();
+    if (eventManager) {
+        eventManager->Release();
+        eventManager = nullptr;
+    }
+}
+
+void SceneHandler::OnDataInitDoneEvent(GameEvents::DataInitializationDoneEvent& e) {
+    if (!e.success) {
+        engine::Debug::LogError("Scene Handler : Not able to initialize controllers as Data Controller failed");
+        return;
+    }
+    if (Initialize()) InvokeInitProgress(100.0f);
+}
+
+void IntroSceneHandler::OnCreate() {
+    auto* canvas = engine::InstantiateTemplate("", "SplashScreenCanvas");
+    if (!canvas) engine::Debug::LogError("Splash UI template \"SplashScreenCanvas\" is missing");
+}
+
+bool MenuSceneHandler::Initialize() {
+    GameManager::Instance();
+    EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent(
+        "uiprefabs", std::string(GameConsts::DataConsts::ResourcesFilePath::UI::MenuSceneUIPrefab),
+        [](std::shared_ptr<engine::ObjectTemplate> prefab) {
+            if (!prefab) {
+                engine::Debug::LogError("Menu UI template \"UI Prefabs/MenuUI\" is missing");
+                return;
+            }
+            for (auto* canvas : engine::FindObjectsOfType<engine::Canvas>(true))
+                engine::Destroy(canvas->gameObject());
+            auto* ui = engine::Instantiate(*prefab);
+            ui->transform()->SetAsLastSibling();
+            GameEvents::UIGameObjectLoaded loaded;
+            loaded.uiGameObject = ui;
+            EventAsync(loaded);
+        }));
+    EventAsync(GameEvents::GameLoadingCompleted());
+    return true;
+}
+
+bool LoadingSceneHandler::Initialize() {
+    GameManager::Instance();
+    return true;
+}
+
+bool TournamentSceneHandler::Initialize() {
+    GameEvents::GameSettingsEvent write({{GameSettingType::GameMode, 3}});
+    EventAsync(write);
+    SwitchPanel(0);
+    return true;
+}
+
+void TournamentSceneHandler::SwitchPanel(int id) {
+    for (size_t i = 0; i < panelsList.size(); ++i)
+        if (auto* p = panelsList[i].get()) p->SetActive(static_cast<int>(i) == id);
+}
+
+void RegisterSceneClasses() {
+    engine::ComponentRegistry::Register<IntroSceneHandler>("IntroSceneHandler");
+    engine::ComponentRegistry::Register<MenuSceneHandler>("MenuSceneHandler");
+    engine::ComponentRegistry::Register<LoadingSceneHandler>("LoadingSceneHandler");
+    engine::ComponentRegistry::Register<TournamentSceneHandler>("TournamentSceneHandler");
+    engine::ComponentRegistry::Register<PluginManagerTestSceneHandler>("PluginManagerTestSceneHandler");
+    engine::ComponentRegistry::Register<LoadingSceneProgress>("LoadingSceneProgress");
+    engine::ComponentRegistry::Register<LoadingUI>("LoadingUI");
+}
+
+}  // namespace cricket

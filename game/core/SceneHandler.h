@@ -1,0 +1,79 @@
+#pragma once
+// Every scene carries one scene handler: it drains the bus and steps the touch input each
+// frame, initialises the scene once game data is ready, and on removal releases the scene's
+// controllers and empties the bus.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/core/GameManager.h"
+
+namespace cricket {
+
+class EventManager;
+
+namespace GameEvents {
+struct DataInitializationDoneEvent;
+}
+
+class SceneHandler : public engine::Component {
+public:
+    SceneHandler();
+    ~SceneHandler() override;
+
+    // Called with 100 once the scene initialised; the loading manager adds its progress setter.
+    std::vector<std::function<void(float)>> initProgressCallback;
+    GameManager::GameState gameState = GameManager::GameState::NullState;
+    EventManager* eventManager = nullptr;
+
+    void AddInitProgressCallback(std::function<void(float)> cb) { initProgressCallback.push_back(std::move(cb)); }
+    void InvokeInitProgress(float value);
+
+    void ReadFields(const nlohmann::json& fields) override;
+    void Awake() final;
+    void Start() override;
+    void Update() final;
+    void OnDestroy() final;
+    virtual bool Initialize() { return true; }
+
+protected:
+    // Overridable steps, in this order: creation, per frame, removal.
+    virtual void OnCreate() {}
+    virtual void OnFrame() {}
+    virtual void OnRemove() {}
+
+private:
+    void OnDataInitDoneEvent(GameEvents::DataInitializationDoneEvent& e);
+};
+
+// First scene: creates the splash canvas.
+class IntroSceneHandler : public SceneHandler {
+protected:
+    void OnCreate() override;
+};
+
+class MenuSceneHandler : public SceneHandler {
+public:
+    bool Initialize() override;
+};
+
+class LoadingSceneHandler : public SceneHandler {
+public:
+    bool Initialize() override;
+};
+
+class TournamentSceneHandler : public SceneHandler {
+public:
+    std::vector<engine::Ref<engine::GameObject>> panelsList;
+    bool Initialize() override;
+    void SwitchPanel(int id);
+};
+
+class PluginManagerTestSceneHandler : public SceneHandler {};
+
+// Registers the scene handlers and the loading components by class name.
+void RegisterSceneClasses();
+
+}  // namespace cricket
