@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/startup/SplashScene.h"
 #include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
@@ -31,6 +32,7 @@ void RegisterClasses() {
     RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
+    RegisterStartupClasses();
 }
 
 // Per-frame services of the engine.

@@ -19,7 +19,10 @@ std::string SessionTimeStamp::ToJson() const {
     return j.dump();
 }
 
+std::function<int64_t()> SessionTimeCalculator::clock;
+
 int64_t SessionTimeCalculator::NowMs() {
+    if (clock) return clock();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -2,6 +2,7 @@
 // Reports each active period (focus gained to focus lost) to the statistics server, in
 // production builds on devices that hold a device token.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/routine/Routine.h"
@@ -34,7 +35,9 @@ public:
     void Start() override;
     void OnApplicationFocus(bool focus) override;
 
+    // Milliseconds since 1970 (UTC); replaceable so tests can step the clock.
     static int64_t NowMs();
+    static std::function<int64_t()> clock;
 
 private:
     static engine::Routine Post(std::string json, std::string url);
