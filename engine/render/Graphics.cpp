@@ -197,7 +197,13 @@ void Graphics::RenderFrame() {
     s.renderer->Render(frame);
     if (!s.overlays.empty() || s.diagnostics) {
         ImGuiLayer::BeginFrame(frame.width, frame.height, Time::unscaledDeltaTime);
-        for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+        for (auto& [order, entry] : std::multimap(s.overlays)) {
+            try {
+                entry.second();
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("Graphics : overlay failed: ") + e.what());
+            }
+        }
         if (s.diagnostics) DrawDiagnostics(frame);
         if (ImDrawData* d = ImGuiLayer::EndFrame()) s.renderer->RenderDrawData(*d);
     }
