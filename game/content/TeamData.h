@@ -1,0 +1,107 @@
+#pragma once
+// The team vocabulary: teams, their flags and kits, tournaments and pool groups.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/math/Math.h"
+
+namespace cricket {
+
+class TeamData {
+public:
+    int TeamIndex = 0;
+    std::string TeamName;
+    std::string TeamNameShort;
+    std::string PlayerIDs;  // ids joined by "-"; emptied once read
+    std::string FlagSheetPath;
+    std::string FlagName;
+    std::string FlagNameSmall;
+    std::string JerseyMat;
+    std::string PantColor;
+    std::string PadsColor;
+    std::string PatternColor;
+    std::string PatternTexName;
+    std::string NationTexName;
+    bool International = false;
+    bool AsiaCup = false;
+    bool IPL = false;
+    bool BigBash = false;
+    bool StarEleven = false;
+
+    // The current squad order: the configured ids, or the saved custom squad.
+    std::vector<int> playersList;
+
+    // Reads a catalogue record; absent members keep their defaults.
+    static TeamData FromJson(const nlohmann::json& j);
+};
+
+// Asset references are kept by name; an empty name is a sprite or texture that was not found.
+class TeamFlagData {
+public:
+    int teamIndex = 0;
+    std::string teamName;
+    std::string flagSprite;
+    std::string flagSpriteSmall;
+};
+
+class TeamJerseyData {
+public:
+    int teamIndex = 0;
+    std::string teamName;
+    engine::Color jerseyMat{0, 0, 0, 0};
+    engine::Color pantColor{0, 0, 0, 0};
+    engine::Color padsColor{0, 0, 0, 0};
+    engine::Color patternColor{0, 0, 0, 0};
+    std::string patternTex;
+    std::string nationTex;
+};
+
+enum class TournamentStageType : uint8_t {
+    None = 0,
+    Round_Robin = 1,
+    Double_Round_Robin = 2,
+    PickTopPool = 3,
+    PickFromWinners = 4,
+    Playoffs_Knockout = 5,
+};
+
+class TournamentData {
+public:
+    int16_t ID = 0;
+    std::string Title;
+    std::string ResourcesPath;
+    int16_t IgnoreTeamIfMyTeam = 0;
+    int16_t Groups = 0;
+    std::string Teams;
+    std::string MetaData;
+    TournamentStageType LeaugesType = TournamentStageType::Round_Robin;
+    TournamentStageType QuarterFinals = TournamentStageType::PickTopPool;
+    int16_t QuartersMatches = 4;
+    TournamentStageType SemiFinals = TournamentStageType::PickTopPool;
+    int16_t SemisMatches = 2;
+
+    static TournamentData FromJson(const nlohmann::json& j);
+};
+
+class TournamentSynopsis {
+public:
+    int16_t ID = 0;
+    std::string Title;
+    std::string Image;
+    std::string metaData;
+};
+
+class GroupInfo {
+public:
+    std::string name;
+    std::vector<int16_t> teamIndices;
+
+    std::string ToString() const;
+    void FromString(const std::string& text);
+};
+
+}  // namespace cricket

@@ -1,0 +1,36 @@
+#pragma once
+// Names the innings engine takes from the shared constants, the delivery record, the player
+// catalogue and the event bus, gathered in one place.
+#include <memory>
+
+#include "game/content/PlayerData.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameConsts.h"
+#include "game/core/events/InMatchEvents.h"
+#include "game/core/DataQueryEvents.h"
+#include "game/match/BallData.h"
+
+namespace cricket {
+
+
+using PlayerDataPtr = std::shared_ptr<PlayerData>;
+
+using GameEvents::InGameEvents::BallCompleted;
+using GameEvents::InGameEvents::BatsmanCelebration;
+using GameEvents::InGameEvents::BattingTeamScoreCelebration;
+using GameEvents::InGameEvents::HattrickEvent;
+using GameEvents::InGameEvents::OverCompletedEvent;
+using GameEvents::InGameEvents::PlayerOut;
+using GameEvents::InGameEvents::ProcessBallDataEvent;
+using GameEvents::InGameEvents::SessionManagerInitDone;
+using GameEvents::InGameEvents::SetBattingTeam;
+using GameEvents::InGameEvents::AutoSession::OnAutoSessionCompleted;
+
+// Delivers an event inside the call.
+inline void RaiseNow(EventManager::GameEvent& e) { EventManager::Instance().TriggerEvent(e); }
+// Queues an event for the next drain (dropped when its class has no listener now).
+inline void RaiseQueued(std::shared_ptr<EventManager::GameEvent> e) {
+    EventManager::Instance().QueueEvent(std::move(e));
+}
+
+}  // namespace cricket
