@@ -15,6 +15,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/startup/SplashScene.h"
+#include "game/simulation/BallClasses.h"
 
 namespace cricket::app {
 
@@ -27,8 +29,10 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
+    RegisterStartupClasses();
 }
 
 // Per-frame services of the engine.

@@ -1,14 +1,36 @@
 #include "engine/anim/AnimModule.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
 
-void RegisterAnimClasses() { ComponentRegistry::Register<Animator>("Animator"); }
+namespace {
+void RegisterControllerKind() {
+    Assets::RegisterKind<AnimatorController>(
+        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
+            auto text = f.ReadText();
+            if (!text) return nullptr;
+            auto j = nlohmann::json::parse(*text, nullptr, false);
+            if (j.is_discarded()) {
+                Debug::LogError("State machine '" + f.path + "' is not valid JSON");
+                return nullptr;
+            }
+            std::string error;
+            auto c = AnimatorController::FromJson(j, &error);
+            if (!c) Debug::LogError("State machine '" + f.path + "': " + error);
+            return c;
+        });
+}
+}  // namespace
+
+void RegisterAnimClasses() {
+    ComponentRegistry::Register<Animator>("Animator");
+    RegisterControllerKind();
+}
 
 void InstallAnimatorHooks() {
     static int frameHook = 0, fixedHook = 0;
@@ -21,13 +43,21 @@ void InstallAnimatorHooks() {
         FramePhase::AfterFixedStep, [] { Animator::EvaluateAll(true); }, 10);
 }
 
-std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& resourcePath) {
-    if (resourcePath.empty() || resourcePath.front() == '/' ||
-        resourcePath.find("..") != std::string::npos) {
-        Debug::LogError("State machine path \"" + resourcePath + "\" is not a resource path");
-        return nullptr;
-    }
-    return AnimatorController::LoadFile(Paths::resources + "/" + resourcePath + ".json");
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& bundle,
+                                                                 const std::string& path) {
+    static const bool registered = (RegisterControllerKind(), true);
+    (void)registered;
+    AssetStatus status = AssetStatus::Loaded;
+    auto c = Assets::Load<AnimatorController>(bundle, path, &status);
+    if (!c)
+        Debug::LogError("State machine '" + path + "'" +
+                        (bundle.empty() ? "" : " of bundle '" + bundle + "'") +
+                        " could not be loaded: " + ToString(status));
+    return c;
+}
+
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path) {
+    return LoadAnimatorController(std::string(), path);
 }
 
 }  // namespace engine

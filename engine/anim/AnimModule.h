@@ -13,8 +13,11 @@ void RegisterAnimClasses();
 // AnimatePhysics); does nothing when they are in place. Animators call it when enabled.
 void InstallAnimatorHooks();
 
-// A state-machine asset from the built-in resources by its path without ".json"
-// ("States/GameStatesController"); logs and answers null when missing or malformed.
-std::shared_ptr<AnimatorController> LoadAnimatorController(const std::string& resourcePath);
+// A state-machine asset through the asset database: from the bundle when it holds one of that
+// name, else from the built-in resources ("States/GameStatesController"). Logs and answers null
+// when missing or malformed. Loaded controllers are shared (one object per file).
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& bundle,
+                                                                 const std::string& path);
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& path);
 
 }  // namespace engine

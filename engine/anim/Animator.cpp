@@ -77,9 +77,15 @@ void Animator::ReadFields(const nlohmann::json& f) {
             if (v >= 0 && v <= 2) updateMode = static_cast<AnimatorUpdateMode>(v);
         }
     }
-    if (f.contains("controller") && f["controller"].is_string()) {
-        std::string path = f["controller"].get<std::string>();
-        if (auto c = LoadAnimatorController(path)) SetController(c);
+    if (f.contains("controller")) {
+        const auto& c = f["controller"];
+        std::shared_ptr<const AnimatorController> loaded;
+        if (c.is_string())
+            loaded = LoadAnimatorController(c.get<std::string>());
+        else if (c.is_object() && c.contains("path") && c["path"].is_string())
+            loaded = LoadAnimatorController(c.value("bundle", std::string()),
+                                            c["path"].get<std::string>());
+        if (loaded) SetController(loaded);
     }
 }
 

@@ -50,7 +50,8 @@ public:
     ~Animator() override;
 
     std::string GetTypeName() const override { return "Animator"; }
-    // {"controller": "<resource path without .json>", "speed": 1, "updateMode": "Normal"}
+    // {"controller": "States/X" or {"bundle": "B", "path": "States/X"}, "speed": 1,
+    //  "updateMode": "Normal" | "AnimatePhysics" | "UnscaledTime"}
     void ReadFields(const nlohmann::json& fields) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -7,8 +7,10 @@
 namespace engine {
 
 // A collision volume on a GameObject. Contacts and triggers are found after each fixed step
-// for colliders that moved (objects are moved by code: there are no rigid bodies). Colliders
-// of one object hierarchy never touch each other.
+// for colliders that moved (objects are moved by code: there are no rigid bodies). A sphere is
+// swept from its position at the previous step. Colliders of one object hierarchy never touch
+// each other, nor do two triggers. The callbacks go to every component of both objects
+// (disabled ones included, so a component can switch itself on in response).
 class Collider : public Component {
 public:
     bool isTrigger = false;

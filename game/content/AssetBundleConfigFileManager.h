@@ -19,15 +19,18 @@ struct AssetBundleConfigData {
     int version = 0;
 };
 
-class AssetBundleConfigFileManager : public std::enable_shared_from_this<AssetBundleConfigFileManager> {
+class AssetBundleConfigFileManager
+    : public std::enable_shared_from_this<AssetBundleConfigFileManager> {
 public:
-    using StatusCallBack = std::function<void(bool success, const std::vector<std::string>& comments)>;
+    using StatusCallBack =
+        std::function<void(bool success, const std::vector<std::string>& comments)>;
 
     static AssetBundleConfigFileManager* Instance();
     // Forgets the shared instance; a fetch already running keeps working on the old one.
     static void Reset();
 
-    void DownloadConfigFile(const std::string& url, float timeOutSeconds, StatusCallBack statusCallBack);
+    void DownloadConfigFile(const std::string& url, float timeOutSeconds,
+                            StatusCallBack statusCallBack);
     void LoadOfflineConfigData(StatusCallBack callBack);
     bool IsConfigFileLoaded() const;
     std::string GetSavedConfigData() const;

@@ -28,7 +28,8 @@ struct AssetBundleRef {
 
 class AssetBundleManager {
 public:
-    using ProgressCallback = std::function<void(const std::string& key, float progress, const std::string& comments)>;
+    using ProgressCallback =
+        std::function<void(const std::string& key, float progress, const std::string& comments)>;
 
     struct GroupedProgress {
         std::string callBackKey;
@@ -41,15 +42,18 @@ public:
     static bool IsAssetBundleExits(const std::string& name);
     static AssetBundle* GetAssetBundle(const std::string& name);
     static void DownloadAssetBundleGroup(const std::string& groupName, ProgressCallback progress);
-    static void DownloadAssetBundle(const std::string& name, const std::string& callBackKey, ProgressCallback progress);
+    static void DownloadAssetBundle(const std::string& name, const std::string& callBackKey,
+                                    ProgressCallback progress);
     static void DownloadPendingBundles();
     static void UpdateCallBack(const std::string& key, ProgressCallback progress);
     // Time-out of one bundle request in seconds (0: none).
     static float requestTimeout;
 
 private:
-    static engine::Routine StartDownload(AssetBundleConfigData data, std::string callBackKey, ProgressCallback progress);
-    static void GroupBundlesProgressCallback(const std::string& bundleName, float p, const std::string& comments);
+    static engine::Routine StartDownload(AssetBundleConfigData data, std::string callBackKey,
+                                         ProgressCallback progress);
+    static void GroupBundlesProgressCallback(const std::string& bundleName, float p,
+                                             const std::string& comments);
 };
 
 }  // namespace cricket

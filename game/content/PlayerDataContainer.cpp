@@ -1,9 +1,57 @@
 #include "game/content/PlayerDataContainer.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "game/core/EventManager.h"
 
 namespace cricket {
+
+void PlayerDataContainer::ReadAssetBundle(const std::string& bundleName) {
+    std::vector<std::shared_ptr<engine::JsonAsset>> found;
+    for (const auto& a : engine::Assets::LoadAll<engine::JsonAsset>(bundleName))
+        if (a && a->json.is_object() && a->json.value("_type", "") == "GameContent")
+            found.push_back(a);
+    if (found.empty()) {
+        engine::Debug::Log(
+            "PlayerDataManager - Typeof 'GameContent' is not found in asset bundle !!");
+        return;
+    }
+    if (found.size() > 1)
+        engine::Debug::LogError(
+            "PlayerDataManager - Typeof 'GameContent' is having multiple copies in asset bundle !! "
+            "Loading with "
+            "first copy");
+    LoadData(&found.front()->json);
+}
+
+void PlayerDataContainer::ReadLocal() {
+    auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
+    if (!asset) {
+        engine::Debug::LogError(
+            "PlayerDataManager - 'GameData/GameContent' not found, no players loaded");
+        return;
+    }
+    LoadData(&asset->json);
+}
+
+void PlayerDataContainer::LoadData(const nlohmann::json* gameContent) {
+    if (!gameContent || !gameContent->is_object()) return;
+    auto list = gameContent->find("PlayerInfo");
+    if (list == gameContent->end() || !list->is_array()) return;
+    std::vector<std::shared_ptr<PlayerData>> players;
+    players.reserve(list->size());
+    for (const auto& p : *list) {
+        try {
+            players.push_back(std::make_shared<PlayerData>(PlayerData::FromJson(p)));
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(
+                std::string("PlayerDataManager - bad player record left out: ") + e.what());
+        }
+    }
+    LoadData(&players);
+}
 
 void PlayerDataContainer::LoadData(const std::vector<std::shared_ptr<PlayerData>>* playerInfo) {
     if (!playerInfo) return;

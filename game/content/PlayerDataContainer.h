@@ -1,18 +1,32 @@
 #pragma once
 // Every cricketer of the content catalogue by id, in catalogue order.
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "game/content/IDataContainer.h"
 #include "game/content/PlayerData.h"
 #include "game/core/DataQueryEvents.h"
 
 namespace cricket {
 
-class PlayerDataContainer {
+class PlayerDataContainer : public IDataContainer {
 public:
     static constexpr const char* kNotFoundName = "[Player Name Not Found!]";
+
+    explicit PlayerDataContainer(DataController* dataController = nullptr)
+        : IDataContainer(dataController) {}
+
+    std::string AssetBundleKey() const override { return "GameContent"; }
+    // The first catalogue ("_type" "GameContent") of the bundle.
+    void ReadAssetBundle(const std::string& bundleName) override;
+    // The built-in "GameData/GameContent".
+    void ReadLocal() override;
+    // The same from a catalogue document ("PlayerInfo"); a document without that list, or no
+    // document, changes nothing.
+    void LoadData(const nlohmann::json* gameContent);
 
     // Fills the container anew from a catalogue's player list; a null list changes nothing.
     // A second record with an id already present is logged and left out.
@@ -27,9 +41,8 @@ public:
     std::vector<std::shared_ptr<PlayerData>> GetAllPlayersData() const { return order_; }
     std::string GetPlayerName(int id) const;
 
-    static constexpr const char* AssetBundleKey = "GameContent";
-    void RegisterListners();
-    void DeRegisterListners();
+    void RegisterListners() override;
+    void DeRegisterListners() override;
     // Answers with a new list of every record in catalogue order; the asked ids are ignored.
     void OnGetAllPlayersData(GameEvents::Data::PlayerInfo::GetAllPlayersData& e);
 

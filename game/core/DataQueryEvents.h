@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetTypes.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConsts.h"
 
@@ -174,13 +175,13 @@ public:
         : callback(std::move(cb)) {}
 };
 
-// The sprite is answered by its asset path (empty when not found).
+// A sprite from the store-data bundle (null when not found).
 class GetItemImage : public EventManager::GameEvent {
 public:
     std::string imageURL;
-    std::function<void(const std::string&)> callback;
+    std::function<void(std::shared_ptr<const engine::SpriteData>)> callback;
     GetItemImage() = default;
-    GetItemImage(std::string url, std::function<void(const std::string&)> cb)
+    GetItemImage(std::string url, std::function<void(std::shared_ptr<const engine::SpriteData>)> cb)
         : imageURL(std::move(url)), callback(std::move(cb)) {}
 };
 

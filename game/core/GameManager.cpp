@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
+#include "game/core/GameSettings.h"
 #include "game/core/events/ApplicationEvents.h"
 
 namespace cricket {
@@ -36,7 +37,13 @@ bool Guarded(const char* what, F&& f) {
 
 }  // namespace
 
-void GameManager::Awake() { DoNotDestroyOnLoad(true); }
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    DoNotDestroyOnLoad(true);
+    matchSettings = std::make_unique<GameSettings>();  // subscribes itself
+}
 
 void GameManager::Start() {
     if (_currentState == GameState::Intro)
@@ -161,6 +168,7 @@ void GameManager::Update() {
 
 void GameManager::OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode) {
     if (mode == engine::LoadSceneMode::Single) {
+        if (matchSettings) matchSettings->RegisterEvent();
         for (size_t i = 0; i < appControllers.size(); ++i) {
             std::shared_ptr<IController> c = appControllers[i];
             Guarded("RegisterEvents", [&] { c->RegisterEvents(); });

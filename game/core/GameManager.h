@@ -19,6 +19,7 @@ class Texture2D;
 namespace cricket {
 
 enum class GameMode : int;
+class GameSettings;
 
 namespace GameEvents::AssetBundle {
 struct AssetBundleManagerInitDone;
@@ -53,6 +54,7 @@ public:
     GameGraphicsType gameGraphicsType = GameGraphicsType::Lite;
     std::vector<std::shared_ptr<IController>> appControllers;
     std::vector<std::shared_ptr<IController>> sceneControllers;
+    std::unique_ptr<GameSettings> matchSettings;  // made when the manager is created
     float timeScaleBeforePause = 0.0f;
     engine::Ref<ActionCallback> actinCallbackTimer;
     std::vector<GameMode> ignoredModes;
@@ -88,6 +90,9 @@ public:
 
     // Releases every application controller, then asks the platform to quit.
     void QuitApplication();
+
+    GameManager();
+    ~GameManager() override;
 
     void Awake() override;
     void Start() override;

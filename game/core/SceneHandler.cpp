@@ -6,6 +6,7 @@
 #include "game/core/AssetInfoEvents.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "game/core/ControllerRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameConsts.h"
@@ -114,6 +115,7 @@ void RegisterSceneClasses() {
     engine::ComponentRegistry::Register<PluginManagerTestSceneHandler>("PluginManagerTestSceneHandler");
     engine::ComponentRegistry::Register<LoadingSceneProgress>("LoadingSceneProgress");
     engine::ComponentRegistry::Register<LoadingUI>("LoadingUI");
+    RegisterController<LevelLoadManagerController>("LevelLoadManagerController");
 }
 
 }  // namespace cricket

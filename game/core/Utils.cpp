@@ -2,16 +2,14 @@
 
 #include <cmath>
 
+#include "engine/log/Debug.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
 namespace cricket {
 namespace {
-
-std::function<bool()>& ReachabilityProbe() {
-    static std::function<bool()> probe;
-    return probe;
-}
 
 engine::GameObject* FindIn(engine::Transform* node, std::string_view name, bool includeInactive) {
     for (engine::Transform* child : node->children()) {
@@ -33,6 +31,25 @@ engine::GameObject* Utils::FindChildGameObject(engine::Transform* parent, std::s
     if (!parent || !parent->gameObject()) return nullptr;
     if (parent->gameObject()->name == name) return parent->gameObject();
     return FindIn(parent, name, includeInactive);
+}
+
+engine::Transform* Utils::GetRayCastTranasfom(engine::Transform* node,
+                                              const engine::Vector3& direction, float distance) {
+    if (!node) return nullptr;
+    engine::RaycastHit hit;
+    const engine::Vector3 origin = node->position() + engine::Vector3(0.0f, 1.0f, 0.0f);
+    if (!engine::Physics::Raycast(origin, direction, &hit, distance)) return nullptr;
+    return hit.transform();
+}
+
+bool Utils::IsWWWNotDone(const engine::HttpRequest* request) {
+    if (!request) return true;
+    if (!request->error().empty()) {
+        engine::Debug::LogError(request->url() + " : " + request->error());
+    } else if (request->isDone() && request->text().empty()) {
+        engine::Debug::LogWarning(request->url() + " returned no text");
+    }
+    return !request->isDone() || request->text().empty() || !request->error().empty();
 }
 
 float Utils::ClampAngle(float angle, float min, float max) {
@@ -65,12 +82,7 @@ bool Utils::ColorCompare(const engine::Color& a, const engine::Color& b) {
 }
 
 bool Utils::IsNetReachable() {
-    auto& probe = ReachabilityProbe();
-    return probe ? probe() : true;
-}
-
-void Utils::SetNetReachabilityProbe(std::function<bool()> probe) {
-    ReachabilityProbe() = std::move(probe);
+    return engine::Http::internetReachability() != engine::Http::Reachability::NotReachable;
 }
 
 float Utils::CropDecimalsToThreeDecimals(float x) {

@@ -14,6 +14,10 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
+
+namespace engine {
+class HttpRequest;
+}
 #include "game/core/GameConsts.h"
 
 namespace cricket {
@@ -39,6 +43,11 @@ public:
         return component->gameObject()->template GetOrAddComponent<T>();
     }
 
+    // The node of the first object hit by a ray from 1 m above the node along the direction,
+    // within the distance; null when nothing is hit.
+    static engine::Transform* GetRayCastTranasfom(engine::Transform* node,
+                                                  const engine::Vector3& direction, float distance);
+
     // Angle (degrees) folded once into [-360, 360] and clamped to [min, max].
     static float ClampAngle(float angle, float min, float max);
     // Clamps each local rotation angle and turns the object toward the clamped rotation by
@@ -59,10 +68,11 @@ public:
         graphic->color = c;
     }
 
-    // Whether the device reports any internet reachability. The platform layer installs the
-    // probe; without one the network counts as reachable.
+    // Whether the device reports any internet reachability.
     static bool IsNetReachable();
-    static void SetNetReachabilityProbe(std::function<bool()> probe);
+
+    // True while the request is not done, or when it failed or returned no text (logged).
+    static bool IsWWWNotDone(const engine::HttpRequest* request);
 
     static float CropDecimalsToThreeDecimals(float x);
     static int ConvertFloatToInt(float x);

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/simulation/PhysicsUtils.h"
 
@@ -30,6 +31,14 @@ std::string BoolText(bool b) { return b ? "True" : "False"; }
 GameRules::GameRules()
     : groundData(std::make_shared<GroundData>()), ballData(std::make_shared<BallData>()) {}
 
+GameRules::GameRules(const GameRules& o)
+    : Component(o),
+      heightWideBallOffsetFromPlayer(o.heightWideBallOffsetFromPlayer),
+      bouncerOffsetFromPlayer(o.bouncerOffsetFromPlayer),
+      groundData(std::make_shared<GroundData>(*o.groundData)),
+      wrongDecisionProbabilityForLBW(o.wrongDecisionProbabilityForLBW),
+      ballData(std::make_shared<BallData>()) {}
+
 void GameRules::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     try {
@@ -49,6 +58,13 @@ void GameRules::ReadFields(const nlohmann::json& f) {
 
 void GameRules::Start() {
     if (!ballData) ballData = std::make_shared<BallData>();
+    ballCompletedEvent = std::make_shared<GameEvents::InGameEvents::BallCompleted>(ballData);
+    ballCrossedBoundaryEvent = std::make_shared<GameEvents::Ball::BallCrossedBoundary>();
+    ballCrossedBatsmanEvent = std::make_shared<GameEvents::Ball::BallCrossedBatsman>();
+    ballCrossedWicketEvent = std::make_shared<GameEvents::Ball::BallCrossedWicket>();
+    ballCrossesMidPitchEvent = std::make_shared<GameEvents::Ball::BallCrossesMidPitch>();
+    wicketFallEvent = std::make_shared<GameEvents::InGameEvents::WicketFallEvent>();
+    extraBallEvent = std::make_shared<GameEvents::InGameEvents::ExtraBallEvent>();
     fourSquareRadius = groundData->fourRadius * groundData->fourRadius;
     RaiseGroundData();
 }
@@ -139,9 +155,10 @@ void GameRules::LateUpdate() {
     }
     engine::Transform* striker = BatsmanTransform.get();
     if (!striker) return;
-    // A boundary check above may have moved the ball's state on; the crossings read it again.
-    const BallState now = ball->CurrentBallState();
-    if (!didBallCrossBatsman && IsBowledOrMissed(now) && pos.z > striker->position().z) {
+    // Listeners of the events raised at once above may change the ball's state: each check
+    // reads it afresh.
+    if (!didBallCrossBatsman && IsBowledOrMissed(ball->CurrentBallState()) &&
+        pos.z > striker->position().z) {
         didBallCrossBatsman = true;
         OnBallCrossedBatsman(*ball, pos);
     }
@@ -330,7 +347,7 @@ void GameRules::InvokeBallData(float duration) {
 }
 
 void GameRules::RaiseBallData() {
-    if (!isBallDataRaisedOnce) {
+    if (!isBallDataRaisedOnce && ballCompletedEvent) {
         ballData->SetScoreInfo(runsScored, extrasScored, ballData->scoreInfo.byesType);
         RaiseBallCompleted();
     }
@@ -339,14 +356,44 @@ void GameRules::RaiseBallData() {
 
 // ---- events ----
 
-void GameRules::RaiseGroundData() {}
-void GameRules::RaiseMidPitch() {}
-void GameRules::RaiseBoundary(int score) { (void)score; }
-void GameRules::RaiseCrossedBatsman() {}
-void GameRules::RaiseFirstBounceWarning() {}
-void GameRules::RaiseCrossedWicket() {}
-void GameRules::RaiseExtraBall(BallType type) { (void)type; }
-void GameRules::RaiseWicketFall(WicketType type) { (void)type; }
-void GameRules::RaiseBallCompleted() {}
+void GameRules::RaiseGroundData() {
+    EventSync(std::make_shared<GameEvents::GroundDataEvent>(GroundCenter(), groundData));
+}
+
+void GameRules::RaiseMidPitch() {
+    if (ballCrossesMidPitchEvent) EventAsync(*ballCrossesMidPitchEvent);
+}
+
+void GameRules::RaiseBoundary(int score) {
+    if (!ballCrossedBoundaryEvent) return;
+    ballCrossedBoundaryEvent->score = score;
+    EventAsync(*ballCrossedBoundaryEvent);
+}
+
+void GameRules::RaiseCrossedBatsman() {
+    if (ballCrossedBatsmanEvent) EventAsync(*ballCrossedBatsmanEvent);
+}
+
+void GameRules::RaiseFirstBounceWarning() {
+    EventAsync(GameEvents::Ball::FirstBounceWarningEvent());
+}
+
+void GameRules::RaiseCrossedWicket() {
+    if (ballCrossedWicketEvent) EventSync(ballCrossedWicketEvent);
+}
+
+void GameRules::RaiseExtraBall(BallType type) {
+    if (!extraBallEvent) return;
+    extraBallEvent->ballType = type;
+    EventSync(extraBallEvent);
+}
+
+void GameRules::RaiseWicketFall(WicketType type) {
+    if (!wicketFallEvent) return;
+    wicketFallEvent->wicketType = type;
+    EventAsync(*wicketFallEvent);
+}
+
+void GameRules::RaiseBallCompleted() { EventSync(ballCompletedEvent); }
 
 }  // namespace cricket::GameLogic

@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
+#include "game/core/events/FieldEvents.h"
+#include "game/core/events/InMatchEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/CricketBall.h"
@@ -24,6 +26,8 @@ public:
     static constexpr const char* kRaiseBallData = "RaiseBallData";
 
     GameRules();
+    // A copy (a template instance) takes the settings and starts with a fresh record.
+    GameRules(const GameRules& o);
 
     std::string GetTypeName() const override { return "GameLogic.GameRules"; }
     void ReadFields(const nlohmann::json& fields) override;
@@ -67,6 +71,13 @@ public:
 
     // Per match.
     std::shared_ptr<BallData> ballData;
+    std::shared_ptr<GameEvents::InGameEvents::BallCompleted> ballCompletedEvent;
+    std::shared_ptr<GameEvents::Ball::BallCrossedBoundary> ballCrossedBoundaryEvent;
+    std::shared_ptr<GameEvents::Ball::BallCrossedBatsman> ballCrossedBatsmanEvent;
+    std::shared_ptr<GameEvents::Ball::BallCrossedWicket> ballCrossedWicketEvent;
+    std::shared_ptr<GameEvents::Ball::BallCrossesMidPitch> ballCrossesMidPitchEvent;
+    std::shared_ptr<GameEvents::InGameEvents::WicketFallEvent> wicketFallEvent;
+    std::shared_ptr<GameEvents::InGameEvents::ExtraBallEvent> extraBallEvent;
     float fourSquareRadius = 76.0f * 76.0f;
     engine::Ref<CricketBall> ballObject;
     engine::Ref<engine::Transform> ballTransform;

@@ -24,7 +24,18 @@ bool SocialProxyController::IsLoggedIn() const { return manager_ && ServiceSigne
 
 void SocialProxyController::onGetUserDetails(const PluginEvents::UserDetailsCallback& callback) {
     if (!manager_ || !callback) return;
-    callback(ServiceSignedIn() ? user_.get() : nullptr);
+    const platform::SocialUser* u = ServiceSignedIn() ? ServiceUser() : nullptr;
+    if (!u) {
+        callback(nullptr);
+        return;
+    }
+    // The front end owns its user's record and hands the same object to every requester.
+    if (!user_) user_ = std::make_unique<PluginManager::Social::UserSocialDetails>();
+    user_->socialDetailsNetwork = Network();
+    user_->SocialID = u->id;
+    user_->UserName = u->name;
+    user_->UserImageUrl = u->pictureUrl;
+    callback(user_.get());
 }
 
 void SocialProxyController::CreateManager(const std::string& objectName) {

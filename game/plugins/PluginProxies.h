@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/plugins/PluginEvents.h"
+#include "platform/social/SocialServices.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,8 @@ protected:
     void CreateManager(const std::string& objectName);
     void DestroyManager();
     virtual bool ServiceSignedIn() const = 0;
+    virtual const platform::SocialUser* ServiceUser() const = 0;
+    virtual PluginManager::Social::SocialNetworks Network() const = 0;
     engine::Ref<engine::GameObject> manager_;
     std::unique_ptr<PluginManager::Social::UserSocialDetails> user_;
 };
@@ -53,6 +56,8 @@ public:
 
 private:
     bool ServiceSignedIn() const override;
+    const platform::SocialUser* ServiceUser() const override { return platform::Facebook().user(); }
+    PluginManager::Social::SocialNetworks Network() const override { return PluginManager::Social::SocialNetworks::Facebook; }
     void OnIsLoggedIn(PluginEvents::Social::Facebook::IsLoggedIn& e);
     void OnGetUserDetails(PluginEvents::Social::Facebook::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::Facebook::Login& e);
@@ -67,6 +72,8 @@ public:
 
 private:
     bool ServiceSignedIn() const override;
+    const platform::SocialUser* ServiceUser() const override { return platform::PlayGames().user(); }
+    PluginManager::Social::SocialNetworks Network() const override { return PluginManager::Social::SocialNetworks::GPGS; }
     void OnIsLoggedIn(PluginEvents::Social::GPGS::IsLoggedIn& e);
     void OnGetUserDetails(PluginEvents::Social::GPGS::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::GPGS::Login& e);

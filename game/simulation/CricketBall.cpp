@@ -4,9 +4,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/EventUtils.h"
+#include "game/core/Globals.h"
 #include "game/simulation/PhysicsUtils.h"
 
 namespace cricket {
@@ -32,6 +35,42 @@ void ReadVector(const nlohmann::json& j, Vector3& v) {
 }
 
 }  // namespace
+
+CricketBall::CricketBall(const CricketBall& o) : Component(o) {
+    allowPrediction = o.allowPrediction;
+    ballState = o.ballState;
+    swingDirection = o.swingDirection;
+    parentObject = o.parentObject;
+    timeElapsed = o.timeElapsed;
+    rotationAxis = o.rotationAxis;
+    upVector = o.upVector;
+    target = o.target;
+    gravity = o.gravity;
+    ballTimeScale = o.ballTimeScale;
+    drag = o.drag;
+    horizontalFriction = o.horizontalFriction;
+    verticalFriction = o.verticalFriction;
+    shortPitchZMax = o.shortPitchZMax;
+    shortPitchVerticalFriction = o.shortPitchVerticalFriction;
+    rollConsiderValue = o.rollConsiderValue;
+    rollingFriction = o.rollingFriction;
+    spinOffsetVector = o.spinOffsetVector;
+    groundCenter = o.groundCenter;
+    outerSquareRadius = o.outerSquareRadius;
+    playerMaxHeight = o.playerMaxHeight;
+    rotationSpeed = o.rotationSpeed;
+    bowlingDuration = o.bowlingDuration;
+    currentVelocity = o.currentVelocity;
+    stumpFriction = o.stumpFriction;
+    playerFriction = o.playerFriction;
+    boundaryRopeFriction = o.boundaryRopeFriction;
+    maxKMPHMagnitude = o.maxKMPHMagnitude;
+    isInFlight = o.isInFlight;
+    isRolling = o.isRolling;
+    if (o.bowlingVelocityEvent)
+        bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
+    if (!o.predictedPath.empty()) InitializePredition();
+}
 
 void CricketBall::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
@@ -72,6 +111,7 @@ void CricketBall::Start() {
     parentObject = transform()->parent();
     playerMaxHeight = 2 * GlobalMediumHeight() - GlobalLowHeight();
     upVector = Vec3::up;
+    bowlingVelocityEvent = std::make_shared<GameEvents::Ball::BowlingVelocityEvent>();
     gravity = Vector3(0, -9.81f, 0);
     if (allowPrediction) InitializePredition();
 }
@@ -344,7 +384,8 @@ void CricketBall::PredictProjectile(const Vector3& position, const Vector3& velo
 // ---- display ----
 
 void CricketBall::ConvertToKMPH() {
-    lastKmph_ =
+    if (!bowlingVelocityEvent) return;
+    bowlingVelocityEvent->kmph =
         engine::Mathf::Clamp01(Vec3::Magnitude(currentVelocity) / maxKMPHMagnitude) * 80.0f + 75.0f;
     Invoke("RaiseKmphEvent", 0.5f, [this] { RaiseKmphEvent(); });
 }
@@ -368,16 +409,41 @@ Vector3 CricketBall::AimAtTarget(const Vector3& pos, const Vector3& aim, float a
 
 // ---- services ----
 
-void CricketBall::CreatePredictionEvent() {}
+void CricketBall::CreatePredictionEvent() {
+    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEventOf<CricketBall>>(
+        ballState, BallLengthType::GoodLength, &predictedPath, maxPathIndex, 0.0f);
+}
 
-void CricketBall::RaisePredictionEvent() {}
+void CricketBall::RaisePredictionEvent() {
+    if (!ballPredictionEvent) return;
+    ballPredictionEvent->ballState = ballState;
+    ballPredictionEvent->maxIndex = maxPathIndex;
+    ballPredictionEvent->timeSinceBallReleased = timeElapsed;
+    EventSync(ballPredictionEvent);
+}
 
-void CricketBall::RaiseKmphEvent() {}
+void CricketBall::RaiseKmphEvent() {
+    if (bowlingVelocityEvent) EventAsync(*bowlingVelocityEvent);
+}
 
-std::optional<float> CricketBall::SphereRadius() const { return std::nullopt; }
+std::optional<float> CricketBall::SphereRadius() const {
+    if (auto* sphere = GetComponent<engine::SphereCollider>()) return sphere->radius;
+    return std::nullopt;
+}
 
-float CricketBall::GlobalBallScale() const { return 1.0f; }
-float CricketBall::GlobalMediumHeight() const { return 0.6f; }
-float CricketBall::GlobalLowHeight() const { return 0.3f; }
+float CricketBall::GlobalBallScale() const {
+    auto g = Globals::Instance();
+    return g ? g->ballScale : 1.0f;
+}
+
+float CricketBall::GlobalMediumHeight() const {
+    auto g = Globals::Instance();
+    return g ? g->mediumHeight : 0.6f;
+}
+
+float CricketBall::GlobalLowHeight() const {
+    auto g = Globals::Instance();
+    return g ? g->lowHeight : 0.3f;
+}
 
 }  // namespace cricket

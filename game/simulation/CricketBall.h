@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
+#include "game/core/events/FieldEvents.h"
+#include "game/core/events/InMatchEvents.h"
 
 namespace cricket {
 
@@ -37,6 +39,11 @@ public:
         bool isInFlight = true;
         bool isRolling = false;
     };
+
+    CricketBall() = default;
+    // A copy (a template instance, a re-simulated ball) takes the fields but makes its own
+    // path buffer and event objects.
+    CricketBall(const CricketBall& o);
 
     std::string GetTypeName() const override { return "CricketBall"; }
     void ReadFields(const nlohmann::json& fields) override;
@@ -91,8 +98,6 @@ public:
     void Step(FlightState& s, BallState state, float dt) const;
     // Whether the ball moves by itself in this state.
     static bool IsMovingState(BallState state);
-    // Speed shown for the last delivery launch.
-    float LastKmph() const { return lastKmph_; }
 
     // Fields (defaults; the scene or template may set others).
     bool allowPrediction = false;
@@ -103,6 +108,7 @@ public:
     engine::Vector3 rotationAxis{0, 0, 0};
     engine::Vector3 upVector{0, 1, 0};
     engine::Ref<engine::Transform> target;
+    std::shared_ptr<GameEvents::BallPredictionDoneEventOf<CricketBall>> ballPredictionEvent;
     engine::Vector3 gravity{0, -9.81f, 0};
     float ballTimeScale = 0.5f;
     // Seconds of ball time per rollingFriction factor while rolling (see ApplyDrag).
@@ -126,6 +132,7 @@ public:
     float maxKMPHMagnitude = 15;
     bool isInFlight = false;
     bool isRolling = false;
+    std::shared_ptr<GameEvents::Ball::BowlingVelocityEvent> bowlingVelocityEvent;
     std::vector<PredictionPoint> predictedPath;
     int maxPathIndex = 0;
 
@@ -146,8 +153,6 @@ private:
     float GlobalBallScale() const;
     float GlobalMediumHeight() const;
     float GlobalLowHeight() const;
-
-    float lastKmph_ = 0;
 };
 
 }  // namespace cricket

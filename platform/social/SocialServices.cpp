@@ -11,7 +11,7 @@ void SocialService::SignIn(bool silent, const std::function<void(bool)>& done) {
 }
 
 void SocialService::GetUser(const std::function<void(const SocialUser*)>& done) {
-    if (done) done(nullptr);
+    if (done) done(user());
 }
 
 SocialService& PlayGames() {

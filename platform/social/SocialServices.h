@@ -22,12 +22,19 @@ public:
     // Answers false at once: the service does not exist on this platform.
     virtual void SignIn(bool silent, const std::function<void(bool)>& done);
     virtual void SignOut() { signedIn_ = false; }
+    // Signs a local profile in (desktop play and tests).
+    void SignInLocal(SocialUser user) {
+        user_ = std::move(user);
+        signedIn_ = true;
+    }
+    const SocialUser* user() const { return signedIn_ ? &user_ : nullptr; }
     // Answers null (nobody signed in).
     virtual void GetUser(const std::function<void(const SocialUser*)>& done);
 
 private:
     std::string name_;
     bool signedIn_ = false;
+    SocialUser user_;
 };
 
 SocialService& PlayGames();

@@ -1,7 +1,13 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "AnimFixture.h"
 #include "engine/anim/AnimatorValidator.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/ObjectBuilder.h"
 
 using engine::Animator;
 
@@ -95,6 +101,20 @@ TEST_F(AnimEvents, ThrowingReceiverIsLoggedAndTheOthersStillRun) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
 }
 
+// A receiver that takes its own object away in the middle of a clip.
+class SelfDestroyer : public engine::Component {
+public:
+    void RunCompleted() { engine::DestroyImmediate(gameObject()); }
+};
+
+TEST_F(AnimEvents, ReceiverDestroyingTheObjectStopsTheEvaluationSafely) {
+    engine::AnimationEvents::Register<SelfDestroyer>("RunCompleted", &SelfDestroyer::RunCompleted);
+    Animator* a = Make(kClips);
+    a->gameObject()->AddComponent<SelfDestroyer>();
+    Frames(3);  // the first clip event destroys the object; later frames find nothing
+    EXPECT_EQ(engine::FindObjectOfType<Animator>(), nullptr);
+}
+
 // ---- validator -----------------------------------------------------------------------------
 
 class Registered : public engine::StateMachineBehaviour {};
@@ -184,18 +204,44 @@ const ValidatorCase kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Anim, Validator, ::testing::ValuesIn(kFaults),
                          [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(AnimTest, MalformedAssetsLoadAsNullWithAReason) {
+TEST_F(AnimTest, ControllersLoadThroughTheAssetDatabaseAndMalformedOnesAreRefused) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("anim_assets_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "bundle" / "States");
+    {
+        std::ofstream(dir / "bundle" / "States" / "GameStatesController.json") << kGood;
+        std::ofstream(dir / "bundle" / "States" / "Broken.json") << R"({"layers": "x"})";
+    }
+    engine::Assets::Reset();
+    ASSERT_TRUE(
+        engine::Assets::RegisterBundle("GameModeStateControllers", (dir / "bundle").string()));
     engine::LogCapture log;
+    auto c =
+        engine::LoadAnimatorController("GameModeStateControllers", "States/GameStatesController");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->name, "Umpire");
+    EXPECT_EQ(c, engine::LoadAnimatorController("GameModeStateControllers",
+                                                "States/GameStatesController"));
+
+    auto* go = engine::ObjectBuilder::BuildAndWake(
+        nlohmann::json::parse(R"({"name": "GameStatesController",
+        "components": [{"type": "Animator", "updateMode": "UnscaledTime",
+                        "controller": {"bundle": "GameModeStateControllers", "path": "States/GameStatesController"}}]})"),
+        nullptr, nullptr);
+    auto* a = go->GetComponent<Animator>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->runtimeAnimatorController(), c);
+    EXPECT_EQ(a->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+
+    EXPECT_EQ(engine::LoadAnimatorController("GameModeStateControllers", "States/Broken"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"layers\" is not a list"));
     EXPECT_EQ(engine::LoadAnimatorController("States/NoSuchMachine"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be loaded: Missing"));
     EXPECT_EQ(engine::LoadAnimatorController("../outside"), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not found"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not a resource path"));
-    std::string error;
-    EXPECT_EQ(
-        engine::AnimatorController::FromJson(nlohmann::json::parse(R"({"layers": "x"})"), &error),
-        nullptr);
-    EXPECT_NE(error.find("not a list"), std::string::npos);
-    EXPECT_EQ(engine::AnimatorController::FromJson(nlohmann::json::parse("[1]"), &error), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "could not be loaded: Refused"));
+    EXPECT_EQ(engine::AnimatorController::FromJson(nlohmann::json::parse("[1]")), nullptr);
+    engine::Assets::Reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -187,6 +187,12 @@ TEST_F(AnimTest, RunsOnTheFrameLoopWithSpeedAndUpdateMode) {
     Frames(12);
     EXPECT_NEAR(b->GetCurrentAnimatorStateInfo(0).normalizedTime, 12.0f / 60.0f, 1e-4f);
     engine::Time::timeScale = 1.0f;
+
+    // AnimatePhysics follows the fixed steps: 15 frames of 1/60 s hold 12 steps of 0.02 s.
+    Animator* c = Make(kCrossFade);
+    c->updateMode = engine::AnimatorUpdateMode::AnimatePhysics;
+    Frames(15);
+    EXPECT_NEAR(c->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.24f, 1e-4f);
 }
 
 // ---- any-state priority --------------------------------------------------------------------
@@ -327,6 +333,29 @@ TEST_F(AnimTest, StateInfoCarriesHashesTagAndLength) {
     EXPECT_NEAR(info.normalizedTime, 1.2f, 1e-6f);  // loops keep counting
     // Known value of the name hash (CRC-32).
     EXPECT_EQ(static_cast<uint32_t>(Animator::StringToHash("IsCompleted")), 0x85FC627Eu);
+}
+
+// The keeper's hands: goals set from the IK pass of layers that ask for it.
+class HandIK : public engine::StateMachineBehaviour {
+public:
+    void OnStateIK(Animator* a, const engine::AnimatorStateInfo& info, int layer) override {
+        a->SetIKPosition(engine::AvatarIKGoal::RightHand,
+                         {info.normalizedTime * info.length, 1, float(layer)});
+        a->SetIKPositionWeight(engine::AvatarIKGoal::RightHand, info.normalizedTime);
+    }
+};
+
+TEST_F(AnimTest, IKPassRunsOnlyOnLayersThatAskForIt) {
+    engine::StateBehaviourRegistry::Instance().Register<HandIK>("HandIK");
+    Animator* a = Make(R"({"layers": [
+        {"name": "Base Layer", "stateMachine": {"entry": "Idle", "states": [{"name": "Idle", "behaviours": [{"type": "HandIK"}]}]}},
+        {"name": "Hands", "ikPass": true, "stateMachine": {"entry": "Catch",
+          "states": [{"name": "Catch", "length": 2, "behaviours": [{"type": "HandIK"}]}]}}]})");
+    a->Evaluate(0.0f);
+    a->Evaluate(0.5f);
+    EXPECT_EQ(a->GetIKPosition(engine::AvatarIKGoal::RightHand), engine::Vector3(0.5f, 1, 1));
+    EXPECT_FLOAT_EQ(a->GetIKPositionWeight(engine::AvatarIKGoal::RightHand), 0.25f);
+    EXPECT_EQ(a->GetIKPosition(engine::AvatarIKGoal::LeftHand), engine::Vector3(0.0f));
 }
 
 }  // namespace

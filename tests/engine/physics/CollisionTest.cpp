@@ -286,6 +286,23 @@ TEST_F(PhysicsTest, ThrowingHandlerIsLoggedAndOthersStillHear) {
     EXPECT_EQ(Contacts().size(), 2u);
 }
 
+class Remover : public engine::Component {
+public:
+    void OnCollisionEnter(const engine::Collision& c) override {
+        engine::DestroyImmediate(c.gameObject);
+    }
+};
+
+TEST_F(PhysicsTest, HandlerDestroyingTheOtherObjectEndsItsContactsQuietly) {
+    Box("stumps", {0, 0.35f, 0}, {0.2f, 0.7f, 0.05f})->AddComponent<Remover>();
+    Ball("ball", {0, 0.35f, 0.04f});
+    Frames(3);
+    const std::vector<std::string> expected = {
+        "stumps Enter ball n=(0.000,0.000,-1.000) p=(0.000,0.350,0.015)"};
+    EXPECT_EQ(Contacts(), expected);
+    EXPECT_EQ(GameObject::Find("ball"), nullptr);
+}
+
 // ---- queries -------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, RaycastNearestHitWithAndWithoutLayerMask) {

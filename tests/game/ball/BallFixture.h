@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/EventManager.h"
 #include "game/simulation/CricketBall.h"
 
 namespace cricket::testing {
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
+        EventManager::Instance().Release();
         engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
         auto* go = engine::GameObject::Create("Ball");
@@ -25,6 +27,7 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
+        EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
     }
     void Frames(int n) {

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/physics/Collider.h"
+#include "game/core/EventManager.h"
 #include "game/simulation/PhysicsUtils.h"
 #include "tests/game/ball/BallFixture.h"
 
@@ -209,7 +211,11 @@ TEST_F(BallTest, LaunchWithoutPositiveFlightTimeIsRefused) {
     }
 }
 
-TEST_F(BallTest, ShownSpeedIsClampedBetween75And155) {
+TEST_F(BallTest, ShownSpeedIsClampedAndRaisedHalfASecondOfGameTimeAfterRelease) {
+    std::vector<float> shown;
+    auto listener = EventManager::EventDelegate<GameEvents::Ball::BowlingVelocityEvent>::Bind(
+        this, [&](GameEvents::Ball::BowlingVelocityEvent& e) { shown.push_back(e.kmph); });
+    EventManager::Instance().AddListener(listener);
     ball->gravity = {0, 0, 0};  // launch speed = distance / ball time
     ball->SetBowlingDuration(2.0f);
     struct Case {
@@ -218,9 +224,21 @@ TEST_F(BallTest, ShownSpeedIsClampedBetween75And155) {
     };
     const Case cases[] = {{0, 75}, {7.5f, 115}, {15, 155}, {40, 155}};
     for (const auto& c : cases) {
+        shown.clear();
         ball->StartBowling({0, 1, 0}, {0, 1, c.distance});
-        EXPECT_NEAR(ball->LastKmph(), c.kmph, 1e-3f) << c.distance;
+        Frames(27);  // 0.45 s
+        EXPECT_TRUE(shown.empty()) << c.distance;
+        Frames(6);
+        ASSERT_EQ(shown.size(), 1u) << c.distance;
+        EXPECT_NEAR(shown[0], c.kmph, 1e-3f) << c.distance;
     }
+    EventManager::Instance().RemoveListener(listener);
+}
+
+TEST_F(BallTest, StartSetsCatchableHeightFromTuning) {
+    EXPECT_NEAR(ball->playerMaxHeight, 2 * 0.6f - 0.3f, 1e-6f);  // 2 x medium - low height
+    EXPECT_EQ(ball->gravity, Vector3(0, -9.81f, 0));
+    EXPECT_EQ(ball->parentObject.get(), holder->transform());
 }
 
 TEST_F(BallTest, HoldingAndResetParent) {
@@ -366,10 +384,58 @@ TEST_F(BallTest, PredictionStopsAtBufferLength) {
     EXPECT_EQ(ball->predictedPath.data(), firstSlot);  // the buffer is reused
 }
 
+TEST_F(BallTest, PredictionIsQueuedWithTheBallsOwnBuffer) {
+    using Done = GameEvents::BallPredictionDoneEvent;
+    std::vector<std::pair<BallState, int>> heard;
+    const std::vector<CricketBall::PredictionPoint>* path = nullptr;
+    auto listener = EventManager::EventDelegate<Done>::Bind(this, [&](Done& e) {
+        heard.emplace_back(e.ballState, e.maxIndex);
+        path = e.pathInfo;
+        EXPECT_EQ(e.timeSinceBallReleased, 0.0f);
+        EXPECT_EQ(e.lengthType, BallLengthType::GoodLength);
+    });
+    EventManager::Instance().AddListener(listener);
+    ball->AllowPredictionCalculation(true);
+    ball->SetBowlingDuration(1.0f);
+    ball->StartBowling({0, 2, -9}, {0, 0, 2});
+    EXPECT_TRUE(heard.empty());  // queued, not at once
+    EventManager::Instance().Update();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], std::make_pair(BallState::Bowling, ball->maxPathIndex));
+    EXPECT_EQ(path, &ball->predictedPath);
+
+    heard.clear();
+    ball->AllowPredictionCalculation(false);
+    ball->StartBowling({0, 2, -9}, {0, 0, 2});
+    EventManager::Instance().Update();
+    EXPECT_TRUE(heard.empty());
+    EventManager::Instance().RemoveListener(listener);
+}
+
+// A copy of a live ball (the statistics views fly such copies) predicts into its own buffer.
+TEST_F(BallTest, CopyHasItsOwnPathBufferAndEvents) {
+    ball->AllowPredictionCalculation(true);
+    ball->ballTimeScale = 0.7f;
+    CricketBall copy(*ball);
+    EXPECT_EQ(copy.ballTimeScale, 0.7f);
+    ASSERT_EQ(copy.predictedPath.size(), static_cast<size_t>(CricketBall::kPathLength));
+    EXPECT_NE(copy.predictedPath.data(), ball->predictedPath.data());
+    ASSERT_TRUE(copy.ballPredictionEvent);
+    EXPECT_NE(copy.ballPredictionEvent, ball->ballPredictionEvent);
+    EXPECT_EQ(copy.ballPredictionEvent->pathInfo, &copy.predictedPath);
+    EXPECT_NE(copy.bowlingVelocityEvent, ball->bowlingVelocityEvent);
+}
+
 TEST_F(BallTest, BoundaryParametersRaiseGroundAndWidenCircle) {
     ball->SetBoundaryParamaters({1, 0.2f, 2}, 76);
     EXPECT_NEAR(ball->groundCenter.y, 0.21f, 1e-6f);
     EXPECT_FLOAT_EQ(ball->outerSquareRadius, 76.5f * 76.5f);
+    // With a sphere volume the ground is the ball's centre height at contact.
+    auto* sphere = ball->gameObject()->AddComponent<engine::SphereCollider>();
+    sphere->radius = 0.035f;
+    ball->transform()->SetLocalScale({2, 2, 2});
+    ball->SetBoundaryParamaters({1, 0.2f, 2}, 76);
+    EXPECT_NEAR(ball->groundCenter.y, 0.2f + 0.07f + 0.01f, 1e-6f);
 }
 
 }  // namespace

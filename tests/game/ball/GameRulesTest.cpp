@@ -1,6 +1,12 @@
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "game/core/EventUtils.h"
+#include "game/simulation/BallClasses.h"
 #include "tests/game/ball/RulesFixture.h"
 
 namespace cricket::testing {
@@ -289,6 +295,166 @@ TEST_F(RulesTest, ChecksRunOnlyInGame) {
     EXPECT_TRUE(rules->boundaryEventRaised);
     EXPECT_TRUE(rules->didBallCrossBatsman);
     EXPECT_TRUE(rules->didBallPathCrossStumpsReal);
+}
+
+// ---- events and closing ----
+
+// Counts the events of one class that reach the bus.
+template <class E>
+struct Heard {
+    explicit Heard(std::function<void(E&)> also = {})
+        : listener(EventManager::EventDelegate<E>::Bind(this, [this, also](E& e) {
+              ++count;
+              if (also) also(e);
+          })) {
+        EventManager::Instance().AddListener(listener);
+    }
+    ~Heard() { EventManager::Instance().RemoveListener(listener); }
+    int count = 0;
+    EventManager::EventDelegate<E> listener;
+};
+
+using GameEvents::InGameEvents::BallCompleted;
+
+TEST_F(RulesTest, EveryEndingClosesTheDeliveryOnceAfterItsOwnDelay) {
+    struct Case {
+        const char* what;
+        float delay;
+        std::function<void(GameLogic::GameRules*)> end;
+    };
+    const Case cases[] = {
+        {"boundary", 3.0f, [](GameLogic::GameRules* r) { r->RaiseBoundaryEvent(); }},
+        {"keeper gathers", 1.0f, [](GameLogic::GameRules* r) { r->OnKeeperCaughtBowlingBall(); }},
+        {"lbw given", 2.0f, [](GameLogic::GameRules* r) { r->InvokeBallData(2.0f); }},
+        {"fielding done", 0.45f, [](GameLogic::GameRules* r) { r->InvokeBallData(0.45f); }},
+    };
+    std::shared_ptr<BallData> closed;
+    Heard<BallCompleted> completed([&](BallCompleted& e) { closed = e.Balldata(); });
+    for (const auto& c : cases) {
+        rules->ResetBallData();
+        completed.count = 0;
+        rules->OnBatsmanHit();
+        rules->OnBatsmanRunComplete();
+        c.end(rules);
+        Seconds(c.delay - 0.1f);
+        EventManager::Instance().Update();
+        EXPECT_EQ(completed.count, 0) << c.what;
+        Seconds(0.2f);
+        EventManager::Instance().Update();
+        EXPECT_EQ(completed.count, 1) << c.what;
+        EXPECT_EQ(closed, rules->ballData) << c.what;  // the match's one record
+        c.end(rules);                                  // a second ending of the same delivery
+        Seconds(c.delay + 0.2f);
+        EventManager::Instance().Update();
+        EXPECT_EQ(completed.count, 1) << c.what;
+    }
+}
+
+TEST_F(RulesTest, TwoEndingsQueueOneCloseAfterTheEarlierFiringDelay) {
+    Heard<BallCompleted> completed;
+    rules->OnBatsmanHit();
+    ball->ApplyVelocityByState({0, 0, 3}, BallState::BatHit);
+    rules->OnStumpHit();
+    rules->InvokeBallData(3.0f);  // the stumps
+    Seconds(1.0f);
+    rules->OnBatsmanRunComplete();  // after the wicket: not counted
+    rules->InvokeBallData(0.45f);   // fielding ends
+    Seconds(0.55f);
+    EventManager::Instance().Update();
+    EXPECT_EQ(completed.count, 1);
+    EXPECT_EQ(record().wicketInfo.wicketType, WicketType::Bowled);
+    EXPECT_EQ(record().scoreInfo.TotalScore(), 0);
+    Seconds(2.0f);
+    EventManager::Instance().Update();
+    EXPECT_EQ(completed.count, 1);
+}
+
+TEST_F(RulesTest, EventsOfADelivery) {
+    std::vector<int> boundaryScores;
+    std::vector<WicketType> wickets;
+    std::vector<BallType> extras;
+    Heard<GameEvents::Ball::BallCrossesMidPitch> midPitch;
+    Heard<GameEvents::Ball::BallCrossedBatsman> crossedBatsman;
+    Heard<GameEvents::Ball::BallCrossedWicket> crossedWicket;
+    Heard<GameEvents::Ball::FirstBounceWarningEvent> warning;
+    Heard<GameEvents::Ball::BallCrossedBoundary> boundary(
+        [&](GameEvents::Ball::BallCrossedBoundary& e) { boundaryScores.push_back(e.score); });
+    Heard<GameEvents::InGameEvents::WicketFallEvent> wicket(
+        [&](GameEvents::InGameEvents::WicketFallEvent& e) { wickets.push_back(e.wicketType); });
+    Heard<GameEvents::InGameEvents::ExtraBallEvent> extra(
+        [&](GameEvents::InGameEvents::ExtraBallEvent& e) { extras.push_back(e.ballType); });
+
+    // A bouncer outside off: mid-pitch and batsman at once, the stumps queued, a wide queued
+    // and the over's first bouncer warning at once.
+    Bowl({-1.6f, 0, 1.3f}, 0.5f, {0.2f, 2.8f, -4.3f});
+    FlyPastStumps();
+    EXPECT_EQ(midPitch.count, 1);
+    EXPECT_EQ(crossedBatsman.count, 1);
+    EXPECT_EQ(warning.count, 1);
+    EXPECT_EQ(crossedWicket.count, 0);
+    EXPECT_TRUE(extras.empty());
+    EventManager::Instance().Update();
+    EXPECT_EQ(crossedWicket.count, 1);
+    EXPECT_EQ(extras, std::vector<BallType>{BallType::Wide});
+
+    // Unhit ball to the rope: the boundary event carries the runs off the bat (0).
+    ball->SetIsInFlight(false);
+    ball->transform()->SetPosition({-60, 0.2f, -60});
+    rules->LateUpdate();
+    rules->LateUpdate();
+    EXPECT_EQ(boundaryScores, std::vector<int>{0});
+
+    rules->ResetBallData();
+    rules->OnBatsmanHit();
+    ball->ApplyVelocityByState({0, 0, 5}, BallState::BatHit);  // in flight
+    rules->RaiseBoundaryEvent();
+    EXPECT_EQ(boundaryScores, (std::vector<int>{0, 6}));
+
+    rules->ResetBallData();
+    rules->SetWicketData(WicketType::Caught, kFielder);
+    rules->SetWicketData(WicketType::Runout, kStriker);
+    EXPECT_EQ(wickets, std::vector<WicketType>{WicketType::Caught});
+}
+
+TEST_F(RulesTest, GroundDataIsQueuedAtStart) {
+    std::shared_ptr<GroundData> data;
+    Vector3 centre;
+    Heard<GameEvents::GroundDataEvent> heard([&](GameEvents::GroundDataEvent& e) {
+        data = e.data;
+        centre = e.groundCenter;
+    });
+    auto* go = engine::GameObject::Create("OtherGround");
+    go->transform()->SetPosition({1, 0, 2});
+    auto* other = go->AddComponent<GameLogic::GameRules>();
+    other->ReadFields(nlohmann::json::parse(R"({"groundData": {"fourRadius": 60}})"));
+    Frames(1);
+    EXPECT_EQ(heard.count, 0);
+    EventManager::Instance().Update();
+    ASSERT_EQ(heard.count, 1);
+    EXPECT_EQ(data, other->groundData);
+    EXPECT_EQ(centre, Vector3(1, 0, 2));
+    EXPECT_FLOAT_EQ(other->fourSquareRadius, 3600.0f);
+    EXPECT_FALSE(other->IsPositionOutsideBoundary({1 + 59.9f, 0, 2}));
+    EXPECT_TRUE(other->IsPositionOutsideBoundary({1, 0, 2 + 60.1f}));
+}
+
+TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
+    RegisterBallClasses();
+    auto* go = engine::InstantiateTemplate("CommonResources", "CommonResources/pfGameRules");
+    ASSERT_NE(go, nullptr);
+    auto* made = go->GetComponent<GameLogic::GameRules>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_FLOAT_EQ(made->groundData->fourRadius, 76.0f);
+    EXPECT_FLOAT_EQ(made->heightWideBallOffsetFromPlayer, 0.75f);
+
+    made->groundData->fourRadius = 70;
+    made->ballData->bowlingInfo.bowlerId = 5;
+    auto* copy = engine::Instantiate(go)->GetComponent<GameLogic::GameRules>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->groundData->fourRadius, 70.0f);
+    EXPECT_NE(copy->groundData, made->groundData);
+    EXPECT_NE(copy->ballData, made->ballData);
+    EXPECT_EQ(copy->ballData->bowlingInfo.bowlerId, 0);
 }
 
 }  // namespace

@@ -139,7 +139,11 @@ TEST_F(PlayerDataContainerTest, Queries) {
 }
 
 TEST_F(PlayerDataContainerTest, NullListKeepsRecordsAndDuplicateIdIsLeftOut) {
-    c.LoadData(nullptr);
+    c.LoadData(static_cast<const std::vector<std::shared_ptr<PlayerData>>*>(nullptr));
+    EXPECT_EQ(c.size(), 4u);
+    c.LoadData(static_cast<const nlohmann::json*>(nullptr));
+    const auto noPlayers = nlohmann::json::parse(R"({"_type": "GameContent", "TeamInfo": []})");
+    c.LoadData(&noPlayers);
     EXPECT_EQ(c.size(), 4u);
 
     auto dup = std::make_shared<PlayerData>();
@@ -153,6 +157,22 @@ TEST_F(PlayerDataContainerTest, NullListKeepsRecordsAndDuplicateIdIsLeftOut) {
     EXPECT_EQ(c.size(), 4u);
     EXPECT_EQ(c.GetPlayerName(3), "P3");
     EXPECT_TRUE(log.Contains("duplicate player ID 3"));
+}
+
+TEST(PlayerCatalogueTest, FillsFromTheDocumentAndLeavesOutBadRecords) {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::LogCapture log;
+    const auto doc = nlohmann::json::parse(R"({"_type": "GameContent", "PlayerInfo": [
+        {"ID": 4, "PlayerName": "Oren Vasko", "Type": 4},
+        {"ID": "five", "PlayerName": "Broken"},
+        {"ID": 6, "PlayerName": "Lio Marsh", "Type": 2}]})");
+    PlayerDataContainer c;
+    c.LoadData(&doc);
+    engine::Debug::SetConsoleEnabled(true);
+    EXPECT_EQ(c.size(), 2u);
+    EXPECT_EQ(c.GetPlayerName(6), "Lio Marsh");
+    EXPECT_EQ(c.GetAllPlayersByType(PlayerType::WicketKeeper), std::vector<int>{4});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "bad player record"));
 }
 
 TEST_F(PlayerDataContainerTest, AnswersAllPlayersQueryInsideTheRaise) {

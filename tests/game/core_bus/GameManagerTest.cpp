@@ -4,6 +4,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
+#include "game/core/SettingsEvent.h"
 #include "game/core/events/ApplicationEvents.h"
 
 namespace cricket::shelltest {
@@ -144,14 +145,28 @@ TEST_F(ShellTest, SingleSceneLoadReRegistersControllersThenRaisesLevelLoaded) {
                 "LevelLoaded " + e.scene->name() +
                 (e.sceneMode == engine::LoadSceneMode::Single ? " single" : " additive"));
         });
-    EventManager::Instance().AddListener(record);
 
+    // A scene's end empties the bus. An additive load subscribes nothing again; a single load
+    // has the settings, then the controllers, subscribe before it is announced.
+    auto& bus = EventManager::Instance();
+    bus.Release();
+    bus.AddListener(record);
+    ASSERT_NE(gm->matchSettings, nullptr);
+    auto settingsHeard = [&] {
+        bool answered = false;
+        EventAsync(GameEvents::GameSettingsEvent(
+            [&](GameEvents::GameSettingsEvent::Pairs&) { answered = true; },
+            {GameSettingType::Overs}));
+        return answered;
+    };
     journal.clear();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Extra", engine::LoadSceneMode::Additive));
     EXPECT_EQ(journal, (Journal{"LevelLoaded Extra additive"}));
+    EXPECT_FALSE(settingsHeard());
 
     journal.clear();
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu", engine::LoadSceneMode::Single));
+    EXPECT_TRUE(settingsHeard());
     Journal expected;
     for (const char* n : GameManager::kAppControllers)
         expected.push_back(std::string(n) + ":RegisterEvents");

@@ -1,8 +1,13 @@
 #include <filesystem>
 
 #include "ContentFixture.h"
+#include "engine/anim/AnimatorController.h"
+#include "game/content/CameraConfig.h"
+#include "game/content/Contest.h"
+#include "game/content/GameContent.h"
 #include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
+#include "game/core/GameConsts.h"
 #include "game/core/StatStatesGlobals.h"
 
 namespace cricket {
@@ -168,6 +173,90 @@ TEST_F(ContentReaderTest, SpriteSheets) {
                                [&](std::shared_ptr<const engine::SpriteData> s) { sprite = s; }));
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->name, "Red");
+}
+
+TEST_F(ContentReaderTest, AnimatorControllersLoadLikeOtherAssets) {
+    WriteFile(
+        root / "resources/States/QuickPlayController.json",
+        R"({"parameters": [], "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Idle",
+                  "states": [{"name": "Idle"}]}}]})");
+    std::shared_ptr<engine::AnimatorController> found,
+        missing = std::make_shared<engine::AnimatorController>();
+    EventAsync(LoadAnimatorControllerEvent(
+        "GameModeStateControllers", "States/QuickPlayController",
+        [&](std::shared_ptr<engine::AnimatorController> c) { found = c; }));
+    EventAsync(LoadAnimatorControllerEvent(
+        "GameModeStateControllers", "States/NoneController",
+        [&](std::shared_ptr<engine::AnimatorController> c) { missing = c; }));
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(missing);
+}
+
+TEST_F(ContentReaderTest, GameContentFromTheResourcesOrTheFirstInTheBundle) {
+    const std::string shipped =
+        std::getenv("CRICKET_RESOURCES") ? std::getenv("CRICKET_RESOURCES") : "";
+    ASSERT_FALSE(shipped.empty());
+    engine::Paths::resources = shipped;
+    {
+        engine::LogCapture log;
+        auto content = ContentReader::LoadAssetType<GameContent>(
+            std::string(GameConsts::DataConsts::ResourcesFilePath::GameContent));
+        ASSERT_TRUE(content);
+        ASSERT_TRUE(content->PlayerInfo && content->TeamInfo && content->TournamentInfo);
+        EXPECT_GE(content->TeamInfo->size(), 14u);
+        EXPECT_GE(content->PlayerInfo->size(), 11u * content->TeamInfo->size() / 2);
+        for (const auto& l : log.Lines()) EXPECT_EQ(l.level, engine::LogLevel::Info) << l.text;
+    }
+
+    engine::Assets::Reset();
+    engine::Paths::resources = root.string();
+    RegisterContentClasses();
+    WriteFile(
+        root / "bundles/GameContent/Catalogue.json",
+        R"({"_type": "GameContent", "PlayerInfo": [{"ID": 7, "PlayerName": "Avel Tor"}, {"ID": "seven"}],
+                  "TeamInfo": []})");
+    WriteFile(root / "bundles/GameContent/Other.json", R"({"_type": "ProbeAsset", "tag": "x"})");
+    LoadBundle("GameContent");
+    engine::LogCapture log;
+    auto all = engine::Assets::LoadAll<GameContent>("GameContent");
+    ASSERT_EQ(all.size(), 1u);
+    const auto& c = all.front();
+    ASSERT_TRUE(c->PlayerInfo);
+    ASSERT_EQ(c->PlayerInfo->size(), 1u);  // the unreadable record is left out
+    EXPECT_EQ(c->PlayerInfo->front()->PlayerName, "Avel Tor");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "GameContent - PlayerInfo entry 1 left out"));
+    ASSERT_TRUE(c->TeamInfo);
+    EXPECT_TRUE(c->TeamInfo->empty());
+    EXPECT_FALSE(c->TournamentInfo);
+}
+
+TEST_F(ContentReaderTest, CameraConfigAndContestRecords) {
+    WriteFile(root / "resources/CommonResources/CameraConfig.json",
+              R"({"_type": "CameraConfig", "atrributes": [
+                  {"preditedType": "Six", "fov": 40, "offset": [0, 2, -3], "freezeTime": 0.5},
+                  {"preditedType": 1, "fov": 50}]})");
+    WriteFile(root / "resources/Contest/ContestAsset.json",
+              R"({"_type": "Contest", "Note": "n", "DailyRewards": [{"RewardChangedOnDay": "Mon",
+                  "totalAmount": "100", "WinnersPrize": [{"amountPerPerson": "50"}, {"amountPerPerson": "25"}]}],
+                  "showRewardsAndText": [{"rewardType": "Mega", "showReward": true}]})");
+    auto cam = ContentReader::LoadAssetType<CameraConfig>(CameraConfig::kPath, "CommonResources");
+    ASSERT_TRUE(cam);
+    ASSERT_EQ(cam->atrributes.size(), 2u);
+    EXPECT_EQ(cam->atrributes[0].preditedType, ShotPredictionType::Six);
+    EXPECT_EQ(cam->atrributes[0].offset, engine::Vector3(0, 2, -3));
+    EXPECT_FLOAT_EQ(cam->atrributes[0].freezeTime, 0.5f);
+    EXPECT_EQ(cam->atrributes[1].preditedType, ShotPredictionType::Four);
+
+    auto contest = ContentReader::LoadAssetType<Contest>(Contest::kPath, "Contest");
+    ASSERT_TRUE(contest);
+    EXPECT_EQ(contest->Note, "n");
+    ASSERT_EQ(contest->DailyRewards.size(), 1u);
+    ASSERT_EQ(contest->DailyRewards[0].WinnersPrize.size(), 2u);
+    EXPECT_EQ(contest->DailyRewards[0].WinnersPrize[1].amountPerPerson, "25");
+    ASSERT_EQ(contest->showRewardsAndTexts.size(), 1u);
+    EXPECT_EQ(contest->showRewardsAndTexts[0].rewardType, ContestRewardType::Mega);
+    EXPECT_TRUE(contest->WeeklyRewards.empty());
 }
 
 // A container made through the content manager reads its bundle when loaded, else the resources.

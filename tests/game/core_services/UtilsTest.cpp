@@ -5,6 +5,10 @@
 #include <fstream>
 #include <random>
 
+#include "engine/log/Debug.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -49,6 +53,46 @@ TEST_F(UtilsSceneTest, FindChildGameObject) {
     EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "hidden", false), nullptr);
     EXPECT_EQ(Utils::FindChildGameObject(root->transform(), "Target"), nullptr);
     EXPECT_EQ(Utils::FindChildGameObject(nullptr, "a"), nullptr);
+}
+
+TEST_F(UtilsSceneTest, GetRayCastTranasfomCastsFromOneMetreAbove) {
+    engine::Physics::Reset();
+    engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(0.02));
+    GameObject* node = GameObject::Create("node");
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform()->SetPosition({0, 1, 5});
+    wall->AddComponent<engine::BoxCollider>()->size = {4, 0.5f, 1};  // only at the ray's height
+    engine::Engine::Instance().Step();
+
+    EXPECT_EQ(Utils::GetRayCastTranasfom(node->transform(), {0, 0, 1}, 10.0f), wall->transform());
+    EXPECT_EQ(Utils::GetRayCastTranasfom(node->transform(), {0, 0, 1}, 3.0f), nullptr);
+    EXPECT_EQ(Utils::GetRayCastTranasfom(node->transform(), {0, 0, -1}, 10.0f), nullptr);
+    node->transform()->SetPosition({0, 1, 0});  // the ray now passes above the wall
+    EXPECT_EQ(Utils::GetRayCastTranasfom(node->transform(), {0, 0, 1}, 10.0f), nullptr);
+    EXPECT_EQ(Utils::GetRayCastTranasfom(nullptr, {0, 0, 1}, 10.0f), nullptr);
+    engine::Physics::Reset();
+}
+
+TEST_F(UtilsSceneTest, NetworkHelpers) {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Http::Install();
+    engine::Http::SetReachabilityOverride(0);
+    EXPECT_FALSE(Utils::IsNetReachable());
+    engine::Http::SetReachabilityOverride(2);
+    EXPECT_TRUE(Utils::IsNetReachable());
+    engine::Http::SetReachabilityOverride(-1);
+
+    EXPECT_TRUE(Utils::IsWWWNotDone(nullptr));
+    // Nothing listens on port 1 of loopback: the request fails and counts as not done.
+    auto request = engine::HttpRequest::Get("http://127.0.0.1:1/none")->Send();
+    for (int i = 0; i < 500 && !request->isDone(); ++i) {
+        engine::Http::PumpFor(10);
+        engine::Engine::Instance().Step();
+    }
+    ASSERT_TRUE(request->isDone());
+    engine::LogCapture log;
+    EXPECT_TRUE(Utils::IsWWWNotDone(request.get()));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "http://127.0.0.1:1/none : "));
 }
 
 TEST(UtilsTest, ClampAngle) {

@@ -1,0 +1,66 @@
+#include "game/content/Contest.h"
+
+#include "game/core/JsonFields.h"
+
+namespace cricket {
+namespace {
+
+void ReadRewards(JsonFields::Reader& r, const char* name,
+                 std::vector<Contest::RewardTypeAndPrizes>& out) {
+    const auto* list = r.Find(name);
+    if (!list) return;
+    if (!list->is_array()) return r.Bad(name);
+    std::vector<Contest::RewardTypeAndPrizes> rows;
+    for (const auto& e : *list) {
+        Contest::RewardTypeAndPrizes row;
+        JsonFields::Reader f(e);
+        f("RewardChangedOnDay", row.RewardChangedOnDay)("totalAmount", row.totalAmount);
+        if (const auto* prizes = f.Find("WinnersPrize")) {
+            if (!prizes->is_array()) {
+                f.Bad("WinnersPrize");
+            } else {
+                for (const auto& p : *prizes) {
+                    Contest::UserPriceDetails d;
+                    JsonFields::Reader pf(p);
+                    pf("amountPerPerson", d.amountPerPerson);
+                    if (!pf.ok()) f.Bad("WinnersPrize");
+                    row.WinnersPrize.push_back(d);
+                }
+            }
+        }
+        if (!f.ok()) r.Bad(std::string(name) + " (" + f.Errors() + ")");
+        rows.push_back(std::move(row));
+    }
+    out = std::move(rows);
+}
+
+}  // namespace
+
+bool Contest::ReadJson(const nlohmann::json& j, std::string& error) {
+    JsonFields::Reader r(j);
+    ReadRewards(r, "DailyRewards", DailyRewards);
+    ReadRewards(r, "WeeklyRewards", WeeklyRewards);
+    ReadRewards(r, "MegaRewards", MegaRewards);
+    if (const auto* list = r.Find("showRewardsAndText")) {
+        if (!list->is_array()) {
+            r.Bad("showRewardsAndText");
+        } else {
+            std::vector<showRewardsAndText> rows;
+            for (const auto& e : *list) {
+                showRewardsAndText row;
+                JsonFields::Reader f(e);
+                f("rewardType", row.rewardType)("showReward", row.showReward)("showCommingSoon",
+                                                                              row.showCommingSoon);
+                if (!f.ok()) r.Bad("showRewardsAndText (" + f.Errors() + ")");
+                rows.push_back(row);
+            }
+            showRewardsAndTexts = std::move(rows);
+        }
+    }
+    r("TermsAndConditions", TermsAndConditions)("ContestDetails", ContestDetails)("Note", Note);
+    r("TournamentDescription", TournamentDescription);
+    error = r.Errors();
+    return r.ok();
+}
+
+}  // namespace cricket

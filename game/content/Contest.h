@@ -1,0 +1,56 @@
+#pragma once
+// Contest rewards and texts, the data asset "Contest/ContestAsset".
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/core/DataAssetBase.h"
+#include "game/core/GameConsts.h"
+
+namespace cricket {
+
+enum class ContestRewardType : int { Daily = 0, Weekly = 1, Mega = 2 };
+template <>
+struct EnumTable<ContestRewardType> {
+    static constexpr std::array<std::pair<ContestRewardType, std::string_view>, 3> entries{{
+        {ContestRewardType::Daily, "Daily"},
+        {ContestRewardType::Weekly, "Weekly"},
+        {ContestRewardType::Mega, "Mega"},
+    }};
+};
+
+class Contest : public DataAssetBase {
+public:
+    static constexpr const char* kPath = "Contest/ContestAsset";
+    static constexpr const char* kTypeName = "Contest";
+
+    struct UserPriceDetails {
+        std::string amountPerPerson;
+    };
+    struct RewardTypeAndPrizes {
+        std::string RewardChangedOnDay;
+        std::string totalAmount;
+        std::vector<UserPriceDetails> WinnersPrize;
+    };
+    struct showRewardsAndText {
+        ContestRewardType rewardType = ContestRewardType::Daily;
+        bool showReward = false;
+        bool showCommingSoon = false;
+    };
+
+    std::vector<RewardTypeAndPrizes> DailyRewards;
+    std::vector<RewardTypeAndPrizes> WeeklyRewards;
+    std::vector<RewardTypeAndPrizes> MegaRewards;
+    std::vector<showRewardsAndText> showRewardsAndTexts;  // "showRewardsAndText" in the data
+    std::string TermsAndConditions;
+    std::string ContestDetails;
+    std::string Note;
+    std::string TournamentDescription;
+
+protected:
+    bool ReadJson(const nlohmann::json& j, std::string& error) override;
+};
+
+}  // namespace cricket
