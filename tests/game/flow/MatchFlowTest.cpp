@@ -116,8 +116,11 @@ protected:
         return nullptr;
     }
 
-    // Loads "Game" and installs the doubles, then queues the game data's readiness.
+    // Loads "Game" and installs the doubles, then queues the game data's readiness. The game
+    // manager is made first and held in the start-up state, so no application controller is
+    // built: the doubles alone serve the teams and the assets.
     void LoadMatch() {
+        GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
         handler = engine::FindObjectOfType<CricketSceneHandler>();
         ASSERT_TRUE(handler);
@@ -143,9 +146,8 @@ protected:
             journal.push_back("MatchCompleted");
             result = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
         });
-        // The game data controller queues its readiness after the load, as after every load.
-        initDone = 0;
         Listen<DataInitializationDoneEvent>(this, [this](DataInitializationDoneEvent&) { ++initDone; });
+        EventSync(DataInitializationDoneEvent(true));
     }
 
     // The field and the screens.
