@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -68,6 +69,17 @@ void RegisterMediaAssetKinds() {
             if (!c) Debug::LogError("State machine '" + f.path + "': " + error);
             return c;
         });
+    // Sprites that UI templates name: "path", or "sheetPath#spriteName", in the resources.
+    Image::spriteResolver() = [](const std::string& ref) -> std::shared_ptr<Sprite> {
+        AssetStatus status = AssetStatus::Missing;
+        size_t hash = ref.find('#');
+        auto sprite =
+            hash == std::string::npos
+                ? Assets::Load<Sprite>(ref, &status)
+                : LoadSpriteFromSheet("", ref.substr(0, hash), ref.substr(hash + 1), &status);
+        if (!sprite) Debug::LogWarning("UI sprite '" + ref + "' not loaded: " + ToString(status));
+        return sprite;
+    };
 }
 
 std::shared_ptr<Sprite> LoadSpriteFromSheet(const std::string& bundle, const std::string& sheetPath,

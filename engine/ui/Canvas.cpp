@@ -12,7 +12,9 @@ namespace engine {
 RectTransform* UIBehaviour::rectTransform() const {
     if (!gameObject()) return nullptr;
     if (auto* rt = RectTransform::Of(gameObject()->transform())) return rt;
-    return gameObject()->UseTransform<RectTransform>();
+    auto* rt = gameObject()->UseTransform<RectTransform>();
+    rt->AdoptPose();
+    return rt;
 }
 
 GameObject* ResolveObjectPath(const GameObject* owner, const std::string& path) {
@@ -125,9 +127,39 @@ void Canvas::UpdateScreenRect() {
         rt->SetAnchors({0, 0}, {0, 0});
     if (rt->pivot() != Vector2(0.5f, 0.5f)) rt->SetPivot({0.5f, 0.5f});
     if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    if (Transform* p = rt->parent()) {
+        // Under another object: placed over the screen in world space.
+        Vector3 want(center, 0.0f);
+        if (rt->position() != want) rt->SetPosition(want);
+        if (rt->rotation() != Quat::identity) rt->SetRotation(Quat::identity);
+        Vector3 ps = p->lossyScale();
+        Vector3 ls(ps.x != 0 ? s / ps.x : s, ps.y != 0 ? s / ps.y : s, ps.z != 0 ? s / ps.z : s);
+        if (rt->localScale() != ls) rt->SetLocalScale(ls);
+        return;
+    }
     if (rt->anchoredPosition() != center) rt->SetAnchoredPosition(center);
     if (rt->localScale() != Vector3(s, s, s)) rt->SetLocalScale({s, s, s});
     if (rt->localRotation() != Quat::identity) rt->SetLocalRotation(Quat::identity);
+}
+
+std::vector<Canvas*> Canvas::SortingCanvases() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : EnabledCanvases())
+        if (c->isActiveAndEnabled() && (c->overrideSorting || c->isRootCanvas())) out.push_back(c);
+    return out;
+}
+
+Canvas::RenderMode Canvas::effectiveRenderMode() const {
+    Canvas* root = rootCanvas();
+    return root ? root->renderMode_ : renderMode_;
+}
+
+bool SortsSeparately(const Transform* t) {
+    bool separate = false;
+    CanvasesOn(t, [&](Canvas* c) {
+        if (c->overrideSorting) separate = true;
+    });
+    return separate;
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -279,6 +311,8 @@ struct RaycastWalk {
     void Visit(Transform* t, const Matrix4x4& parentMatrix, bool blocks, bool root) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
+        // A nested canvas that sorts on its own is hit-tested by its own raycaster.
+        if (!root && SortsSeparately(t)) return;
         Matrix4x4 m =
             root ? t->localToWorldMatrix()
                  : parentMatrix * TRS(t->localPosition(), t->localRotation(), t->localScale());
@@ -317,7 +351,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     auto* canvas = GetComponent<Canvas>();
     if (!canvas || !IsActive()) return;
     std::vector<RaycastResult> hits;
-    bool world = canvas->renderMode() == Canvas::RenderMode::WorldSpace;
+    bool world = canvas->effectiveRenderMode() == Canvas::RenderMode::WorldSpace;
     auto& proj = Canvas::projection();
     if (world && !proj.screenPointToRay) return;
     RaycastWalk walk{screenPoint, canvas, world, world ? proj.screenPointToRay(screenPoint) : Ray(),

@@ -48,6 +48,13 @@ public:
 
     // Enabled root canvases, in enable order.
     static std::vector<Canvas*> RootCanvases();
+    // Root canvases and nested canvases that override sorting: each is drawn and hit-tested
+    // on its own, by sorting order (overlays over the others).
+    static std::vector<Canvas*> SortingCanvases();
+    // A nested canvas that sorts on its own.
+    bool sortsOnItsOwn() const { return overrideSorting && !isRootCanvas(); }
+    // Render mode of the root canvas above it.
+    RenderMode effectiveRenderMode() const;
     static Canvas* RootCanvasOf(const GameObject* go);
     // Brings every canvas's sizes and layouts up to date now.
     static void ForceUpdateCanvases();
@@ -89,6 +96,9 @@ public:
     float ComputeScale(Vector2 screen) const;
     void Apply();
 };
+
+// True when an enabled canvas on the object sorts on its own (override sorting).
+bool SortsSeparately(const Transform* t);
 
 // Makes its canvas's graphics reachable by pointer raycasts.
 class GraphicRaycaster : public UIBehaviour {

@@ -119,6 +119,10 @@ void Dropdown::Show() {
         brt->SetParent(canvas->transform(), false);
         brt->Stretch();
         brt->SetAsLastSibling();
+        auto* bc = blocker->AddComponent<Canvas>();
+        bc->overrideSorting = true;
+        bc->SetSortingOrder(29999);
+        blocker->AddComponent<GraphicRaycaster>();
         blocker->AddComponent<Image>()->SetColor(Color::clear());
         blocker->AddComponent<Button>()->onClick.AddListener([this] { Hide(); });
         blocker_ = blocker;
@@ -130,6 +134,11 @@ void Dropdown::Show() {
     lrt->SetPivot({0.5f, 1});
     lrt->SetAnchoredPosition({0, 0});
     lrt->SetSizeDelta({0, itemHeight * static_cast<float>(options_.size())});
+    // Its own canvas puts the list over everything, the blocker included.
+    auto* lc = list->AddComponent<Canvas>();
+    lc->overrideSorting = true;
+    lc->SetSortingOrder(30000);
+    list->AddComponent<GraphicRaycaster>();
     list->AddComponent<Image>();
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->childForceExpandHeight = false;
@@ -156,8 +165,6 @@ void Dropdown::Show() {
         });
     }
     list_ = list;
-    // The list draws over the dropdown's later siblings.
-    transform()->SetAsLastSibling();
 }
 
 void Dropdown::Hide() {

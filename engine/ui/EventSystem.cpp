@@ -63,11 +63,11 @@ const PointerEventData* EventSystem::pointerData(int pointerId) const {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
-    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    std::vector<Canvas*> canvases = Canvas::SortingCanvases();
     // Overlay canvases are over everything else; higher sorting orders are nearer.
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        bool ao = a->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-        bool bo = b->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool ao = a->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool bo = b->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return ao;
         return a->sortingOrder() > b->sortingOrder();
     });
@@ -223,39 +223,46 @@ void EventSystem::ProcessDrag(PointerEventData& d) {
     ExecuteEvents::Execute<IDragHandler>(drag, d, &IDragHandler::OnDrag);
 }
 
-void EventSystem::HandlePointerExitAndEnter(PointerEventData& d, GameObject* newEnter) {
+void EventSystem::HandlePointerExitAndEnter(PointerEventData& d, GameObject* newEnterRaw) {
+    // Handlers may destroy objects: chains are held by weak handles.
+    Ref<GameObject> newEnter(newEnterRaw);
     GameObject* oldEnter = d.pointerEnter.get();
-    if (!newEnter || !oldEnter) {
+    if (!newEnterRaw || !oldEnter) {
         auto hovered = d.hovered;
         for (auto& h : hovered)
             if (GameObject* g = h.get())
                 ExecuteEvents::Execute<IPointerExitHandler>(g, d,
                                                             &IPointerExitHandler::OnPointerExit);
         d.hovered.clear();
-        if (!newEnter) {
+        if (!newEnterRaw) {
             d.pointerEnter = nullptr;
             return;
         }
     }
-    if (oldEnter == newEnter) return;
-    GameObject* common = FindCommonRoot(oldEnter, newEnter);
-    if (oldEnter) {
-        for (Transform* t = oldEnter->transform(); t; t = t->parent()) {
-            if (common && common->transform() == t) break;
-            ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), d,
-                                                        &IPointerExitHandler::OnPointerExit);
-            auto& hv = d.hovered;
-            hv.erase(std::remove_if(
-                         hv.begin(), hv.end(),
-                         [&](const Ref<GameObject>& r) { return r.get() == t->gameObject(); }),
-                     hv.end());
-        }
+    if (oldEnter == newEnterRaw) return;
+    GameObject* common = FindCommonRoot(oldEnter, newEnterRaw);
+    std::vector<Ref<GameObject>> exits, enters;
+    for (Transform* t = oldEnter ? oldEnter->transform() : nullptr; t; t = t->parent()) {
+        if (common && common->transform() == t) break;
+        exits.push_back(t->gameObject());
     }
-    d.pointerEnter = newEnter;
-    for (Transform* t = newEnter->transform(); t && t->gameObject() != common; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t->gameObject(), d,
-                                                     &IPointerEnterHandler::OnPointerEnter);
-        d.hovered.push_back(t->gameObject());
+    for (Transform* t = newEnterRaw->transform(); t && t->gameObject() != common; t = t->parent())
+        enters.push_back(t->gameObject());
+    for (auto& r : exits) {
+        GameObject* g = r.get();
+        if (!g) continue;
+        ExecuteEvents::Execute<IPointerExitHandler>(g, d, &IPointerExitHandler::OnPointerExit);
+        auto& hv = d.hovered;
+        hv.erase(std::remove_if(hv.begin(), hv.end(),
+                                [&](const Ref<GameObject>& h) { return h.get() == g || !h; }),
+                 hv.end());
+    }
+    d.pointerEnter = newEnter.get();
+    for (auto& r : enters) {
+        GameObject* g = r.get();
+        if (!g) continue;
+        ExecuteEvents::Execute<IPointerEnterHandler>(g, d, &IPointerEnterHandler::OnPointerEnter);
+        d.hovered.push_back(g);
     }
 }
 

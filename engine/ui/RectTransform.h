@@ -64,6 +64,14 @@ public:
     // Recomputes the local position from the anchors and the parent's rect, and the children
     // after it when this rect changed.
     void Recalculate();
+    // Takes the current local position as the anchored one (after replacing a plain
+    // Transform, whose pose it inherits).
+    void AdoptPose() {
+        bool was = applying_;
+        applying_ = false;
+        OnTransformChanged();
+        applying_ = was;
+    }
 
 protected:
     void OnTransformChanged() override;

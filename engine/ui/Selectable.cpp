@@ -465,13 +465,22 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     Rect r = area->rect();
     int a = axis();
     if (r.size()[a] <= 0) return;
-    float val = Mathf::Clamp01((local - r.min())[a] / r.size()[a]);
+    float val = Mathf::Clamp01((local - offset_ - r.min())[a] / r.size()[a]);
     SetNormalizedValue(reverse() ? 1 - val : val);
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (!LeftButton(e) || !IsActive() || !IsInteractable()) return;
+    offset_ = {0, 0};
+    RectTransform* handle = handleRect();
+    Vector2 local;
+    // Grabbing the handle keeps the point grabbed under the pointer; elsewhere it jumps.
+    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position) &&
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, &local)) {
+        offset_ = local - handle->rect().center();
+        return;
+    }
     UpdateDrag(e);
 }
 

@@ -226,6 +226,7 @@ private:
     }
     float minValue_ = 0, maxValue_ = 1, value_ = 0;
     bool wholeNumbers_ = false;
+    Vector2 offset_{0, 0};  // grab point within the handle
     PathRef<RectTransform> fillRect_, handleRect_;
 };
 

@@ -76,6 +76,7 @@ struct DrawWalk {
                Rect clip) {
         GameObject* go = t->gameObject();
         if (!go->activeInHierarchy()) return;
+        if (!root && SortsSeparately(t)) return;  // drawn in its own list
         Matrix4x4 m =
             root ? t->localToWorldMatrix()
                  : parentMatrix * TRS(t->localPosition(), t->localRotation(), t->localScale());
@@ -127,6 +128,7 @@ struct DrawWalk {
                         item.fillOrigin = img->fillOrigin;
                         item.fillClockwise = img->fillClockwise;
                         item.preserveAspect = img->preserveAspect;
+                        item.fillCenter = img->fillCenter;
                         break;
                     }
                     case Graphic::Kind::RawImage: {
@@ -141,6 +143,7 @@ struct DrawWalk {
                         item.kind = UIDrawItem::Kind::Text;
                         item.text = txt->text();
                         item.fontSize = txt->fontSize();
+                        item.font = txt->font;
                         item.fontStyle = txt->fontStyle;
                         item.alignment = txt->alignment;
                         item.horizontalOverflow = txt->horizontalOverflow;
@@ -208,11 +211,11 @@ void UISystem::Install() {
 }
 
 std::vector<UIDrawList> UISystem::CollectDrawLists() {
-    std::vector<Canvas*> canvases = Canvas::RootCanvases();
+    std::vector<Canvas*> canvases = Canvas::SortingCanvases();
     // World and camera canvases first, overlays last; higher sorting orders later.
     std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) {
-        bool ao = a->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-        bool bo = b->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool ao = a->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        bool bo = b->effectiveRenderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
         if (ao != bo) return bo;
         return a->sortingOrder() < b->sortingOrder();
     });
@@ -220,9 +223,9 @@ std::vector<UIDrawList> UISystem::CollectDrawLists() {
     for (Canvas* c : canvases) {
         UIDrawList list;
         list.canvas = c;
-        list.renderMode = c->renderMode();
+        list.renderMode = c->effectiveRenderMode();
         list.sortingOrder = c->sortingOrder();
-        DrawWalk walk{&list, c->renderMode() == Canvas::RenderMode::WorldSpace};
+        DrawWalk walk{&list, list.renderMode == Canvas::RenderMode::WorldSpace};
         float alpha = 1.0f;
         if (Transform* p = c->transform()->parent())
             alpha = CanvasGroup::GroupAlpha(p->gameObject());

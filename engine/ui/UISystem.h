@@ -28,12 +28,14 @@ struct UIDrawItem {
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool fillCenter = true;
     // RawImage
     std::shared_ptr<Texture2D> texture;
     Rect uvRect{0, 0, 1, 1};
     // Text
     std::string text;
     int fontSize = 0;
+    std::string font;
     Text::FontStyle fontStyle = Text::FontStyle::Normal;
     TextAnchor alignment = TextAnchor::UpperLeft;
     Text::HorizontalWrapMode horizontalOverflow = Text::HorizontalWrapMode::Wrap;

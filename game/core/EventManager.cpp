@@ -90,6 +90,7 @@ void EventManager::SetChain(ClassEntry& entry, std::vector<std::shared_ptr<Wrapp
     auto* c = new Chain();
     for (auto& w : items) {
         c->items.push_back(w.get());
+        c->calls.push_back(Call{w->call, w.get()});
         c->hasOnce = c->hasOnce || w->once;
     }
     c->owners = std::move(items);
@@ -150,7 +151,7 @@ void EventManager::DeliverSlow(GameEvent& e) {
         engine::Debug::LogWarning("Event: " + FullTypeName(type) + " has no listeners");
         return;
     }
-    Run(*entry, e);
+    Run(*entry, entry->chain.get(), e);
 }
 
 void EventManager::ListenerFailed(GameEvent& e) {

@@ -170,10 +170,15 @@ private:
         bool once = false;
         bool spent = false;
     };
+    struct Call {
+        EventDelegateBase::Call fn;
+        const Wrapper* wrapper;
+    };
     struct Chain {
         int refs = 0;
         bool hasOnce = false;
-        std::vector<Wrapper*> items;  // owned through `owners`; raw for a cheap walk
+        std::vector<Wrapper*> items;  // owned through `owners`
+        std::vector<Call> calls;      // the same listeners, flat for the delivery walk
         std::vector<std::shared_ptr<Wrapper>> owners;
     };
     class ChainRef {
@@ -206,7 +211,7 @@ private:
     struct Slot {
         const std::type_info* type = nullptr;
         ClassEntry* entry = nullptr;
-        const Chain* chain = nullptr;  // mirrors entry->chain
+        Chain* chain = nullptr;  // mirrors entry->chain
     };
 
     void Add(const std::type_info& type, const EventDelegateBase& d, bool once);
@@ -220,22 +225,22 @@ private:
             const Slot& s = slotData_[i];
             if (s.type == type) {
                 if (!s.chain) break;
-                Run(*s.entry, e);
+                Run(*s.entry, s.chain, e);
                 return;
             }
             if (!s.type) break;
         }
         DeliverSlow(e);
     }
-    void Run(ClassEntry& entry, GameEvent& e) {
-        ChainRef chain = entry.chain;  // this delivery keeps the chain it started with
-        if (chain->hasOnce) {
-            RunWithOnce(entry, *chain.get(), e);
+    void Run(ClassEntry& entry, Chain* c, GameEvent& e) {
+        ChainRef chain(c);  // this delivery keeps the chain it started with
+        if (c->hasOnce) {
+            RunWithOnce(entry, *c, e);
             return;
         }
-        for (Wrapper* w : chain->items) {
+        for (const Call& call : c->calls) {
             try {
-                w->call(*w, e);
+                call.fn(*call.wrapper, e);
             } catch (...) {
                 ListenerFailed(e);
             }

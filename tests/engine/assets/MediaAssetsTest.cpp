@@ -5,6 +5,7 @@
 #include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 using engine::Assets;
@@ -112,6 +113,18 @@ TEST_F(MediaAssetsTest, UISpritesShareTheirSheetTexture) {
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->name, "Coin");
     EXPECT_EQ(coin->rect, engine::Rect(0, 0, 1, 2));
+
+    // Images in templates name sprites by path, or sheet and sprite.
+    engine::Image image;
+    image.ReadFields(nlohmann::json{{"sprite", "UI/Icons#Bottom"}});
+    EXPECT_EQ(image.sprite(), bottom);
+    image.ReadFields(nlohmann::json{{"sprite", "UI/Coin"}});
+    EXPECT_EQ(image.sprite(), coin);
+    engine::LogCapture log;
+    image.ReadFields(nlohmann::json{{"sprite", "UI/Nothing"}});
+    EXPECT_EQ(image.sprite(), nullptr);
+    EXPECT_EQ(image.spriteName(), "UI/Nothing");
+    EXPECT_TRUE(log.Contains("UI/Nothing"));
 }
 
 }  // namespace

@@ -232,6 +232,8 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     dd->SetValue(2);
     EXPECT_EQ(seen, (std::vector<int>{2}));
 
+    // A later sibling covers the place where the list opens; the list sorts over it.
+    MakeImage(canvas->transform(), "Footer", {0, -80}, {400, 100});
     Frames(1);
     UITestDriver::TapAt({640, 360});
     ASSERT_TRUE(dd->IsExpanded());
@@ -289,6 +291,26 @@ TEST_F(ControlsTest, CopiesOfControlsStartDetachedFromTheOriginalsState) {
     EXPECT_EQ(closed->options().size(), 2u);
     closed->Hide();  // must not close the original's list
     EXPECT_TRUE(dd->IsExpanded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, SliderHandleKeepsTheGrabPointWhileDragged) {
+    MakeEventSystem();
+    auto* s = MakeImage(canvas->transform(), "Volume", {0, 0}, {200, 20})
+                  ->gameObject()
+                  ->AddComponent<Slider>();
+    RectTransform* area = MakeRect(s->transform(), "Handle Slide Area", {0, 0}, {200, 20});
+    RectTransform* handle = MakeRect(area, "Handle", {0, 0}, {20, 0});
+    handle->gameObject()->AddComponent<Image>();
+    s->SetHandleRect(handle);
+    s->SetValue(0.5f);
+    Frames(1);
+    ExpectRect(ScreenRect(handle), 630, 350, 20, 20);
+    UITestDriver::Drag({645, 360}, {695, 360}, 5);
+    EXPECT_NEAR(s->value(), 0.75f, 1e-4f);  // the handle's centre went 50 px right
 }
 
 }  // namespace

@@ -256,3 +256,36 @@ TEST_F(UITest, AlphaFadeRunsOnScaledOrUnscaledTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys its own object when the pointer leaves or clicks.
+class SelfDestroyer : public Component, public IPointerExitHandler, public IPointerClickHandler {
+public:
+    void OnPointerExit(PointerEventData&) override { DestroyImmediate(gameObject()); }
+    void OnPointerClick(PointerEventData&) override { DestroyImmediate(gameObject()); }
+};
+
+TEST_F(UITest, HandlersThatDestroyTheirObjectMidEventAreSafe) {
+    MakeEventSystem();
+    Canvas* canvas = MakeCanvas();
+    Image* outer = MakeImage(canvas->transform(), "Outer", {0, 0}, {400, 400});
+    Image* inner = MakeImage(outer->transform(), "Inner", {0, 0}, {100, 100});
+    inner->gameObject()->AddComponent<SelfDestroyer>();
+    outer->gameObject()->AddComponent<SelfDestroyer>();
+    Frames(1);
+    Input::QueueMouseMove({640, 360});
+    Frames(1);
+    Input::QueueMouseMove({10, 10});  // both leave and both go
+    Frames(2);
+    EXPECT_EQ(UITestDriver::Find("Outer"), nullptr);
+
+    Image* button = MakeImage(canvas->transform(), "Once", {0, 0}, {100, 100});
+    button->gameObject()->AddComponent<SelfDestroyer>();
+    Frames(1);
+    UITestDriver::TapAt({640, 360});
+    Frames(1);
+    EXPECT_EQ(UITestDriver::Find("Once"), nullptr);
+}
+
+}  // namespace

@@ -248,6 +248,19 @@ TEST_F(LayoutFixture, ContentSizeFitterTakesTheGroupsPreferredSizeAndFollowsNewC
     EXPECT_NEAR(group->rect().height, 6 + 20 * 4 + 4 * 3 + 6, 1e-3f);
 }
 
+TEST_F(UITest, CanvasUnderAnotherObjectStillCoversTheScreen) {
+    auto* holder = GameObject::Create("Holder");
+    holder->transform()->SetPosition({5, 7, 9});
+    holder->transform()->SetLocalScale({2, 2, 2});
+    Canvas* canvas = MakeCanvas("Nested", true);
+    canvas->transform()->SetParent(holder->transform(), false);
+    Screen::SetResolution(1920, 1080);
+    Frames(1);
+    ExpectRect(ScreenRect(canvas->rectTransform()), 0, 0, 1920, 1080);
+    RectTransform* r = MakeRect(canvas->transform(), "R", {0, 0}, {100, 100});
+    ExpectRect(ScreenRect(r), 885, 465, 150, 150);
+}
+
 TEST_F(UITest, TextWithSizeFitterGrowsWithItsString) {
     Canvas* canvas = MakeCanvas();
     RectTransform* rt = MakeRect(canvas->transform(), "Label", {0, 0}, {10, 10});

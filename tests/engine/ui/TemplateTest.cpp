@@ -79,6 +79,20 @@ TEST_F(UITest, ScreenFromJsonIsClickedByName) {
     EXPECT_EQ(Top(UITestDriver::ScreenCenter(play->gameObject())), "Play");
 }
 
+TEST_F(UITest, WidgetWithoutARectTransformGetsOneWhereItStands) {
+    Canvas* canvas = MakeCanvas();
+    nlohmann::json j = {{"name", "Badge"},
+                        {"transform", {{"position", {10, 20, 0}}}},
+                        {"components", {{{"type", "Image"}}}}};
+    GameObject* go = UISystem::Instantiate(j, canvas->transform());
+    Frames(1);
+    auto* rt = RectTransform::Of(go->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(10, 20));
+    ExpectRect(ScreenRect(rt), 600, 330, 100, 100);
+    EXPECT_EQ(Top({650, 380}), "Badge");
+}
+
 TEST_F(UITest, WorldSpaceCanvasUsesTheCameraProjection) {
     nlohmann::json label = {{"name", "SkillLabel"},
                             {"transform", {{"scale", {0.00025, 0.00025, 0.00025}}}},
