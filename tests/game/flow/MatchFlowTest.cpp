@@ -212,8 +212,12 @@ protected:
     std::shared_ptr<CricketMatchCompleted> result;
 };
 
-TEST_F(MatchFlowTest, OneOverMatchIsPlayedThroughTheStateMachineToTheResult) {
+class MatchFlowPerMachine : public MatchFlowTest,
+                            public ::testing::WithParamInterface<std::pair<const char*, std::vector<int>>> {};
+
+TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResult) {
     using W = WicketType;
+    mode.machine = GetParam().first;
     script = {{4, W::None}, {1, W::None}, {0, W::Bowled}, {6, W::None}, {0, W::None}, {2, W::None},
               {1, W::None}, {1, W::None}, {4, W::None}, {0, W::Caught}, {0, W::None}, {1, W::None}};
     LoadMatch();
@@ -239,7 +243,7 @@ TEST_F(MatchFlowTest, OneOverMatchIsPlayedThroughTheStateMachineToTheResult) {
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "BatsmanExit"), 2);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "Cheerleaders"), 1) << "one six";
     EXPECT_EQ(reviveOffers, 1) << "only the user's own batsman is offered a revive";
-    EXPECT_EQ(screens, (std::vector<int>{2, 1})) << "innings end, then the result";
+    EXPECT_EQ(screens, GetParam().second) << "the batsman choice where the machine has it, the innings end, the result";
 
     // The last ball: its match data, the innings end, then the result.
     ASSERT_GE(journal.size(), 3u);
@@ -259,6 +263,11 @@ TEST_F(MatchFlowTest, OneOverMatchIsPlayedThroughTheStateMachineToTheResult) {
     EXPECT_EQ(result->loosingTeam->totalWicketsFallen(), 1);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameManager::GameState::InGame);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedMachines, MatchFlowPerMachine,
+    ::testing::Values(std::make_pair("States/QuickPlayModeController", std::vector<int>{2, 1}),
+                      std::make_pair("States/GameStatesController", std::vector<int>{3, 2, 1})));
 
 }  // namespace
 }  // namespace cricket::flowtest
