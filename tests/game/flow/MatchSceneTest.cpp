@@ -6,6 +6,7 @@
 #include "Resources.h"
 #include "app/Modules.h"
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -23,6 +24,7 @@
 #include "game/match/CricketSceneHandler.h"
 #include "game/match/GameController.h"
 #include "game/match/InGameManager.h"
+#include "game/simulation/InputManager.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -140,6 +142,22 @@ TEST_F(MatchSceneTest, WithoutAGameModeTheSceneIsNotSetUp) {
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(CameraGone());
+}
+
+TEST_F(MatchSceneTest, TouchInputIsReadAfterTheDrainAndHeardOneFrameLater) {
+    Initialise(nullptr);
+    Frames(2);
+    ASSERT_TRUE(handler->inputManager) << "made when the handler starts";
+    int taps = 0;
+    EventManager::Instance().AddListener<TAPEvent>(
+        EventManager::EventDelegate<TAPEvent>::Bind(&taps, [&](TAPEvent&) { ++taps; }));
+    engine::Input::QueueTouch(0, engine::TouchPhase::Began, {100, 100});
+    Frames(1);
+    engine::Input::QueueTouch(0, engine::TouchPhase::Ended, {100, 100});
+    Frames(1);
+    EXPECT_EQ(taps, 0) << "queued after this frame's drain";
+    Frames(1);
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(MatchSceneTest, GameControllerAttachesTheMachineAndForwardsRequests) {
