@@ -130,7 +130,8 @@ void InGameManager::RetreiveStates() {
 }
 
 InGameStateType InGameManager::CurrentState() const {
-    return currentState ? currentState->stateID : InGameStateType::None;
+    // The behaviours live with the machine: once it is gone, so is the current state.
+    return (currentState && animatorController) ? currentState->stateID : InGameStateType::None;
 }
 
 void InGameManager::SetStateTo(GameState* state) {
@@ -233,7 +234,7 @@ void InGameManager::resetAnimatorParameters() {
 std::shared_ptr<DefaultUtils> InGameManager::GetDefaultUtils() const { return commander_; }
 
 void InGameManager::OnClick(float x, float y, float z) {
-    if (currentState) currentState->OnClick(x, y, z);
+    if (currentState && animatorController) currentState->OnClick(x, y, z);
 }
 
 void InGameManager::SetBool(int id, bool v) {

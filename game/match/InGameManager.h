@@ -37,7 +37,7 @@ public:
     void OnStateChanged(InGameStateType state, StateOperation operation);
     InGameStateType CurrentState() const;
     InGameStateType LastReportedState() const { return _curentState; }
-    GameState* currentGameState() const { return currentState; }
+    GameState* currentGameState() const { return animatorController ? currentState : nullptr; }
 
     void CompleteCurrentState();
     // Starts the state timer by hand: the current state completes after `duration` seconds.
