@@ -17,6 +17,8 @@
 #include "game/core/CoreServices.h"
 #include "game/startup/SplashScene.h"
 #include "game/simulation/BallClasses.h"
+#include "game/match/MatchModule.h"
+#include "game/simulation/InputManager.h"
 
 namespace cricket::app {
 
@@ -33,6 +35,8 @@ void RegisterClasses() {
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
+    RegisterMatchClasses();
+    InstallSceneInput();
 }
 
 // Per-frame services of the engine.

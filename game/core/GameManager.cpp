@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include "engine/net/Http.h"
+#include "engine/render/Texture2D.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -123,9 +126,25 @@ engine::Coroutine GameManager::StartGenericCoroutine(engine::Routine routine) {
 
 void GameManager::DownloadImageFromURL(const std::string& url, PictureCallback callback) {
     if (url.empty() || !callback) return;
-    // Pictures arrive once the HTTP client exists; until then the callback is never called,
-    // as for a failed download.
-    engine::Debug::Log("GameManager : picture download unavailable, skipped " + url);
+    StartGenericCoroutine(DownloadImage(url, std::move(callback)));
+}
+
+engine::Routine GameManager::DownloadImage(std::string url, PictureCallback callback) {
+    auto request = engine::HttpRequest::Get(url)->Send();
+    engine::Debug::Log("GameManager : picture request done at once: " + std::string(request->isDone() ? "true" : "false"));
+    co_await engine::WaitForAsync(request);
+    if (!request->succeeded()) {
+        engine::Debug::LogWarning("GameManager : picture download failed: " + request->error());
+        co_return;
+    }
+    // A picture of the response's own size and format, without mip levels.
+    auto picture = engine::Texture2D::Create(1, 1);
+    if (!picture || !picture->LoadImage(request->data())) {
+        engine::Debug::LogWarning("GameManager : the response is not a picture: " + url);
+        co_return;
+    }
+    engine::Debug::Log("GameManager : picture downloaded from " + url);
+    callback(picture);
 }
 
 void GameManager::QuitApplication() {

@@ -108,6 +108,7 @@ private:
     void IntializeAppControllers();
     void InitAppController(const std::shared_ptr<IController>& controller);
     void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
+    engine::Routine DownloadImage(std::string url, PictureCallback callback);
 
     GameState _previousState = GameState::NullState;
     GameState _currentState = GameState::NullState;

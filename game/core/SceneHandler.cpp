@@ -16,6 +16,22 @@
 
 namespace cricket {
 
+namespace {
+SceneHandler::InputFactory& InputFactorySlot() {
+    static SceneHandler::InputFactory f;
+    return f;
+}
+SceneHandler::InputStep& InputStepSlot() {
+    static SceneHandler::InputStep f;
+    return f;
+}
+}  // namespace
+
+void SceneHandler::SetInputHooks(InputFactory make, InputStep step) {
+    InputFactorySlot() = std::move(make);
+    InputStepSlot() = std::move(step);
+}
+
 SceneHandler::SceneHandler() = default;
 SceneHandler::~SceneHandler() = default;
 
@@ -38,11 +54,13 @@ void SceneHandler::Awake() {
 }
 
 void SceneHandler::Start() {
+    if (InputFactorySlot()) inputManager = InputFactorySlot()();
     if (auto* gm = GameManager::Instance()) gm->SetGameState(gameState);
 }
 
 void SceneHandler::Update() {
     if (eventManager) eventManager->Update();
+    if (inputManager && InputStepSlot()) InputStepSlot()(*inputManager);
     OnFrame();
 }
 

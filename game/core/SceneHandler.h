@@ -13,6 +13,7 @@
 namespace cricket {
 
 class EventManager;
+class InputManager;
 
 namespace GameEvents {
 struct DataInitializationDoneEvent;
@@ -27,6 +28,13 @@ public:
     std::vector<std::function<void(float)>> initProgressCallback;
     GameManager::GameState gameState = GameManager::GameState::NullState;
     EventManager* eventManager = nullptr;
+    // The touch-input reader, made at Start and stepped right after each frame's drain.
+    std::shared_ptr<InputManager> inputManager;
+
+    // How handlers make and step their input reader; installed by the on-field module.
+    using InputFactory = std::function<std::shared_ptr<InputManager>()>;
+    using InputStep = std::function<void(InputManager&)>;
+    static void SetInputHooks(InputFactory make, InputStep step);
 
     void AddInitProgressCallback(std::function<void(float)> cb) { initProgressCallback.push_back(std::move(cb)); }
     void InvokeInitProgress(float value);

@@ -1,12 +1,22 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/content/AssetDataController.h"
+#include "game/content/ContentManager.h"
+#include "game/content/ContentServices.h"
+#include "game/core/CoreServices.h"
 #include "game/core/EventManager.h"
+#include "game/core/Globals.h"
 #include "game/simulation/CricketBall.h"
 
 namespace cricket::testing {
@@ -17,7 +27,17 @@ protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
+        savedResources = engine::Paths::resources;
+        const char* data = std::getenv("CRICKET_RESOURCES");
+        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Assets::Reset();
+        Globals::ResetInstance();
         EventManager::Instance().Release();
+        RegisterCoreServiceClasses();
+        RegisterContentClasses();
+        // Answers the tuning asset's load request from the project's resources.
+        assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
+        assets->RegisterListners();
         engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
         auto* go = engine::GameObject::Create("Ball");
@@ -27,6 +47,10 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
+        Globals::ResetInstance();
+        assets.reset();
+        engine::Assets::Reset();
+        engine::Paths::resources = savedResources;
         EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
     }
@@ -35,6 +59,8 @@ protected:
     }
     engine::Vector3 Pos() const { return ball->transform()->position(); }
 
+    std::string savedResources;
+    std::shared_ptr<AssetDataController> assets;
     engine::GameObject* holder = nullptr;
     CricketBall* ball = nullptr;
 };

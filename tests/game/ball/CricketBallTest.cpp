@@ -236,6 +236,7 @@ TEST_F(BallTest, ShownSpeedIsClampedAndRaisedHalfASecondOfGameTimeAfterRelease) 
 }
 
 TEST_F(BallTest, StartSetsCatchableHeightFromTuning) {
+    ASSERT_TRUE(Globals::Instance());
     EXPECT_NEAR(ball->playerMaxHeight, 2 * 0.6f - 0.3f, 1e-6f);  // 2 x medium - low height
     EXPECT_EQ(ball->gravity, Vector3(0, -9.81f, 0));
     EXPECT_EQ(ball->parentObject.get(), holder->transform());

@@ -438,6 +438,32 @@ TEST_F(RulesTest, GroundDataIsQueuedAtStart) {
     EXPECT_TRUE(other->IsPositionOutsideBoundary({1, 0, 2 + 60.1f}));
 }
 
+// The whole road on the engine's own loop: fixed steps fly the ball, the checks run after the
+// frame's updates, the keeper's gather closes the delivery a second later.
+TEST_F(RulesTest, DeliveryJudgedOnTheFrameLoop) {
+    std::shared_ptr<BallData> closed;
+    Heard<BallCompleted> completed([&](BallCompleted& e) { closed = e.Balldata(); });
+    Heard<GameEvents::Ball::BallCrossedWicket> crossedWicket;
+    Bowl({-0.05f, 0, 2.5f});
+    for (int i = 0; i < 120 && !rules->didBallPathCrossStumpsReal; ++i) {
+        Frames(1);
+        EventManager::Instance().Update();
+    }
+    ASSERT_TRUE(rules->didBallCrossBatsman);
+    EXPECT_EQ(crossedWicket.count, 1);
+    EXPECT_EQ(record().ballType, BallType::Valid);
+    rules->OnKeeperCaughtBowlingBall();
+    Seconds(1.1f);
+    EventManager::Instance().Update();
+    ASSERT_EQ(completed.count, 1);
+    EXPECT_TRUE(closed->bowlingInfo.isKeeperCaught);
+    EXPECT_EQ(closed->bowlingInfo.bowlerId, kBowler);
+    EXPECT_EQ(closed->battingInfo.batsmanID, kStriker);
+    EXPECT_EQ(closed->releaseBallInfo.initialPosition, kRelease);
+    EXPECT_GT(closed->releaseBallInfo.velocity.z, 0.0f);
+    EXPECT_EQ(closed->scoreInfo.TotalScore(), 0);
+}
+
 TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
     RegisterBallClasses();
     auto* go = engine::InstantiateTemplate("CommonResources", "CommonResources/pfGameRules");

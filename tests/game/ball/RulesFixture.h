@@ -3,15 +3,20 @@
 // striker (a bare transform), the batting-end stumps (three boxes) and the fielders (ids).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
 #include "game/match/GameRules.h"
 #include "game/simulation/CricketBall.h"
@@ -33,6 +38,11 @@ protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
+        savedResources = engine::Paths::resources;
+        const char* data = std::getenv("CRICKET_RESOURCES");
+        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Assets::Reset();
+        Globals::ResetInstance();
         SingleTonStatics::ResetAll();
         EventManager::Instance().Release();
         engine::Time::fixedDeltaTime = 0.02f;
@@ -62,6 +72,9 @@ protected:
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
+        Globals::ResetInstance();
+        engine::Assets::Reset();
+        engine::Paths::resources = savedResources;
         SingleTonStatics::ResetAll();
         EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
@@ -95,6 +108,7 @@ protected:
 
     BallData& record() { return *rules->ballData; }
 
+    std::string savedResources;
     GameLogic::GameRules* rules = nullptr;
     CricketBall* ball = nullptr;
     engine::GameObject* striker = nullptr;

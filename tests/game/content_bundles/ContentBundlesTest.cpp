@@ -92,9 +92,9 @@ protected:
     }
     // Steps frames (pumping the network) until the predicate holds or the budget runs out.
     template <class F>
-    void RunUntil(F done, int frames = 400) {
+    void RunUntil(F done, int frames = 1500) {
         for (int i = 0; i < frames && !done(); ++i) {
-            engine::Http::PumpFor(5);
+            engine::Http::PumpFor(20);  // lets transfers progress before virtual time moves on
             engine::Engine::Instance().Step();
         }
     }

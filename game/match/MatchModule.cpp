@@ -1,0 +1,47 @@
+#include "game/match/MatchModule.h"
+
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Registry.h"
+#include "game/core/CommandCreator.h"
+#include "game/core/ControllerRegistry.h"
+#include "game/match/BallDataGameState.h"
+#include "game/match/CricketSceneHandler.h"
+#include "game/match/GameController.h"
+#include "game/match/GamePlayGameState.h"
+#include "game/match/GameState.h"
+#include "game/match/SessionsController.h"
+
+namespace cricket {
+
+void RegisterMatchClasses() {
+    auto& states = engine::StateBehaviourRegistry::Instance();
+    states.Register<GameState>("GameState");
+    states.Register<EmptyGameState>("EmptyGameState");
+    states.Register<FielderCelebrationState>("FielderCelebrationState");
+    states.Register<OverEconomyGameState>("OverEconomyGameState");
+    states.Register<InitialIngameState>("InitialIngameState");
+    states.Register<FieldingPresetsState>("FieldingPresetsState");
+    states.Register<BatsmanIntroState>("BatsmanIntroState");
+    states.Register<BatsmanExitState>("BatsmanExitState");
+    states.Register<BatsmanTaunting>("BatsmanTaunting");
+    states.Register<BatsmanMilestoneGameState>("BatsmanMilestoneGameState");
+    states.Register<UmpireGameState>("UmpireGameState");
+    states.Register<AutoSessionState>("AutoSessionState");
+    states.Register<BallDataGameState>("BallDataGameState");
+    states.Register<UIGameState>("UIGameState");
+    states.Register<GamePlayGameState>("GamePlayGameState");
+
+    engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
+
+    RegisterController<SessionsController>("SessionsController");
+    RegisterController<CricketGameController>("CricketGameController");
+    RegisterController<CricketMatchController>("CricketMatchController");
+    RegisterController<KeeperGameController>("KeeperGameController");
+    RegisterController<TriviaGameController>("TriviaGameController");
+    RegisterController<PredictionGameController>("PredictionGameController");
+
+    engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+}
+
+}  // namespace cricket

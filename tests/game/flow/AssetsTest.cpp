@@ -1,0 +1,78 @@
+// The shipped state machines and staging data: each machine passes the validator, reaches
+// every state, and loads the way the game mode asks for it, offline.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/Modules.h"
+#include "Resources.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorValidator.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/Engine.h"
+#include "game/content/ContentReader.h"
+#include "game/core/CommandCreator.h"
+#include "game/core/GameConsts.h"
+#include "game/core/SingleTon.h"
+
+namespace cricket {
+namespace {
+
+class ShippedAssets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetConsoleEnabled(false);
+        engine::Engine::Instance().Reset();
+        SingleTonStatics::ResetAll();
+        app::Options o;
+        o.headless = true;
+        ASSERT_TRUE(app::Setup(o));
+        flowtest::UseProjectResources();
+    }
+    void TearDown() override {
+        app::Shutdown();
+        engine::Engine::Instance().Reset();
+        SingleTonStatics::ResetAll();
+    }
+};
+
+TEST_F(ShippedAssets, StateMachinesAreSoundAndCarryEveryStateBehaviour) {
+    const std::set<std::string> behaviours = {
+        "InitialIngameState", "GameState",        "BatsmanIntroState",   "GamePlayGameState",
+        "FieldingPresetsState", "AutoSessionState", "BallDataGameState", "FielderCelebrationState",
+        "BatsmanExitState",   "BatsmanMilestoneGameState", "BatsmanTaunting", "UmpireGameState",
+        "EmptyGameState",     "OverEconomyGameState", "UIGameState"};
+    for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController"}) {
+        SCOPED_TRACE(path);
+        auto c = ContentReader::LoadAssetType<engine::AnimatorController>(
+            path, std::string(GameConsts::DataConsts::AssetDataBundleKeys::GameModeStateControllers));
+        ASSERT_TRUE(c) << "found in the built-in resources when the bundle is not loaded";
+        const auto problems = engine::AnimatorValidator::Validate(*c);
+        EXPECT_TRUE(problems.empty()) << problems.front();
+        std::set<std::string> used;
+        for (const auto& s : c->layers[0].states)
+            for (const auto& b : s.behaviours) used.insert(b.type);
+        EXPECT_EQ(used, behaviours);
+    }
+}
+
+TEST_F(ShippedAssets, StagingDataCoversTheTimedStates) {
+    engine::LogCapture log;
+    auto c = engine::Assets::Load<CommandCreator>(CommandCreator::kPath);
+    ASSERT_TRUE(c);
+    c->Initialize();
+    EXPECT_FALSE(log.Contains("skipped")) << "every row of the shipped staging is usable";
+    for (auto s : {InGameStateType::Initial, InGameStateType::TeamIntro, InGameStateType::BatsmanIntro,
+                   InGameStateType::BatsmanExit, InGameStateType::Celebrations,
+                   InGameStateType::BatsmanTaunting, InGameStateType::OverEconomyStats}) {
+        auto cmd = c->GetStateCommand(s);
+        ASSERT_TRUE(cmd) << ToString(s);
+        EXPECT_GT(cmd->duration, 0.0f) << ToString(s) << " ends only by its duration";
+    }
+    for (auto s : {InGameStateType::GamePlay, InGameStateType::UI, InGameStateType::ProcessBallData})
+        EXPECT_LE(c->GetStateCommand(s)->duration, 0.0f) << ToString(s) << " is ended by the code";
+}
+
+}  // namespace
+}  // namespace cricket
