@@ -236,6 +236,16 @@ TEST_F(GLRenderTest, SharedMeshesAndTexturesDrawAgainInANewContext) {
     Graphics::Init(o);
     ASSERT_FALSE(Graphics::headless());
     Graphics::InstallHooks();
+    // Glyphs come from the font atlas, not solid blocks: the text box holds both.
+    Graphics::AddOverlay([] {
+        ImGui::GetBackgroundDrawList()->AddText(ImGuiLayer::font(), 16, ImVec2(10, 10),
+                                                IM_COL32(255, 255, 255, 255), "Wm");
+    });
     Draw();
     EXPECT_TRUE(Near(Pixel(160, 120), {0, 200, 0})) << Pixel(160, 120);
+    int litPx = 0, darkPx = 0;
+    for (int y = 240 - 42; y < 240 - 10; ++y)
+        for (int x = 10; x < 60; ++x) (Pixel(x, y).r > 200 ? litPx : darkPx) += 1;
+    EXPECT_GT(litPx, 60);
+    EXPECT_GT(darkPx, 300);
 }
