@@ -119,8 +119,9 @@ void Image::ReadFields(const nlohmann::json& f) {
         spriteName_ = it->get<std::string>();
         if (spriteResolver()) sprite_ = spriteResolver()(spriteName_);
     }
+    // "type" names the component class in templates, so the image kind is "imageType".
     type = static_cast<Type>(
-        ui_json::Enum(f, "type", static_cast<int>(type), {"Simple", "Sliced", "Tiled", "Filled"}));
+        ui_json::Enum(f, "imageType", static_cast<int>(type), {"Simple", "Sliced", "Tiled", "Filled"}));
     fillMethod = static_cast<FillMethod>(
         ui_json::Enum(f, "fillMethod", static_cast<int>(fillMethod),
                       {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));

@@ -132,3 +132,16 @@ TEST_F(UITest, WorldSpaceCanvasUsesTheCameraProjection) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(UITest, FilledImageFromATemplate) {
+    auto j = nlohmann::json::parse(R"({"name": "Bar", "components": [{"type": "RectTransform"},
+        {"type": "Image", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25}]})");
+    GameObject* go = ObjectBuilder::BuildAndWake(j, nullptr, nullptr);
+    ASSERT_NE(go, nullptr);
+    auto* img = go->GetComponent<Image>();
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->type, Image::Type::Filled);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.25f);
+}
+}  // namespace
