@@ -7,7 +7,7 @@
 # Usage: scripts/pack-bundles.sh OUT_DIR BASE_URL   (BASE_URL e.g. http://127.0.0.1:8080)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:?output folder}"
+out="$(mkdir -p "${1:?output folder}" && cd "$1" && pwd)"
 base="${2:?base URL of the content server}"
 src="data/bundles"
 mkdir -p "$out/bundles"
@@ -21,7 +21,7 @@ done
 declare -A version
 for name in "${names[@]}"; do
   rm -f "$out/bundles/$name.zip"
-  (cd "$src/$name" && find . -type f | LC_ALL=C sort | sed 's#^\./##' | zip -q -X -@ "$OLDPWD/$out/bundles/$name.zip")
+  (cd "$src/$name" && find . -type f | LC_ALL=C sort | sed 's#^\./##' | zip -q -X -@ "$out/bundles/$name.zip")
   sum=$(cd "$src/$name" && find . -type f | LC_ALL=C sort | xargs cat | cksum | cut -d' ' -f1)
   version[$name]=$(( sum % 2147483647 ))
 done

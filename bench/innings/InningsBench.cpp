@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
@@ -26,7 +25,8 @@ struct Catalogue {
         std::ifstream in(CRICKET_SOURCE_DIR "/data/resources/GameData/GameContent.json");
         auto content = nlohmann::json::parse(in);
         std::vector<std::shared_ptr<PlayerData>> list;
-        for (const auto& p : content["PlayerInfo"]) list.push_back(std::make_shared<PlayerData>(PlayerData::FromJson(p)));
+        for (const auto& p : content["PlayerInfo"])
+            list.push_back(std::make_shared<PlayerData>(PlayerData::FromJson(p)));
         players.LoadData(&list);
         teams.SetPlayerContainer(&players);
         teams.LoadData(&content);
@@ -96,9 +96,12 @@ void BM_SimulatedTwentyOverMatch(benchmark::State& state) {
         cat->teams.DeRegisterListners();
         EventManager::Instance().Release();
     }
-    state.counters["balls_per_match"] = benchmark::Counter(static_cast<double>(balls) / state.iterations());
-    state.counters["frames_per_match"] = benchmark::Counter(static_cast<double>(frames) / state.iterations());
-    state.counters["balls_per_second"] = benchmark::Counter(static_cast<double>(balls), benchmark::Counter::kIsRate);
+    state.counters["balls_per_match"] =
+        benchmark::Counter(static_cast<double>(balls) / state.iterations());
+    state.counters["frames_per_match"] =
+        benchmark::Counter(static_cast<double>(frames) / state.iterations());
+    state.counters["balls_per_second"] =
+        benchmark::Counter(static_cast<double>(balls), benchmark::Counter::kIsRate);
     engine::Engine::Instance().Reset();
 }
 BENCHMARK(BM_SimulatedTwentyOverMatch)->Unit(benchmark::kMillisecond);
@@ -118,7 +121,8 @@ void BM_ScoreOneDelivery(benchmark::State& state) {
         auto ball = std::make_shared<BallData>();
         ball->Reset();
         ball->SetBallData(manager->activeBowlerID(), BallType::Valid, false);
-        ball->SetBattingData(manager->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f), 0.0f);
+        ball->SetBattingData(manager->activeBatsmanID(), engine::Vector3(0.0f),
+                             engine::Vector3(0.0f), 0.0f);
         ball->SetScoreInfo(n % 7 == 0 ? 1 : 0, 0, ByesType::None);
         manager->onBallCompleted(ball);
         manager->onProcessBallData(false);

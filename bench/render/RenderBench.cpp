@@ -1,6 +1,7 @@
-// One drawn frame at 1280 x 720: 2,000 primitive meshes in view, lit by the sun, with the
-// OpenGL renderer under the software rasteriser (on a private X server), and the same
-// frame's CPU cost with the null renderer.
+// One drawn frame at 1280 x 720: 2,000 primitive meshes in view, lit by the sun, under a
+// 300-widget screen (150 buttons, each an image with a text label), with the OpenGL renderer
+// under the software rasteriser (on a private X server), and the same frame's CPU cost with
+// the null renderer.
 #include <benchmark/benchmark.h>
 
 #include "engine/log/Debug.h"
@@ -12,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/render/Xvfb.h"
 
 namespace {
@@ -21,6 +23,8 @@ using namespace engine;
 void BuildScene() {
     Engine::Instance().Reset();
     Graphics::InstallHooks();
+    RegisterUIClasses();
+    InstallUIHooks();
     auto* camGo = GameObject::Create("Camera");
     camGo->transform()->SetPosition({0, 30, -45});
     camGo->transform()->LookAt(Vector3(0, 0, 0));
@@ -40,8 +44,35 @@ void BuildScene() {
     }
 }
 
+void BuildScreen() {
+    auto* canvasGo = GameObject::Create("Canvas");
+    canvasGo->UseTransform<RectTransform>();
+    canvasGo->AddComponent<Canvas>();
+    for (int i = 0; i < 150; ++i) {
+        auto* b = GameObject::Create("Button" + std::to_string(i));
+        auto* rt = b->UseTransform<RectTransform>();
+        rt->SetParent(canvasGo->transform(), false);
+        rt->SetAnchors({0, 0}, {0, 0});
+        rt->SetSizeDelta({76, 40});
+        rt->SetAnchoredPosition({45.0f + (i % 15) * 80.0f, 40.0f + (i / 15) * 46.0f});
+        b->AddComponent<Image>()->SetColor(Color(0.1f, 0.3f, 0.6f, 0.8f));
+        auto* label = GameObject::Create("Label");
+        auto* lt = label->UseTransform<RectTransform>();
+        lt->SetParent(rt, false);
+        lt->SetAnchors({0, 0}, {1, 1});
+        lt->SetSizeDelta({0, 0});
+        auto* text = label->AddComponent<Text>();
+        text->SetText("Item " + std::to_string(i));
+        text->SetFontSize(16);
+        text->alignment = TextAnchor::MiddleCenter;
+    }
+}
+
 void Report(benchmark::State& state) {
     state.counters["meshes_drawn"] = Graphics::BuildFrame().drawItems;
+    int widgets = 0;
+    for (auto& list : UISystem::CollectDrawLists()) widgets += static_cast<int>(list.items.size());
+    state.counters["widgets_drawn"] = widgets;
 }
 
 void BM_FrameOpenGL(benchmark::State& state) {
@@ -59,7 +90,8 @@ void BM_FrameOpenGL(benchmark::State& state) {
         return;
     }
     BuildScene();
-    Graphics::RenderFrame();
+    BuildScreen();
+    Engine::Instance().Step();
     std::vector<uint8_t> px;
     int w = 0, h = 0;
     for (auto _ : state) {
@@ -79,6 +111,8 @@ void BM_FrameNullRenderer(benchmark::State& state) {
     o.headless = true;
     Graphics::Init(o);
     BuildScene();
+    BuildScreen();
+    Engine::Instance().Step();
     for (auto _ : state) Graphics::RenderFrame();
     Report(state);
     Engine::Instance().Reset();

@@ -1,5 +1,10 @@
 #include "engine/render/BlobShadow.h"
 
+#include <algorithm>
+
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -65,6 +70,104 @@ void Projector::ReadFields(const nlohmann::json& f) {
         aspectRatio = f["aspectRatio"].get<float>();
     if (f.contains("groundHeight") && f["groundHeight"].is_number())
         groundHeight = f["groundHeight"].get<float>();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void ShadowTextureRenderer::OnEnable() { EnabledList<ShadowTextureRenderer>::Add(this); }
+void ShadowTextureRenderer::OnDisable() { EnabledList<ShadowTextureRenderer>::Remove(this); }
+
+void ShadowTextureRenderer::Redraw() {
+    auto* projector = GetComponent<Projector>();
+    if (!projector) return;
+    const int w = std::clamp(textureWidth, 4, 2048), h = std::clamp(textureHeight, 4, 2048);
+    if (!texture_ || texture_->width() != w || texture_->height() != h) {
+        texture_ = Texture2D::Create(w, h);
+        texture_->name = "ShadowTexture";
+        texture_->wrapMode = TextureWrapMode::Clamp;
+    }
+    if (!projector->sharedMaterial() || projector->sharedMaterial()->mainTexture != texture_) {
+        auto m = Material::Create(Color::white(), ShaderKind::UnlitTransparent);
+        m->mainTexture = texture_;
+        projector->SetMaterial(m);
+    }
+    mask_.assign(static_cast<size_t>(w) * h, 0);
+
+    // The light's direction (travelling downward) decides where silhouettes fall.
+    Vector3 L = RenderSettings::defaultLightDirection;
+    if (Light* l = Light::Directional(); l && l->isActiveAndEnabled())
+        L = l->transform()->forward();
+    L = Vec3::Normalize(L);
+    if (L.y > -0.05f) L = Vec3::down;  // a light at or over the horizon casts straight down
+
+    // The projector's ground square, as Projector draws it.
+    const Transform* pt = transform();
+    const Vector3 fwd = pt->forward();
+    Vector3 heading = std::abs(fwd.y) > 0.99f ? pt->up() : fwd;
+    heading.y = 0;
+    heading = Vec3::Normalize(heading);
+    if (Vec3::SqrMagnitude(heading) == 0.0f) heading = Vec3::forward;
+    const Vector3 side = glm::cross(Vec3::up, heading);
+    const Vector3 centre = pt->position();
+    const float halfU = projector->orthographicSize * projector->aspectRatio,
+                halfV = projector->orthographicSize;
+    const float ground = projector->groundHeight;
+    auto toPixel = [&](const Vector3& p) {
+        const Vector3 g = p - L * ((p.y - ground) / L.y);
+        const float u = glm::dot(g - centre, side) / halfU,
+                    v = glm::dot(g - centre, heading) / halfV;
+        return Vector2((u * 0.5f + 0.5f) * w, (v * 0.5f + 0.5f) * h);
+    };
+
+    Transform* root = target.get();
+    if (root) {
+        for (MeshRenderer* mr : root->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
+            if (!mr->castShadows || !mr->enabled() || !mr->mesh) continue;
+            const Matrix4x4 model = mr->transform()->localToWorldMatrix();
+            const auto& verts = mr->mesh->vertices();
+            std::vector<Vector2> px(verts.size());
+            for (size_t i = 0; i < verts.size(); ++i)
+                px[i] = toPixel(Vector3(model * Vector4(verts[i].position, 1)));
+            const auto& idx = mr->mesh->indices();
+            for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+                const Vector2 a = px[idx[t]], b = px[idx[t + 1]], c = px[idx[t + 2]];
+                const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+                if (std::abs(area) < 1e-9f) continue;
+                const int x0 = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+                const int x1 =
+                    std::min(w - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+                const int y0 = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+                const int y1 =
+                    std::min(h - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+                for (int y = y0; y <= y1; ++y)
+                    for (int x = x0; x <= x1; ++x) {
+                        const Vector2 p(x + 0.5f, y + 0.5f);
+                        const float e0 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+                        const float e1 = (c.x - b.x) * (p.y - b.y) - (c.y - b.y) * (p.x - b.x);
+                        const float e2 = (a.x - c.x) * (p.y - c.y) - (a.y - c.y) * (p.x - c.x);
+                        const bool inside = area > 0 ? (e0 >= 0 && e1 >= 0 && e2 >= 0)
+                                                     : (e0 <= 0 && e1 <= 0 && e2 <= 0);
+                        if (inside) mask_[static_cast<size_t>(y) * w + x] = 1;
+                    }
+            }
+        }
+    }
+    const Color32 on = Color32::FromColor(shadowColor), off(0, 0, 0, 0);
+    std::vector<Color32> pixels(mask_.size());
+    for (size_t i = 0; i < mask_.size(); ++i) pixels[i] = mask_[i] ? on : off;
+    texture_->SetPixels32(pixels);
+    texture_->Apply();
+}
+
+void ShadowTextureRenderer::ReadFields(const nlohmann::json& f) {
+    if (!f.is_object()) return;
+    if (f.contains("textureWidth") && f["textureWidth"].is_number_integer())
+        textureWidth = f["textureWidth"].get<int>();
+    if (f.contains("textureHeight") && f["textureHeight"].is_number_integer())
+        textureHeight = f["textureHeight"].get<int>();
+    if (f.contains("shadowColor")) shadowColor = ReadColor(f["shadowColor"], shadowColor);
 }
 
 }  // namespace engine

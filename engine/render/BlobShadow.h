@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/RendererComponent.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -30,6 +31,38 @@ public:
 
     void Collect(CameraFrame& frame, const Camera& camera) override;
     void ReadFields(const nlohmann::json& fields) override;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// Draws the silhouette of every mesh under `target`, cast by the directional light onto the
+// ground plane, into a texture that the Projector on the same object lays on the ground
+// (real-time projected shadows). Redrawn once a frame after LateUpdate.
+class ShadowTextureRenderer : public Component {
+public:
+    std::string GetTypeName() const override { return "ShadowTextureRenderer"; }
+
+    int textureWidth = 128;
+    int textureHeight = 128;
+    Ref<Transform> target;
+    Color shadowColor{0, 0, 0, 0.6f};
+
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    // Draws the silhouettes now (the frame hook calls it).
+    void Redraw();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void ReadFields(const nlohmann::json& fields) override;
+    static const std::vector<ShadowTextureRenderer*>& All() {
+        return EnabledList<ShadowTextureRenderer>::Items();
+    }
+
+private:
+    std::shared_ptr<Texture2D> texture_;
+    std::vector<uint8_t> mask_;
 };
 
 }  // namespace engine

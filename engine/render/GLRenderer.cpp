@@ -137,7 +137,9 @@ unsigned Link(const char* vs, const char* fs) {
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::Create() {
+    static unsigned contexts = 0;
     std::unique_ptr<GLRenderer> r(new GLRenderer());
+    r->context_ = ++contexts;
     if (!r->Init()) return nullptr;
     return r;
 }
@@ -208,6 +210,10 @@ GLRenderer::~GLRenderer() {
 
 unsigned GLRenderer::TextureName(const Texture2D* t) {
     if (!t) t = white_.get();
+    if (t->gpuContext != context_) {  // uploaded to an earlier context, or never
+        t->gpuId = 0;
+        t->gpuContext = context_;
+    }
     if (t->gpuId != 0 && t->gpuVersion == t->version()) return t->gpuId;
     if (t->gpuId == 0) glGenTextures(1, &t->gpuId);
     glBindTexture(GL_TEXTURE_2D, t->gpuId);
@@ -229,6 +235,11 @@ unsigned GLRenderer::TextureName(const Texture2D* t) {
 }
 
 void GLRenderer::BindMesh(const Mesh& m) {
+    if (m.gpuContext != context_) {
+        m.gpuVao = m.gpuVbo = m.gpuIbo = 0;
+        m.gpuVersion = 0;
+        m.gpuContext = context_;
+    }
     if (m.gpuVao == 0) {
         glGenVertexArrays(1, &m.gpuVao);
         glGenBuffers(1, &m.gpuVbo);
@@ -282,7 +293,8 @@ void GLRenderer::DrawItems(const std::vector<DrawItem>& items, const CameraFrame
             boundMesh = it.mesh;
         }
         const Texture2D* tex = m.mainTexture.get();
-        if (tex != boundTex || (tex && tex->gpuVersion != tex->version())) {
+        if (tex != boundTex ||
+            (tex && (tex->gpuVersion != tex->version() || tex->gpuContext != context_))) {
             glBindTexture(GL_TEXTURE_2D, TextureName(tex));
             boundTex = tex;
         }
@@ -326,6 +338,7 @@ void GLRenderer::DrawBatches(const std::vector<SpriteBatch>& batches, const Came
 
 void GLRenderer::Render(const FrameData& frame) {
     for (const auto& g : GpuGarbage::Take()) {
+        if (g.context != context_) continue;
         switch (g.kind) {
             case GpuGarbage::Kind::Texture:
                 glDeleteTextures(1, &g.id);

@@ -47,6 +47,7 @@ private:
     std::shared_ptr<Texture2D> white_;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
+    unsigned context_ = 0;  // distinguishes this renderer's GL names from earlier ones
 };
 
 }  // namespace engine

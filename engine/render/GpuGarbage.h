@@ -8,14 +8,15 @@ namespace engine {
 class GpuGarbage {
 public:
     enum class Kind { Texture, Buffer, VertexArray };
-    static void Post(Kind kind, unsigned id) {
-        if (id == 0) return;
+    static void Post(Kind kind, unsigned id, unsigned context) {
+        if (id == 0 || context == 0) return;
         std::lock_guard lock(Mutex());
-        Items().push_back({kind, id});
+        Items().push_back({kind, id, context});
     }
     struct Item {
         Kind kind;
         unsigned id;
+        unsigned context;  // names from another (ended) context are dropped, not deleted
     };
     static std::vector<Item> Take() {
         std::lock_guard lock(Mutex());

@@ -6,9 +6,11 @@
 #include <map>
 
 #include "engine/assets/Assets.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasDrawer.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/Light.h"
@@ -30,8 +32,7 @@ namespace {
 struct State {
     std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
-    int width = 1280, height = 720;
-    int inputHook = 0, renderHook = 0;
+    int inputHook = 0, renderHook = 0, shadowHook = 0;
     std::string capturePath;
     bool captureOk = false;
     int nextOverlay = 1;
@@ -66,8 +67,9 @@ void DrawDiagnostics(const FrameData& f) {
 void Graphics::Init(const GraphicsOptions& o) {
     Shutdown();
     auto& s = S();
-    s.width = o.width;
-    s.height = o.height;
+    Screen::SetResolution(o.width, o.height);
+    ImGuiLayer::Init();
+    CanvasDrawer::Install();
     if (o.headless) {
         Debug::Log("Graphics : headless, null renderer");
         return;
@@ -88,10 +90,9 @@ void Graphics::Init(const GraphicsOptions& o) {
     }
     s.window = std::move(win);
     s.renderer = std::move(gl);
-    s.width = s.window->width();
-    s.height = s.window->height();
-    Debug::Log("Graphics : window " + std::to_string(s.width) + "x" + std::to_string(s.height) +
-               ", " + s.renderer->name() + " renderer");
+    Screen::SetResolution(s.window->width(), s.window->height());
+    Debug::Log("Graphics : window " + std::to_string(Screen::width) + "x" +
+               std::to_string(Screen::height) + ", " + s.renderer->name() + " renderer");
 }
 
 void RegisterRenderClasses() {
@@ -113,6 +114,7 @@ void RegisterRenderClasses() {
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<BlobShadow>("BlobShadow");
     ComponentRegistry::Register<Projector>("Projector");
+    ComponentRegistry::Register<ShadowTextureRenderer>("ShadowTextureRenderer");
 }
 
 void Graphics::Shutdown() {
@@ -127,12 +129,11 @@ void Graphics::Shutdown() {
 bool Graphics::headless() { return S().window == nullptr; }
 Renderer& Graphics::renderer() { return *S().renderer; }
 Window* Graphics::window() { return S().window.get(); }
-int Graphics::screenWidth() { return S().width; }
-int Graphics::screenHeight() { return S().height; }
+int Graphics::screenWidth() { return Screen::width; }
+int Graphics::screenHeight() { return Screen::height; }
 
 void Graphics::SetScreenSize(int width, int height) {
-    S().width = std::max(1, width);
-    S().height = std::max(1, height);
+    Screen::SetResolution(std::max(1, width), std::max(1, height));
 }
 
 void Graphics::InstallHooks() {
@@ -140,25 +141,27 @@ void Graphics::InstallHooks() {
     auto& eng = Engine::Instance();
     eng.RemoveHook(s.inputHook);
     eng.RemoveHook(s.renderHook);
-    // Device events first in the input phase, so the input module sees them this frame.
+    // Device events first in the input phase, so Input's frame update sees them at once.
     s.inputHook = eng.AddHook(
         FramePhase::Input,
         [] {
             if (Window* w = S().window.get()) w->PumpEvents();
         },
-        -100);
+        -200);
     s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
+    eng.RemoveHook(s.shadowHook);
+    s.shadowHook = eng.AddHook(FramePhase::AfterLateUpdate, [] {
+        for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) r->Redraw();
+    });
 }
 
 FrameData Graphics::BuildFrame() {
     auto& s = S();
-    if (s.window) {
-        s.width = s.window->width();
-        s.height = s.window->height();
-    }
+    if (s.window && (s.window->width() != Screen::width || s.window->height() != Screen::height))
+        Screen::SetResolution(s.window->width(), s.window->height());
     FrameData f;
-    f.width = s.width;
-    f.height = s.height;
+    f.width = Screen::width;
+    f.height = Screen::height;
     if (Light* l = Light::Directional(); l && l->isActiveAndEnabled()) {
         f.light.direction = l->transform()->forward();
         f.light.color = l->color;
@@ -194,7 +197,13 @@ void Graphics::RenderFrame() {
     s.renderer->Render(frame);
     if (!s.overlays.empty() || s.diagnostics) {
         ImGuiLayer::BeginFrame(frame.width, frame.height, Time::unscaledDeltaTime);
-        for (auto& [order, entry] : std::multimap(s.overlays)) entry.second();
+        for (auto& [order, entry] : std::multimap(s.overlays)) {
+            try {
+                entry.second();
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("Graphics : overlay failed: ") + e.what());
+            }
+        }
         if (s.diagnostics) DrawDiagnostics(frame);
         if (ImDrawData* d = ImGuiLayer::EndFrame()) s.renderer->RenderDrawData(*d);
     }

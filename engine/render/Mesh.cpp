@@ -7,9 +7,9 @@
 namespace engine {
 
 Mesh::~Mesh() {
-    GpuGarbage::Post(GpuGarbage::Kind::VertexArray, gpuVao);
-    GpuGarbage::Post(GpuGarbage::Kind::Buffer, gpuVbo);
-    GpuGarbage::Post(GpuGarbage::Kind::Buffer, gpuIbo);
+    GpuGarbage::Post(GpuGarbage::Kind::VertexArray, gpuVao, gpuContext);
+    GpuGarbage::Post(GpuGarbage::Kind::Buffer, gpuVbo, gpuContext);
+    GpuGarbage::Post(GpuGarbage::Kind::Buffer, gpuIbo, gpuContext);
 }
 
 void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<uint32_t> indices) {

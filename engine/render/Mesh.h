@@ -50,6 +50,7 @@ public:
     uint64_t version() const { return version_; }
     mutable unsigned gpuVao = 0, gpuVbo = 0, gpuIbo = 0;
     mutable uint64_t gpuVersion = 0;
+    mutable unsigned gpuContext = 0;  // the GL context the names belong to
 
 private:
     std::vector<MeshVertex> vertices_;

@@ -29,7 +29,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
       mipChain_(mipChain),
       pixels_(static_cast<size_t>(width_) * height_, Color32(205, 205, 205, 255)) {}
 
-Texture2D::~Texture2D() { GpuGarbage::Post(GpuGarbage::Kind::Texture, gpuId); }
+Texture2D::~Texture2D() { GpuGarbage::Post(GpuGarbage::Kind::Texture, gpuId, gpuContext); }
 
 std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format,
                                              bool mipChain) {

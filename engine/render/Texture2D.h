@@ -79,6 +79,7 @@ public:
     uint64_t version() const { return version_; }
     mutable unsigned gpuId = 0;
     mutable uint64_t gpuVersion = 0;
+    mutable unsigned gpuContext = 0;  // the GL context the name belongs to
     const Color32* data() const { return pixels_.data(); }
 
 private:

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
@@ -37,7 +39,86 @@ int FingerPointer(SDL_FingerID finger, bool release) {
     if (release) ids.erase(finger);
     return id;
 }
+KeyCode ToKeyCode(SDL_Keycode sym) {
+    // Letters, digits and the control characters share their ASCII values with KeyCode.
+    if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
+        return static_cast<KeyCode>(sym);
+    switch (sym) {
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // the device back key
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        default:
+            return KeyCode::None;
+    }
+}
 }  // namespace
+
+void FeedInput(const DeviceEvent& e) {
+    using K = DeviceEvent::Kind;
+    switch (e.kind) {
+        case K::PointerDown:
+        case K::PointerUp:
+        case K::PointerCancel: {
+            const TouchPhase phase = e.kind == K::PointerDown ? TouchPhase::Began
+                                     : e.kind == K::PointerUp ? TouchPhase::Ended
+                                                              : TouchPhase::Canceled;
+            if (e.touch) {
+                Input::QueueTouch(e.pointerId, phase, e.position);
+                break;
+            }
+            Input::QueueMouseMove(e.position);
+            if (e.kind != K::PointerCancel)
+                Input::QueueMouseButton(e.button, e.kind == K::PointerDown);
+            if (e.button == 0) Input::QueueTouch(0, phase, e.position);
+            break;
+        }
+        case K::PointerMove:
+            if (e.touch) {
+                Input::QueueTouch(e.pointerId, TouchPhase::Moved, e.position);
+                break;
+            }
+            Input::QueueMouseMove(e.position);
+            if (e.pressed) Input::QueueTouch(0, TouchPhase::Moved, e.position);
+            break;
+        case K::Scroll:
+            Input::QueueScroll(e.scroll);
+            break;
+        case K::KeyDown:
+        case K::KeyUp: {
+            if (e.repeat) break;
+            const auto code = static_cast<KeyCode>(e.keycode);
+            if (code == KeyCode::None) break;
+            Input::QueueKey(code, e.kind == K::KeyDown);
+            if (e.kind == K::KeyDown && code == KeyCode::Backspace) Input::QueueText("\b");
+            if (e.kind == K::KeyDown && code == KeyCode::Return) Input::QueueText("\n");
+            break;
+        }
+        case K::Text:
+            Input::QueueText(e.key);
+            break;
+    }
+}
 
 bool DisplayAvailable() {
     const char* x = std::getenv("DISPLAY");
@@ -51,8 +132,20 @@ std::optional<DeviceEvent> TranslateSdlEvent(const SDL_Event& e, int width, int 
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                return std::nullopt;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            switch (e.button.button) {
+                case SDL_BUTTON_LEFT:
+                    d.button = 0;
+                    break;
+                case SDL_BUTTON_RIGHT:
+                    d.button = 1;
+                    break;
+                case SDL_BUTTON_MIDDLE:
+                    d.button = 2;
+                    break;
+                default:
+                    return std::nullopt;
+            }
             d.kind = e.type == SDL_MOUSEBUTTONDOWN ? DeviceEvent::Kind::PointerDown
                                                    : DeviceEvent::Kind::PointerUp;
             d.position = flip(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
@@ -85,6 +178,7 @@ std::optional<DeviceEvent> TranslateSdlEvent(const SDL_Event& e, int width, int 
         case SDL_KEYUP:
             d.kind = e.type == SDL_KEYDOWN ? DeviceEvent::Kind::KeyDown : DeviceEvent::Kind::KeyUp;
             d.key = SDL_GetKeyName(e.key.keysym.sym);
+            d.keycode = static_cast<int>(ToKeyCode(e.key.keysym.sym));
             d.repeat = e.key.repeat != 0;
             return d;
         case SDL_TEXTINPUT:
@@ -159,6 +253,7 @@ void Window::SetVSync(bool on) {
 void Window::SetInputSink(InputSink sink) { Sink() = std::move(sink); }
 
 void Window::Dispatch(const DeviceEvent& e) {
+    FeedInput(e);
     if (Sink()) Sink()(e);
 }
 
@@ -179,6 +274,18 @@ void Window::PumpEvents() {
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     Application::Quit();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (!minimized_) Application::NotifyPause(true);
+                    minimized_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (minimized_) Application::NotifyPause(false);
+                    minimized_ = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // Canvases lay out for the new size in this frame's input phase.
+                    Screen::SetResolution(width(), height());
                     break;
                 default:
                     break;

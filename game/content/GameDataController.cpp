@@ -30,6 +30,9 @@ void GameDataController::Initialize() {
     AddContainer<TeamDataContainer>(*this);
     AddContainer<PlayerDataContainer>(*this);
     AddContainer<AssetDataController>(*this);
+    // Team queries answer with the squads' player records.
+    if (auto* teams = GetIDataContainers<TeamDataContainer>())
+        teams->SetPlayerContainer(GetIDataContainers<PlayerDataContainer>());
     EventSync(GameEvents::DataInitializationDoneEvent(true));
 }
 

@@ -1,7 +1,6 @@
 #include "game/content/TeamData.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
@@ -83,7 +82,8 @@ void GroupInfo::FromString(const std::string& text) {
     size_t start = 0;
     while (true) {
         size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        parts.push_back(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         if (comma == std::string::npos) break;
         start = comma + 1;
     }

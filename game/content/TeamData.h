@@ -2,11 +2,11 @@
 // The team vocabulary: teams, their flags and kits, tournaments and pool groups.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/assets/AssetTypes.h"
 #include "engine/math/Math.h"
 
 namespace cricket {
@@ -39,13 +39,13 @@ public:
     static TeamData FromJson(const nlohmann::json& j);
 };
 
-// Asset references are kept by name; an empty name is a sprite or texture that was not found.
+// A sprite or texture that was not found stays empty.
 class TeamFlagData {
 public:
     int teamIndex = 0;
     std::string teamName;
-    std::string flagSprite;
-    std::string flagSpriteSmall;
+    std::shared_ptr<const engine::SpriteData> flagSprite;
+    std::shared_ptr<const engine::SpriteData> flagSpriteSmall;
 };
 
 class TeamJerseyData {
@@ -56,8 +56,8 @@ public:
     engine::Color pantColor{0, 0, 0, 0};
     engine::Color padsColor{0, 0, 0, 0};
     engine::Color patternColor{0, 0, 0, 0};
-    std::string patternTex;
-    std::string nationTex;
+    std::shared_ptr<const engine::ImageData> patternTex;
+    std::shared_ptr<const engine::ImageData> nationTex;
 };
 
 enum class TournamentStageType : uint8_t {
@@ -91,7 +91,7 @@ class TournamentSynopsis {
 public:
     int16_t ID = 0;
     std::string Title;
-    std::string Image;
+    std::shared_ptr<const engine::SpriteData> Image;
     std::string metaData;
 };
 

@@ -1,10 +1,11 @@
 #include "game/content/TeamDataContainer.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "game/content/ContentReader.h"
 #include "game/content/PlayerData.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/core/EventUtils.h"
@@ -21,17 +22,23 @@ using GameEvents::Data::TournamantInfo::GetTournamentDataEvent;
 
 namespace {
 
-constexpr TeamType kKinds[] = {TeamType::International, TeamType::AsiaCup, TeamType::IPL, TeamType::BigBash,
-                               TeamType::StarEleven};
+constexpr TeamType kKinds[] = {TeamType::International, TeamType::AsiaCup, TeamType::IPL,
+                               TeamType::BigBash, TeamType::StarEleven};
 
 bool HasKind(const TeamData& t, TeamType k) {
     switch (k) {
-        case TeamType::International: return t.International;
-        case TeamType::AsiaCup: return t.AsiaCup;
-        case TeamType::IPL: return t.IPL;
-        case TeamType::BigBash: return t.BigBash;
-        case TeamType::StarEleven: return t.StarEleven;
-        default: return false;
+        case TeamType::International:
+            return t.International;
+        case TeamType::AsiaCup:
+            return t.AsiaCup;
+        case TeamType::IPL:
+            return t.IPL;
+        case TeamType::BigBash:
+            return t.BigBash;
+        case TeamType::StarEleven:
+            return t.StarEleven;
+        default:
+            return false;
     }
 }
 
@@ -41,7 +48,8 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     size_t start = 0;
     while (true) {
         size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
@@ -54,15 +62,28 @@ bool ToInt(const std::string& s, int& out) {
 
 }  // namespace
 
-std::function<std::string(const std::string&, const std::string&)>& TeamDataContainer::SpriteLoader() {
-    static std::function<std::string(const std::string&, const std::string&)> loader;
-    return loader;
+void TeamDataContainer::ReadAssetBundle(const std::string& bundleName) {
+    std::vector<std::shared_ptr<engine::JsonAsset>> found;
+    for (const auto& a : engine::Assets::LoadAll<engine::JsonAsset>(bundleName))
+        if (a && a->json.is_object() && a->json.value("_type", "") == "GameContent")
+            found.push_back(a);
+    if (found.empty()) {
+        Debug::Log("TeamDataManager - Typeof 'GameContent' is not found in asset bundle !!");
+        return;
+    }
+    if (found.size() > 1)
+        Debug::LogError(
+            "TeamDataManager - Typeof 'GameContent' is having multiple copies in asset bundle !! "
+            "Loading with first copy");
+    LoadData(&found.front()->json);
 }
 
-std::function<std::string(const std::string&, const std::string&)>& TeamDataContainer::TextureLoader() {
-    static std::function<std::string(const std::string&, const std::string&)> loader;
-    return loader;
+void TeamDataContainer::ReadLocal() {
+    auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
+    LoadData(asset ? &asset->json : nullptr);
 }
+
+const PlayerDataContainer* TeamDataContainer::Players() const { return players_; }
 
 void TeamDataContainer::LoadData(const nlohmann::json* gameContent) {
     if (!gameContent || !gameContent->is_object()) {
@@ -80,12 +101,14 @@ void TeamDataContainer::LoadData(const nlohmann::json* gameContent) {
     auto tj = gameContent->find("TournamentInfo");
     bool hasTours = tj != gameContent->end() && tj->is_array();
     if (hasTours)
-        for (const auto& t : *tj) tours.push_back(std::make_shared<TournamentData>(TournamentData::FromJson(t)));
+        for (const auto& t : *tj)
+            tours.push_back(std::make_shared<TournamentData>(TournamentData::FromJson(t)));
     LoadData(&list, hasTours ? &tours : nullptr);
 }
 
-void TeamDataContainer::LoadData(const std::vector<std::shared_ptr<TeamData>>* teamInfo,
-                                 const std::vector<std::shared_ptr<TournamentData>>* tournamentInfo) {
+void TeamDataContainer::LoadData(
+    const std::vector<std::shared_ptr<TeamData>>* teamInfo,
+    const std::vector<std::shared_ptr<TournamentData>>* tournamentInfo) {
     if (!teamInfo) {
         Debug::LogError("TeamDataManager - teamsData is NULL !!");
         return;
@@ -96,7 +119,8 @@ void TeamDataContainer::LoadData(const std::vector<std::shared_ptr<TeamData>>* t
     for (const auto& t : *teamInfo) {
         if (!t) continue;
         if (teamsDict.count(t->TeamIndex)) {
-            Debug::LogError("TeamDataManager - duplicate TeamIndex " + std::to_string(t->TeamIndex) + ", kept the first");
+            Debug::LogError("TeamDataManager - duplicate TeamIndex " +
+                            std::to_string(t->TeamIndex) + ", kept the first");
             continue;
         }
         teamsDict[t->TeamIndex] = t;
@@ -122,7 +146,8 @@ void TeamDataContainer::InitPropertites(TeamData& team) {
         if (ToInt(p, id))
             team.playersList.push_back(id);
         else if (!p.empty())
-            Debug::LogError("TeamDataManager - player id \"" + p + "\" of " + team.TeamName + " is not a number");
+            Debug::LogError("TeamDataManager - player id \"" + p + "\" of " + team.TeamName +
+                            " is not a number");
     }
     team.PlayerIDs.clear();
     LoadUserSavedPlayerIDs(team);
@@ -138,8 +163,10 @@ void TeamDataContainer::LoadUserSavedPlayerIDs(TeamData& team) {
     for (const auto& p : Split(saved, '-')) {
         int id = 0;
         if (!ToInt(p, id)) {
-            Debug::Log("TeamData - Exception in converting user saved list to int. Exception : Input string \"" + p +
-                       "\" was not in a correct format.");
+            Debug::Log(
+                "TeamData - Exception in converting user saved list to int. Exception : Input "
+                "string \"" +
+                p + "\" was not in a correct format.");
             return;
         }
         ids.push_back(id);
@@ -209,10 +236,10 @@ std::shared_ptr<TeamFlagData> TeamDataContainer::MakeFlagData(const TeamData& te
     auto f = std::make_shared<TeamFlagData>();
     f->teamIndex = team.TeamIndex;
     f->teamName = team.TeamName;
-    if (SpriteLoader()) {
-        f->flagSprite = SpriteLoader()(team.FlagSheetPath, team.FlagName);
-        f->flagSpriteSmall = SpriteLoader()(team.FlagSheetPath, team.FlagNameSmall);
-    }
+    f->flagSprite =
+        ContentReader::LoadAssetTypeSpriteSheet(team.FlagSheetPath, team.FlagName, "GameContent");
+    f->flagSpriteSmall = ContentReader::LoadAssetTypeSpriteSheet(team.FlagSheetPath,
+                                                                 team.FlagNameSmall, "GameContent");
     return f;
 }
 
@@ -224,10 +251,10 @@ std::shared_ptr<TeamJerseyData> TeamDataContainer::MakeJerseyData(const TeamData
     ParseHtmlColor("#" + team.PadsColor, j->padsColor);
     ParseHtmlColor("#" + team.PantColor, j->pantColor);
     ParseHtmlColor("#" + team.PatternColor, j->patternColor);
-    if (TextureLoader()) {
-        j->nationTex = TextureLoader()(team.NationTexName, "GameContent");
-        j->patternTex = TextureLoader()(team.PatternTexName, "PlayerModel");
-    }
+    j->nationTex =
+        ContentReader::LoadAssetType<engine::ImageData>(team.NationTexName, "GameContent");
+    j->patternTex =
+        ContentReader::LoadAssetType<engine::ImageData>(team.PatternTexName, "PlayerModel");
     return j;
 }
 
@@ -296,7 +323,8 @@ std::vector<int>* TeamDataContainer::GetTeamPlayerIds(int teamIndex, bool onlyEl
     }
     if (teamIndex == 0) {
         allIds_.clear();
-        for (const auto& t : order_) allIds_.insert(allIds_.end(), t->playersList.begin(), t->playersList.end());
+        for (const auto& t : order_)
+            allIds_.insert(allIds_.end(), t->playersList.begin(), t->playersList.end());
         return &allIds_;
     }
     return nullptr;
@@ -315,8 +343,9 @@ void TeamDataContainer::OnGetTeamPlayersIDs(GetTeamPlayerIDs& e) {
 
 std::unique_ptr<std::vector<std::shared_ptr<PlayerData>>> TeamDataContainer::PlayersOf(
     const std::vector<int>* ids) const {
-    if (!players_ || !ids) return nullptr;
-    return players_->GetPlayerData(ids);
+    const auto* players = Players();
+    if (!players || !ids) return nullptr;
+    return players->GetPlayerData(ids);
 }
 
 void TeamDataContainer::OnGetTeamPlayersData(GetTeamPlayersData& e) {
@@ -341,11 +370,12 @@ void TeamDataContainer::OnGetTeamJerseyData(GetTeamJerseyData& e) {
 }
 
 void TeamDataContainer::OnGenerateRandomTeamIds(GetRandomTeamPlayerIds& e) {
-    if (!e.callBack || !players_) return;
-    auto batsmen = players_->GetAllPlayersByType(PlayerType::Batsman);
-    auto bowlers = players_->GetAllPlayersByType(PlayerType::Bowler);
-    auto allRounders = players_->GetAllPlayersByType(PlayerType::AllRounder);
-    auto keepers = players_->GetAllPlayersByType(PlayerType::WicketKeeper);
+    const auto* players = Players();
+    if (!e.callBack || !players) return;
+    auto batsmen = players->GetAllPlayersByType(PlayerType::Batsman);
+    auto bowlers = players->GetAllPlayersByType(PlayerType::Bowler);
+    auto allRounders = players->GetAllPlayersByType(PlayerType::AllRounder);
+    auto keepers = players->GetAllPlayersByType(PlayerType::WicketKeeper);
     Utils::Shuffle(batsmen);
     Utils::Shuffle(bowlers);
     Utils::Shuffle(allRounders);

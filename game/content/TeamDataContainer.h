@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "game/content/IDataContainer.h"
 #include "game/content/TeamData.h"
 #include "game/core/DataQueryEvents.h"
 
@@ -16,22 +16,31 @@ namespace cricket {
 
 class PlayerDataContainer;
 
-class TeamDataContainer {
+class TeamDataContainer : public IDataContainer {
 public:
-    static constexpr const char* AssetBundleKey = "GameContent";
+    explicit TeamDataContainer(DataController* dataController = nullptr)
+        : IDataContainer(dataController) {}
+
+    std::string AssetBundleKey() const override { return "GameContent"; }
+    // The first catalogue ("_type" "GameContent") of the bundle.
+    void ReadAssetBundle(const std::string& bundleName) override;
+    // The built-in "GameData/GameContent".
+    void ReadLocal() override;
 
     // Fills the tables from a catalogue's team and tournament lists (a null team list logs and
     // leaves the container unfilled).
     void LoadData(const std::vector<std::shared_ptr<TeamData>>* teamInfo,
                   const std::vector<std::shared_ptr<TournamentData>>* tournamentInfo);
-    // The same from a catalogue document ("TeamInfo", "TournamentInfo"); null logs the missing asset.
+    // The same from a catalogue document ("TeamInfo", "TournamentInfo"); null logs the missing
+    // asset.
     void LoadData(const nlohmann::json* gameContent);
 
-    // The player catalogue the squad and random-eleven queries read.
+    // The player catalogue the squad and random-eleven queries read ; the game-data controller sets
+    // its own.
     void SetPlayerContainer(const PlayerDataContainer* players) { players_ = players; }
 
-    void RegisterListners();
-    void DeRegisterListners();
+    void RegisterListners() override;
+    void DeRegisterListners() override;
 
     void OnTeamNameEvent(GameEvents::Data::TeamInfo::GetTeamName& e);
     void OnTeamShortNameEvent(GameEvents::Data::TeamInfo::GetTeamShortName& e);
@@ -62,15 +71,12 @@ public:
     // Teams in data order.
     const std::vector<std::shared_ptr<TeamData>>& teams() const { return order_; }
 
-    // Kit colours are parsed with this; flags and textures are named by these loaders
-    // (empty when the asset is missing). Tests and the content reader set them.
-    static std::function<std::string(const std::string& sheet, const std::string& sprite)>& SpriteLoader();
-    static std::function<std::string(const std::string& path, const std::string& bundle)>& TextureLoader();
-
 private:
     void InitPropertites(TeamData& team);
     void LoadUserSavedPlayerIDs(TeamData& team);
-    std::unique_ptr<std::vector<std::shared_ptr<PlayerData>>> PlayersOf(const std::vector<int>* ids) const;
+    std::unique_ptr<std::vector<std::shared_ptr<PlayerData>>> PlayersOf(
+        const std::vector<int>* ids) const;
+    const PlayerDataContainer* Players() const;
 
     std::map<int, std::shared_ptr<TeamData>> teamsDict;
     std::vector<std::shared_ptr<TeamData>> order_;

@@ -5,11 +5,10 @@
 // as zero, false or empty).
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/math/Math.h"
 
@@ -27,7 +26,8 @@ bool ParseObject(const std::string& text, Json& out, std::string& error);
 // Reads members of one parsed object. The first failure is kept; later reads are skipped.
 class Reader {
 public:
-    explicit Reader(const Json& object, std::string context) : obj_(object), context_(std::move(context)) {}
+    explicit Reader(const Json& object, std::string context)
+        : obj_(object), context_(std::move(context)) {}
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
@@ -39,11 +39,13 @@ public:
         const Json* v = Find(key);
         if (!v) return;
         if (!v->is_number_integer()) return Fail(key, "an integer");
-        using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>;
+        using U =
+            std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>;
         using I = typename U::type;
         if (v->is_number_unsigned()) {
             auto u = v->get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<I>::max())) return Fail(key, "a number in range");
+            if (u > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+                return Fail(key, "a number in range");
             out = static_cast<T>(static_cast<I>(u));
         } else {
             auto s = v->get<int64_t>();

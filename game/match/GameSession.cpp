@@ -35,7 +35,9 @@ bool GameSession::IsSessionEnded(SessionType) const {
     return commonStats && commonStats->sessionStatus == SessionStatus::InActive;
 }
 
-float GameSession::GetOversFaced() const { return battingInfo ? BallsToOvers(battingInfo->ballsFaced) : 0.0f; }
+float GameSession::GetOversFaced() const {
+    return battingInfo ? BallsToOvers(battingInfo->ballsFaced) : 0.0f;
+}
 
 float GameSession::GetOversBowled() const {
     if (!bowlingInfo) return 0.0f;

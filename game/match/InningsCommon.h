@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "game/content/PlayerData.h"
+#include "game/core/DataQueryEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConsts.h"
 #include "game/core/events/InMatchEvents.h"
-#include "game/core/DataQueryEvents.h"
 #include "game/match/BallData.h"
 
 namespace cricket {
-
 
 using PlayerDataPtr = std::shared_ptr<PlayerData>;
 

@@ -30,7 +30,8 @@ void PlayerSession::SetSessionAvailable(SessionType sessionType, bool) {
 
 void PlayerSession::EndPlayerSession(SessionType sessionType, bool raiseEvent) {
     EndSession(sessionType);
-    if (sessionType == SessionType::Batting && raiseEvent) RaiseQueued(std::make_shared<PlayerOut>());
+    if (sessionType == SessionType::Batting && raiseEvent)
+        RaiseQueued(std::make_shared<PlayerOut>());
 }
 
 void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents) {
@@ -41,7 +42,8 @@ void PlayerSession::EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool
         EndSession(SessionType::Bowling);
     if (raiseEvents) {
         int overs = manager ? static_cast<int>(manager->GetTotalOversBowled()) : 0;
-        RaiseQueued(std::make_shared<OverCompletedEvent>(isTeamSessionCompleted, overs, isMaidenOver));
+        RaiseQueued(
+            std::make_shared<OverCompletedEvent>(isTeamSessionCompleted, overs, isMaidenOver));
     }
 }
 
@@ -85,12 +87,14 @@ bool PlayerSession::DeserializeData(const std::string& text, std::string* error)
         if (!battingInfo) battingInfo = std::make_shared<BattingStats>();
         *battingInfo = batting;
         // Striker and non-striker are made active again by the next delivery.
-        if (battingInfo->sessionStatus == SessionStatus::Active) battingInfo->sessionStatus = SessionStatus::Available;
+        if (battingInfo->sessionStatus == SessionStatus::Active)
+            battingInfo->sessionStatus = SessionStatus::Available;
     }
     if (!bowl.empty()) {
         if (!bowlingInfo) bowlingInfo = std::make_shared<BowlingStats>();
         *bowlingInfo = bowling;
-        if (bowlingInfo->sessionStatus == SessionStatus::Active) bowlingInfo->sessionStatus = SessionStatus::Available;
+        if (bowlingInfo->sessionStatus == SessionStatus::Active)
+            bowlingInfo->sessionStatus = SessionStatus::Available;
         // The over check starts from the restored count, so the restored bowler's next
         // completed over is seen.
         _prevOversCount = bowlingInfo->oversBowled;
@@ -106,7 +110,9 @@ int CompareFloat(float a, float b) {
     if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
     return a < b ? -1 : (a > b ? 1 : 0);
 }
-int Economy(const BowlingStats* s) { return (s && s->oversBowled > 0) ? s->runsGiven / s->oversBowled : 0; }
+int Economy(const BowlingStats* s) {
+    return (s && s->oversBowled > 0) ? s->runsGiven / s->oversBowled : 0;
+}
 }  // namespace
 
 int BatsmanInfo::CompareTo(const BatsmanInfo& other) const {

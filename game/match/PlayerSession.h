@@ -25,7 +25,9 @@ public:
     std::shared_ptr<std::vector<BatsmanBallData>> batsmanBallDataList;
 
     void SetSessionAvailable(SessionType sessionType, bool isPlayerSession) override;
-    bool IsBowler() const { return playerType == PlayerType::Bowler || playerType == PlayerType::AllRounder; }
+    bool IsBowler() const {
+        return playerType == PlayerType::Bowler || playerType == PlayerType::AllRounder;
+    }
     void EndPlayerSession(SessionType sessionType, bool raiseEvent);
     // A bowler's over end: available again below his quota, ended at it.
     void EndOver(bool isTeamSessionCompleted, bool isMaidenOver, bool raiseEvents);

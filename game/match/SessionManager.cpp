@@ -22,11 +22,13 @@ std::function<StatStateFlags()>& SessionManager::StatStatesProvider() {
 SessionManager::SessionManager(uint8_t teamA, uint8_t teamB, uint8_t noOfOvers, bool multiplayer) {
     if (teamA == 0 || teamB == 0) {
         Debug::LogError(
-            "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual to 0. TeamA : " +
+            "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual "
+            "to 0. TeamA : " +
             std::to_string(teamA) + ". TeamB : " + std::to_string(teamB));
         return;
     }
-    Debug::Log("SessionManager - TeamA : " + std::to_string(teamA) + ". TeamB : " + std::to_string(teamB));
+    Debug::Log("SessionManager - TeamA : " + std::to_string(teamA) +
+               ". TeamB : " + std::to_string(teamB));
     TeamA = teamA;
     TeamB = teamB;
     numberOfOversInMatch = noOfOvers;
@@ -47,7 +49,8 @@ SessionManager::SessionManager(const std::string& savedSession, int overrideOver
     if (overrideOvers != -1) numberOfOversInMatch = static_cast<uint8_t>(overrideOvers);
     if (TeamA == 0 || TeamB == 0) {
         Debug::LogError(
-            "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual to 0. TeamA : " +
+            "SessionManager - Can't Init because atleast one of the teams Index is LessThanOrEqual "
+            "to 0. TeamA : " +
             std::to_string(TeamA) + ". TeamB : " + std::to_string(TeamB));
         return;
     }
@@ -79,13 +82,15 @@ void SessionManager::initVariables() {
         currentOverBallsData = std::make_shared<std::vector<MiniBallData>>();
         prevOverBallsData = std::make_shared<std::vector<MiniBallData>>();
     }
-    if (statStates_.overEconomyState) overEconomyData = std::make_shared<std::vector<OverEconomyData>>();
+    if (statStates_.overEconomyState)
+        overEconomyData = std::make_shared<std::vector<OverEconomyData>>();
     isDependenciesLoaded.assign(kDependencyCount, false);
     // The settings answer inside the raise.
     GameEvents::GameSettingsEvent read(
         [this](GameEvents::GameSettingsEvent::Pairs& pairs) {
             for (const auto& p : pairs)
-                if (p.key == GameSettingType::GameMode) isTestMatch = p.val == static_cast<int>(GameMode::TestMatch);
+                if (p.key == GameSettingType::GameMode)
+                    isTestMatch = p.val == static_cast<int>(GameMode::TestMatch);
         },
         {GameSettingType::GameMode});
     EventAsync(read);
@@ -96,7 +101,8 @@ void SessionManager::SetDependencyLoaded(Dependencies d) {
     if (i < isDependenciesLoaded.size()) isDependenciesLoaded[i] = true;
 }
 
-void SessionManager::StorePlayers(const std::vector<PlayerDataPtr>* players, int firstSlot, const char* side) {
+void SessionManager::StorePlayers(const std::vector<PlayerDataPtr>* players, int firstSlot,
+                                  const char* side) {
     if (!players) {
         Debug::Log(std::string("SessionManager - ") + side + " Players list is null");
         return;
@@ -114,24 +120,27 @@ void SessionManager::LoadDependencies() {
         return a && *a;
     };
     auto playersOf = [this, guard](int team, Dependencies dep, int slot, const char* side) {
-        RaiseQueued(std::make_shared<GetTeamPlayersData>(team, true, [this, guard, dep, slot, side](PlayerDataList* list) {
-            if (!guard()) return;
-            StorePlayers(list, slot, side);
-            SetDependencyLoaded(dep);
-        }));
+        RaiseQueued(std::make_shared<GetTeamPlayersData>(
+            team, true, [this, guard, dep, slot, side](PlayerDataList* list) {
+                if (!guard()) return;
+                StorePlayers(list, slot, side);
+                SetDependencyLoaded(dep);
+            }));
     };
     if (!isItChallengeDataSession) playersOf(TeamA, Dependencies::TeamA_PlayersData, 0, "TeamA");
     playersOf(TeamB, Dependencies::TeamB_PlayersData, 11, "TeamB");
 
-    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamA, true, [this, guard](std::vector<int>* ids) {
-        if (!guard()) return;
-        OnTeamAPlayerIds(ids);
-    }));
-    RaiseQueued(std::make_shared<GetTeamPlayerIDs>(TeamB, true, [this, guard](std::vector<int>* ids) {
-        if (!guard()) return;
-        if (ids) teamBplayerIdsTemp = *ids;
-        SetDependencyLoaded(Dependencies::TeamB_PlayerIds);
-    }));
+    RaiseQueued(
+        std::make_shared<GetTeamPlayerIDs>(TeamA, true, [this, guard](std::vector<int>* ids) {
+            if (!guard()) return;
+            OnTeamAPlayerIds(ids);
+        }));
+    RaiseQueued(
+        std::make_shared<GetTeamPlayerIDs>(TeamB, true, [this, guard](std::vector<int>* ids) {
+            if (!guard()) return;
+            if (ids) teamBplayerIdsTemp = *ids;
+            SetDependencyLoaded(Dependencies::TeamB_PlayerIds);
+        }));
     RaiseQueued(std::make_shared<GetTeamName>(TeamA, [this, guard](const std::string& n) {
         if (!guard()) return;
         teamANameTemp = n;
@@ -158,7 +167,8 @@ void SessionManager::LoadDependencies() {
         e->callBack = [this, guard, isA](std::shared_ptr<TeamJerseyData> j) {
             if (!guard()) return;
             (isA ? teamAJerseyDataTemp : teamBJerseyDataTemp) = std::move(j);
-            SetDependencyLoaded(isA ? Dependencies::TeamA_JerseyData : Dependencies::TeamB_JerseyData);
+            SetDependencyLoaded(isA ? Dependencies::TeamA_JerseyData
+                                    : Dependencies::TeamB_JerseyData);
         };
         RaiseQueued(e);
     };
@@ -204,12 +214,13 @@ void SessionManager::OnTeamAPlayerIds(const std::vector<int>* ids) {
         }
     }
     std::weak_ptr<bool> alive = alive_;
-    RaiseQueued(std::make_shared<GameEvents::Data::PlayerInfo::GetPlayerData>(teamAplayerIdsTemp, [this, alive](PlayerDataList* list) {
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        StorePlayers(list, 0, "TeamA");
-        SetDependencyLoaded(Dependencies::TeamA_PlayersData);
-    }));
+    RaiseQueued(std::make_shared<GameEvents::Data::PlayerInfo::GetPlayerData>(
+        teamAplayerIdsTemp, [this, alive](PlayerDataList* list) {
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            StorePlayers(list, 0, "TeamA");
+            SetDependencyLoaded(Dependencies::TeamA_PlayersData);
+        }));
 }
 
 void SessionManager::Update() {
@@ -230,7 +241,9 @@ void SessionManager::updateStatsHolders() {
         currentOverBallsData->clear();
     }
     if (overEconomyData && _currentBattingTeamSession) {
-        int runs = _currentBattingTeamSession->battingInfo ? _currentBattingTeamSession->battingInfo->runsScored : 0;
+        int runs = _currentBattingTeamSession->battingInfo
+                       ? _currentBattingTeamSession->battingInfo->runsScored
+                       : 0;
         int wickets = _currentBattingTeamSession->wicketsFallen;
         // Each entry is one over's share: the innings so far less the overs already listed.
         OverEconomyData d;
@@ -245,10 +258,12 @@ void SessionManager::updateStatsHolders() {
 }
 
 void SessionManager::InitSessions(uint8_t teamA, uint8_t teamB) {
-    sessions[0] = std::make_shared<TeamSession>(this, teamA, teamANameTemp, teamAShortNameTemp, teamAplayerIdsTemp,
-                                                teamAFlagTemp, teamAJerseyDataTemp);
-    sessions[1] = std::make_shared<TeamSession>(this, teamB, teamBNameTemp, teamBShortNameTemp, teamBplayerIdsTemp,
-                                                teamBFlagTemp, teamBJerseyDataTemp);
+    sessions[0] =
+        std::make_shared<TeamSession>(this, teamA, teamANameTemp, teamAShortNameTemp,
+                                      teamAplayerIdsTemp, teamAFlagTemp, teamAJerseyDataTemp);
+    sessions[1] =
+        std::make_shared<TeamSession>(this, teamB, teamBNameTemp, teamBShortNameTemp,
+                                      teamBplayerIdsTemp, teamBFlagTemp, teamBJerseyDataTemp);
     sessionsInfo[0] = std::make_shared<TeamSessionInfo>(sessions[0], this);
     sessionsInfo[1] = std::make_shared<TeamSessionInfo>(sessions[1], this);
     isInitSessionsDone = true;
@@ -305,8 +320,8 @@ void SessionManager::setActiveKeeperID(int keeperID) {
                 bowling->activeKeeperID = keeperID;
                 return;
             }
-        Debug::LogError("SessionManager - Bowling team doesn't contain given Keeper ID : " + std::to_string(keeperID) +
-                        "\n So Assigining default player !!");
+        Debug::LogError("SessionManager - Bowling team doesn't contain given Keeper ID : " +
+                        std::to_string(keeperID) + "\n So Assigining default player !!");
     }
     int keeper = -1;
     for (const auto& p : bowling->playerSessions)
@@ -361,7 +376,8 @@ void SessionManager::onProcessBallData(bool raiseEvents) {
             RaiseQueued(e);
         }
         auto striker = _currentBattingTeamSessionInfo->getBatsmanInfo(batting->activeBatsmanID);
-        if (striker && striker->battingInfo && striker->battingInfo->isNextHalfCenturyTargetReached()) {
+        if (striker && striker->battingInfo &&
+            striker->battingInfo->isNextHalfCenturyTargetReached()) {
             lastBatsmanCelebratedID = batting->activeBatsmanID;
             auto e = std::make_shared<BatsmanCelebration>();
             e->batsmanInfo = striker;
@@ -395,7 +411,8 @@ bool SessionManager::checkSessionCompleted() {
     if (isTestMatch) {
         auto bowling = _currentBowlingTeamSession;
         if (!bowling) {
-            if (answer == SessionCompleteType::OversComplete) answer = SessionCompleteType::SessionBreak;
+            if (answer == SessionCompleteType::OversComplete)
+                answer = SessionCompleteType::SessionBreak;
         } else {
             int left = numberOfOversInMatch * 6 - bowling->GetOversBowledInBalls();
             if (answer == SessionCompleteType::OversComplete ||
@@ -423,7 +440,8 @@ bool SessionManager::checkSessionCompleted() {
     return true;
 }
 
-bool SessionManager::FillWinningAndLoosingTeamsInfo(bool& isUserWon, std::shared_ptr<TeamSessionInfo>& winningTeam,
+bool SessionManager::FillWinningAndLoosingTeamsInfo(bool& isUserWon,
+                                                    std::shared_ptr<TeamSessionInfo>& winningTeam,
                                                     std::shared_ptr<TeamSessionInfo>& loosingTeam) {
     isUserWon = false;
     auto bat = _currentBattingTeamSessionInfo, bowl = _currentBowlingTeamSessionInfo;
@@ -539,10 +557,12 @@ int SessionManager::GetBattingTeamWicketsFallenCount() const {
     return _currentBattingTeamSession ? _currentBattingTeamSession->wicketsFallen : 0;
 }
 bool SessionManager::IsBattingSessionDone() const {
-    return _currentBattingTeamSession && _currentBattingTeamSession->IsSessionEnded(SessionType::Batting);
+    return _currentBattingTeamSession &&
+           _currentBattingTeamSession->IsSessionEnded(SessionType::Batting);
 }
 bool SessionManager::IsBowlingSessionDone() const {
-    return _currentBowlingTeamSession && _currentBowlingTeamSession->IsSessionEnded(SessionType::Bowling);
+    return _currentBowlingTeamSession &&
+           _currentBowlingTeamSession->IsSessionEnded(SessionType::Bowling);
 }
 bool SessionManager::IsPlayerBattingSessionDone(int playerID) const {
     if (playerID == -1 || !_currentBattingTeamSession) return false;
@@ -560,8 +580,9 @@ int SessionManager::GetNumberOfBallsBowled() const {
     return _currentBowlingTeamSession ? _currentBowlingTeamSession->GetOversBowledInBalls() : -1;
 }
 int SessionManager::GetRemainingBalls() const {
-    return _currentBowlingTeamSession ? numberOfOversInMatch * 6 - _currentBowlingTeamSession->GetOversBowledInBalls()
-                                      : -1;
+    return _currentBowlingTeamSession
+               ? numberOfOversInMatch * 6 - _currentBowlingTeamSession->GetOversBowledInBalls()
+               : -1;
 }
 
 const std::vector<int>* SessionManager::GetPlayerIDsInTeam(int teamIndex) const {
@@ -572,24 +593,29 @@ const std::vector<int>* SessionManager::GetPlayerIDsInTeam(int teamIndex) const 
 }
 
 const std::vector<int>* SessionManager::GetPlayerIDsInTeam(SessionType sessionType) const {
-    if (sessionType == SessionType::Batting && _currentBattingTeamSession) return &_currentBattingTeamSession->playerIDs;
-    if (sessionType == SessionType::Bowling && _currentBowlingTeamSession) return &_currentBowlingTeamSession->playerIDs;
+    if (sessionType == SessionType::Batting && _currentBattingTeamSession)
+        return &_currentBattingTeamSession->playerIDs;
+    if (sessionType == SessionType::Bowling && _currentBowlingTeamSession)
+        return &_currentBowlingTeamSession->playerIDs;
     return nullptr;
 }
 
 bool SessionManager::getLastBatsmanEnteredToCrease(std::shared_ptr<BatsmanInfo>& info) const {
-    info = _currentBattingTeamSessionInfo ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanEnteredToCreaseID)
-                                          : nullptr;
+    info = _currentBattingTeamSessionInfo
+               ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanEnteredToCreaseID)
+               : nullptr;
     return info != nullptr;
 }
 
 bool SessionManager::getLastBatsmanGotOutInfo(std::shared_ptr<BatsmanInfo>& info) const {
-    info = _currentBattingTeamSessionInfo ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanGotOutID) : nullptr;
+    info = _currentBattingTeamSessionInfo
+               ? _currentBattingTeamSessionInfo->getBatsmanInfo(lastBatsmanGotOutID)
+               : nullptr;
     return info != nullptr;
 }
 
-bool SessionManager::getLastCelebratedBatsmanBallData(std::shared_ptr<BatsmanInfo>& info,
-                                                      std::shared_ptr<std::vector<BatsmanBallData>>& list) const {
+bool SessionManager::getLastCelebratedBatsmanBallData(
+    std::shared_ptr<BatsmanInfo>& info, std::shared_ptr<std::vector<BatsmanBallData>>& list) const {
     info = nullptr;
     list = nullptr;
     if (!_currentBattingTeamSessionInfo) return false;

@@ -76,7 +76,8 @@ public:
     bool checkSessionCompleted();
     bool checkMatchCompleted() const { return noOfSessionsCompleted == maxSessions; }
     // Returns whether the match is drawn.
-    bool FillWinningAndLoosingTeamsInfo(bool& isUserWon, std::shared_ptr<TeamSessionInfo>& winningTeam,
+    bool FillWinningAndLoosingTeamsInfo(bool& isUserWon,
+                                        std::shared_ptr<TeamSessionInfo>& winningTeam,
                                         std::shared_ptr<TeamSessionInfo>& loosingTeam);
     void startNextSession();
     void onForcedEndSession();
@@ -98,7 +99,8 @@ public:
     void SetChallengeInitialState(const Challenges::CricketChallenge& challenge);
     static int MinimumBallsRequiredToScore(int score);
     int16_t GetScoreOnBall(int ballsForRuns, int scoreToBeHit);
-    std::shared_ptr<BallData> CreateBallData(int ballsToBeFaced, int scoreToBeHit, int playerStar, bool canBeAWicket);
+    std::shared_ptr<BallData> CreateBallData(int ballsToBeFaced, int scoreToBeHit, int playerStar,
+                                             bool canBeAWicket);
     WicketType GetWicketType(int& caughtById);
     void SetRandomSeed(uint32_t seed) { rng_.seed(seed); }
 
@@ -112,8 +114,12 @@ public:
     bool savedSessionRejected() const { return savedSessionRejected_; }
 
     // Queries.
-    std::shared_ptr<TeamSessionInfo> GetBattingTeamInfo() const { return _currentBattingTeamSessionInfo; }
-    std::shared_ptr<TeamSessionInfo> GetBowlingTeamInfo() const { return _currentBowlingTeamSessionInfo; }
+    std::shared_ptr<TeamSessionInfo> GetBattingTeamInfo() const {
+        return _currentBattingTeamSessionInfo;
+    }
+    std::shared_ptr<TeamSessionInfo> GetBowlingTeamInfo() const {
+        return _currentBowlingTeamSessionInfo;
+    }
     int GetCurrentBattingTeamIndex() const;
     int GetCurrentBowlingTeamIndex() const;
     int activeBatsmanID() const;
@@ -139,10 +145,13 @@ public:
     const std::vector<int>* GetPlayerIDsInTeam(SessionType sessionType) const;
     bool getLastBatsmanEnteredToCrease(std::shared_ptr<BatsmanInfo>& info) const;
     bool getLastBatsmanGotOutInfo(std::shared_ptr<BatsmanInfo>& info) const;
-    bool getLastCelebratedBatsmanBallData(std::shared_ptr<BatsmanInfo>& info,
-                                          std::shared_ptr<std::vector<BatsmanBallData>>& list) const;
+    bool getLastCelebratedBatsmanBallData(
+        std::shared_ptr<BatsmanInfo>& info,
+        std::shared_ptr<std::vector<BatsmanBallData>>& list) const;
     const StatStateFlags& StatStates() const { return statStates_; }
-    std::shared_ptr<Sessions::TeamSession> GetTeamSession(int index) const { return sessions[index]; }
+    std::shared_ptr<Sessions::TeamSession> GetTeamSession(int index) const {
+        return sessions[index];
+    }
 
     // Fields, in declaration order.
     std::array<std::shared_ptr<Sessions::TeamSession>, 2> sessions;

@@ -45,7 +45,8 @@ bool MiniBallFromJson(const Json& j, MiniBallData& m, std::string& error) {
     w.Int("batsmanID", m.wicketInfo.batsmanID);
     w.Int("caughtByID", m.wicketInfo.caughtByID);
     w.Int("wicketType", m.wicketInfo.wicketType);
-    FlatJson::Reader rel(r.Object("releaseBallInfo"), "saved match.currentOverBallsData.releaseBallInfo");
+    FlatJson::Reader rel(r.Object("releaseBallInfo"),
+                         "saved match.currentOverBallsData.releaseBallInfo");
     rel.Vector("initialPosition", m.releaseBallInfo.initialPosition);
     rel.Vector("velocity", m.releaseBallInfo.velocity);
     rel.Vector("swing", m.releaseBallInfo.swing);
@@ -139,7 +140,8 @@ std::string SessionManager::ToJson() const {
     j["noOfSessionsCompleted"] = noOfSessionsCompleted;
     j["targetScore"] = targetScoreInfo ? targetScoreInfo->targetScore : int16_t{0};
     j["wicketsFallen"] = targetScoreInfo ? targetScoreInfo->wicketsFallen : uint8_t{0};
-    j["totalOversSetForThisInnings"] = targetScoreInfo ? targetScoreInfo->totalOversSetForThisInnings : uint8_t{0};
+    j["totalOversSetForThisInnings"] =
+        targetScoreInfo ? targetScoreInfo->totalOversSetForThisInnings : uint8_t{0};
     Json teams = Json::array();
     for (const auto& s : sessions) teams.push_back(s ? s->ToJson() : std::string());
     j["teamSessionJsonClass"] = std::move(teams);
@@ -149,7 +151,8 @@ std::string SessionManager::ToJson() const {
 void SessionManager::DeserializedData(const std::string& text) {
     deserializedDataString = text;
     if (text.empty()) {
-        Debug::LogError("SessionManager - DeserializedData, saved data is Null/Empty !! So returning.");
+        Debug::LogError(
+            "SessionManager - DeserializedData, saved data is Null/Empty !! So returning.");
         savedSessionRejected_ = true;
         return;
     }
@@ -161,7 +164,8 @@ bool SessionManager::FromJson(const std::string& text) {
     bool teamsOk = false;
     std::string error;
     if (!ReadEngine(text, saved, teamsOk, error)) {
-        Debug::LogError("SessionManager - saved match cannot be restored, starting a new match: " + error);
+        Debug::LogError("SessionManager - saved match cannot be restored, starting a new match: " +
+                        error);
         if (teamsOk) {
             TeamA = saved.TeamA;
             TeamB = saved.TeamB;

@@ -92,7 +92,8 @@ WicketType SessionManager::GetWicketType(int& caughtById) {
     if (r < 0.4f) {
         auto bowling = _currentBowlingTeamSession;
         if (bowling && !bowling->playerIDs.empty())
-            caughtById = bowling->playerIDs[static_cast<size_t>(RandomRange(0, static_cast<int>(bowling->playerIDs.size())))];
+            caughtById = bowling->playerIDs[static_cast<size_t>(
+                RandomRange(0, static_cast<int>(bowling->playerIDs.size())))];
         return WicketType::Caught;
     }
     if (r < 0.8f) return WicketType::Bowled;
@@ -110,7 +111,8 @@ int SessionManager::MinimumBallsRequiredToScore(int score) {
 }
 
 int16_t SessionManager::GetScoreOnBall(int ballsForRuns, int scoreToBeHit) {
-    if (scoreToBeHit == 0 || (ballsForRuns == 1 && scoreToBeHit <= 6)) return static_cast<int16_t>(scoreToBeHit);
+    if (scoreToBeHit == 0 || (ballsForRuns == 1 && scoreToBeHit <= 6))
+        return static_cast<int16_t>(scoreToBeHit);
     size_t first = 0;
     if (scoreToBeHit > 0)
         while (first < 3 && kPlanValues[first] > scoreToBeHit) ++first;
@@ -125,12 +127,14 @@ int16_t SessionManager::GetScoreOnBall(int ballsForRuns, int scoreToBeHit) {
     return static_cast<int16_t>(a);
 }
 
-std::shared_ptr<BallData> SessionManager::CreateBallData(int ballsToBeFaced, int scoreToBeHit, int, bool canBeAWicket) {
+std::shared_ptr<BallData> SessionManager::CreateBallData(int ballsToBeFaced, int scoreToBeHit, int,
+                                                         bool canBeAWicket) {
     auto ball = std::make_shared<BallData>();
     ball->Reset();
     ball->SetBallData(activeBowlerID(), BallType::Valid, false);
     ball->SetBattingData(activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f), 0.0f);
-    ball->SetScoreInfo(GetScoreOnBall(ballsToBeFaced - (canBeAWicket ? 1 : 0), scoreToBeHit), 0, ByesType::None);
+    ball->SetScoreInfo(GetScoreOnBall(ballsToBeFaced - (canBeAWicket ? 1 : 0), scoreToBeHit), 0,
+                       ByesType::None);
     if (ballsToBeFaced == 1 && canBeAWicket) {
         int catcher = -1;
         WicketType type = GetWicketType(catcher);
@@ -191,7 +195,8 @@ void SessionManager::SetChallengeInitialState(const Challenges::CricketChallenge
     }
     int spare = B - planned;
     int n = static_cast<int>(plan.size());
-    for (int i = 0; i < n; ++i) plan[static_cast<size_t>(i)].balls += spare / n + (i < spare % n ? 1 : 0);
+    for (int i = 0; i < n; ++i)
+        plan[static_cast<size_t>(i)].balls += spare / n + (i < spare % n ? 1 : 0);
 
     int delivery = 0;
     for (auto& p : plan) {

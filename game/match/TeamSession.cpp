@@ -13,19 +13,25 @@ using FlatJson::Json;
 
 const char* ToString(SessionCompleteType t) {
     switch (t) {
-        case SessionCompleteType::NONE: return "NONE";
-        case SessionCompleteType::OversComplete: return "OversComplete";
-        case SessionCompleteType::WicketsCompleted: return "WicketsCompleted";
-        case SessionCompleteType::TargetScoreReached: return "TargetScoreReached";
-        case SessionCompleteType::SessionBreak: return "SessionBreak";
-        case SessionCompleteType::DeclaredInnings: return "DeclaredInnings";
+        case SessionCompleteType::NONE:
+            return "NONE";
+        case SessionCompleteType::OversComplete:
+            return "OversComplete";
+        case SessionCompleteType::WicketsCompleted:
+            return "WicketsCompleted";
+        case SessionCompleteType::TargetScoreReached:
+            return "TargetScoreReached";
+        case SessionCompleteType::SessionBreak:
+            return "SessionBreak";
+        case SessionCompleteType::DeclaredInnings:
+            return "DeclaredInnings";
     }
     return "NONE";
 }
 
-TeamSession::TeamSession(SessionManager* mgr, uint8_t index, std::string teamName, std::string shortName,
-                         std::vector<int> ids, std::shared_ptr<TeamFlagData> flag,
-                         std::shared_ptr<TeamJerseyData> jersey)
+TeamSession::TeamSession(SessionManager* mgr, uint8_t index, std::string teamName,
+                         std::string shortName, std::vector<int> ids,
+                         std::shared_ptr<TeamFlagData> flag, std::shared_ptr<TeamJerseyData> jersey)
     : GameSession(mgr) {
     teamIndex = index;
     sessionName = std::move(teamName);
@@ -34,11 +40,13 @@ TeamSession::TeamSession(SessionManager* mgr, uint8_t index, std::string teamNam
     teamFlagData = std::move(flag);
     jerseyData = std::move(jersey);
     if (playerIDs.size() <= 10) {
-        Debug::Log("Error: Could not create player sessions, players count must be 11. Current Count : " +
-                   std::to_string(playerIDs.size()));
+        Debug::Log(
+            "Error: Could not create player sessions, players count must be 11. Current Count : " +
+            std::to_string(playerIDs.size()));
         return;
     }
-    for (size_t i = 0; i < 11; ++i) playerSessions.push_back(std::make_shared<PlayerSession>(manager, playerIDs[i]));
+    for (size_t i = 0; i < 11; ++i)
+        playerSessions.push_back(std::make_shared<PlayerSession>(manager, playerIDs[i]));
 }
 
 void TeamSession::SetSessionAvailable(SessionType sessionType, bool) {
@@ -106,7 +114,8 @@ void TeamSession::DismissStriker(const BallData& ball, bool raiseEvents) {
     int next = GetFirstAvailablePlayer(SessionType::Batting, runnerBatsmanID);
     if (next != -1) activeBatsmanID = next;
     if (manager) manager->lastBatsmanEnteredToCreaseID = activeBatsmanID;
-    if (activeBatsmanID == runnerBatsmanID) Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Batsman");
+    if (activeBatsmanID == runnerBatsmanID)
+        Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Batsman");
 }
 
 void TeamSession::DismissRunner(const BallData& ball, bool raiseEvents) {
@@ -117,7 +126,8 @@ void TeamSession::DismissRunner(const BallData& ball, bool raiseEvents) {
     int next = GetFirstAvailablePlayer(SessionType::Batting, activeBatsmanID);
     if (next != -1) runnerBatsmanID = next;
     if (manager) manager->lastBatsmanEnteredToCreaseID = runnerBatsmanID;
-    if (activeBatsmanID == runnerBatsmanID) Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Runner");
+    if (activeBatsmanID == runnerBatsmanID)
+        Debug::LogWarning("Runner and Batsman IDS ARE SAME -- Runner");
     Debug::Log("Runner OUT");
 }
 
@@ -182,7 +192,8 @@ std::shared_ptr<PlayerSession> TeamSession::GetPlayerSession(int playerID) const
 int TeamSession::GetFirstAvailablePlayer(SessionType sessionType, int excludePlayerID) {
     if (sessionType == SessionType::Batting) {
         for (const auto& p : playerSessions)
-            if (p->battingInfo && p->battingInfo->isSessionAvailable() && p->playerID != excludePlayerID)
+            if (p->battingInfo && p->battingInfo->isSessionAvailable() &&
+                p->playerID != excludePlayerID)
                 return p->playerID;
         return -1;
     }
@@ -220,7 +231,9 @@ int TeamSession::GetBestAvailableBowler(const std::vector<std::shared_ptr<Player
     if (manager && manager->IsTestMatch()) T *= 3;
     int best = -1, bestOvers = 0;
     for (const auto& b : bowlers) {
-        if (!b->bowlingInfo || !b->bowlingInfo->isSessionAvailable() || b->playerID == excludePlayerID) continue;
+        if (!b->bowlingInfo || !b->bowlingInfo->isSessionAvailable() ||
+            b->playerID == excludePlayerID)
+            continue;
         int overs = b->bowlingInfo->oversBowled;
         if (overs >= T) continue;
         if (best == -1 || overs < bestOvers) {
@@ -233,7 +246,8 @@ int TeamSession::GetBestAvailableBowler(const std::vector<std::shared_ptr<Player
 
 int TeamSession::AddExtraBowler() {
     for (const auto& p : playerSessions) {
-        if (std::find(bowlersOrderByWeight.begin(), bowlersOrderByWeight.end(), p) == bowlersOrderByWeight.end()) {
+        if (std::find(bowlersOrderByWeight.begin(), bowlersOrderByWeight.end(), p) ==
+            bowlersOrderByWeight.end()) {
             bowlersOrderByWeight.push_back(p);
             return p->playerID;
         }
@@ -251,8 +265,9 @@ void TeamSession::ArrangeBowlersByWeight(bool restBowlerByWeight) {
     for (const auto& p : playerSessions) {
         if (!p->IsBowler()) continue;
         int s = style(p);
-        auto at = std::find_if(bowlersOrderByWeight.begin(), bowlersOrderByWeight.end(),
-                               [&](const std::shared_ptr<PlayerSession>& q) { return style(q) > s; });
+        auto at =
+            std::find_if(bowlersOrderByWeight.begin(), bowlersOrderByWeight.end(),
+                         [&](const std::shared_ptr<PlayerSession>& q) { return style(q) > s; });
         bowlersOrderByWeight.insert(at, p);
     }
     while (bowlersOrderByWeight.size() < 5)
@@ -310,14 +325,16 @@ std::shared_ptr<WicketLostInfo> TeamSession::getWicketLostInfo(const BallData& b
     if (auto b = manager ? manager->GetPlayerData(bowlerId) : nullptr)
         info->bowlerName = b->PlayerName;
     else
-        Debug::Log("TeamSession - processWicketLostInfo. Bolwer playerData not found for ID:" + std::to_string(bowlerId));
+        Debug::Log("TeamSession - processWicketLostInfo. Bolwer playerData not found for ID:" +
+                   std::to_string(bowlerId));
     int fielder = ball.wicketInfo.caughtByID;
     PlayerDataPtr f;
     if (fielder != -1 && manager) f = manager->GetPlayerData(fielder);
     if (f)
         info->fielderName = f->PlayerName;
     else if (info->wicketType != WicketType::Bowled && info->wicketType != WicketType::LBW)
-        Debug::Log("TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" + std::to_string(fielder));
+        Debug::Log("TeamSession - processWicketLostInfo. Fielder playerData not found for ID:" +
+                   std::to_string(fielder));
     return info;
 }
 

@@ -23,9 +23,9 @@ const char* ToString(SessionCompleteType t);
 
 class TeamSession : public GameSession {
 public:
-    TeamSession(SessionManager* manager, uint8_t teamIndex, std::string teamName, std::string teamShortName,
-                std::vector<int> playerIDs, std::shared_ptr<TeamFlagData> teamFlag,
-                std::shared_ptr<TeamJerseyData> jerseyData);
+    TeamSession(SessionManager* manager, uint8_t teamIndex, std::string teamName,
+                std::string teamShortName, std::vector<int> playerIDs,
+                std::shared_ptr<TeamFlagData> teamFlag, std::shared_ptr<TeamJerseyData> jerseyData);
 
     SessionCompleteType sessionCompleteType = SessionCompleteType::NONE;
     int activeBatsmanID = -1;
@@ -56,8 +56,8 @@ public:
     bool ProcessBallData(const BallData& ballData, bool raiseEvents);
     std::shared_ptr<PlayerSession> GetPlayerSession(int playerID) const;
     int GetFirstAvailablePlayer(SessionType sessionType, int excludePlayerID);
-    int GetBestAvailableBowler(const std::vector<std::shared_ptr<PlayerSession>>& topBowlers, int excludePlayerID,
-                               bool selectTopBowler) const;
+    int GetBestAvailableBowler(const std::vector<std::shared_ptr<PlayerSession>>& topBowlers,
+                               int excludePlayerID, bool selectTopBowler) const;
     int AddExtraBowler();
     void ArrangeBowlersByWeight(bool restBowlerByWeight);
     void SetDefaultPlayers();
@@ -72,7 +72,9 @@ public:
     std::string SerializeData() const { return ToJson(); }
     // Restores from a saved innings text; false (with a reason) when it cannot be read.
     bool FromJson(const std::string& text, std::string* error = nullptr);
-    bool DeserializeData(const std::string& text, std::string* error = nullptr) { return FromJson(text, error); }
+    bool DeserializeData(const std::string& text, std::string* error = nullptr) {
+        return FromJson(text, error);
+    }
 
 private:
     bool ProcessBatting(const BallData& ballData, bool raiseEvents);

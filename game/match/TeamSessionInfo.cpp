@@ -11,7 +11,8 @@ const std::vector<std::shared_ptr<BatsmanInfo>>& TeamSessionInfo::allBatsmansInf
     if (!batsmenBuilt_) {
         batsmenBuilt_ = true;
         _allBatsmansInfo.clear();
-        for (size_t i = 0; i < ids.size(); ++i) _allBatsmansInfo.push_back(std::make_shared<BatsmanInfo>());
+        for (size_t i = 0; i < ids.size(); ++i)
+            _allBatsmansInfo.push_back(std::make_shared<BatsmanInfo>());
         size_t next = 0;
         for (int id : ids) {
             std::shared_ptr<Sessions::PlayerSession> s;
@@ -72,23 +73,27 @@ std::shared_ptr<BowlerInfo> TeamSessionInfo::activeBowlerInfo() {
     return nullptr;
 }
 
-std::vector<std::shared_ptr<BatsmanInfo>> TeamSessionInfo::allBatsmansInfoTopOrder(int count, bool descending) {
+std::vector<std::shared_ptr<BatsmanInfo>> TeamSessionInfo::allBatsmansInfoTopOrder(
+    int count, bool descending) {
     auto list = allBatsmansInfo();
     std::stable_sort(list.begin(), list.end(), [descending](const auto& a, const auto& b) {
         int c = a->CompareTo(*b);
         return descending ? c > 0 : c < 0;
     });
-    if (count >= 0 && static_cast<size_t>(count) < list.size()) list.resize(static_cast<size_t>(count));
+    if (count >= 0 && static_cast<size_t>(count) < list.size())
+        list.resize(static_cast<size_t>(count));
     return list;
 }
 
-std::vector<std::shared_ptr<BowlerInfo>> TeamSessionInfo::allBowlersInfoTopOrder(int count, bool descending) {
+std::vector<std::shared_ptr<BowlerInfo>> TeamSessionInfo::allBowlersInfoTopOrder(int count,
+                                                                                 bool descending) {
     auto list = allBowlersInfo();
     std::stable_sort(list.begin(), list.end(), [descending](const auto& a, const auto& b) {
         int c = a->CompareTo(*b);
         return descending ? c > 0 : c < 0;
     });
-    if (count >= 0 && static_cast<size_t>(count) < list.size()) list.resize(static_cast<size_t>(count));
+    if (count >= 0 && static_cast<size_t>(count) < list.size())
+        list.resize(static_cast<size_t>(count));
     return list;
 }
 
@@ -97,7 +102,8 @@ std::vector<BatsmanBallData> TeamSessionInfo::allBatsmansBallData() const {
     for (int id : teamSession->playerIDs)
         for (const auto& p : teamSession->playerSessions)
             if (p->playerID == id && p->batsmanBallDataList) {
-                out.insert(out.end(), p->batsmanBallDataList->begin(), p->batsmanBallDataList->end());
+                out.insert(out.end(), p->batsmanBallDataList->begin(),
+                           p->batsmanBallDataList->end());
                 break;
             }
     return out;

@@ -19,9 +19,13 @@ public:
     const std::string& teamShortName() const { return teamSession->teamShortName; }
     std::shared_ptr<TeamFlagData> GetTeamFlagData() const { return teamSession->teamFlagData; }
     std::shared_ptr<TeamJerseyData> GetTeamJersyData() const { return teamSession->jerseyData; }
-    int16_t totalRunsScored() const { return teamSession->battingInfo ? teamSession->battingInfo->runsScored : 0; }
+    int16_t totalRunsScored() const {
+        return teamSession->battingInfo ? teamSession->battingInfo->runsScored : 0;
+    }
     uint8_t totalWicketsFallen() const { return teamSession->wicketsFallen; }
-    int16_t ballsFaced() const { return teamSession->battingInfo ? teamSession->battingInfo->ballsFaced : 0; }
+    int16_t ballsFaced() const {
+        return teamSession->battingInfo ? teamSession->battingInfo->ballsFaced : 0;
+    }
     float totalOversFaced() const { return teamSession->GetOversFaced(); }
     float totalOversBowled() const { return teamSession->GetOversBowled(); }
     int16_t widesBallsFaced() const { return teamSession->wideBallsFaced; }
@@ -46,8 +50,10 @@ public:
     std::shared_ptr<BatsmanInfo> getBatsmanInfo(int playerID);
     // The bowling order's bowlers with their live records.
     const std::vector<std::shared_ptr<BowlerInfo>>& allBowlersInfo();
-    std::vector<std::shared_ptr<BatsmanInfo>> allBatsmansInfoTopOrder(int topOrderCount, bool isDescendingOrder);
-    std::vector<std::shared_ptr<BowlerInfo>> allBowlersInfoTopOrder(int topOrderCount, bool isDescendingOrder);
+    std::vector<std::shared_ptr<BatsmanInfo>> allBatsmansInfoTopOrder(int topOrderCount,
+                                                                      bool isDescendingOrder);
+    std::vector<std::shared_ptr<BowlerInfo>> allBowlersInfoTopOrder(int topOrderCount,
+                                                                    bool isDescendingOrder);
     std::vector<BatsmanBallData> allBatsmansBallData() const;
 
     std::shared_ptr<Sessions::TeamSession> teamSession;

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <zip.h>
+#include "tests/support/TestZip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,19 +15,7 @@ using engine::BundleCache;
 
 namespace {
 
-// Writes a zip with the given (entry name, content) pairs.
-void MakeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    int err = 0;
-    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(za, nullptr);
-    for (auto& [name, content] : entries) {
-        char* copy = static_cast<char*>(malloc(content.size()));
-        memcpy(copy, content.data(), content.size());
-        zip_source_t* src = zip_source_buffer(za, copy, content.size(), 1);
-        ASSERT_GE(zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0) << name;
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
+using testzip::MakeZip;
 
 class BundleCacheTest : public ::testing::Test {
 protected:

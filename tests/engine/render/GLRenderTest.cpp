@@ -220,3 +220,22 @@ TEST_F(GLRenderTest, OverlayDrawListsLandOverTheSceneFromTheTopLeft) {
         for (int x = 200; x < 260; ++x) lit += Pixel(x, y).r > 200 ? 1 : 0;
     EXPECT_GT(lit, 40) << "no glyph pixels";
 }
+
+TEST_F(GLRenderTest, SharedMeshesAndTexturesDrawAgainInANewContext) {
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    MeshRenderer* cube = MakeShape(PrimitiveType::Cube, {0, 0, 0}, Color::white());
+    auto tex = Texture2D::Solid({0, 200, 0, 255}, 2);
+    cube->material()->mainTexture = tex;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(160, 120), {0, 200, 0})) << Pixel(160, 120);
+    // A second window and context: the built-in cube and the texture upload again.
+    GraphicsOptions o;
+    o.width = 320;
+    o.height = 240;
+    o.vsync = false;
+    Graphics::Init(o);
+    ASSERT_FALSE(Graphics::headless());
+    Graphics::InstallHooks();
+    Draw();
+    EXPECT_TRUE(Near(Pixel(160, 120), {0, 200, 0})) << Pixel(160, 120);
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -13,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/render/Xvfb.h"
 
 namespace engine {
@@ -35,6 +37,9 @@ protected:
         o.height = 240;
         engine::Graphics::Init(o);
         engine::Graphics::InstallHooks();
+        engine::Input::Reset();
+        engine::RegisterUIClasses();
+        engine::InstallUIHooks();
     }
     void TearDown() override {
         engine::Engine::Instance().Reset();
@@ -86,6 +91,9 @@ protected:
         ASSERT_FALSE(engine::Graphics::headless())
             << "the window did not open on the private X server";
         engine::Graphics::InstallHooks();
+        engine::Input::Reset();
+        engine::RegisterUIClasses();
+        engine::InstallUIHooks();
     }
 
     // Draws one frame and reads it back.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/Assets.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
@@ -255,4 +256,44 @@ TEST_F(RenderTest, TexturesNamedByDataLoadAsSharedAssetsAndUnsafePathsAreRefused
     Paths::resources = savedRoot;
     Assets::Reset();
     fs::remove_all(root);
+}
+
+TEST_F(RenderTest, ShadowTextureHoldsTheTargetsSilhouetteWhereTheLightCastsIt) {
+    auto* player = GameObject::Create("Player");
+    MakeShape(PrimitiveType::Cube, {0, 1, 0}, Color::white())
+        ->transform()
+        ->SetParent(player->transform());
+    auto* kit = GameObject::Create("ShadowKit");
+    kit->transform()->SetPosition({0, 5, 0});
+    kit->transform()->SetForward(Vec3::down);
+    auto* projector = kit->AddComponent<Projector>();
+    projector->orthographicSize = 2;  // 4 m square, 16 px per metre at 64 px
+    auto* shadow = kit->AddComponent<ShadowTextureRenderer>();
+    shadow->textureWidth = shadow->textureHeight = 64;
+    shadow->target = player->transform();
+    // Straight down: the 1 m cube covers the middle 16 x 16 pixels.
+    auto* sun = GameObject::Create("Sun")->AddComponent<Light>();
+    sun->transform()->SetForward(Vec3::down);
+    Frames(1);
+    auto tex = shadow->texture();
+    ASSERT_NE(tex, nullptr);
+    EXPECT_GT(tex->GetPixel32(32, 32).a, 100);
+    EXPECT_GT(tex->GetPixel32(25, 38).a, 100);
+    EXPECT_EQ(tex->GetPixel32(20, 32).a, 0);
+    EXPECT_EQ(tex->GetPixel32(2, 2).a, 0);
+    // The projector lays that texture on the ground.
+    MakeCamera({0, 10, -1}, {0, 0, 0});
+    FrameData f = Graphics::BuildFrame();
+    bool found = false;
+    for (auto& b : f.cameras[0].decals) found |= b.texture == tex.get();
+    EXPECT_TRUE(found);
+    // A low light from -x pushes the silhouette toward +x (right in the texture).
+    sun->transform()->SetForward(Vec3::Normalize({1, -1, 0}));
+    Frames(1);
+    EXPECT_EQ(tex->GetPixel32(26, 32).a, 0);
+    EXPECT_GT(tex->GetPixel32(50, 32).a, 100);
+    // Without a target the texture clears.
+    shadow->target = nullptr;
+    Frames(1);
+    EXPECT_EQ(tex->GetPixel32(50, 32).a, 0);
 }

@@ -1,6 +1,7 @@
 // SDL events through the window's pump: focus and close to Application, input to the sink.
 #include <SDL.h>
 
+#include "engine/input/Input.h"
 #include "tests/engine/render/RenderFixture.h"
 
 using namespace engine;
@@ -71,10 +72,12 @@ TEST(TranslateSdlEvent, MouseAndFingersBecomePointersWithTheOriginBottomLeft) {
         EXPECT_EQ(d->pointerId, c.pointer);
         EXPECT_EQ(d->position, c.position);
     }
-    // Right button and touch-made mouse events are not pointers (the finger already is).
+    // The right button is mouse button 1; touch-made mouse events are dropped (the finger is
+    // already a pointer).
     SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, 1, 1);
     right.button.button = SDL_BUTTON_RIGHT;
-    EXPECT_FALSE(TranslateSdlEvent(right, 320, 240).has_value());
+    ASSERT_TRUE(TranslateSdlEvent(right, 320, 240).has_value());
+    EXPECT_EQ(TranslateSdlEvent(right, 320, 240)->button, 1);
     SDL_Event synthetic = mouse(SDL_MOUSEBUTTONDOWN, 1, 1);
     synthetic.button.which = SDL_TOUCH_MOUSEID;
     EXPECT_FALSE(TranslateSdlEvent(synthetic, 320, 240).has_value());
@@ -85,7 +88,16 @@ TEST(TranslateSdlEvent, MouseAndFingersBecomePointersWithTheOriginBottomLeft) {
     ASSERT_TRUE(k.has_value());
     EXPECT_EQ(k->kind, DeviceEvent::Kind::KeyUp);
     EXPECT_EQ(k->key, "Escape");
+    EXPECT_EQ(k->keycode, static_cast<int>(KeyCode::Escape));
 }
+
+namespace {
+class PauseWatcher : public Component {
+public:
+    void OnApplicationPause(bool pause) override { seen.push_back(pause); }
+    std::vector<bool> seen;
+};
+}  // namespace
 
 TEST_F(GLRenderTest, PumpedEventsReachApplicationAndTheInputSink) {
     Frames(3);  // the window's own mapping and focus events
@@ -113,7 +125,35 @@ TEST_F(GLRenderTest, PumpedEventsReachApplicationAndTheInputSink) {
         if (d.kind == DeviceEvent::Kind::PointerDown) down = &d;
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->position, Vector2(30, 200));
+    // The same frame's input: the left button and touch 0 both began there.
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 200));
     EXPECT_NE(std::find(focus.begin(), focus.end(), false), focus.end());
+
+    SDL_Event esc{};
+    esc.type = SDL_KEYDOWN;
+    esc.key.keysym.sym = SDLK_ESCAPE;
+    esc.key.windowID = e.button.windowID;
+    ASSERT_EQ(SDL_PushEvent(&esc), 1);
+    Frames(1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);  // held, not moved
+
+    // Minimising pauses once; restoring resumes once.
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<PauseWatcher>();
+    for (Uint8 ev : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                     SDL_WINDOWEVENT_RESTORED}) {
+        SDL_Event w{};
+        w.type = SDL_WINDOWEVENT;
+        w.window.event = ev;
+        w.window.windowID = e.button.windowID;
+        ASSERT_EQ(SDL_PushEvent(&w), 1);
+    }
+    Frames(1);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false}));
 
     EXPECT_FALSE(Application::quitRequested());
     SDL_Event quit{};

@@ -5,7 +5,8 @@
 namespace cricket::test {
 
 namespace {
-PlayerDataPtr MakePlayer(int id, const char* name, PlayerType type, BowlingStyle style, float batting) {
+PlayerDataPtr MakePlayer(int id, const char* name, PlayerType type, BowlingStyle style,
+                         float batting) {
     auto p = std::make_shared<PlayerData>();
     p->ID = id;
     p->PlayerName = name;
@@ -182,7 +183,8 @@ std::shared_ptr<BallData> InningsFixture::MakeBall(const Ball& b) const {
     auto ball = std::make_shared<BallData>();
     ball->Reset();
     ball->SetBallData(manager->activeBowlerID(), b.type, false);
-    ball->SetBattingData(manager->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f), 0.0f);
+    ball->SetBattingData(manager->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f),
+                         0.0f);
     ball->SetScoreInfo(b.runs, b.extras, b.byes);
     ball->SetWicketsInfo(b.wicket, b.out, b.catcher);
     return ball;

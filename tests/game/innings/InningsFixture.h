@@ -42,7 +42,8 @@ public:
     SessionManager* manager;
     int sessionsCompleted = 0;
     bool startNextInnings = true;  // as the game mode does after an innings
-    int playerOuts = 0, oversCompleted = 0, hattricks = 0, teamCelebrations = 0, batsmanCelebrations = 0;
+    int playerOuts = 0, oversCompleted = 0, hattricks = 0, teamCelebrations = 0,
+        batsmanCelebrations = 0;
     int autoCompleted = 0, initDone = 0;
     std::vector<bool> overMaidens;
 
@@ -68,11 +69,13 @@ struct Ball {
     BallType type = BallType::Valid;
     ByesType byes = ByesType::None;
     WicketType wicket = WicketType::None;
-    int out = -1;     // -1: the striker when there is a wicket
+    int out = -1;  // -1: the striker when there is a wicket
     int catcher = -1;
 };
 inline Ball Runs(int r) { return Ball{r}; }
-inline Ball Wide(int byes = 0) { return Ball{0, 1 + byes, BallType::Wide, byes ? ByesType::Bye : ByesType::None}; }
+inline Ball Wide(int byes = 0) {
+    return Ball{0, 1 + byes, BallType::Wide, byes ? ByesType::Bye : ByesType::None};
+}
 inline Ball NoBall(int r) { return Ball{r, 1, BallType::LegNoBall}; }
 inline Ball Byes(int e, ByesType kind = ByesType::Bye) { return Ball{0, e, BallType::Valid, kind}; }
 inline Ball Out(WicketType w, int out = -1, int catcher = -1) {

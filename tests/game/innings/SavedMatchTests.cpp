@@ -1,7 +1,6 @@
 // The saved match: exact text, restore at several points of a match, and bad saved texts.
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "InningsFixture.h"
 
@@ -14,13 +13,16 @@ using Json = nlohmann::ordered_json;
 std::vector<Ball> MatchScript() {
     std::vector<Ball> balls;
     for (int over = 1; over <= 20; ++over) {
-        for (const Ball& b : {Runs(1), Runs(4), Byes(1, ByesType::LegBye), Wide(), Runs(6), NoBall(2), Runs(2)})
+        for (const Ball& b :
+             {Runs(1), Runs(4), Byes(1, ByesType::LegBye), Wide(), Runs(6), NoBall(2), Runs(2)})
             balls.push_back(b);
-        balls.push_back(over % 4 == 0 ? Out(over % 8 == 0 ? WicketType::Runout : WicketType::Bowled, -1) : Runs(0));
+        balls.push_back(over % 4 == 0
+                            ? Out(over % 8 == 0 ? WicketType::Runout : WicketType::Bowled, -1)
+                            : Runs(0));
     }
     for (int i = 0; i < 6; ++i) balls.push_back(Runs(0));
-    for (const Ball& b : {Out(WicketType::Bowled), Out(WicketType::Caught, -1, 105), Runs(3), Wide(2), Runs(0),
-                          Runs(0), Runs(0)})
+    for (const Ball& b : {Out(WicketType::Bowled), Out(WicketType::Caught, -1, 105), Runs(3),
+                          Wide(2), Runs(0), Runs(0), Runs(0)})
         balls.push_back(b);
     for (int i = 0; i < 80; ++i) balls.push_back(i % 5 == 4 ? Runs(1) : Runs(6));
     return balls;
@@ -52,8 +54,8 @@ Snapshot Take(SessionManager& m) {
     for (int t = 0; t < 2; ++t) {
         auto& team = *m.sessions[static_cast<size_t>(t)];
         std::string p = "team" + std::to_string(t) + ".";
-        for (int id : {team.activeBatsmanID, team.runnerBatsmanID, team.activeBowlerID, team.previousBowlerID,
-                       team.activeKeeperID})
+        for (int id : {team.activeBatsmanID, team.runnerBatsmanID, team.activeBowlerID,
+                       team.previousBowlerID, team.activeKeeperID})
             s.Add(p + "id", id);
         if (team.battingInfo) {
             s.Add(p + "runs", team.battingInfo->runsScored);
@@ -65,8 +67,9 @@ Snapshot Take(SessionManager& m) {
             s.Add(p + "legal", team.GetOversBowledInBalls());
             s.Add(p + "taken", team.bowlingInfo->_wicketsTaken);
         }
-        for (int v : {team.wideBallsFaced, team.noBallsFaced, team.runsScoredByByes, team.runsScoredByLegByes,
-                      team.wideBallsBowled, team.noBallsBowled, static_cast<int16_t>(team.wicketsFallen)})
+        for (int v : {team.wideBallsFaced, team.noBallsFaced, team.runsScoredByByes,
+                      team.runsScoredByLegByes, team.wideBallsBowled, team.noBallsBowled,
+                      static_cast<int16_t>(team.wicketsFallen)})
             s.Add(p + "extras", v);
         for (int16_t f : team.fallOfWickets) s.Add(p + "fow", f);
         for (const auto& pl : team.playerSessions) {
@@ -118,10 +121,10 @@ TEST_F(SavedMatchTest, TextHasTheStoredMembersInOrder) {
     Json j = Json::parse(manager->SerializeData());
     std::vector<std::string> keys;
     for (const auto& [k, v] : j.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"TeamA", "TeamB", "numberOfOversInMatch", "isUserBattingInSavingSession",
-                                              "currentOverBallsData", "noOfSessionsCompleted", "targetScore",
-                                              "wicketsFallen", "totalOversSetForThisInnings",
-                                              "teamSessionJsonClass"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "TeamA", "TeamB", "numberOfOversInMatch", "isUserBattingInSavingSession",
+                        "currentOverBallsData", "noOfSessionsCompleted", "targetScore",
+                        "wicketsFallen", "totalOversSetForThisInnings", "teamSessionJsonClass"}));
     EXPECT_EQ(j["targetScore"], 0);
     EXPECT_EQ(j["isUserBattingInSavingSession"], true);
     ASSERT_TRUE(j["teamSessionJsonClass"].is_array());
@@ -131,21 +134,22 @@ TEST_F(SavedMatchTest, TextHasTheStoredMembersInOrder) {
     Json team = Json::parse(j["teamSessionJsonClass"][1].get<std::string>());
     keys.clear();
     for (const auto& [k, v] : team.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"activeBatsmanID", "runnerBatsmanID", "activeBowlerID",
-                                              "previousBowlerID", "activeKeeperID", "battingInfo", "bowlingInfo",
-                                              "wideBallsFaced", "noBallsFaced", "runsScoredByByes",
-                                              "runsScoredByLegByes", "fallOfWickets", "wideBallsBowled",
-                                              "noBallsBowled", "byesBowled", "legByesBowled", "wicketsFallen",
-                                              "playerSessions"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "activeBatsmanID", "runnerBatsmanID", "activeBowlerID", "previousBowlerID",
+                        "activeKeeperID", "battingInfo", "bowlingInfo", "wideBallsFaced",
+                        "noBallsFaced", "runsScoredByByes", "runsScoredByLegByes", "fallOfWickets",
+                        "wideBallsBowled", "noBallsBowled", "byesBowled", "legByesBowled",
+                        "wicketsFallen", "playerSessions"}));
     EXPECT_EQ(team["battingInfo"], "");  // the bowling side has no batting record
     EXPECT_EQ(team["byesBowled"], 0);
     EXPECT_EQ(team["legByesBowled"], 0);
     Json bowl = Json::parse(team["bowlingInfo"].get<std::string>());
     keys.clear();
     for (const auto& [k, v] : bowl.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"sessionStatus", "oversBowled", "maidenOversBowled", "dotBallsBowled",
-                                              "extraRunsGiven", "RunsGiven", "foursGiven", "sixesGiven",
-                                              "wicketsTaken", "noOfBallsBowledInCurrentOver"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"sessionStatus", "oversBowled", "maidenOversBowled",
+                                              "dotBallsBowled", "extraRunsGiven", "RunsGiven",
+                                              "foursGiven", "sixesGiven", "wicketsTaken",
+                                              "noOfBallsBowledInCurrentOver"}));
 
     Json batting = Json::parse(j["teamSessionJsonClass"][0].get<std::string>());
     Json striker = Json::parse(batting["playerSessions"][0].get<std::string>());
@@ -155,10 +159,13 @@ TEST_F(SavedMatchTest, TextHasTheStoredMembersInOrder) {
     Json record = Json::parse(striker["battingInfo"].get<std::string>());
     keys.clear();
     for (const auto& [k, v] : record.items()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"sessionStatus", "ballsFaced", "RunsScored", "foursScored",
-                                              "sixesScored", "wicketInfo"}));
-    EXPECT_EQ(record["wicketInfo"], (Json{{"bowlerName", ""}, {"fielderName", ""}, {"wicketType", 0}}));
-    Json out = Json::parse(Json::parse(batting["playerSessions"][1].get<std::string>())["battingInfo"].get<std::string>());
+    EXPECT_EQ(keys, (std::vector<std::string>{"sessionStatus", "ballsFaced", "RunsScored",
+                                              "foursScored", "sixesScored", "wicketInfo"}));
+    EXPECT_EQ(record["wicketInfo"],
+              (Json{{"bowlerName", ""}, {"fielderName", ""}, {"wicketType", 0}}));
+    Json out =
+        Json::parse(Json::parse(batting["playerSessions"][1].get<std::string>())["battingInfo"]
+                        .get<std::string>());
     EXPECT_EQ(out["wicketInfo"]["fielderName"], "Nilvo Orrindale");
     EXPECT_EQ(out["wicketInfo"]["wicketType"], 3);
 }
@@ -186,7 +193,10 @@ TEST_F(SavedMatchTest, FirstInningsRestoresTotalsIdsAndBowler) {
     EXPECT_EQ(manager->GetCurrentBattingTeamScore(), runs);
     EXPECT_EQ(manager->GetBattingTeamWicketsFallenCount(), 2);
     EXPECT_EQ(manager->sessionsInfo[0]->fallOfWickets(), fow);
-    EXPECT_EQ(manager->GetBowlingTeamInfo()->activeBowlerInfo()->bowlingInfo->noOfBallsBowledInCurrentOver, 3);
+    EXPECT_EQ(manager->GetBowlingTeamInfo()
+                  ->activeBowlerInfo()
+                  ->bowlingInfo->noOfBallsBowledInCurrentOver,
+              3);
     EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 0);
     ExpectSame(before, Take(*manager));
 }
@@ -231,8 +241,9 @@ TEST_F(SavedMatchTest, EngineMembersAndOverrides) {
 
     log.Clear();
     manager = std::make_unique<SessionManager>(std::string(), -1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "SessionManager - DeserializedData, saved data is Null/Empty !! So returning."));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "SessionManager - DeserializedData, saved data is Null/Empty !! So returning."));
     EXPECT_FALSE(manager->isItSavedSession);
 }
 
@@ -259,7 +270,9 @@ TEST_F(SavedMatchTest, BadTextsStartAFreshMatch) {
     PlayAll({Runs(4), Runs(1), Out(WicketType::Bowled), Runs(6)});
     const std::string good = manager->SerializeData();
     Json j = Json::parse(good);
-    auto teamText = [&](int i) { return Json::parse(j["teamSessionJsonClass"][i].get<std::string>()); };
+    auto teamText = [&](int i) {
+        return Json::parse(j["teamSessionJsonClass"][i].get<std::string>());
+    };
 
     struct Case {
         const char* name;
@@ -304,7 +317,8 @@ TEST_F(SavedMatchTest, BadTextsStartAFreshMatch) {
     {
         Json m = j;
         Json t = teamText(0);
-        t["playerSessions"][0] = "{\"activeSession\": 1, \"battingInfo\": \"{\\\"RunsScored\\\": \\\"ten\\\"}\"}";
+        t["playerSessions"][0] =
+            "{\"activeSession\": 1, \"battingInfo\": \"{\\\"RunsScored\\\": \\\"ten\\\"}\"}";
         m["teamSessionJsonClass"][0] = t.dump();
         cases.push_back({"a record of the wrong type", m.dump(), true});
     }
@@ -348,12 +362,21 @@ TEST_F(SavedMatchTest, MutatedTextsNeverCrash) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             size_t at = rng() % text.size();
             switch (rng() % 5) {
-                case 0: text.resize(at); break;
-                case 1: text.erase(at, 1 + rng() % 8); break;
-                case 2: text[at] = alphabet[rng() % alphabet.size()]; break;
-                case 3: text.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
+                case 0:
+                    text.resize(at);
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 8);
+                    break;
+                case 2:
+                    text[at] = alphabet[rng() % alphabet.size()];
+                    break;
+                case 3:
+                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                    break;
                 default:
-                    if (std::isdigit(static_cast<unsigned char>(text[at]))) text.insert(at, "99999");
+                    if (std::isdigit(static_cast<unsigned char>(text[at])))
+                        text.insert(at, "99999");
                     break;
             }
         }

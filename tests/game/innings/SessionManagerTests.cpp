@@ -1,5 +1,6 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
 #include "InningsFixture.h"
+#include "game/core/SettingsEvent.h"
 
 namespace cricket::test {
 namespace {
@@ -13,7 +14,8 @@ class SessionManagerTest : public InningsFixture {};
 std::vector<Ball> FirstInnings() {
     std::vector<Ball> balls;
     for (int over = 1; over <= 20; ++over) {
-        for (const Ball& b : {Runs(1), Runs(4), Runs(0), Wide(), Runs(6), Runs(2)}) balls.push_back(b);
+        for (const Ball& b : {Runs(1), Runs(4), Runs(0), Wide(), Runs(6), Runs(2)})
+            balls.push_back(b);
         balls.push_back(over % 5 == 0 && over < 20 ? Out(WicketType::Bowled) : Runs(0));
     }
     return balls;
@@ -23,8 +25,8 @@ std::vector<Ball> FirstInnings() {
 // then sixes until the target of 281 is passed.
 std::vector<Ball> SecondInnings() {
     std::vector<Ball> balls(6, Runs(0));
-    for (const Ball& b : {Out(WicketType::Bowled), Out(WicketType::Caught, -1, 105), Out(WicketType::LBW), Runs(0),
-                          Runs(0), Runs(0)})
+    for (const Ball& b : {Out(WicketType::Bowled), Out(WicketType::Caught, -1, 105),
+                          Out(WicketType::LBW), Runs(0), Runs(0), Runs(0)})
         balls.push_back(b);
     for (int i = 0; i < 47; ++i) balls.push_back(Runs(6));
     return balls;
@@ -58,11 +60,13 @@ TEST_F(SessionManagerTest, DependenciesArriveOneDrainLater) {
 TEST_F(SessionManagerTest, TeamIdZeroNeverBuildsInnings) {
     for (auto [a, b] : {std::pair{0, 2}, std::pair{1, 0}}) {
         log.Clear();
-        manager = std::make_unique<SessionManager>(static_cast<uint8_t>(a), static_cast<uint8_t>(b), 20, false);
+        manager = std::make_unique<SessionManager>(static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                                                   20, false);
         Drain();
         manager->Update();
         EXPECT_FALSE(manager->isInitSessionsDone);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't Init because atleast one of the teams Index"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                                 "Can't Init because atleast one of the teams Index"));
     }
 }
 
@@ -73,7 +77,8 @@ TEST_F(SessionManagerTest, MissingTeamKeepsLoading) {
     // Names and kits of an unknown team still arrive; its players come back null.
     EXPECT_TRUE(log.Contains("SessionManager - TeamB Players list is null"));
     EXPECT_TRUE(manager->isInitSessionsDone);
-    EXPECT_TRUE(log.Contains("Error: Could not create player sessions, players count must be 11. Current Count : 0"));
+    EXPECT_TRUE(log.Contains(
+        "Error: Could not create player sessions, players count must be 11. Current Count : 0"));
 }
 
 TEST_F(SessionManagerTest, OversAndQuotas) {
@@ -87,8 +92,8 @@ TEST_F(SessionManagerTest, OversAndQuotas) {
         int overs;
         bool test;
         int quota;
-    } cases[] = {{20, false, 4}, {10, false, 2}, {6, false, 2}, {5, false, 1}, {1, false, 1},
-                 {50, false, 10}, {3, false, 1}, {30, true, 90}};
+    } cases[] = {{20, false, 4}, {10, false, 2},  {6, false, 2}, {5, false, 1},
+                 {1, false, 1},  {50, false, 10}, {3, false, 1}, {30, true, 90}};
     for (const auto& c : cases) {
         manager->numberOfOversInMatch = static_cast<uint8_t>(c.overs);
         manager->isTestMatch = c.test;
@@ -108,7 +113,9 @@ TEST_F(SessionManagerTest, StrikeRotation) {
         {"three off a no-ball", {NoBall(3)}, true},
         {"a three", {Runs(3)}, true},
         {"a four", {Runs(4)}, false},
-        {"a single off the sixth ball", {Runs(0), Runs(0), Runs(0), Runs(0), Runs(0), Runs(1)}, false},
+        {"a single off the sixth ball",
+         {Runs(0), Runs(0), Runs(0), Runs(0), Runs(0), Runs(1)},
+         false},
         {"a dot off the sixth ball", {Runs(0), Runs(0), Runs(0), Runs(0), Runs(0), Runs(0)}, true},
     };
     for (const auto& c : cases) {
@@ -149,9 +156,9 @@ TEST_F(SessionManagerTest, ScriptedTwentyOverMatch) {
     struct Bat {
         int id, runs, balls, fours, sixes;
         WicketType out;
-    } bats[] = {{101, 20, 20, 0, 0, WicketType::None},    {102, 60, 25, 5, 5, WicketType::Bowled},
-                {103, 60, 25, 5, 5, WicketType::Bowled},  {104, 60, 25, 5, 5, WicketType::Bowled},
-                {105, 60, 25, 5, 5, WicketType::None},    {106, 0, 0, 0, 0, WicketType::None}};
+    } bats[] = {{101, 20, 20, 0, 0, WicketType::None},   {102, 60, 25, 5, 5, WicketType::Bowled},
+                {103, 60, 25, 5, 5, WicketType::Bowled}, {104, 60, 25, 5, 5, WicketType::Bowled},
+                {105, 60, 25, 5, 5, WicketType::None},   {106, 0, 0, 0, 0, WicketType::None}};
     for (const auto& b : bats) {
         auto info = teamA->getBatsmanInfo(b.id);
         ASSERT_NE(info, nullptr);
@@ -160,15 +167,22 @@ TEST_F(SessionManagerTest, ScriptedTwentyOverMatch) {
         EXPECT_EQ(info->battingInfo->ballsFaced, b.balls);
         EXPECT_EQ(info->battingInfo->foursScored, b.fours);
         EXPECT_EQ(info->battingInfo->sixesScored, b.sixes);
-        EXPECT_EQ(info->battingInfo->wicketInfo ? info->battingInfo->wicketInfo->wicketType : WicketType::None, b.out);
+        EXPECT_EQ(info->battingInfo->wicketInfo ? info->battingInfo->wicketInfo->wicketType
+                                                : WicketType::None,
+                  b.out);
     }
-    EXPECT_EQ(teamA->getBatsmanInfo(102)->battingInfo->wicketInfo->bowlerName, "Ulvek Wrennick");  // 5th over: 210
+    EXPECT_EQ(teamA->getBatsmanInfo(102)->battingInfo->wicketInfo->bowlerName,
+              "Ulvek Wrennick");  // 5th over: 210
 
     // Team 2's bowling order 208, 209, 210, 201, 202 bowls overs 1-4 from the first two,
     // then rotates the rest until the first two close the innings.
     struct Bowl {
         int id, overs, runs, wickets, extras;
-    } bowls[] = {{208, 4, 56, 0, 4}, {209, 4, 56, 0, 4}, {210, 4, 56, 1, 4}, {201, 4, 56, 1, 4}, {202, 4, 56, 1, 4}};
+    } bowls[] = {{208, 4, 56, 0, 4},
+                 {209, 4, 56, 0, 4},
+                 {210, 4, 56, 1, 4},
+                 {201, 4, 56, 1, 4},
+                 {202, 4, 56, 1, 4}};
     for (const auto& b : bowls) {
         std::shared_ptr<BowlerInfo> info;
         for (const auto& e : teamB->allBowlersInfo())
@@ -205,7 +219,10 @@ TEST_F(SessionManagerTest, ScriptedTwentyOverMatch) {
     // Team 1 bowled 110, 108, 110, 108, 111, 106, 109, 111, 106 and five balls of 109.
     struct Bowl2 {
         int id, overs, balls, runs, wickets, maidens;
-    } bowls2[] = {{110, 2, 0, 36, 0, 1}, {108, 2, 0, 36, 3, 1}, {111, 2, 0, 72, 0, 0}, {106, 2, 0, 72, 0, 0},
+    } bowls2[] = {{110, 2, 0, 36, 0, 1},
+                  {108, 2, 0, 36, 3, 1},
+                  {111, 2, 0, 72, 0, 0},
+                  {106, 2, 0, 72, 0, 0},
                   {109, 1, 5, 66, 0, 0}};
     for (const auto& b : bowls2) {
         std::shared_ptr<BowlerInfo> info;
@@ -253,7 +270,8 @@ TEST_F(SessionManagerTest, TargetsAndResults) {
         bool draw;
         bool battingWins;
         const char* end;
-    } cases[] = {{151, false, true, "TargetScoreReached"}, {150, true, false, "WicketsCompleted"},
+    } cases[] = {{151, false, true, "TargetScoreReached"},
+                 {150, true, false, "WicketsCompleted"},
                  {149, false, false, "WicketsCompleted"}};
     for (const auto& c : cases) {
         MakeMatch(50, true);
@@ -289,7 +307,8 @@ TEST_F(SessionManagerTest, TenthWicketOnTheLastBallTeamAAnswersFirst) {
         log.Clear();
         PlayAll(balls);
         EXPECT_EQ(controller->sessionsCompleted, 1);
-        EXPECT_TRUE(log.Contains(userBats ? "Session Complete : WicketsCompleted" : "Session Complete : OversComplete"));
+        EXPECT_TRUE(log.Contains(userBats ? "Session Complete : WicketsCompleted"
+                                          : "Session Complete : OversComplete"));
     }
 }
 
@@ -302,13 +321,58 @@ TEST_F(SessionManagerTest, ScreensChooseBatsmenAndBowler) {
     EXPECT_EQ(manager->lastBatsmanEnteredToCreaseID, 106);
     manager->SetActiveBowlerID(210);
     EXPECT_EQ(manager->activeBowlerID(), 210);
-    EXPECT_TRUE(manager->_currentBowlingTeamSession->GetPlayerSession(210)->bowlingInfo->isSessionActive());
+    EXPECT_TRUE(
+        manager->_currentBowlingTeamSession->GetPlayerSession(210)->bowlingInfo->isSessionActive());
     Play(Runs(4));
-    EXPECT_EQ(manager->_currentBowlingTeamSession->GetPlayerSession(210)->bowlingInfo->runsGiven, 4);
+    EXPECT_EQ(manager->_currentBowlingTeamSession->GetPlayerSession(210)->bowlingInfo->runsGiven,
+              4);
     std::shared_ptr<BatsmanInfo> info;
     EXPECT_TRUE(manager->getLastBatsmanEnteredToCrease(info));
     EXPECT_EQ(info->playerID, 106);
     EXPECT_FALSE(manager->getLastBatsmanGotOutInfo(info));
+}
+
+// Answers the settings read of the game mode.
+struct GameModeSetting {
+    int mode;
+    void On(GameEvents::GameSettingsEvent& e) {
+        if (!e.IsGetEvent()) return;
+        for (auto& p : *e.KeyPairs())
+            if (p.key == GameSettingType::GameMode) p.val = mode;
+        e.Callback()(*e.KeyPairs());
+    }
+    explicit GameModeSetting(int m) : mode(m) {
+        EventManager::Instance().AddListener(this, &GameModeSetting::On);
+    }
+    ~GameModeSetting() { EventManager::Instance().RemoveListener(this, &GameModeSetting::On); }
+};
+
+TEST_F(SessionManagerTest, TestMatchSessionsBreakInsteadOfEnding) {
+    GameModeSetting testMatch(static_cast<int>(GameMode::TestMatch));
+    MakeMatch(2, true);
+    EXPECT_TRUE(manager->IsTestMatch());
+    EXPECT_EQ(manager->MaxOversPerBowler(), 6);
+    controller->startNextInnings = false;
+    PlayAll(std::vector<Ball>(12, Runs(1)));
+    EXPECT_EQ(controller->sessionsCompleted, 1);
+    EXPECT_TRUE(
+        log.Contains("Session Complete : OversComplete"));  // logged before the test-match rule
+    EXPECT_EQ(manager->sessions[0]->sessionCompleteType, SessionCompleteType::SessionBreak);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 0);
+    EXPECT_EQ(manager->GetTargetScoreInfo(), nullptr);
+
+    // A declaration closes the innings without a target.
+    manager->onForcedEndSession();
+    EXPECT_EQ(manager->sessions[1]->sessionCompleteType, SessionCompleteType::WicketsCompleted);
+    EXPECT_TRUE(manager->IsBattingSessionDone());
+    EXPECT_EQ(manager->noOfSessionsCompleted, 0);
+
+    log.Clear();
+    manager->setUpTestMatch4thInnings(212);
+    EXPECT_EQ(manager->noOfSessionsCompleted, 1);
+    EXPECT_EQ(manager->GetTargetScoreInfo()->targetScore, 212);
+    EXPECT_EQ(manager->GetTargetScoreInfo()->wicketsFallen, 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Target Set For 4th 212"));
 }
 
 TEST_F(SessionManagerTest, OverListsAndEconomy) {

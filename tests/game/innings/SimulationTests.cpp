@@ -30,8 +30,8 @@ protected:
         eng.SetClock(std::make_unique<engine::VirtualClock>(step));
         eng.AddHook(engine::FramePhase::Input, [] { EventManager::Instance().Update(); });
     }
-    std::shared_ptr<Challenges::CricketChallenge> Challenge(int score, int wickets, int player, int runner,
-                                                            int overs) {
+    std::shared_ptr<Challenges::CricketChallenge> Challenge(int score, int wickets, int player,
+                                                            int runner, int overs) {
         auto c = std::make_shared<Challenges::CricketChallenge>();
         c->TeamA = 1;
         c->TeamB = 2;
@@ -65,7 +65,8 @@ TEST_F(SimulationTest, AutoSessionPlan) {
         int legalBalls, wickets;
         bool test;
         int oversPerWicket, gap;
-    } cases[] = {{48, 4, false, 2, 12}, {48, 4, true, 8, 24}, {117, 9, false, 1, 6}, {0, 0, false, 2, 12}};
+    } cases[] = {
+        {48, 4, false, 2, 12}, {48, 4, true, 8, 24}, {117, 9, false, 1, 6}, {0, 0, false, 2, 12}};
     for (const auto& c : cases) {
         MakeMatch(20, true);
         manager->isTestMatch = c.test;
@@ -115,7 +116,8 @@ TEST_F(SimulationTest, AutoSessionPlaysTheInningsOutOnTheEngineClock) {
     EXPECT_EQ(batting->battingInfo->ballsFaced, 120);
     EXPECT_GE(engine::Time::time, 60.0f);
     int runs = 0;
-    for (const auto& p : batting->playerSessions) runs += p->battingInfo ? p->battingInfo->runsScored : 0;
+    for (const auto& p : batting->playerSessions)
+        runs += p->battingInfo ? p->battingInfo->runsScored : 0;
     EXPECT_EQ(runs, batting->battingInfo->runsScored);  // no extras in simulated deliveries
     EXPECT_EQ(controller->oversCompleted, 20);
 }
@@ -152,7 +154,8 @@ TEST_F(SimulationTest, PlanningHelpers) {
     struct Min {
         int score, strokes;
     } mins[] = {{13, 3}, {0, 0}, {28, 5}, {21, 5}, {7, 2}, {10, 2}, {1, 1}};
-    for (const auto& m : mins) EXPECT_EQ(SessionManager::MinimumBallsRequiredToScore(m.score), m.strokes) << m.score;
+    for (const auto& m : mins)
+        EXPECT_EQ(SessionManager::MinimumBallsRequiredToScore(m.score), m.strokes) << m.score;
     MakeMatch(20, true);
     EXPECT_EQ(manager->GetScoreOnBall(1, 5), 5);
     EXPECT_EQ(manager->GetScoreOnBall(0, 3), 2);
@@ -171,7 +174,8 @@ TEST_F(SimulationTest, ChallengeStartsFromItsSituation) {
         ASSERT_TRUE(manager->isInitSessionsDone);
         EXPECT_TRUE(manager->isUserSelectedTeamBatting);
         auto batting = manager->_currentBattingTeamSession;
-        EXPECT_EQ(batting->playerIDs, (std::vector<int>{101, 102, 104, 103, 105, 106, 107, 108, 109, 110, 111}));
+        EXPECT_EQ(batting->playerIDs,
+                  (std::vector<int>{101, 102, 104, 103, 105, 106, 107, 108, 109, 110, 111}));
         EXPECT_EQ(batting->battingInfo->runsScored, 45);
         EXPECT_EQ(batting->wicketsFallen, 2);
         EXPECT_EQ(manager->GetNumberOfBallsBowled(), 30);
@@ -180,7 +184,8 @@ TEST_F(SimulationTest, ChallengeStartsFromItsSituation) {
         struct Planned {
             int id, runs, balls;
             bool out;
-        } plan[] = {{101, 21, 11, true}, {102, 7, 7, true}, {104, 10, 6, false}, {103, 7, 6, false}};
+        } plan[] = {
+            {101, 21, 11, true}, {102, 7, 7, true}, {104, 10, 6, false}, {103, 7, 6, false}};
         for (const auto& p : plan) {
             EXPECT_EQ(Batting(p.id)->runsScored, p.runs) << p.id;
             EXPECT_EQ(Batting(p.id)->ballsFaced, p.balls) << p.id;

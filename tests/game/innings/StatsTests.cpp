@@ -10,8 +10,12 @@ namespace {
 struct HattrickCounter {
     int count = 0;
     void On(HattrickEvent&) { ++count; }
-    HattrickCounter() { EventManager::Instance().AddListener<HattrickEvent>(this, &HattrickCounter::On); }
-    ~HattrickCounter() { EventManager::Instance().RemoveListener<HattrickEvent>(this, &HattrickCounter::On); }
+    HattrickCounter() {
+        EventManager::Instance().AddListener<HattrickEvent>(this, &HattrickCounter::On);
+    }
+    ~HattrickCounter() {
+        EventManager::Instance().RemoveListener<HattrickEvent>(this, &HattrickCounter::On);
+    }
 };
 
 TEST(GameSessionTest, OversFromBalls) {
@@ -84,7 +88,11 @@ TEST(StatsTest, RunsOffTheBatCountBoundaries) {
     struct Case {
         std::vector<int> strokes;
         int runs, fours, sixes;
-    } cases[] = {{{4, 4}, 8, 2, 0}, {{5}, 5, 1, 0}, {{7}, 7, 0, 1}, {{6, 1, 3, 0}, 10, 0, 1}, {{2, 4, 6}, 12, 1, 1}};
+    } cases[] = {{{4, 4}, 8, 2, 0},
+                 {{5}, 5, 1, 0},
+                 {{7}, 7, 0, 1},
+                 {{6, 1, 3, 0}, 10, 0, 1},
+                 {{2, 4, 6}, 12, 1, 1}};
     for (const auto& c : cases) {
         BattingStats b;
         for (int s : c.strokes) b.RunsScored(static_cast<int16_t>(s));
@@ -159,7 +167,8 @@ TEST(StatsTest, EconomyIsWholeRunsPerCompletedOver) {
         s.runsGiven = static_cast<int16_t>(c.runs);
         s.oversBowled = static_cast<uint8_t>(c.overs);
         s.noOfBallsBowledInCurrentOver = static_cast<uint8_t>(c.balls);
-        EXPECT_FLOAT_EQ(s.economyRate(), c.economy) << c.runs << " in " << c.overs << "." << c.balls;
+        EXPECT_FLOAT_EQ(s.economyRate(), c.economy)
+            << c.runs << " in " << c.overs << "." << c.balls;
     }
 }
 

@@ -2,11 +2,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "InningsFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
 #include "game/core/EventUtils.h"
@@ -15,8 +16,8 @@
 namespace cricket::test {
 namespace {
 
-using nlohmann::json;
 using GameEvents::Data::TournamantInfo::GetTournamentDataEvent;
+using nlohmann::json;
 
 // Stored strings for the saved-squad reads.
 struct FakeStore {
@@ -34,7 +35,9 @@ struct FakeStore {
 };
 
 json Player(int id, PlayerType type) {
-    return {{"ID", id}, {"PlayerName", "Player " + std::to_string(id)}, {"Type", static_cast<int>(type)}};
+    return {{"ID", id},
+            {"PlayerName", "Player " + std::to_string(id)},
+            {"Type", static_cast<int>(type)}};
 }
 
 class TeamDataTest : public ::testing::Test {
@@ -51,7 +54,8 @@ protected:
     }
     void Load(const json& content) {
         std::vector<std::shared_ptr<PlayerData>> list;
-        for (const auto& p : content["PlayerInfo"]) list.push_back(std::make_shared<PlayerData>(PlayerData::FromJson(p)));
+        for (const auto& p : content["PlayerInfo"])
+            list.push_back(std::make_shared<PlayerData>(PlayerData::FromJson(p)));
         players.LoadData(&list);
         teams.SetPlayerContainer(&players);
         teams.LoadData(&content);
@@ -62,20 +66,36 @@ protected:
         json c;
         c["PlayerInfo"] = json::array();
         for (int i = 1; i <= 40; ++i) {
-            PlayerType t = i <= 12 ? PlayerType::Batsman
+            PlayerType t = i <= 12   ? PlayerType::Batsman
                            : i <= 16 ? PlayerType::WicketKeeper
                            : i <= 26 ? PlayerType::AllRounder
                                      : PlayerType::Bowler;
             c["PlayerInfo"].push_back(Player(i, t));
         }
         c["TeamInfo"] = json::array({
-            {{"TeamIndex", 1}, {"TeamName", "Quarvel"}, {"TeamNameShort", "QRV"}, {"International", true},
-             {"PlayerIDs", "1-2-3-4-5-6-7-8-9-10-11-12"}, {"JerseyMat", "1A3C8F"}, {"PantColor", "zz"},
-             {"FlagSheetPath", "Flags/TeamFlags"}, {"FlagName", "Flag_QRV"}, {"FlagNameSmall", "FlagSmall_QRV"}},
-            {{"TeamIndex", 3}, {"TeamName", "Tessaly"}, {"TeamNameShort", "TES"}, {"International", true},
-             {"AsiaCup", true}, {"PlayerIDs", "21-22-23-24-25-26-27-28-29-30"}},
-            {{"TeamIndex", 4}, {"TeamName", "Twin"}, {"IPL", true}, {"PlayerIDs", "1-2-3-4-5-6-7-8-9-10-11"}},
-            {{"TeamIndex", 5}, {"TeamName", "Twin"}, {"PlayerIDs", "11-12-13-14-15-16-17-18-19-20-21"}},
+            {{"TeamIndex", 1},
+             {"TeamName", "Quarvel"},
+             {"TeamNameShort", "QRV"},
+             {"International", true},
+             {"PlayerIDs", "1-2-3-4-5-6-7-8-9-10-11-12"},
+             {"JerseyMat", "1A3C8F"},
+             {"PantColor", "zz"},
+             {"FlagSheetPath", "Flags/TeamFlags"},
+             {"FlagName", "Flag_QRV"},
+             {"FlagNameSmall", "FlagSmall_QRV"}},
+            {{"TeamIndex", 3},
+             {"TeamName", "Tessaly"},
+             {"TeamNameShort", "TES"},
+             {"International", true},
+             {"AsiaCup", true},
+             {"PlayerIDs", "21-22-23-24-25-26-27-28-29-30"}},
+            {{"TeamIndex", 4},
+             {"TeamName", "Twin"},
+             {"IPL", true},
+             {"PlayerIDs", "1-2-3-4-5-6-7-8-9-10-11"}},
+            {{"TeamIndex", 5},
+             {"TeamName", "Twin"},
+             {"PlayerIDs", "11-12-13-14-15-16-17-18-19-20-21"}},
         });
         return c;
     }
@@ -87,19 +107,31 @@ protected:
 
 std::vector<int> Ids(TeamDataContainer&, int team, bool eleven) {
     std::vector<int> out{-99};
-    EventAsync(GetTeamPlayerIDs(team, eleven, [&](std::vector<int>* ids) { out = ids ? *ids : std::vector<int>{}; }));
+    EventAsync(GetTeamPlayerIDs(
+        team, eleven, [&](std::vector<int>* ids) { out = ids ? *ids : std::vector<int>{}; }));
     return out;
 }
 
 TEST_F(TeamDataTest, ShippedCatalogue) {
     const char* root = std::getenv("CRICKET_RESOURCES");
-    std::string path = std::string(root ? root : CRICKET_SOURCE_DIR "/data") + "/resources/GameData/GameContent.json";
+    std::string path = std::string(root ? root : CRICKET_SOURCE_DIR "/data") +
+                       "/resources/GameData/GameContent.json";
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
     json content = json::parse(in);
     EXPECT_EQ(content["_type"], "GameContent");
     Load(content);
     EXPECT_FALSE(log.Contains("In-correct number of players"));
+
+    // The container reads the same catalogue from the built-in resources by itself.
+    std::string savedRoot = engine::Paths::resources;
+    engine::Paths::resources = root ? root : CRICKET_SOURCE_DIR "/data";
+    engine::Assets::Reset();
+    TeamDataContainer local;
+    local.ReadLocal();
+    engine::Paths::resources = savedRoot;
+    ASSERT_TRUE(local.filled());
+    EXPECT_EQ(local.teams().size(), teams.teams().size());
 
     std::set<int> playerIds;
     for (const auto& p : players.GetAllPlayersData()) {
@@ -132,7 +164,8 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
     EXPECT_GE(teams.TeamsOfType(TeamType::International)->size(), 8u);
 
     std::vector<std::shared_ptr<TournamentData>> tours;
-    EventAsync(GetTournamentDataEvent([&](std::vector<std::shared_ptr<TournamentData>>* t) { tours = *t; }));
+    EventAsync(GetTournamentDataEvent(
+        [&](std::vector<std::shared_ptr<TournamentData>>* t) { tours = *t; }));
     ASSERT_GE(tours.size(), 3u);
     for (const auto& t : tours) {
         ASSERT_FALSE(t->Teams.empty());
@@ -154,9 +187,9 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
         std::vector<PlayerType> kinds;
         for (int id : eleven) kinds.push_back(players.GetPlayerData(id)->Type);
         using PT = PlayerType;
-        EXPECT_EQ(kinds, (std::vector<PT>{PT::Batsman, PT::Batsman, PT::Batsman, PT::WicketKeeper, PT::AllRounder,
-                                          PT::AllRounder, PT::AllRounder, PT::Bowler, PT::Bowler, PT::Bowler,
-                                          PT::Bowler}));
+        EXPECT_EQ(kinds, (std::vector<PT>{PT::Batsman, PT::Batsman, PT::Batsman, PT::WicketKeeper,
+                                          PT::AllRounder, PT::AllRounder, PT::AllRounder,
+                                          PT::Bowler, PT::Bowler, PT::Bowler, PT::Bowler}));
         EXPECT_EQ(std::set<int>(eleven.begin(), eleven.end()).size(), 11u);
     }
 }
@@ -168,7 +201,7 @@ TEST_F(TeamDataTest, QueriesAndUnknownIds) {
     EXPECT_EQ(Ids(teams, 1, true).size(), 11u);
     EXPECT_EQ(Ids(teams, 1, false).size(), 12u);
     EXPECT_EQ(Ids(teams, 0, false).size(), 12u + 10u + 11u + 11u);  // every team's ids
-    EXPECT_EQ(Ids(teams, 9, false), std::vector<int>{});             // null for an unknown index
+    EXPECT_EQ(Ids(teams, 9, false), std::vector<int>{});            // null for an unknown index
 
     std::string name = "x", shortName = "x";
     EventAsync(GetTeamName(1, [&](const std::string& n) { name = n; }));
@@ -184,8 +217,9 @@ TEST_F(TeamDataTest, QueriesAndUnknownIds) {
     struct KindCase {
         TeamType kind;
         std::vector<int> teams;
-    } kinds[] = {{TeamType::All, {1, 3, 4, 5}}, {TeamType::International, {1, 3}}, {TeamType::AsiaCup, {3}},
-                 {TeamType::IPL, {4}}, {TeamType::BigBash, {}}, {TeamType::None, {}}};
+    } kinds[] = {{TeamType::All, {1, 3, 4, 5}}, {TeamType::International, {1, 3}},
+                 {TeamType::AsiaCup, {3}},      {TeamType::IPL, {4}},
+                 {TeamType::BigBash, {}},       {TeamType::None, {}}};
     for (const auto& k : kinds) {
         bool answered = false, null = false;
         std::vector<int> got;
@@ -207,9 +241,15 @@ TEST_F(TeamDataTest, QueriesAndUnknownIds) {
         EXPECT_EQ(flagCount, k.teams.size());
     }
     std::vector<std::string> names;
-    EventAsync(GetTeamNamesOfTeamType(TeamType::International, [&](std::vector<std::string>* n) { names = *n; }));
+    EventAsync(GetTeamNamesOfTeamType(TeamType::International,
+                                      [&](std::vector<std::string>* n) { names = *n; }));
     EXPECT_EQ(names, (std::vector<std::string>{"Quarvel", "Tessaly"}));
 
+    auto kitOf = [](int team) {
+        std::shared_ptr<TeamJerseyData> k;
+        EventAsync(GetTeamJerseyData(team, [&](std::shared_ptr<TeamJerseyData> j) { k = j; }));
+        return k;
+    };
     std::shared_ptr<TeamJerseyData> kit;
     EventAsync(GetTeamJerseyData(1, [&](std::shared_ptr<TeamJerseyData> j) { kit = j; }));
     ASSERT_NE(kit, nullptr);
@@ -220,18 +260,15 @@ TEST_F(TeamDataTest, QueriesAndUnknownIds) {
     EventAsync(GetTeamJerseyData(9, [&](std::shared_ptr<TeamJerseyData> j) { kit = j; }));
     EXPECT_EQ(kit, nullptr);
 
-    TeamDataContainer::SpriteLoader() = [](const std::string& sheet, const std::string& sprite) {
-        return sheet.empty() ? std::string() : sheet + ":" + sprite;
-    };
     GetFlagData flagQuery;
     std::shared_ptr<TeamFlagData> flag;
     flagQuery.teamIndex = 1;
     flagQuery.callBack = [&](std::shared_ptr<TeamFlagData> f) { flag = f; };
     EventAsync(flagQuery);
-    TeamDataContainer::SpriteLoader() = nullptr;
     ASSERT_NE(flag, nullptr);
-    EXPECT_EQ(flag->flagSprite, "Flags/TeamFlags:Flag_QRV");
-    EXPECT_EQ(flag->flagSpriteSmall, "Flags/TeamFlags:FlagSmall_QRV");
+    EXPECT_EQ(flag->teamName, "Quarvel");
+    EXPECT_EQ(flag->flagSprite, nullptr);  // no flag sheet among these resources
+    EXPECT_EQ(kitOf(1)->nationTex, nullptr);
     flagQuery.teamIndex = 2;
     EventAsync(flagQuery);
     EXPECT_EQ(flag, nullptr);
@@ -241,13 +278,15 @@ TEST_F(TeamDataTest, QueriesAndUnknownIds) {
     ASSERT_EQ(squad.size(), 11u);
     EXPECT_EQ(squad[0]->ID, 1);
     PlayerDataList some;
-    EventAsync(GameEvents::Data::PlayerInfo::GetPlayerData({3, 999, 7}, [&](PlayerDataList* l) { some = *l; }));
+    EventAsync(GameEvents::Data::PlayerInfo::GetPlayerData({3, 999, 7},
+                                                           [&](PlayerDataList* l) { some = *l; }));
     ASSERT_EQ(some.size(), 3u);
     EXPECT_EQ(some[1], nullptr);
     EXPECT_EQ(some[2]->ID, 7);
 
     bool answered = false;
-    EventAsync(GetTournamentDataEvent([&](std::vector<std::shared_ptr<TournamentData>>*) { answered = true; }));
+    EventAsync(GetTournamentDataEvent(
+        [&](std::vector<std::shared_ptr<TournamentData>>*) { answered = true; }));
     EXPECT_FALSE(answered);  // no tournaments in this catalogue
 }
 
@@ -256,7 +295,8 @@ TEST_F(TeamDataTest, SavedSquads) {
     store->values["teamSquadCust3"] = "21-2x-23";
     Load(Small());
     EXPECT_EQ(Ids(teams, 1, false), (std::vector<int>{5, 9, 2}));
-    EXPECT_TRUE(log.Contains("TeamData - Exception in converting user saved list to int. Exception : "));
+    EXPECT_TRUE(
+        log.Contains("TeamData - Exception in converting user saved list to int. Exception : "));
     EXPECT_EQ(Ids(teams, 3, false).size(), 10u);
 
     store->values["teamSquadCust4"] = "11-10-9-8-7-6-5-4-3-2-1";
@@ -271,7 +311,8 @@ TEST_F(TeamDataTest, SavedSquads) {
 
 TEST_F(TeamDataTest, MissingCatalogueAndGroups) {
     teams.LoadData(static_cast<const json*>(nullptr));
-    EXPECT_TRUE(log.Contains("TeamDataManager - gameContent is NULL !! Can't create Teams info !!"));
+    EXPECT_TRUE(
+        log.Contains("TeamDataManager - gameContent is NULL !! Can't create Teams info !!"));
     json noTeams = json::object();
     teams.LoadData(&noTeams);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TeamDataManager - teamsData is NULL !!"));

@@ -86,7 +86,8 @@ TEST_F(TeamSessionInfoTest, BatsmanListFollowsRecordsReplacedBetweenInnings) {
     ASSERT_NE(opener->battingInfo, nullptr);
     EXPECT_EQ(opener->battingInfo->runsScored, 10);
     EXPECT_EQ(second->activeBatsmanInfo()->battingInfo->ballsFaced, 2);
-    for (const auto& e : second->allBatsmansInfo()) EXPECT_NE(e->battingInfo, nullptr) << e->playerID;
+    for (const auto& e : second->allBatsmansInfo())
+        EXPECT_NE(e->battingInfo, nullptr) << e->playerID;
     // The side that batted first keeps its batsmen's figures while it bowls.
     EXPECT_EQ(manager->sessionsInfo[0]->getBatsmanInfo(101)->battingInfo->runsScored, 6);
     EXPECT_EQ(manager->sessionsInfo[0]->totalRunsScored(), 12);

@@ -34,17 +34,20 @@ TEST_F(TeamSessionTest, BowlingOrderExtraBowlersAndKeeper) {
     EXPECT_EQ(bowl()->activeKeeperID, 105);
     log.Clear();
     manager->setActiveKeeperID(999);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Bowling team doesn't contain given Keeper ID : 999"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "Bowling team doesn't contain given Keeper ID : 999"));
     EXPECT_EQ(bowl()->activeKeeperID, 105);
 }
 
 TEST_F(TeamSessionTest, StrikerOutBringsNextBatsmanAndTenthWicketEnds) {
     MakeMatch(20, true);
     auto side = bat();
-    PlayAll({Runs(4), Out(WicketType::Bowled), Out(WicketType::Bowled), Out(WicketType::Bowled), Runs(2)});
+    PlayAll({Runs(4), Out(WicketType::Bowled), Out(WicketType::Bowled), Out(WicketType::Bowled),
+             Runs(2)});
     EXPECT_EQ(controller->playerOuts, 3);
     EXPECT_EQ(side->activeBatsmanID, 105);
-    Play(Out(WicketType::Caught, -1, 205));  // the over's last ball: the newcomer goes to the other end
+    Play(Out(WicketType::Caught, -1,
+             205));  // the over's last ball: the newcomer goes to the other end
     EXPECT_EQ(side->wicketsFallen, 4);
     EXPECT_EQ(side->fallOfWickets, (std::vector<int16_t>{4, 4, 4, 6}));
     EXPECT_EQ(side->runnerBatsmanID, 106);
@@ -111,10 +114,14 @@ TEST_F(TeamSessionTest, ExtrasByKind) {
         int conceded, extrasConceded, bowlerBalls, fours, sixes;
         bool maidenSpoilt;
     } cases[] = {
-        {"wide to the boundary", Ball{0, 5, BallType::Wide, ByesType::Bye}, 5, 0, 0, 0, 1, 0, 5, 0, 5, 5, 0, 0, 0, true},
-        {"no-ball hit for six", Ball{6, 1, BallType::HighNoBall}, 7, 6, 0, 0, 0, 1, 0, 0, 7, 1, 0, 0, 1, true},
-        {"two leg-byes", Ball{0, 2, BallType::Valid, ByesType::LegBye}, 2, 0, 1, 1, 0, 0, 0, 2, 2, 2, 1, 0, 0, true},
-        {"four byes", Ball{0, 4, BallType::Valid, ByesType::Bye}, 4, 0, 1, 1, 0, 0, 4, 0, 4, 4, 1, 0, 0, true},
+        {"wide to the boundary", Ball{0, 5, BallType::Wide, ByesType::Bye}, 5, 0, 0, 0, 1, 0, 5, 0,
+         5, 5, 0, 0, 0, true},
+        {"no-ball hit for six", Ball{6, 1, BallType::HighNoBall}, 7, 6, 0, 0, 0, 1, 0, 0, 7, 1, 0,
+         0, 1, true},
+        {"two leg-byes", Ball{0, 2, BallType::Valid, ByesType::LegBye}, 2, 0, 1, 1, 0, 0, 0, 2, 2,
+         2, 1, 0, 0, true},
+        {"four byes", Ball{0, 4, BallType::Valid, ByesType::Bye}, 4, 0, 1, 1, 0, 0, 4, 0, 4, 4, 1,
+         0, 0, true},
         {"five off the bat", Runs(5), 5, 5, 1, 1, 0, 0, 0, 0, 5, 0, 1, 1, 0, true},
         {"a dot", Runs(0), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
     };
@@ -158,8 +165,8 @@ TEST_F(TeamSessionTest, BowlerRotationKeepsQuotas) {
         bowlers.push_back(side->activeBowlerID);
         for (int ball = 0; ball < 6; ++ball) Play(Runs(0));
     }
-    EXPECT_EQ(bowlers, (std::vector<int>{110, 108, 110, 108, 111, 106, 109, 111, 106, 109, 111, 106, 109, 111, 106,
-                                         109, 110, 108, 110, 108}));
+    EXPECT_EQ(bowlers, (std::vector<int>{110, 108, 110, 108, 111, 106, 109, 111, 106, 109,
+                                         111, 106, 109, 111, 106, 109, 110, 108, 110, 108}));
     for (int id : {110, 108, 111, 106, 109}) {
         auto b = player(side, id)->bowlingInfo;
         EXPECT_EQ(b->oversBowled, 4) << id;
@@ -169,6 +176,23 @@ TEST_F(TeamSessionTest, BowlerRotationKeepsQuotas) {
     EXPECT_EQ(controller->oversCompleted, 20);
     EXPECT_EQ(controller->overMaidens, std::vector<bool>(20, true));
     EXPECT_EQ(controller->sessionsCompleted, 1);
+}
+
+TEST_F(TeamSessionTest, FallbackBowlerWhenTheFirstTwoCannotBowl) {
+    MakeMatch(20, true);
+    auto side = bowl();  // order 208, 209, 210, 201, 202
+    for (int id : {208, 209}) player(side, id)->EndSession(SessionType::Bowling);
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1),
+              203);  // the next player in team order
+    EXPECT_EQ(order(side).size(), 6u);
+    for (const auto& p : side->playerSessions) p->EndSession(SessionType::Bowling);
+    int bowler = side->activeBowlerID;
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1), 204);
+    while (side->AddExtraBowler() != -1) {
+    }
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Bowling, -1), -1);
+    EXPECT_EQ(side->activeBowlerID, bowler);
+    EXPECT_EQ(side->GetFirstAvailablePlayer(SessionType::Fielding, -1), -1);
 }
 
 TEST_F(TeamSessionTest, UnknownPlayersAreNotScored) {

@@ -146,3 +146,44 @@ TEST_F(SessionReportTest, ReportsEachActivePeriodOnlyWhenItMay) {
 }
 
 }  // namespace
+
+#include "game/content/GameDataController.h"
+#include "game/core/events/ApplicationEvents.h"
+#include "game/content/PlayerDataContainer.h"
+#include "game/content/TeamDataContainer.h"
+
+namespace {
+
+struct DataReady {
+    int count = 0;
+    void On(cricket::GameEvents::DataInitializationDoneEvent& e) { count += e.success ? 1 : 0; }
+};
+
+TEST(GameDataControllerTest, MakesTheContainersOnceAndAnnouncesDataEachRegistration) {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Engine::Instance().Reset();
+    EventManager::Instance().Release();
+    DataReady ready;
+    EventManager::Instance().AddListener(&ready, &DataReady::On);
+    GameDataController c;
+    c.Initialize();
+    ASSERT_NE(c.GetIDataContainers<TeamDataContainer>(), nullptr);
+    ASSERT_NE(c.GetIDataContainers<PlayerDataContainer>(), nullptr);
+    EventManager::Instance().Update();
+    EXPECT_EQ(ready.count, 1);
+    c.RegisterEvents();  // after a scene load
+    EventManager::Instance().Update();
+    EXPECT_EQ(ready.count, 2);
+    engine::LogCapture log;
+    auto again = (*c.dataContainers)[0];
+    c.addIDataController(again);
+    EXPECT_TRUE(log.Contains("already added !!"));
+    EXPECT_EQ(c.dataContainers->size(), 3u);
+    c.removeIDataController(again);
+    c.removeIDataController(again);
+    EXPECT_TRUE(log.Contains("is not present to remove !!"));
+    c.Release();
+    EventManager::Instance().Release();
+}
+
+}  // namespace

@@ -2,7 +2,7 @@
 // pop-up, the configuration fetch or its saved copy, the start-up bundle group and the
 // request for the menu.
 #include <gtest/gtest.h>
-#include <zip.h>
+#include "tests/support/TestZip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,17 +33,7 @@ using namespace cricket;
 
 namespace {
 
-void MakeZip(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
-    int err = 0;
-    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(za, nullptr);
-    for (auto& [name, content] : entries) {
-        void* copy = malloc(content.size());
-        memcpy(copy, content.data(), content.size());
-        zip_file_add(za, name.c_str(), zip_source_buffer(za, copy, content.size(), 1), 0);
-    }
-    ASSERT_EQ(zip_close(za), 0);
-}
+using testzip::MakeZip;
 
 // Hears the scene requests that reach the bus.
 struct SceneRequests {

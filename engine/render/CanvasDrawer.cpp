@@ -1,0 +1,358 @@
+#include "engine/render/CanvasDrawer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+namespace {
+
+ImU32 ToImColor(const Color& c) {
+    auto b = [](float v) { return static_cast<int>(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+    return IM_COL32(b(c.r), b(c.g), b(c.b), b(c.a));
+}
+
+// Corner frame of an item in ImGui pixels: a point from rect-normalised (u, v), v up.
+struct Frame {
+    ImVec2 origin, axisU, axisV;  // bottom-left corner, along width, along height
+    ImVec2 At(float u, float v) const {
+        return {origin.x + axisU.x * u + axisV.x * v, origin.y + axisU.y * u + axisV.y * v};
+    }
+    float width() const { return std::sqrt(axisU.x * axisU.x + axisU.y * axisU.y); }
+    float height() const { return std::sqrt(axisV.x * axisV.x + axisV.y * axisV.y); }
+};
+
+Frame MakeFrame(const UIDrawItem& it, float screenH) {
+    auto p = [&](int i) { return ImVec2(it.corners[i].x, screenH - it.corners[i].y); };
+    const ImVec2 bl = p(0), tl = p(1), br = p(3);
+    return {bl, {br.x - bl.x, br.y - bl.y}, {tl.x - bl.x, tl.y - bl.y}};
+}
+
+// Texture region in uv (v up, as textures store rows from the bottom).
+struct UvRect {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    ImVec2 At(float u, float v) const { return {u0 + (u1 - u0) * u, v0 + (v1 - v0) * v}; }
+};
+
+// A textured quad over the part [a, b] x [c, d] of the frame.
+void Quad(ImDrawList& dl, const Frame& f, const UvRect& uv, float a, float c, float b, float d,
+          ImU32 col) {
+    dl.AddImageQuad(dl._CmdHeader.TextureId, f.At(a, c), f.At(a, d), f.At(b, d), f.At(b, c),
+                    uv.At(a, c), uv.At(a, d), uv.At(b, d), uv.At(b, c), col);
+}
+
+// A textured fan from a centre through boundary points, all in rect-normalised space.
+void Fan(ImDrawList& dl, const Frame& f, const UvRect& uv, Vector2 centre,
+         const std::vector<Vector2>& rim, ImU32 col) {
+    if (rim.size() < 2) return;
+    const int n = static_cast<int>(rim.size());
+    dl.PrimReserve((n - 1) * 3, n + 1);
+    const ImDrawIdx base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+    dl.PrimWriteVtx(f.At(centre.x, centre.y), uv.At(centre.x, centre.y), col);
+    for (const Vector2& p : rim) dl.PrimWriteVtx(f.At(p.x, p.y), uv.At(p.x, p.y), col);
+    for (int i = 0; i + 1 < n; ++i) {
+        dl.PrimWriteIdx(base);
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 1 + i));
+        dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + 2 + i));
+    }
+}
+
+// Where a ray from c (inside the unit square) at angle a leaves the square.
+Vector2 Exit(Vector2 c, float a) {
+    const Vector2 d(std::cos(a), std::sin(a));
+    float t = FLT_MAX;
+    if (d.x > 1e-6f) t = std::min(t, (1 - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1 - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
+    return c + d * t;
+}
+
+void RadialFill(ImDrawList& dl, const Frame& f, const UvRect& uv, const UIDrawItem& it, ImU32 col) {
+    // Centre, clockwise start angle and sweep for each method and origin.
+    struct Setup {
+        Vector2 centre;
+        float start, sweep;
+    };
+    const float P = Mathf::PI;
+    Setup s{};
+    const int o = std::clamp(it.fillOrigin, 0, 3);
+    switch (it.fillMethod) {
+        case Image::FillMethod::Radial90: {
+            const Setup t[4] = {{{0, 0}, P / 2, P / 2},
+                                {{0, 1}, 0, P / 2},
+                                {{1, 1}, -P / 2, P / 2},
+                                {{1, 0}, P, P / 2}};
+            s = t[o];
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            const Setup t[4] = {{{0.5f, 0}, P, P},
+                                {{0, 0.5f}, P / 2, P},
+                                {{0.5f, 1}, 0, P},
+                                {{1, 0.5f}, -P / 2, P}};
+            s = t[o];
+            break;
+        }
+        default: {
+            const Setup t[4] = {{{0.5f, 0.5f}, -P / 2, 2 * P},
+                                {{0.5f, 0.5f}, 0, 2 * P},
+                                {{0.5f, 0.5f}, P / 2, 2 * P},
+                                {{0.5f, 0.5f}, P, 2 * P}};
+            s = t[o];
+            break;
+        }
+    }
+    const float amount = s.sweep * Mathf::Clamp01(it.fillAmount);
+    if (amount <= 0) return;
+    // Clockwise turns toward smaller angles (y up). Counter-clockwise part fills start from the
+    // far side of a partial sweep, and from the same origin for a full turn.
+    float from = s.start, dir = -1;
+    if (!it.fillClockwise) {
+        dir = 1;
+        if (s.sweep < 2 * P) from = s.start - s.sweep;
+    }
+    const int steps = std::max(2, static_cast<int>(std::ceil(amount / (P / 90))));
+    std::vector<Vector2> rim;
+    rim.reserve(steps + 1);
+    for (int i = 0; i <= steps; ++i) rim.push_back(Exit(s.centre, from + dir * amount * i / steps));
+    Fan(dl, f, uv, s.centre, rim, col);
+}
+
+void DrawImage(ImDrawList& dl, const UIDrawItem& it, float screenH) {
+    Frame f = MakeFrame(it, screenH);
+    const Texture2D* tex = nullptr;
+    UvRect uv;
+    float spriteW = 0, spriteH = 0;
+    Vector4 border{0, 0, 0, 0};
+    if (it.kind == UIDrawItem::Kind::RawImage) {
+        tex = it.texture.get();
+        uv = {it.uvRect.x, it.uvRect.y, it.uvRect.x + it.uvRect.width,
+              it.uvRect.y + it.uvRect.height};
+        if (tex)
+            spriteW = static_cast<float>(tex->width()), spriteH = static_cast<float>(tex->height());
+    } else if (it.sprite) {
+        tex = it.sprite->texture.get();
+        spriteW = it.sprite->rect.width;
+        spriteH = it.sprite->rect.height;
+        border = it.sprite->border;
+        if (tex && tex->width() > 0 && tex->height() > 0) {
+            const float tw = static_cast<float>(tex->width()),
+                        th = static_cast<float>(tex->height());
+            const Rect& r = it.sprite->rect;
+            uv = {r.x / tw, r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th};
+        }
+    }
+    // A missing texture draws the colour alone (the font atlas's white pixel).
+    const ImTextureID id =
+        tex ? static_cast<ImTextureID>(const_cast<Texture2D*>(tex)) : ImGui::GetIO().Fonts->TexID;
+    if (!tex) {
+        const ImVec2 w = ImGui::GetIO().Fonts->TexUvWhitePixel;
+        uv = {w.x, w.y, w.x, w.y};
+    }
+    const ImU32 col = ToImColor(it.color);
+    dl.PushTextureID(id);
+    if (it.preserveAspect && spriteW > 0 && spriteH > 0 && it.imageType != Image::Type::Sliced) {
+        const float fw = f.width(), fh = f.height();
+        if (fw > 0 && fh > 0) {
+            const float want = spriteW / spriteH, have = fw / fh;
+            float su = 1, sv = 1;
+            if (have > want)
+                su = want / have;
+            else
+                sv = have / want;
+            const ImVec2 o = f.At((1 - su) / 2, (1 - sv) / 2);
+            f = {o, {f.axisU.x * su, f.axisU.y * su}, {f.axisV.x * sv, f.axisV.y * sv}};
+        }
+    }
+    switch (it.imageType) {
+        case Image::Type::Filled: {
+            const float a = Mathf::Clamp01(it.fillAmount);
+            if (it.fillMethod == Image::FillMethod::Horizontal) {
+                if (it.fillOrigin == 1)
+                    Quad(dl, f, uv, 1 - a, 0, 1, 1, col);
+                else
+                    Quad(dl, f, uv, 0, 0, a, 1, col);
+            } else if (it.fillMethod == Image::FillMethod::Vertical) {
+                if (it.fillOrigin == 1)
+                    Quad(dl, f, uv, 0, 1 - a, 1, 1, col);
+                else
+                    Quad(dl, f, uv, 0, 0, 1, a, col);
+            } else {
+                RadialFill(dl, f, uv, it, col);
+            }
+            break;
+        }
+        case Image::Type::Sliced: {
+            const float fw = f.width(), fh = f.height();
+            if (fw <= 0 || fh <= 0 || spriteW <= 0 || spriteH <= 0 || border == Vector4(0)) {
+                Quad(dl, f, uv, 0, 0, 1, 1, col);
+                break;
+            }
+            // Border widths keep their pixel size, each at most half the rect.
+            const float l = std::min(border.x, fw / 2) / fw, r = std::min(border.z, fw / 2) / fw;
+            const float b = std::min(border.y, fh / 2) / fh, t = std::min(border.w, fh / 2) / fh;
+            const float xs[4] = {0, l, 1 - r, 1}, ys[4] = {0, b, 1 - t, 1};
+            const float us[4] = {0, border.x / spriteW, 1 - border.z / spriteW, 1};
+            const float vs[4] = {0, border.y / spriteH, 1 - border.w / spriteH, 1};
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+                    const ImVec2 p0 = f.At(xs[i], ys[j]), p1 = f.At(xs[i], ys[j + 1]);
+                    const ImVec2 p2 = f.At(xs[i + 1], ys[j + 1]), p3 = f.At(xs[i + 1], ys[j]);
+                    dl.AddImageQuad(id, p0, p1, p2, p3, uv.At(us[i], vs[j]),
+                                    uv.At(us[i], vs[j + 1]), uv.At(us[i + 1], vs[j + 1]),
+                                    uv.At(us[i + 1], vs[j]), col);
+                }
+            break;
+        }
+        default:
+            Quad(dl, f, uv, 0, 0, 1, 1, col);
+            break;
+    }
+    dl.PopTextureID();
+}
+
+void DrawText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
+    const float size = static_cast<float>(std::max(1, it.fontSize));
+    const bool bold =
+        it.fontStyle == Text::FontStyle::Bold || it.fontStyle == Text::FontStyle::BoldAndItalic;
+    ImFont* font = ImGuiLayer::font(bold);
+    const Rect& r = it.screenRect;
+    const float wrap = it.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0.0f;
+    const auto lines = CanvasDrawer::BreakLines(CanvasDrawer::StripTags(it.text), size, wrap, bold);
+    if (lines.empty()) return;
+    const float lineH = size * it.lineSpacing;
+    const float blockH = lineH * static_cast<float>(lines.size());
+    const int a = static_cast<int>(it.alignment);  // upper/middle/lower x left/center/right
+    const int row = a / 3, col = a % 3;
+    const float top = screenH - r.yMax();
+    float y = row == 0 ? top : row == 1 ? top + (r.height - blockH) / 2 : top + r.height - blockH;
+    const bool clip = it.verticalOverflow == Text::VerticalWrapMode::Truncate;
+    if (clip) dl.PushClipRect(ImVec2(r.x, top), ImVec2(r.xMax(), top + r.height), true);
+    const ImU32 c = ToImColor(it.color);
+    for (const auto& line : lines) {
+        const float x = col == 0   ? r.x
+                        : col == 1 ? r.x + (r.width - line.width) / 2
+                                   : r.xMax() - line.width;
+        dl.AddText(font, size, ImVec2(std::round(x), std::round(y + (lineH - size) / 2)), c,
+                   line.text.c_str(), line.text.c_str() + line.text.size());
+        y += lineH;
+    }
+    if (clip) dl.PopClipRect();
+}
+
+int g_overlay = 0;
+
+}  // namespace
+
+std::string CanvasDrawer::StripTags(const std::string& text) {
+    if (text.find('<') == std::string::npos) return text;
+    static const char* tags[] = {"b>", "/b>", "i>", "/i>", "/color>", "/size>", "color=", "size="};
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            bool stripped = false;
+            for (const char* t : tags) {
+                const size_t n = std::strlen(t);
+                if (text.compare(i + 1, n, t) != 0) continue;
+                const size_t end = text.find('>', i + 1);
+                if (end == std::string::npos) break;
+                i = end;
+                stripped = true;
+                break;
+            }
+            if (stripped) continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<CanvasDrawer::Line> CanvasDrawer::BreakLines(const std::string& text, float size,
+                                                         float wrapWidth, bool bold) {
+    ImGuiLayer::Init();
+    ImFont* font = ImGuiLayer::font(bold);
+    std::vector<Line> out;
+    const float scale = size / font->FontSize;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) nl = text.size();
+        const char* s = text.c_str() + start;
+        const char* e = text.c_str() + nl;
+        if (s == e) out.push_back({"", 0});
+        while (s < e) {
+            const char* cut = e;
+            if (wrapWidth > 0) {
+                cut = font->CalcWordWrapPositionA(scale, s, e, wrapWidth);
+                if (cut <= s) {  // a word wider than the line: at least one character
+                    cut = s + 1;
+                    while (cut < e && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) ++cut;
+                }
+            }
+            const char* stop = cut;
+            while (stop > s && stop[-1] == ' ') --stop;
+            out.push_back({std::string(s, stop), font->CalcTextSizeA(size, FLT_MAX, 0, s, stop).x});
+            s = cut;
+            while (s < e && *s == ' ') ++s;
+        }
+        if (nl == text.size()) break;
+        start = nl + 1;
+    }
+    return out;
+}
+
+Vector2 CanvasDrawer::Measure(const std::string& text, int fontSize, float lineSpacing,
+                              float wrapWidth) {
+    const float size = static_cast<float>(std::max(1, fontSize));
+    const auto lines = BreakLines(StripTags(text), size, wrapWidth);
+    float w = 0;
+    for (auto& l : lines) w = std::max(w, l.width);
+    return {std::ceil(w), size * lineSpacing * static_cast<float>(lines.size())};
+}
+
+void CanvasDrawer::Draw(ImDrawList& dl, const std::vector<UIDrawList>& lists, float screenH) {
+    for (const UIDrawList& list : lists) {
+        for (const UIDrawItem& it : list.items) {
+            if (it.color.a <= 0.0f) continue;
+            if (it.clipped) {
+                const Rect& c = it.clipRect;
+                if (c.width <= 0 || c.height <= 0) continue;
+                dl.PushClipRect(ImVec2(c.x, screenH - c.yMax()), ImVec2(c.xMax(), screenH - c.y),
+                                true);
+            }
+            if (it.kind == UIDrawItem::Kind::Text)
+                DrawText(dl, it, screenH);
+            else
+                DrawImage(dl, it, screenH);
+            if (it.clipped) dl.PopClipRect();
+        }
+    }
+}
+
+void CanvasDrawer::Install() {
+    ImGuiLayer::Init();
+    Text::measurer() = [](const std::string& text, int fontSize, float lineSpacing,
+                          float wrapWidth) {
+        return Measure(text, fontSize, lineSpacing, wrapWidth);
+    };
+    Graphics::RemoveOverlay(g_overlay);
+    g_overlay = Graphics::AddOverlay([] {
+        auto lists = UISystem::CollectDrawLists();
+        if (lists.empty()) return;
+        Draw(*ImGui::GetBackgroundDrawList(), lists, static_cast<float>(Graphics::screenHeight()));
+    });
+}
+
+}  // namespace engine
