@@ -10,7 +10,9 @@
 #include "game/match/GameController.h"
 #include "game/match/GamePlayGameState.h"
 #include "game/match/GameState.h"
+#include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/core/StatStatesGlobals.h"
 
 namespace cricket {
 
@@ -42,6 +44,17 @@ void RegisterMatchClasses() {
     RegisterController<PredictionGameController>("PredictionGameController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+
+    // The innings engine collects the optional statistics the configuration switches on.
+    SessionManager::StatStatesProvider() = [] {
+        StatStateFlags flags;
+        if (auto g = StatStatesGlobals::Instance()) {
+            flags.wagonWheelState = g->wagonWheelState;
+            flags.hawkeyeState = g->hawkeyeState;
+            flags.overEconomyState = g->overEconomyState;
+        }
+        return flags;
+    };
 }
 
 }  // namespace cricket

@@ -262,6 +262,8 @@ TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResul
     EXPECT_EQ(result->loosingTeam->totalRunsScored(), 7);
     EXPECT_EQ(result->loosingTeam->totalWicketsFallen(), 1);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameManager::GameState::InGame);
+    ASSERT_TRUE(Engine());
+    EXPECT_TRUE(Engine()->StatStates().overEconomyState) << "as the shipped configuration says";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,9 @@
 #include "app/Modules.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/LevelLoadManager.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -142,6 +145,42 @@ TEST_F(MatchSceneTest, WithoutAGameModeTheSceneIsNotSetUp) {
     EXPECT_TRUE(progress.empty());
     EXPECT_EQ(completed, 0);
     EXPECT_FALSE(CameraGone());
+}
+
+TEST_F(MatchSceneTest, ShippedScenesCarryOneHandlerEachAndTheMenuBuildsItsUI) {
+    struct Case {
+        const char* scene;
+        GameManager::GameState state;
+        bool progressObject;
+    };
+    for (const Case& c : {Case{"Menu", GameManager::GameState::Menu, false},
+                          Case{"Loading", GameManager::GameState::Loading, true},
+                          Case{"Game", GameManager::GameState::InGame, false}}) {
+        SCOPED_TRACE(c.scene);
+        GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(c.scene));
+        EXPECT_EQ(engine::FindObjectsOfType<SceneHandler>(true).size(), 1u);
+        EXPECT_EQ(engine::FindObjectOfType<LoadingSceneProgress>(true) != nullptr, c.progressObject);
+        assets = std::make_unique<AssetDataController>(nullptr);
+        assets->RegisterListners();
+        EventSync(DataInitializationDoneEvent(true));
+        Frames(2);
+        EXPECT_EQ(GameManager::Instance()->gameState(), c.state);
+    }
+}
+
+TEST_F(MatchSceneTest, MenuReplacesEveryCanvasWithItsUI) {
+    GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu"));
+    auto* old = engine::GameObject::Create("OldCanvas");
+    old->AddComponent<engine::Canvas>();
+    assets = std::make_unique<AssetDataController>(nullptr);
+    assets->RegisterListners();
+    EventSync(DataInitializationDoneEvent(true));
+    Frames(2);
+    auto canvases = engine::FindObjectsOfType<engine::Canvas>(true);
+    ASSERT_EQ(canvases.size(), 1u);
+    EXPECT_EQ(canvases[0]->gameObject()->name, "MenuUI(Clone)");
 }
 
 TEST_F(MatchSceneTest, TouchInputIsReadAfterTheDrainAndHeardOneFrameLater) {

@@ -166,6 +166,61 @@ TEST_F(StatesTest, AutoSessionAsksForTheSimulationAndEndsWithIt) {
     EXPECT_TRUE(In("E"));
 }
 
+TEST_F(StatesTest, InitialStateReadsWhetherTheMatchIsResumed) {
+    for (int saved : {1, 0}) {
+        SCOPED_TRACE(saved);
+        host.reset();
+        if (object) engine::World::Instance().DestroyImmediate(object);
+        EventManager::Instance().Release();
+        auto token = std::make_shared<int>();
+        EventManager::Instance().AddListener<GameSettingsEvent>(EventManager::EventDelegate<GameSettingsEvent>::Bind(
+            token.get(), [saved](GameSettingsEvent& e) {
+                if (!e.IsGetEvent()) return;
+                for (auto& p : *e.KeyPairs())
+                    if (p.key == GameSettingType::IsSavedSession) p.val = saved;
+                e.Callback()(*e.KeyPairs());
+            }));
+        Start(Machine(json::array({State("Start", nullptr, "I"),
+                                   State("I", Behaviour("InitialIngameState", "Initial"), "")})),
+              Staging());
+        EXPECT_EQ(host->GetHKIsSavedGame(), saved == 1) << "read when the machine is attached";
+    }
+}
+
+TEST_F(StatesTest, MiniMapTapOpensTheFieldEditorAndDoneReturnsToPlay) {
+    json toEditor = {{"to", "F"},
+                     {"conditions", json::array({{{"parameter", "IsCompleted"}, {"mode", "If"}},
+                                                 {{"parameter", "FieldingPreset"}, {"mode", "If"}}})}};
+    json gamePlay = State("G", Behaviour("GamePlayGameState", "GamePlay"), "E");
+    gamePlay["transitions"].insert(gamePlay["transitions"].begin(), toEditor);
+    Start(Machine(json::array({State("Start", nullptr, "G"), gamePlay,
+                               State("F", Behaviour("FieldingPresetsState", "FieldingPreset"), "G"),
+                               State("E", nullptr, "")})),
+          Staging());
+    std::vector<FieldPresetEventType> editor;
+    auto token = std::make_shared<int>();
+    EventManager::Instance().AddListener<FieldPresetStateEvent>(EventManager::EventDelegate<FieldPresetStateEvent>::Bind(
+        token.get(), [&](FieldPresetStateEvent& e) { editor.push_back(e.eventType); }));
+    Frame();
+    ASSERT_TRUE(In("G"));
+    FieldingPresetUIEvent tap;
+    tap.miniMapClicked_GS = true;
+    EventAsync(tap);
+    Frame();
+    ASSERT_TRUE(In("F")) << "both triggers set: the editor, not the next state";
+    EXPECT_EQ(editor, (std::vector<FieldPresetEventType>{FieldPresetEventType::OnSateEnter}));
+    FieldingPresetUIEvent done;
+    done.doneClicked_FS = true;
+    EventAsync(done);
+    Frame();
+    EXPECT_TRUE(In("G")) << "the delivery starts afresh";
+    EXPECT_EQ(editor, (std::vector<FieldPresetEventType>{FieldPresetEventType::OnSateEnter,
+                                                         FieldPresetEventType::OnStateExit}));
+    EventAsync(done);  // the editor's events no longer reach it
+    Frame();
+    EXPECT_TRUE(In("G"));
+}
+
 // Ball-data state: who is offered a revive and when the ball is handed on.
 json BallDataMachine(bool canShowRevive) {
     return Machine(json::array(
