@@ -31,20 +31,20 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path) {
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(std::vector<uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) return nullptr;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return nullptr;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) return nullptr;
     SDL_FreeWAV(buf);
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name = name;
     c->wav_ = std::move(bytes);
-    c->channels_ = spec.channels;
-    c->frequency_ = spec.freq;
-    const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    c->length_ = bytesPerFrame > 0 && spec.freq > 0
-                     ? static_cast<float>(len) / bytesPerFrame / spec.freq
+    c->channels_ = wav.channels;
+    c->frequency_ = wav.freq;
+    const int bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+    c->length_ = bytesPerFrame > 0 && wav.freq > 0
+                     ? static_cast<float>(len) / bytesPerFrame / wav.freq
                      : 0.0f;
     return c;
 }
