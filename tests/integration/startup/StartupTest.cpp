@@ -16,6 +16,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/runtime/Application.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/content/AssetBundleManager.h"
@@ -217,6 +219,49 @@ TEST_F(Startup, BrokenContentFallsBackOrRetriesWithoutLosingSavedState) {
         server->SetCut("/bundles/CommonResources.zip", SIZE_MAX);
         WriteConfig("CommonResources");
     }
+}
+
+}  // namespace
+
+#include <boost/asio.hpp>
+
+#include "game/startup/SplashScene.h"
+
+namespace {
+
+TEST_F(Startup, TwoBuildFlagsLogAnErrorAndTheLastOneWins) {
+    SaveManager::SetInt("IsFirstTime", 1);
+    Launch(true);
+    auto* splash = engine::FindObjectOfType<SplashScene>(true);
+    ASSERT_NE(splash, nullptr);
+    splash->isDeveloperBuild = true;
+    splash->isTesterBuild = true;
+    VersionInfo::Instance()->severInfoTester.vramCapForLowEnd = 4096;
+    engine::LogCapture log;
+    Frames(1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "MULTIPLE BUILD TYPES ARE SELECTED !!"));
+    ASSERT_NE(splash->selectedProfile(), nullptr);
+    EXPECT_EQ(splash->selectedProfile()->vramCapForLowEnd, 4096) << "tester over developer";
+    auto* version = engine::UITestDriver::Find("VersionNumber");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetComponentInChildren<engine::Text>()->text(), engine::Application::version + " D T");
+}
+
+TEST_F(Startup, StalledDownloadShowsTheWarningAfterTwoSeconds) {
+    // A bundle server that accepts and never answers: the shown percentage stays put.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    std::string doc = R"({"BeforeMainMenuGroupNode": {"CommonResources": {"link": "http://127.0.0.1:)" +
+                      std::to_string(silent.local_endpoint().port()) + R"(/b.zip", "version": 1}}})";
+    std::ofstream(base / "www" / "AssetBundleConfig_LowEnd.json") << doc;
+    std::ofstream(base / "www" / "AssetBundleConfig_HighEnd.json") << doc;
+    SaveManager::SetInt("IsFirstTime", 1);
+    Launch(true);
+    Frames(60);  // about one second of game time: configuration fetched, download running
+    EXPECT_FALSE(WarningVisible());
+    Frames(120);
+    EXPECT_TRUE(WarningVisible()) << "no visible progress between two checks 2 s apart";
+    EXPECT_TRUE(requests.scenes.empty());
 }
 
 }  // namespace
