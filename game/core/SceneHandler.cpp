@@ -66,8 +66,7 @@ void SceneHandler::Update() {
 
 void SceneHandler::OnDestroy() {
     OnRemove();
-    if (!GameManager::IsApplicationQuitting())
-        if (auto* gm = GameManager::Instance()) gm->RemoveAllControllers();
+    if (auto* gm = GameManager::Existing()) gm->RemoveAllControllers();
     if (eventManager) {
         eventManager->Release();
         eventManager = nullptr;

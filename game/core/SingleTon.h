@@ -33,6 +33,8 @@ public:
     static bool CheckForAppQuitting() { return State().checkForAppQuitting; }
     static void CheckForAppQuitting(bool value) { State().checkForAppQuitting = value; }
     static bool IsApplicationQuitting() { return State().isApplicationQuitting; }
+    // The live instance, or null; never creates one.
+    static T* Existing() { return State().instance.get(); }
 
     void OnDestroy() final {
         State().isApplicationQuitting = true;

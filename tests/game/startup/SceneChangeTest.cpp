@@ -122,3 +122,13 @@ TEST_F(SceneChange, LoadingProgressIsTheMeanOfLoadAndInitialisation) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(SceneChange, EndingASceneCreatesNoGameManager) {
+    auto* go = engine::GameObject::Create("Handler");
+    go->AddComponent<CountingHandler>();
+    ASSERT_EQ(GameManager::Existing(), nullptr);
+    engine::DestroyImmediate(go);
+    EXPECT_EQ(engine::FindObjectOfType<GameManager>(true), nullptr);
+}
+}  // namespace
