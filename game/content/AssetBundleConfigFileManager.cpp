@@ -68,7 +68,10 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
     fileURL = url;
     timeOutSeconds = timeOut;
     downloadStatusCallBack = std::move(statusCallBack);
-    ComponentHelper::Instance()->StartCoroutine(FetchRoutine(shared_from_this()));
+    if (auto* host = ComponentHelper::Instance())
+        host->StartCoroutine(FetchRoutine(shared_from_this()));
+    else
+        CallBack(false, {"ConfigFileManager : the application is quitting"});
 }
 
 engine::Routine AssetBundleConfigFileManager::FetchRoutine(std::shared_ptr<AssetBundleConfigFileManager> self) {

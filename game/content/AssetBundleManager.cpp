@@ -103,7 +103,8 @@ void AssetBundleManager::DownloadAssetBundle(const std::string& name, const std:
         engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " + name);
         return;
     }
-    ComponentHelper::Instance()->StartCoroutine(StartDownload(*data, callBackKey, std::move(progress)));
+    if (auto* host = ComponentHelper::Instance())
+        host->StartCoroutine(StartDownload(*data, callBackKey, std::move(progress)));
 }
 
 engine::Routine AssetBundleManager::StartDownload(AssetBundleConfigData data, std::string key, ProgressCallback progress) {

@@ -37,7 +37,7 @@ void LevelLoadManager::LoadScene(const std::string& sceneName, bool isLoadingSce
         EventAsync(read);
         target = kLoadingScene;
     }
-    ComponentHelper::Instance()->StartCoroutine(LoadLevel(target, this));
+    if (auto* host = ComponentHelper::Instance()) host->StartCoroutine(LoadLevel(target, this));
 }
 
 engine::Routine LevelLoadManager::LoadLevel(std::string name, LevelLoadManager* self) {
