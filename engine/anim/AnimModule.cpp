@@ -8,8 +8,7 @@
 
 namespace engine {
 
-namespace {
-void RegisterControllerKind() {
+void RegisterAnimatorControllerKind() {
     Assets::RegisterKind<AnimatorController>(
         {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
             auto text = f.ReadText();
@@ -25,11 +24,10 @@ void RegisterControllerKind() {
             return c;
         });
 }
-}  // namespace
 
 void RegisterAnimClasses() {
     ComponentRegistry::Register<Animator>("Animator");
-    RegisterControllerKind();
+    RegisterAnimatorControllerKind();
 }
 
 void InstallAnimatorHooks() {
@@ -45,7 +43,7 @@ void InstallAnimatorHooks() {
 
 std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::string& bundle,
                                                                  const std::string& path) {
-    static const bool registered = (RegisterControllerKind(), true);
+    static const bool registered = (RegisterAnimatorControllerKind(), true);
     (void)registered;
     AssetStatus status = AssetStatus::Loaded;
     auto c = Assets::Load<AnimatorController>(bundle, path, &status);

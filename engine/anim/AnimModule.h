@@ -8,6 +8,8 @@ namespace engine {
 
 // Registers the anim module's components ("Animator") with the component registry.
 void RegisterAnimClasses();
+// State-machine assets as a kind of the asset database (part of RegisterAnimClasses).
+void RegisterAnimatorControllerKind();
 
 // Installs the engine hooks that evaluate animators (once per frame, and on fixed steps for
 // AnimatePhysics); does nothing when they are in place. Animators call it when enabled.

@@ -1,6 +1,6 @@
 #include "engine/assets/MediaAssets.h"
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
@@ -59,16 +59,7 @@ void RegisterMediaAssetKinds() {
         if (!clip) Debug::LogError("Audio clip '" + f.path + "' is not a WAV file");
         return clip;
     });
-    Assets::RegisterKind<AnimatorController>(
-        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
-            auto text = f.ReadText();
-            if (!text) return nullptr;
-            auto j = nlohmann::json::parse(*text, nullptr, false);
-            std::string error = "not valid JSON";
-            auto c = j.is_discarded() ? nullptr : AnimatorController::FromJson(j, &error);
-            if (!c) Debug::LogError("State machine '" + f.path + "': " + error);
-            return c;
-        });
+    RegisterAnimatorControllerKind();
     // Sprites that UI templates name: "path", or "sheetPath#spriteName", in the resources.
     Image::spriteResolver() = [](const std::string& ref) -> std::shared_ptr<Sprite> {
         AssetStatus status = AssetStatus::Missing;

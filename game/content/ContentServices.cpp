@@ -1,6 +1,6 @@
 #include "game/content/ContentServices.h"
 
-#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/assets/Assets.h"
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
@@ -12,10 +12,8 @@ void RegisterContentClasses() {
     engine::Assets::RegisterDataClass<GameContent>(GameContent::kTypeName);
     engine::Assets::RegisterDataClass<CameraConfig>(CameraConfig::kTypeName);
     engine::Assets::RegisterDataClass<Contest>(Contest::kTypeName);
-    // State-machine assets load like any other asset, so bundles and HD names apply to them.
-    engine::Assets::RegisterKind<engine::AnimatorController>(
-        {".json"},
-        [](const engine::AssetFile& f) { return engine::AnimatorController::LoadFile(f.path); });
+    // State-machine assets load like any other asset (bundles and HD names apply to them).
+    engine::RegisterAnimatorControllerKind();
 }
 
 }  // namespace cricket
