@@ -7,18 +7,18 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
-#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
-#include "game/startup/SplashScene.h"
-#include "game/simulation/BallClasses.h"
 #include "game/match/MatchModule.h"
+#include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/startup/SplashScene.h"
 
 namespace cricket::app {
 

@@ -33,9 +33,9 @@ void BM_Frame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) hosts[i]->Invoke("Far", 1e9f, [] {});
     eng.Step();
     for (auto _ : state) eng.Step();
-    state.counters["component_updates"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * objects * 2, benchmark::Counter::kIsRate |
-                                                                    benchmark::Counter::kInvert);
+    state.counters["component_updates"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * objects * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     eng.Reset();
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);

@@ -24,11 +24,13 @@ bool IsSafeComponent(const std::string& s) {
     });
 }
 
-const char* kDataExtensions[] = {".json", ".png", ".jpg", ".jpeg", ".txt", ".wav", ".bytes", ".csv"};
+const char* kDataExtensions[] = {".json", ".png", ".jpg",   ".jpeg",
+                                 ".txt",  ".wav", ".bytes", ".csv"};
 
 bool IsDataFile(const std::string& name) {
     std::string ext = fs::path(name).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(kDataExtensions), std::end(kDataExtensions),
                        [&](const char* e) { return ext == e; });
 }
@@ -95,7 +97,8 @@ void BundleCache::Install() {
     auto& eng = Engine::Instance();
     if (c.hookId_) eng.RemoveHook(c.hookId_);
     c.pending_.clear();
-    c.hookId_ = eng.AddHook(FramePhase::Input, [] { BundleCache::Instance().Update(); }, -50);
+    c.hookId_ = eng.AddHook(
+        FramePhase::Input, [] { BundleCache::Instance().Update(); }, -50);
 }
 
 void BundleCache::Update() {
@@ -104,8 +107,9 @@ void BundleCache::Update() {
     for (auto& r : pending) {
         if (r->fromCache_ || (r->http_ && r->http_->isDone())) Complete(*r);
     }
-    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](auto& r) { return r->done_; }),
-                   pending_.end());
+    pending_.erase(
+        std::remove_if(pending_.begin(), pending_.end(), [](auto& r) { return r->done_; }),
+        pending_.end());
 }
 
 void BundleCache::Complete(BundleRequest& r) {
@@ -201,7 +205,8 @@ std::string BundleCache::Unpack(const std::string& zipPath, const std::string& d
         }
         zip_uint8_t opsys = 0;
         zip_uint32_t attr = 0;
-        if (zip_file_get_external_attributes(za, i, 0, &opsys, &attr) == 0 && opsys == ZIP_OPSYS_UNIX) {
+        if (zip_file_get_external_attributes(za, i, 0, &opsys, &attr) == 0 &&
+            opsys == ZIP_OPSYS_UNIX) {
             unsigned mode = (attr >> 16) & 0170000;
             if (mode == 0120000) {
                 failure = "entry '" + name + "' is a link";

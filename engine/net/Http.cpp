@@ -31,7 +31,8 @@ struct Pump {
     Pump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
-        if (const char* r = std::getenv("CRICKET_REACHABILITY"); r && *r) reachOverride = std::atoi(r);
+        if (const char* r = std::getenv("CRICKET_REACHABILITY"); r && *r)
+            reachOverride = std::atoi(r);
     }
 };
 
@@ -52,7 +53,8 @@ size_t OnHeader(char* ptr, size_t size, size_t n, void* user) {
     auto colon = line.find(':');
     if (colon != std::string::npos) {
         std::string key = line.substr(0, colon);
-        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(key.begin(), key.end(), key.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         std::string value = line.substr(colon + 1);
         auto b = value.find_first_not_of(" \t");
         auto e = value.find_last_not_of(" \t\r\n");
@@ -120,7 +122,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Send() {
     if (method_ == Method::Post) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, requestBody_.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody_.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(requestBody_.size()));
     }
     for (auto& [k, v] : requestHeaders_)
         impl_->headers = curl_slist_append(impl_->headers, (k + ": " + v).c_str());
@@ -147,15 +150,18 @@ void HttpRequest::Finish(int code, const char* curlError) {
     if (impl_ && impl_->easy) {
         curl_easy_getinfo(impl_->easy, CURLINFO_RESPONSE_CODE, &status_);
         curl_off_t v = 0;
-        if (curl_easy_getinfo(impl_->easy, CURLINFO_SIZE_DOWNLOAD_T, &v) == CURLE_OK) dlNow_ = double(v);
+        if (curl_easy_getinfo(impl_->easy, CURLINFO_SIZE_DOWNLOAD_T, &v) == CURLE_OK)
+            dlNow_ = double(v);
     }
     if (code != CURLE_OK) {
-        error_ = (curlError && *curlError) ? curlError : curl_easy_strerror(static_cast<CURLcode>(code));
+        error_ =
+            (curlError && *curlError) ? curlError : curl_easy_strerror(static_cast<CURLcode>(code));
     } else if (status_ >= 400) {
         error_ = "HTTP/1.1 " + std::to_string(status_);
     }
     auto& run = P().running;
-    run.erase(std::remove_if(run.begin(), run.end(), [&](auto& r) { return r.get() == this; }), run.end());
+    run.erase(std::remove_if(run.begin(), run.end(), [&](auto& r) { return r.get() == this; }),
+              run.end());
     if (impl_) impl_->self.reset();
 }
 
@@ -179,7 +185,8 @@ float HttpRequest::uploadProgress() const {
 
 std::string HttpRequest::GetResponseHeader(const std::string& name) const {
     std::string key = name;
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     auto it = responseHeaders_.find(key);
     return it == responseHeaders_.end() ? std::string() : it->second;
 }
@@ -188,7 +195,8 @@ void Http::Install() {
     auto& p = P();
     auto& eng = Engine::Instance();
     if (p.hookId) eng.RemoveHook(p.hookId);
-    p.hookId = eng.AddHook(FramePhase::Input, [] { Http::Pump(); }, -100);
+    p.hookId = eng.AddHook(
+        FramePhase::Input, [] { Http::Pump(); }, -100);
 }
 
 void Http::Pump() {

@@ -27,7 +27,7 @@ public:
     void Abort();
 
     bool isDone() const override { return done_; }
-    float progress() const override;       // download progress 0..1
+    float progress() const override;  // download progress 0..1
     float uploadProgress() const;
     const std::string& url() const { return url_; }
     Method method() const { return method_; }
@@ -76,7 +76,11 @@ public:
     // Waits up to maxMs for socket activity, then pumps (tests and blocking tools).
     static void PumpFor(int maxMs);
 
-    enum class Reachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+    enum class Reachability {
+        NotReachable = 0,
+        ViaCarrierDataNetwork = 1,
+        ViaLocalAreaNetwork = 2
+    };
     // Forced by a setting (offline tests) or read from the network interfaces.
     static Reachability internetReachability();
     static void SetReachabilityOverride(int value);  // -1 clears

@@ -188,7 +188,8 @@ bool RoutineScheduler::Ready(const Routine::Wait& w, RoutinePhase phase) const {
         case WaitKind::EndOfFrame:
             return phase == RoutinePhase::EndOfFrame;
         case WaitKind::Until:
-            return phase == RoutinePhase::Update && Time::frameCount > w.frame && w.pred && w.pred();
+            return phase == RoutinePhase::Update && Time::frameCount > w.frame && w.pred &&
+                   w.pred();
         case WaitKind::Async:
             return phase == RoutinePhase::Update && (!w.op || w.op->isDone());
     }

@@ -14,7 +14,7 @@ public:
     static bool isFocused();
     static bool isPlaying() { return true; }
 
-    static std::string version;      // application version text
+    static std::string version;  // application version text
     static std::string productName;
     static RuntimePlatform platform;
     static bool isMobilePlatform() {

@@ -34,7 +34,8 @@ void Engine::RemoveHook(int id) {
 }
 
 bool Engine::HasHook(int id) const {
-    return std::any_of(hooks_.begin(), hooks_.end(), [&](const HookEntry& h) { return h.id == id; });
+    return std::any_of(hooks_.begin(), hooks_.end(),
+                       [&](const HookEntry& h) { return h.id == id; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
@@ -51,7 +52,8 @@ void Engine::Step() {
 
     double real = clock_->Advance();
     Time::unscaledDeltaTime = static_cast<float>(real);
-    float scaled = static_cast<float>(std::min<double>(real, Time::maximumDeltaTime)) * Time::timeScale;
+    float scaled =
+        static_cast<float>(std::min<double>(real, Time::maximumDeltaTime)) * Time::timeScale;
     Time::deltaTime = scaled;
     Time::frameCount += 1;
     time_ += scaled;

@@ -9,11 +9,11 @@ namespace engine {
 
 // Points of the frame where modules (input, physics, animators, prefs, renderer) run.
 enum class FramePhase {
-    Input,          // collect input events
-    AfterFixedStep, // contacts and triggers of the step just run
-    Animators,      // after routines and invokes
+    Input,           // collect input events
+    AfterFixedStep,  // contacts and triggers of the step just run
+    Animators,       // after routines and invokes
     AfterLateUpdate,
-    Commit,         // after deferred destroys (prefs commit)
+    Commit,  // after deferred destroys (prefs commit)
     Render,
 };
 
@@ -54,7 +54,7 @@ private:
     std::vector<HookEntry> hooks_;
     int nextHook_ = 1;
     double fixedAccumulator_ = 0.0;
-    double time_ = 0.0;       // scaled time kept in double so long runs do not drift
+    double time_ = 0.0;  // scaled time kept in double so long runs do not drift
     double fixedTime_ = 0.0;
     double unscaledTime_ = 0.0;
 };

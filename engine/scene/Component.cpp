@@ -15,7 +15,9 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 
 const std::string& Component::name() const { return gameObject_->name; }
 const std::string& Component::tag() const { return gameObject_->tag; }
-bool Component::CompareTag(const std::string& t) const { return gameObject_ && gameObject_->tag == t; }
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_ && gameObject_->tag == t;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -36,7 +38,9 @@ void Component::InvokeRepeating(const std::string& name, float delay, float rate
     World::Instance().AddInvoke(this, name, delay, rate, true, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { World::Instance().CancelInvoke(this, &name); }
+void Component::CancelInvoke(const std::string& name) {
+    World::Instance().CancelInvoke(this, &name);
+}
 void Component::CancelInvoke() { World::Instance().CancelInvoke(this, nullptr); }
 bool Component::IsInvoking(const std::string& name) const {
     return World::Instance().IsInvoking(this, &name);

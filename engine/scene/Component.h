@@ -43,7 +43,8 @@ public:
 
     // Named invokes on scaled time; a delay of zero or less runs on the next frame.
     void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate,
+                         std::function<void()> fn);
     void CancelInvoke(const std::string& name);
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;

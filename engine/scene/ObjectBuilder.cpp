@@ -71,8 +71,8 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent, Sce
             std::string type = cj["type"].get<std::string>();
             auto c = ComponentRegistry::Create(type);
             if (!c) {
-                Debug::LogWarning("Unknown component class '" + type + "' on object '" +
-                                  go->name + "': skipped");
+                Debug::LogWarning("Unknown component class '" + type + "' on object '" + go->name +
+                                  "': skipped");
                 continue;
             }
             Component* added = nullptr;

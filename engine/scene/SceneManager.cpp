@@ -47,7 +47,8 @@ void Activate(const std::string& name, const nlohmann::json& doc, LoadSceneMode 
     if (mode == LoadSceneMode::Single) {
         // The old scenes' objects are destroyed before the new scene's objects wake.
         for (Scene* s : world.scenes()) {
-            for (auto& [id, cb] : std::map<int, SceneManager::UnloadedCallback>(S().unloaded)) cb(s);
+            for (auto& [id, cb] : std::map<int, SceneManager::UnloadedCallback>(S().unloaded))
+                cb(s);
             world.UnloadScene(s);
         }
     }

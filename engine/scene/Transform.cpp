@@ -8,7 +8,8 @@ namespace engine {
 
 namespace {
 Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
-    if (j.is_array() && j.size() >= 3) return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    if (j.is_array() && j.size() >= 3)
+        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     if (j.is_object()) return {j.value("x", def.x), j.value("y", def.y), j.value("z", def.z)};
     return def;
 }
@@ -62,7 +63,8 @@ Transform* Transform::Find(const std::string& path) const {
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        std::string part =
+            path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_) {
             if (c->gameObject()->name == part) {
@@ -183,7 +185,8 @@ Vector3 Transform::TransformVector(const Vector3& v) const {
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     Vector3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
     Vector3 v = glm::inverse(localRotation_) * (local - localPosition_);
-    return {localScale_.x != 0 ? v.x / localScale_.x : v.x, localScale_.y != 0 ? v.y / localScale_.y : v.y,
+    return {localScale_.x != 0 ? v.x / localScale_.x : v.x,
+            localScale_.y != 0 ? v.y / localScale_.y : v.y,
             localScale_.z != 0 ? v.z / localScale_.z : v.z};
 }
 
@@ -194,7 +197,8 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     Vector3 local = parent_ ? parent_->InverseTransformVector(v) : v;
     Vector3 r = glm::inverse(localRotation_) * local;
-    return {localScale_.x != 0 ? r.x / localScale_.x : r.x, localScale_.y != 0 ? r.y / localScale_.y : r.y,
+    return {localScale_.x != 0 ? r.x / localScale_.x : r.x,
+            localScale_.y != 0 ? r.y / localScale_.y : r.y,
             localScale_.z != 0 ? r.z / localScale_.z : r.z};
 }
 

@@ -106,7 +106,8 @@ void World::UnloadScene(Scene* scene) {
     scene->objects_.clear();
     scene->roots_.clear();
     scene->loaded_ = false;
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == scene; });
     if (it != scenes_.end()) {
         std::unique_ptr<Scene> keep = std::move(*it);
         scenes_.erase(it);
@@ -142,7 +143,8 @@ void World::MoveToScene(GameObject* go, Scene* scene) {
             keep = *it;
             from->objects_.erase(it);
         }
-        from->roots_.erase(std::remove(from->roots_.begin(), from->roots_.end(), go), from->roots_.end());
+        from->roots_.erase(std::remove(from->roots_.begin(), from->roots_.end(), go),
+                           from->roots_.end());
     }
     if (!keep) keep = std::static_pointer_cast<GameObject>(go->shared_from_this());
     go->scene_ = scene;
@@ -165,7 +167,8 @@ void World::OnReparented(GameObject* go) {
         if (parent->gameObject()->scene_ != s) {
             MoveToScene(go, parent->gameObject()->scene_);
             Scene* ns = go->scene_;
-            ns->roots_.erase(std::remove(ns->roots_.begin(), ns->roots_.end(), go), ns->roots_.end());
+            ns->roots_.erase(std::remove(ns->roots_.begin(), ns->roots_.end(), go),
+                             ns->roots_.end());
         }
         RefreshActive(go, parent->gameObject()->activeInHierarchy());
     } else {
@@ -287,7 +290,8 @@ void World::OnTransformReplaced(Transform* oldT, const std::shared_ptr<Transform
 
 void World::Destroy(Object* obj, float delay) {
     if (!obj || obj->destroyed()) return;
-    pendingDestroys_.push_back({obj->weak_from_this(), obj, Time::time + static_cast<double>(delay)});
+    pendingDestroys_.push_back(
+        {obj->weak_from_this(), obj, Time::time + static_cast<double>(delay)});
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -453,9 +457,9 @@ void World::AddInvoke(Component* c, const std::string& name, float delay, float 
 void World::CancelInvoke(const Component* c, const std::string* name) {
     for (auto& inv : invokes_)
         if (inv->component == c && (!name || inv->name == *name)) inv->cancelled = true;
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](auto& i) { return i->cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled; }),
+        invokes_.end());
 }
 
 bool World::IsInvoking(const Component* c, const std::string* name) const {
@@ -490,9 +494,9 @@ void World::RunInvokes() {
         auto fn = inv->fn;
         Call(c, ("Invoke '" + inv->name + "'").c_str(), [&] { fn(); });
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](auto& i) { return i->cancelled; }),
-                   invokes_.end());
+    invokes_.erase(
+        std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled; }),
+        invokes_.end());
 }
 
 GameObject* World::FindObject(const std::function<bool(GameObject*)>& pred,

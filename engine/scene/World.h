@@ -62,7 +62,8 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    GameObject* FindObject(const std::function<bool(GameObject*)>& pred, bool includeInactive) const;
+    GameObject* FindObject(const std::function<bool(GameObject*)>& pred,
+                           bool includeInactive) const;
 
     int componentCount() const { return static_cast<int>(all_.size()); }
 

@@ -6,15 +6,15 @@ namespace engine {
 // Frame clock read by game code. The engine loop advances it; tests drive it through the loop.
 class Time {
 public:
-    static float deltaTime;          // scaled; reads fixedDeltaTime inside FixedUpdate
+    static float deltaTime;  // scaled; reads fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime;
-    static float fixedDeltaTime;     // default 0.02
-    static float timeScale;          // 0 freezes scaled time, fixed steps and scaled waits
-    static float time;               // scaled seconds since start (fixed time inside FixedUpdate)
+    static float fixedDeltaTime;  // default 0.02
+    static float timeScale;       // 0 freezes scaled time, fixed steps and scaled waits
+    static float time;            // scaled seconds since start (fixed time inside FixedUpdate)
     static float unscaledTime;
     static float fixedTime;
     static float realtimeSinceStartup;
-    static float maximumDeltaTime;   // caps the scaled time one frame may feed the fixed steps
+    static float maximumDeltaTime;  // caps the scaled time one frame may feed the fixed steps
     static int64_t frameCount;
     static bool inFixedTimeStep;
 

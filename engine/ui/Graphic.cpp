@@ -120,8 +120,8 @@ void Image::ReadFields(const nlohmann::json& f) {
         if (spriteResolver()) sprite_ = spriteResolver()(spriteName_);
     }
     // "type" names the component class in templates, so the image kind is "imageType".
-    type = static_cast<Type>(
-        ui_json::Enum(f, "imageType", static_cast<int>(type), {"Simple", "Sliced", "Tiled", "Filled"}));
+    type = static_cast<Type>(ui_json::Enum(f, "imageType", static_cast<int>(type),
+                                           {"Simple", "Sliced", "Tiled", "Filled"}));
     fillMethod = static_cast<FillMethod>(
         ui_json::Enum(f, "fillMethod", static_cast<int>(fillMethod),
                       {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));

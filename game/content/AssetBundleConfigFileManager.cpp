@@ -57,7 +57,8 @@ AssetBundleConfigFileManager* AssetBundleConfigFileManager::Instance() {
 
 void AssetBundleConfigFileManager::Reset() { Shared().reset(); }
 
-void AssetBundleConfigFileManager::CallBack(bool success, const std::vector<std::string>& comments) {
+void AssetBundleConfigFileManager::CallBack(bool success,
+                                            const std::vector<std::string>& comments) {
     auto cb = std::move(downloadStatusCallBack);
     downloadStatusCallBack = nullptr;
     if (cb) cb(success, comments);
@@ -74,7 +75,8 @@ void AssetBundleConfigFileManager::DownloadConfigFile(const std::string& url, fl
         CallBack(false, {"ConfigFileManager : the application is quitting"});
 }
 
-engine::Routine AssetBundleConfigFileManager::FetchRoutine(std::shared_ptr<AssetBundleConfigFileManager> self) {
+engine::Routine AssetBundleConfigFileManager::FetchRoutine(
+    std::shared_ptr<AssetBundleConfigFileManager> self) {
     if (self->fileURL.empty()) {
         self->CallBack(false, {"ConfigFileManager : File URL is empty !!"});
         co_return;
@@ -91,7 +93,9 @@ engine::Routine AssetBundleConfigFileManager::FetchRoutine(std::shared_ptr<Asset
         }
     }
     if (!request->error().empty()) {
-        if (!timedOut) self->CallBack(false, {"ConfigFileManager : Failed to get file. Error, " + request->error()});
+        if (!timedOut)
+            self->CallBack(false,
+                           {"ConfigFileManager : Failed to get file. Error, " + request->error()});
         co_return;
     }
     std::string body = request->text();
@@ -117,15 +121,20 @@ void AssetBundleConfigFileManager::LoadOfflineConfigData(StatusCallBack callBack
     }
 }
 
-bool AssetBundleConfigFileManager::IsConfigFileLoaded() const { return !GetSavedConfigData().empty(); }
-
-std::string AssetBundleConfigFileManager::GetSavedConfigData() const {
-    return SaveManager::GetString(prefKey.empty() ? std::string(GameConsts::DataConsts::ConfigFileKeys::offlineConfigFileKey)
-                                                  : prefKey,
-                                  "");
+bool AssetBundleConfigFileManager::IsConfigFileLoaded() const {
+    return !GetSavedConfigData().empty();
 }
 
-void AssetBundleConfigFileManager::SaveRawConfigData(const std::string& text) { SaveManager::SetString(prefKey, text); }
+std::string AssetBundleConfigFileManager::GetSavedConfigData() const {
+    return SaveManager::GetString(
+        prefKey.empty() ? std::string(GameConsts::DataConsts::ConfigFileKeys::offlineConfigFileKey)
+                        : prefKey,
+        "");
+}
+
+void AssetBundleConfigFileManager::SaveRawConfigData(const std::string& text) {
+    SaveManager::SetString(prefKey, text);
+}
 
 void AssetBundleConfigFileManager::ConvertRawDataToObject(const std::string& text) {
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, false);
@@ -146,7 +155,8 @@ void AssetBundleConfigFileManager::ReadSingleObject(const nlohmann::ordered_json
         const std::string& name = it.key();
         if (name.find(suffix) != std::string::npos) {
             std::string group = name;
-            for (size_t p; (p = group.find(suffix)) != std::string::npos;) group.erase(p, suffix.size());
+            for (size_t p; (p = group.find(suffix)) != std::string::npos;)
+                group.erase(p, suffix.size());
             isInGroupNode = true;
             currentGroupNodeName = group;
             bundlesGroupwiseDict[group];  // made empty when new
@@ -158,12 +168,15 @@ void AssetBundleConfigFileManager::ReadSingleObject(const nlohmann::ordered_json
         // A malformed entry is skipped with a warning; the rest of the document still counts.
         const auto& v = it.value();
         int version = 0;
-        if (!v.is_object() || !v.contains("link") || !v.contains("version") || !ReadInt32(v["version"], &version)) {
-            engine::Debug::LogWarning("ConfigFileManager - bundle entry '" + name + "' is malformed: skipped");
+        if (!v.is_object() || !v.contains("link") || !v.contains("version") ||
+            !ReadInt32(v["version"], &version)) {
+            engine::Debug::LogWarning("ConfigFileManager - bundle entry '" + name +
+                                      "' is malformed: skipped");
             continue;
         }
         if (GetBundleData(name)) {
-            engine::Debug::LogWarning("ConfigFileManager - bundle '" + name + "' is listed again: first entry kept");
+            engine::Debug::LogWarning("ConfigFileManager - bundle '" + name +
+                                      "' is listed again: first entry kept");
         } else {
             bundlesDictionary.push_back({name, TextOf(v["link"]), version});
         }
@@ -174,21 +187,25 @@ void AssetBundleConfigFileManager::ReadSingleObject(const nlohmann::ordered_json
     }
 }
 
-const AssetBundleConfigData* AssetBundleConfigFileManager::GetBundleData(const std::string& name) const {
+const AssetBundleConfigData* AssetBundleConfigFileManager::GetBundleData(
+    const std::string& name) const {
     for (auto& b : bundlesDictionary)
         if (b.bundleKey == name) return &b;
     return nullptr;
 }
 
-const std::vector<std::string>* AssetBundleConfigFileManager::GetBundleNamesInGroup(const std::string& group) const {
+const std::vector<std::string>* AssetBundleConfigFileManager::GetBundleNamesInGroup(
+    const std::string& group) const {
     if (!IsConfigFileLoaded()) {
         engine::Debug::LogError("ConfigFileManager - Config file is not loaded yet !");
         return nullptr;
     }
     auto it = bundlesGroupwiseDict.find(group);
     if (it == bundlesGroupwiseDict.end()) {
-        engine::Debug::LogError("ConfigFileManager - Either Grouped Bundles Dict is Null (or) Key not found !!. Key : " +
-                                group);
+        engine::Debug::LogError(
+            "ConfigFileManager - Either Grouped Bundles Dict is Null (or) Key not found !!. Key "
+            ": " +
+            group);
         return nullptr;
     }
     return &it->second;

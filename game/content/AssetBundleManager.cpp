@@ -38,14 +38,17 @@ void AssetBundleManager::Reset() {
     ++t.generation;
 }
 
-bool AssetBundleManager::IsAssetBundleExits(const std::string& name) { return T().dictAssetBundleRefs.count(name) > 0; }
+bool AssetBundleManager::IsAssetBundleExits(const std::string& name) {
+    return T().dictAssetBundleRefs.count(name) > 0;
+}
 
 AssetBundle* AssetBundleManager::GetAssetBundle(const std::string& name) {
     auto it = T().dictAssetBundleRefs.find(name);
     return it == T().dictAssetBundleRefs.end() ? nullptr : it->second.assetBundle.get();
 }
 
-void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName, ProgressCallback progress) {
+void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName,
+                                                  ProgressCallback progress) {
     auto& t = T();
     const auto* names = AssetBundleConfigFileManager::Instance()->GetBundleNamesInGroup(groupName);
     std::vector<std::string> known;
@@ -54,8 +57,9 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName, 
             if (AssetBundleConfigFileManager::Instance()->GetBundleData(n))
                 known.push_back(n);
             else
-                engine::Debug::LogWarning("AssetBundleManager - group " + groupName + " names bundle " + n +
-                                          " that the configuration does not list: built-in resources serve it");
+                engine::Debug::LogWarning(
+                    "AssetBundleManager - group " + groupName + " names bundle " + n +
+                    " that the configuration does not list: built-in resources serve it");
         }
     if (known.empty()) {
         // Nothing to download: one final report so start-up goes on with the built-in resources.
@@ -64,9 +68,11 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName, 
         if (progress) progress(groupName, 1.0f, "");
         return;
     }
-    if (!t.groupProgress) t.groupProgress = std::make_unique<std::map<std::string, GroupedProgress>>();
+    if (!t.groupProgress)
+        t.groupProgress = std::make_unique<std::map<std::string, GroupedProgress>>();
     if (!t.groupedAssetBundleKeyWithGorpedName)
-        t.groupedAssetBundleKeyWithGorpedName = std::make_unique<std::map<std::string, std::string>>();
+        t.groupedAssetBundleKeyWithGorpedName =
+            std::make_unique<std::map<std::string, std::string>>();
     if (progress) (*t.groupProgress)[groupName] = GroupedProgress{groupName, progress, {}, {}};
     for (auto& name : known) {
         (*t.groupedAssetBundleKeyWithGorpedName)[name] = groupName;
@@ -75,7 +81,8 @@ void AssetBundleManager::DownloadAssetBundleGroup(const std::string& groupName, 
     for (auto& name : known) DownloadAssetBundle(name, groupName, GroupBundlesProgressCallback);
 }
 
-void AssetBundleManager::GroupBundlesProgressCallback(const std::string& bundleName, float p, const std::string& comments) {
+void AssetBundleManager::GroupBundlesProgressCallback(const std::string& bundleName, float p,
+                                                      const std::string& comments) {
     auto& t = T();
     if (!t.groupedAssetBundleKeyWithGorpedName || !t.groupProgress) return;
     auto g = t.groupedAssetBundleKeyWithGorpedName->find(bundleName);
@@ -96,18 +103,22 @@ void AssetBundleManager::GroupBundlesProgressCallback(const std::string& bundleN
     if (cb) cb(key, mean, out);
 }
 
-void AssetBundleManager::DownloadAssetBundle(const std::string& name, const std::string& callBackKey,
+void AssetBundleManager::DownloadAssetBundle(const std::string& name,
+                                             const std::string& callBackKey,
                                              ProgressCallback progress) {
-    const AssetBundleConfigData* data = AssetBundleConfigFileManager::Instance()->GetBundleData(name);
+    const AssetBundleConfigData* data =
+        AssetBundleConfigFileManager::Instance()->GetBundleData(name);
     if (!data) {
-        engine::Debug::Log("AssetBundleManager - Bundle data is not found form config file data for, " + name);
+        engine::Debug::Log(
+            "AssetBundleManager - Bundle data is not found form config file data for, " + name);
         return;
     }
     if (auto* host = ComponentHelper::Instance())
         host->StartCoroutine(StartDownload(*data, callBackKey, std::move(progress)));
 }
 
-engine::Routine AssetBundleManager::StartDownload(AssetBundleConfigData data, std::string key, ProgressCallback progress) {
+engine::Routine AssetBundleManager::StartDownload(AssetBundleConfigData data, std::string key,
+                                                  ProgressCallback progress) {
     auto& t = T();
     const uint64_t generation = t.generation;
     if (!CallbackFor(key) && progress) t.assetBundleCallbacks[key] = progress;
@@ -115,11 +126,12 @@ engine::Routine AssetBundleManager::StartDownload(AssetBundleConfigData data, st
         co_await engine::NextFrame{};
         co_return;
     }
-    auto request = engine::BundleCache::Instance().Load(data.bundleKey, data.url, std::to_string(data.version),
-                                                        requestTimeout);
+    auto request = engine::BundleCache::Instance().Load(
+        data.bundleKey, data.url, std::to_string(data.version), requestTimeout);
     while (!request->isDone()) {
         if (generation == T().generation)
-            if (auto* cb = CallbackFor(key); cb && request->progress() < 1.0f) (*cb)(data.bundleKey, request->progress(), "");
+            if (auto* cb = CallbackFor(key); cb && request->progress() < 1.0f)
+                (*cb)(data.bundleKey, request->progress(), "");
         co_await engine::NextFrame{};
     }
     if (generation != T().generation) co_return;  // the loader was reset meanwhile
@@ -128,7 +140,9 @@ engine::Routine AssetBundleManager::StartDownload(AssetBundleConfigData data, st
         // The failed bundle counts as finished so its group's report reaches 1 and carries
         // the error marker.
         if (auto* cb = CallbackFor(key))
-            (*cb)(data.bundleKey, 1.0f, std::string(GameConsts::DataConsts::ErrorMessages::ErrorDownloadingBundle) + message);
+            (*cb)(data.bundleKey, 1.0f,
+                  std::string(GameConsts::DataConsts::ErrorMessages::ErrorDownloadingBundle) +
+                      message);
         engine::Debug::LogError(message);
         co_return;
     }
@@ -146,7 +160,8 @@ void AssetBundleManager::DownloadPendingBundles() {
 }
 
 void AssetBundleManager::UpdateCallBack(const std::string& key, ProgressCallback progress) {
-    if (progress && T().assetBundleCallbacks.count(key)) T().assetBundleCallbacks[key] = std::move(progress);
+    if (progress && T().assetBundleCallbacks.count(key))
+        T().assetBundleCallbacks[key] = std::move(progress);
 }
 
 }  // namespace cricket

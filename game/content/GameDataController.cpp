@@ -19,7 +19,8 @@ namespace cricket {
 namespace {
 template <class T>
 void AddContainer(GameDataController& c) {
-    if constexpr (std::is_base_of_v<IDataContainer, T>) c.addIDataController(ContentManager::Instance().Load<T>(&c));
+    if constexpr (std::is_base_of_v<IDataContainer, T>)
+        c.addIDataController(ContentManager::Instance().Load<T>(&c));
 }
 }  // namespace
 
@@ -38,7 +39,8 @@ void GameDataController::Initialize() {
 
 void GameDataController::addIDataController(const std::shared_ptr<IDataContainer>& c) {
     if (!c) return;
-    if (!dataContainers) dataContainers = std::make_unique<std::vector<std::shared_ptr<IDataContainer>>>();
+    if (!dataContainers)
+        dataContainers = std::make_unique<std::vector<std::shared_ptr<IDataContainer>>>();
     if (std::find(dataContainers->begin(), dataContainers->end(), c) != dataContainers->end()) {
         engine::Debug::Log("DataContainer, " + FullTypeName(typeid(*c)) + " already added !!");
         return;
@@ -51,7 +53,8 @@ void GameDataController::removeIDataController(const std::shared_ptr<IDataContai
     auto it = dataContainers ? std::find(dataContainers->begin(), dataContainers->end(), c)
                              : std::vector<std::shared_ptr<IDataContainer>>::iterator{};
     if (!dataContainers || !c || it == dataContainers->end()) {
-        engine::Debug::Log("GameDataController - DataContainer, " + (c ? FullTypeName(typeid(*c)) : std::string("null")) +
+        engine::Debug::Log("GameDataController - DataContainer, " +
+                           (c ? FullTypeName(typeid(*c)) : std::string("null")) +
                            " is not present to remove !!");
         return;
     }
@@ -63,7 +66,8 @@ IDataContainer* GameDataController::FindIDataContainer(const std::type_info& typ
     if (dataContainers)
         for (auto& c : *dataContainers)
             if (std::type_index(typeid(*c)) == std::type_index(type)) return c.get();
-    engine::Debug::Log("GameDataController - DataContainer, " + FullTypeName(type) + " is not avilable. Returning null !!");
+    engine::Debug::Log("GameDataController - DataContainer, " + FullTypeName(type) +
+                       " is not avilable. Returning null !!");
     return nullptr;
 }
 

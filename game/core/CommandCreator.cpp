@@ -168,8 +168,8 @@ bool CommandCreator::ReadJson(const json& j, std::string& error) {
         auto command = std::make_shared<StateCommand>();
         command->stateType = *type;
         ReadNumber(s, "duration", command->duration);
-        for (auto [key, op] : {std::pair{"enter", StateOperation::Enter},
-                               std::pair{"exit", StateOperation::Exit}}) {
+        for (auto [key, op] :
+             {std::pair{"enter", StateOperation::Enter}, std::pair{"exit", StateOperation::Exit}}) {
             auto list = s.find(key);
             if (list == s.end() || !list->is_array()) continue;
             for (const auto& row : *list) {
@@ -177,8 +177,8 @@ bool CommandCreator::ReadJson(const json& j, std::string& error) {
                 if (auto c = ReadRow(row, why))
                     command->Add(op, std::move(c));
                 else
-                    problems += std::string(" ") + std::string(ToString(*type)) + "." + key +
-                                ": " + why + ";";
+                    problems += std::string(" ") + std::string(ToString(*type)) + "." + key + ": " +
+                                why + ";";
             }
         }
         rows_.push_back(std::move(command));

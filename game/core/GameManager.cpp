@@ -1,12 +1,11 @@
 #include "game/core/GameManager.h"
 
-#include "engine/net/Http.h"
-#include "engine/render/Texture2D.h"
-
 #include <algorithm>
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/net/Http.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/SystemInfo.h"
 #include "engine/time/Time.h"
@@ -131,7 +130,8 @@ void GameManager::DownloadImageFromURL(const std::string& url, PictureCallback c
 
 engine::Routine GameManager::DownloadImage(std::string url, PictureCallback callback) {
     auto request = engine::HttpRequest::Get(url)->Send();
-    engine::Debug::Log("GameManager : picture request done at once: " + std::string(request->isDone() ? "true" : "false"));
+    engine::Debug::Log("GameManager : picture request done at once: " +
+                       std::string(request->isDone() ? "true" : "false"));
     co_await engine::WaitForAsync(request);
     if (!request->succeeded()) {
         engine::Debug::LogWarning("GameManager : picture download failed: " + request->error());

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
-#include "game/core/AssetInfoEvents.h"
 #include "engine/scene/World.h"
+#include "game/core/AssetInfoEvents.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventManager.h"
@@ -71,16 +71,19 @@ void LevelLoadManager::onSceneWasLoaded(engine::Scene* scene, engine::LoadSceneM
         loadingSceneProgress = engine::FindObjectOfType<LoadingSceneProgress>();
         if (auto* p = loadingSceneProgress.get()) {
             p->SetDontDestroyOnLoad();
-            EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent("uiprefabs", kLoadingUITemplate, [this](std::shared_ptr<engine::ObjectTemplate> prefab) {
-                auto* holder = loadingSceneProgress.get();
-                if (!prefab) {
-                    engine::Debug::LogError(std::string("Loading UI template \"") + kLoadingUITemplate + "\" is missing");
-                    return;
-                }
-                if (!holder) return;
-                auto* ui = engine::Instantiate(*prefab, holder->transform());
-                ui->transform()->SetAsLastSibling();
-            }));
+            EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent(
+                "uiprefabs", kLoadingUITemplate,
+                [this](std::shared_ptr<engine::ObjectTemplate> prefab) {
+                    auto* holder = loadingSceneProgress.get();
+                    if (!prefab) {
+                        engine::Debug::LogError(std::string("Loading UI template \"") +
+                                                kLoadingUITemplate + "\" is missing");
+                        return;
+                    }
+                    if (!holder) return;
+                    auto* ui = engine::Instantiate(*prefab, holder->transform());
+                    ui->transform()->SetAsLastSibling();
+                }));
         }
         LoadScene(sceneToLoad, false);
         return;
@@ -131,7 +134,8 @@ void LevelLoadManagerController::onLoadSceneEvent(GameEvents::LoadSceneEvent& e)
 void LevelLoadManagerController::onSceneLoaded(GameEvents::LevelLoadedEvent& e) {
     if (!levelLoadManager) return;
     levelLoadManager->onSceneWasLoaded(e.scene, e.sceneMode);
-    if (e.scene && e.scene->name() == LevelLoadManager::kLoadingScene) isLoadingCheckRequired = true;
+    if (e.scene && e.scene->name() == LevelLoadManager::kLoadingScene)
+        isLoadingCheckRequired = true;
 }
 
 }  // namespace cricket

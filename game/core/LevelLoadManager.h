@@ -22,9 +22,13 @@ class LoadingSceneProgress : public engine::Component {
 public:
     float sceneCompletePercentage = 0;
     float sceneHandlerInitPercentage = 0;
-    float totalLoadProgress() const { return (sceneCompletePercentage + sceneHandlerInitPercentage) * 0.5f; }
+    float totalLoadProgress() const {
+        return (sceneCompletePercentage + sceneHandlerInitPercentage) * 0.5f;
+    }
     void setSceneHandlerInitProgress(float v) { sceneHandlerInitPercentage = v; }
-    void setSceneCompleteProgress(float v) { sceneCompletePercentage = v * 100 >= 90 ? 100 : v * 100; }
+    void setSceneCompleteProgress(float v) {
+        sceneCompletePercentage = v * 100 >= 90 ? 100 : v * 100;
+    }
     void SetDontDestroyOnLoad();
 };
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
-#include "engine/ui/Canvas.h"
-#include "game/core/AssetInfoEvents.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/AssetInfoEvents.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
@@ -75,7 +75,8 @@ void SceneHandler::OnDestroy() {
 
 void SceneHandler::OnDataInitDoneEvent(GameEvents::DataInitializationDoneEvent& e) {
     if (!e.success) {
-        engine::Debug::LogError("Scene Handler : Not able to initialize controllers as Data Controller failed");
+        engine::Debug::LogError(
+            "Scene Handler : Not able to initialize controllers as Data Controller failed");
         return;
     }
     if (Initialize()) InvokeInitProgress(100.0f);
@@ -129,7 +130,8 @@ void RegisterSceneClasses() {
     engine::ComponentRegistry::Register<MenuSceneHandler>("MenuSceneHandler");
     engine::ComponentRegistry::Register<LoadingSceneHandler>("LoadingSceneHandler");
     engine::ComponentRegistry::Register<TournamentSceneHandler>("TournamentSceneHandler");
-    engine::ComponentRegistry::Register<PluginManagerTestSceneHandler>("PluginManagerTestSceneHandler");
+    engine::ComponentRegistry::Register<PluginManagerTestSceneHandler>(
+        "PluginManagerTestSceneHandler");
     engine::ComponentRegistry::Register<LoadingSceneProgress>("LoadingSceneProgress");
     engine::ComponentRegistry::Register<LoadingUI>("LoadingUI");
     RegisterController<LevelLoadManagerController>("LevelLoadManagerController");

@@ -36,7 +36,9 @@ public:
     using InputStep = std::function<void(InputManager&)>;
     static void SetInputHooks(InputFactory make, InputStep step);
 
-    void AddInitProgressCallback(std::function<void(float)> cb) { initProgressCallback.push_back(std::move(cb)); }
+    void AddInitProgressCallback(std::function<void(float)> cb) {
+        initProgressCallback.push_back(std::move(cb));
+    }
     void InvokeInitProgress(float value);
 
     void ReadFields(const nlohmann::json& fields) override;

@@ -31,7 +31,8 @@ void SessionTimeCalculator::Awake() {
     // The report address is a setting: the statistics server's base address and the path.
     auto setting = engine::Assets::Load<engine::JsonAsset>(kServerSetting);
     std::string base = setting ? setting->json.value("baseAddress", std::string()) : std::string();
-    if (base.empty()) engine::Debug::LogWarning("Session report: no statistics server address is set");
+    if (base.empty())
+        engine::Debug::LogWarning("Session report: no statistics server address is set");
     timeUrl = base + kReportPath;
 }
 

@@ -132,13 +132,18 @@ bool UIGameState::Holds(int subState) const {
     const InGameManager* h = inGameManager;
     if (!h) return false;
     switch (subState) {
-        case 1: return h->GetHKMatchComplete();
-        case 2: return h->GetHKSessionComplete();
-        case 3: return canShowBatsmanSelection && h->GetHKPlayerOut() && h->GetHKIsUserBatting();
+        case 1:
+            return h->GetHKMatchComplete();
+        case 2:
+            return h->GetHKSessionComplete();
+        case 3:
+            return canShowBatsmanSelection && h->GetHKPlayerOut() && h->GetHKIsUserBatting();
         case 4:
             return canShowBowlingSelection && h->GetHKOverComplete() && !h->GetHKIsUserBatting();
-        case 5: return h->GetHKChallengeInfo();
-        default: return false;
+        case 5:
+            return h->GetHKChallengeInfo();
+        default:
+            return false;
     }
 }
 

@@ -62,7 +62,8 @@ void CricketGameController::UnRegisterEvents() {
 }
 
 void CricketGameController::OnTapEvent(TAPEvent& e) {
-    if (inGameManager_) inGameManager_->OnClick(e.tapScreenPos.x, e.tapScreenPos.y, e.tapScreenPos.z);
+    if (inGameManager_)
+        inGameManager_->OnClick(e.tapScreenPos.x, e.tapScreenPos.y, e.tapScreenPos.z);
 }
 
 void CricketGameController::OnAnimatorLoaded(GameStateAnimatorLoaded& e) {

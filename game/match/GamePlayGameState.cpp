@@ -48,7 +48,9 @@ void GamePlayGameState::OnStateUpdate(engine::Animator*, const engine::AnimatorS
     }
 }
 
-void GamePlayGameState::SetStartState() { ChangeSubState(ToInt(GamePlayStateType::MarkerPlacement)); }
+void GamePlayGameState::SetStartState() {
+    ChangeSubState(ToInt(GamePlayStateType::MarkerPlacement));
+}
 
 void GamePlayGameState::ChangeSubState(int subState) {
     GameState::ChangeSubState(subState);

@@ -138,9 +138,8 @@ private:
 
     int hkIsCompleted, hkFieldingPreset, hkPlayerOut, hkOverComplete, hkOverEconomyStats,
         hkBatsmanCelebration, hkBattingTeamScoreCelebration, hkSessionOver, hkMatchComplete,
-        hkIsSavedGame, hkIsUserBatting, hkIsInTutorial, hkIsAutoSession, hkChallengeInfo,
-        hkNotOut, hkForceMatchComplete, hkExtras, hkWicketType, hkScore, hkSpecial,
-        hkConsecutiveBoundaries;
+        hkIsSavedGame, hkIsUserBatting, hkIsInTutorial, hkIsAutoSession, hkChallengeInfo, hkNotOut,
+        hkForceMatchComplete, hkExtras, hkWicketType, hkScore, hkSpecial, hkConsecutiveBoundaries;
 };
 
 }  // namespace cricket

@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
+#include "game/core/StatStatesGlobals.h"
 #include "game/match/BallDataGameState.h"
 #include "game/match/CricketSceneHandler.h"
 #include "game/match/GameController.h"
@@ -12,7 +13,6 @@
 #include "game/match/GameState.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
-#include "game/core/StatStatesGlobals.h"
 
 namespace cricket {
 

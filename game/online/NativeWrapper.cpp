@@ -39,7 +39,8 @@ void NativeWrapper::TestLocationPermission() {
     const std::string stored = std::string(kStoredAnswerPrefix) + kLocationPermission;
     bool firstLaunch = SaveManager::GetInt("IsFirstTime", 0) == 0;
     auto& device = platform::DeviceLibrary::Instance();
-    if ((!firstLaunch && device.HasPermission(kLocationPermission)) || SaveManager::GetInt(stored, 0) == 2) {
+    if ((!firstLaunch && device.HasPermission(kLocationPermission)) ||
+        SaveManager::GetInt(stored, 0) == 2) {
         CountPermissionStep();
         return;
     }
@@ -51,9 +52,10 @@ void NativeWrapper::TestLocationPermission() {
 
 void NativeWrapper::TestPhoneStatePermission() {
     if (auto* gm = GameManager::Instance()) gm->permissionCounter = 0;
-    platform::DeviceLibrary::Instance().RequestPermission(kPhoneStatePermission, [this](platform::PermissionAnswer a) {
-        if (a != platform::PermissionAnswer::DoNotAskAgain) CountPermissionStep();
-    });
+    platform::DeviceLibrary::Instance().RequestPermission(
+        kPhoneStatePermission, [this](platform::PermissionAnswer a) {
+            if (a != platform::PermissionAnswer::DoNotAskAgain) CountPermissionStep();
+        });
 }
 
 void PermissionPopup::Start() {

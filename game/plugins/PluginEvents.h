@@ -75,7 +75,8 @@ public:
     bool isSilentAuth = false;
     std::function<void(bool)> callback;
     Login() = default;
-    Login(bool silent, std::function<void(bool)> cb) : isSilentAuth(silent), callback(std::move(cb)) {}
+    Login(bool silent, std::function<void(bool)> cb)
+        : isSilentAuth(silent), callback(std::move(cb)) {}
 };
 class IsLoggedIn : public EventManager::GameEvent {
 public:

@@ -129,6 +129,8 @@ void PluginManagerController::onGetUserDetails(GetUserDetails& e) {
     }
 }
 
-void RegisterPluginClasses() { RegisterController<PluginManagerController>("PluginManagerController"); }
+void RegisterPluginClasses() {
+    RegisterController<PluginManagerController>("PluginManagerController");
+}
 
 }  // namespace cricket

@@ -57,7 +57,9 @@ public:
 private:
     bool ServiceSignedIn() const override;
     const platform::SocialUser* ServiceUser() const override { return platform::Facebook().user(); }
-    PluginManager::Social::SocialNetworks Network() const override { return PluginManager::Social::SocialNetworks::Facebook; }
+    PluginManager::Social::SocialNetworks Network() const override {
+        return PluginManager::Social::SocialNetworks::Facebook;
+    }
     void OnIsLoggedIn(PluginEvents::Social::Facebook::IsLoggedIn& e);
     void OnGetUserDetails(PluginEvents::Social::Facebook::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::Facebook::Login& e);
@@ -72,8 +74,12 @@ public:
 
 private:
     bool ServiceSignedIn() const override;
-    const platform::SocialUser* ServiceUser() const override { return platform::PlayGames().user(); }
-    PluginManager::Social::SocialNetworks Network() const override { return PluginManager::Social::SocialNetworks::GPGS; }
+    const platform::SocialUser* ServiceUser() const override {
+        return platform::PlayGames().user();
+    }
+    PluginManager::Social::SocialNetworks Network() const override {
+        return PluginManager::Social::SocialNetworks::GPGS;
+    }
     void OnIsLoggedIn(PluginEvents::Social::GPGS::IsLoggedIn& e);
     void OnGetUserDetails(PluginEvents::Social::GPGS::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::GPGS::Login& e);

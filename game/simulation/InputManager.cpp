@@ -32,10 +32,17 @@ void InputManager::Update() {
         const engine::Touch t = engine::Input::GetTouch(0);
         const engine::Vector3 pos(t.position, 0.0f);
         switch (t.phase) {
-            case engine::TouchPhase::Began: SetInitialTouchPos(pos, t.fingerId); break;
-            case engine::TouchPhase::Moved: UpdateTouchPos(pos); break;
-            case engine::TouchPhase::Ended: EndTouchPos(pos); break;
-            default: break;
+            case engine::TouchPhase::Began:
+                SetInitialTouchPos(pos, t.fingerId);
+                break;
+            case engine::TouchPhase::Moved:
+                UpdateTouchPos(pos);
+                break;
+            case engine::TouchPhase::Ended:
+                EndTouchPos(pos);
+                break;
+            default:
+                break;
         }
         return;
     }
@@ -72,7 +79,8 @@ void InputManager::UpdateTouchPos(engine::Vector3 pos) {
     dragUIEvent->direction = engine::Vector3(_currentSwipe, 0.0f);
 
     holdTimeElapsed += engine::Time::deltaTime;
-    const float moved = glm::length(_currentSwipe) / 100.0f * static_cast<float>(engine::Screen::width);
+    const float moved =
+        glm::length(_currentSwipe) / 100.0f * static_cast<float>(engine::Screen::width);
     if (holdTimeElapsed > holdTime && moved < holdMaxLength) {
         holdTimeElapsed = -1000.0f;
         holdTapEvent->mousePosition = pos;
@@ -100,8 +108,8 @@ void InputManager::EndTouchPos(engine::Vector3 pos) {
     swipeDirection = GetSwipeDir(_currentSwipe, false);
     _swipeLength = GetSwipeLength(_currentSwipe);
     const float width = static_cast<float>(engine::Screen::width);
-    EventSync(std::make_shared<SwipeEvent>(swipeDirection, _currentSwipe / width, _swipeLength,
-                                           false));
+    EventSync(
+        std::make_shared<SwipeEvent>(swipeDirection, _currentSwipe / width, _swipeLength, false));
     dragEvent->swipeDirection = swipeDirection;
     const float len = glm::length(_currentSwipe);
     dragEvent->dragDirection =
@@ -134,8 +142,8 @@ SwipeDirection InputManager::GetSwipeDir(engine::Vector2 v, bool ignoreMagnitude
 }
 
 SwipeLength InputManager::GetSwipeLength(engine::Vector2 v) const {
-    const float limit =
-        static_cast<float>(longSwipePercentage) / 100.0f * static_cast<float>(engine::Screen::width);
+    const float limit = static_cast<float>(longSwipePercentage) / 100.0f *
+                        static_cast<float>(engine::Screen::width);
     return glm::length(v) > limit ? SwipeLength::Long : SwipeLength::Short;
 }
 

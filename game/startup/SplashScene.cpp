@@ -75,11 +75,13 @@ void SplashScene::GetSelectedBuildTypeConfigFile() {
         if (info) chosen = &info->severInfoTester;
     }
     if (set == 0) engine::Debug::LogError(gameObject()->name + "SELECT ATLEAST ONE BUILD TYPE");
-    if (set > 1) engine::Debug::LogError(gameObject()->name + "MULTIPLE BUILD TYPES ARE SELECTED !!");
+    if (set > 1)
+        engine::Debug::LogError(gameObject()->name + "MULTIPLE BUILD TYPES ARE SELECTED !!");
     hasProfile_ = chosen != nullptr;
     if (chosen) profile_ = *chosen;
     if (!hasProfile_)
-        engine::Debug::LogError(gameObject()->name + "No Build type is selected !! ServerConfig is not set properly !!");
+        engine::Debug::LogError(gameObject()->name +
+                                "No Build type is selected !! ServerConfig is not set properly !!");
 }
 
 void SplashScene::Start() {
@@ -101,7 +103,8 @@ void SplashScene::Start() {
     if (isProductionBuild) version += " P";
     if (isDeveloperBuild) version += " D";
     if (isTesterBuild) version += " T";
-    if (auto* t = FirstTextUnder(Utils::FindChildGameObject(transform(), "VersionNumber", true))) t->SetText(version);
+    if (auto* t = FirstTextUnder(Utils::FindChildGameObject(transform(), "VersionNumber", true)))
+        t->SetText(version);
 
     EventManager::Instance().AddListener(this, &SplashScene::OnAssetBundleManagerInitDone);
 
@@ -130,14 +133,16 @@ void SplashScene::Start() {
             }
         }
     }
-    if (auto* reporter = SessionTimeCalculator::Instance()) reporter->shouldSendLog = isProductionBuild;
+    if (auto* reporter = SessionTimeCalculator::Instance())
+        reporter->shouldSendLog = isProductionBuild;
 }
 
 void SplashScene::OnDestroy() {
     EventManager::Instance().RemoveListener(this, &SplashScene::OnAssetBundleManagerInitDone);
 }
 
-void SplashScene::OnAssetBundleManagerInitDone(GameEvents::AssetBundle::AssetBundleManagerInitDone&) {
+void SplashScene::OnAssetBundleManagerInitDone(
+    GameEvents::AssetBundle::AssetBundleManagerInitDone&) {
     assetBundleReady = true;
 }
 
@@ -147,7 +152,9 @@ void SplashScene::SetServerInfo() {
         downloadAssetBundleConfigFile();
     } else if (AssetBundleConfigFileManager::Instance()->IsConfigFileLoaded()) {
         AssetBundleConfigFileManager::Instance()->LoadOfflineConfigData(
-            [this](bool ok, const std::vector<std::string>& c) { configFileDownloadCallback(ok, c); });
+            [this](bool ok, const std::vector<std::string>& c) {
+                configFileDownloadCallback(ok, c);
+            });
     } else {
         canUseUpdateMethod = true;
         SetWarning(true);
@@ -164,22 +171,26 @@ void SplashScene::downloadAssetBundleConfigFile() {
         });
 }
 
-void SplashScene::configFileDownloadCallback(bool success, const std::vector<std::string>& comments) {
+void SplashScene::configFileDownloadCallback(bool success,
+                                             const std::vector<std::string>& comments) {
     for (auto& c : comments) engine::Debug::Log("GameDataController - " + c);
     if (success) {
         downloadInitialFiles();
         return;
     }
     if (isOfflineConfigAsked) {
-        engine::Debug::Log("GameDataController - Loading offline Config file failed !! \n DataContainers are Initializing with offline available data");
+        engine::Debug::Log(
+            "GameDataController - Loading offline Config file failed !! \n DataContainers are "
+            "Initializing with offline available data");
         EventAsync(GameEvents::AssetBundle::AssetBundleManagerInitDone());
         return;
     }
     isOfflineConfigAsked = true;
     engine::Ref<SplashScene> self(this);
-    AssetBundleConfigFileManager::Instance()->LoadOfflineConfigData([self](bool ok, const std::vector<std::string>& c) {
-        if (auto* s = self.get()) s->configFileDownloadCallback(ok, c);
-    });
+    AssetBundleConfigFileManager::Instance()->LoadOfflineConfigData(
+        [self](bool ok, const std::vector<std::string>& c) {
+            if (auto* s = self.get()) s->configFileDownloadCallback(ok, c);
+        });
 }
 
 void SplashScene::downloadInitialFiles() {
@@ -198,19 +209,23 @@ void SplashScene::ShowProgress(float progress) {
     if (auto* t = progressTxt.get()) t->SetText(fmt::format("{:.0f}", progress * 100.0f) + " %");
 }
 
-void SplashScene::initialBundlesDownloadCallback(const std::string& key, float progress, const std::string& comments) {
+void SplashScene::initialBundlesDownloadCallback(const std::string& key, float progress,
+                                                 const std::string& comments) {
     if (progress < 1.0f) {
-        engine::Debug::Log("DownloadingBundle, keyName: " + key + ". percent :" + FloatText(progress) + "%");
+        engine::Debug::Log("DownloadingBundle, keyName: " + key +
+                           ". percent :" + FloatText(progress) + "%");
         ShowProgress(progress);
         return;
     }
     downloadProgressStatus = DownloadProgressEnum::Stopped;
-    engine::Debug::Log("GameDataController - keyName: " + key + ". percent :" + FloatText(progress));
+    engine::Debug::Log("GameDataController - keyName: " + key +
+                       ". percent :" + FloatText(progress));
     const std::string marker(GameConsts::DataConsts::ErrorMessages::ErrorDownloadingBundle);
     if (comments.find(marker) != std::string::npos) {
         std::string rest = comments;
         for (size_t p; (p = rest.find(marker)) != std::string::npos;) rest.erase(p, marker.size());
-        engine::Debug::LogError("Error while DownloadingBundle, keyName: " + key + ". Error: " + rest);
+        engine::Debug::LogError("Error while DownloadingBundle, keyName: " + key +
+                                ". Error: " + rest);
         canUseUpdateMethod = true;
         SetWarning(true);
         AssetBundleManager::Reset();
@@ -261,7 +276,9 @@ void SplashScene::GoToMenu() {
 
 void SplashScene::onLoggedInfo(bool isLoggedIn) {
     bool asked = SaveManager::GetBool("IsGPGS_signInAsked", false);
-    auto done = [](bool ok) { engine::Debug::Log(std::string("Is GPGS Logged in ") + (ok ? "True" : "False")); };
+    auto done = [](bool ok) {
+        engine::Debug::Log(std::string("Is GPGS Logged in ") + (ok ? "True" : "False"));
+    };
     if (asked || isLoggedIn) {
         EventSync(PluginEvents::Social::GPGS::Login(true, done));
     } else {

@@ -57,7 +57,9 @@ public:
     static void SetInt(const std::string& key, int value);
 
     // The selected server profile (null when none).
-    const GameConsts::SeverInfo* selectedProfile() const { return hasProfile_ ? &profile_ : nullptr; }
+    const GameConsts::SeverInfo* selectedProfile() const {
+        return hasProfile_ ? &profile_ : nullptr;
+    }
 
 private:
     void GetSelectedBuildTypeConfigFile();
@@ -65,7 +67,8 @@ private:
     void downloadAssetBundleConfigFile();
     void configFileDownloadCallback(bool success, const std::vector<std::string>& comments);
     void downloadInitialFiles();
-    void initialBundlesDownloadCallback(const std::string& key, float progress, const std::string& comments);
+    void initialBundlesDownloadCallback(const std::string& key, float progress,
+                                        const std::string& comments);
     void checkDownloadProgressStopped();
     void ShowProgress(float progress);
     void SetWarning(bool visible);

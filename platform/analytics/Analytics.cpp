@@ -15,7 +15,8 @@ void Analytics::Start() {
     engine::Debug::Log("Analytics: local only on this platform");
 }
 
-void Analytics::LogEvent(const std::string& name, const std::map<std::string, std::string>& params) {
+void Analytics::LogEvent(const std::string& name,
+                         const std::map<std::string, std::string>& params) {
     ++count_;
     std::string line = "Analytics event " + name;
     for (auto& [k, v] : params) line += " " + k + "=" + v;

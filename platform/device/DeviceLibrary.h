@@ -13,7 +13,8 @@ class DeviceLibrary {
 public:
     static DeviceLibrary& Instance();
     bool HasPermission(const std::string& permission) const;
-    void RequestPermission(const std::string& permission, const std::function<void(PermissionAnswer)>& answer);
+    void RequestPermission(const std::string& permission,
+                           const std::function<void(PermissionAnswer)>& answer);
     // Graphics memory in MB (the tier choice reads it).
     int GraphicsMemoryMb() const { return graphicsMemoryMb; }
     int graphicsMemoryMb = 1024;

@@ -5,8 +5,8 @@
 namespace platform {
 
 void SocialService::SignIn(bool silent, const std::function<void(bool)>& done) {
-    engine::Debug::Log(name_ + ": not available on this platform (" + (silent ? "silent" : "interactive") +
-                       " sign-in refused)");
+    engine::Debug::Log(name_ + ": not available on this platform (" +
+                       (silent ? "silent" : "interactive") + " sign-in refused)");
     if (done) done(false);
 }
 

@@ -1,6 +1,5 @@
 #include "server/content/ContentServer.h"
 
-#include <utility>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -8,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/log/Debug.h"
 
@@ -65,7 +65,8 @@ std::string PathOf(const std::string& target) {
 
 }  // namespace
 
-ContentServer::ContentServer(Options options) : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
+ContentServer::ContentServer(Options options)
+    : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
 
 ContentServer::~ContentServer() { Stop(); }
 
@@ -96,7 +97,8 @@ bool ContentServer::Start() {
     if (running_) return true;
     try {
         auto addr = asio::ip::make_address(options_.host);
-        impl_->acceptor = std::make_unique<tcp::acceptor>(impl_->io, tcp::endpoint(addr, options_.port));
+        impl_->acceptor =
+            std::make_unique<tcp::acceptor>(impl_->io, tcp::endpoint(addr, options_.port));
         port_ = impl_->acceptor->local_endpoint().port();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Content server cannot listen: ") + e.what());
@@ -171,7 +173,8 @@ void ContentServer::Serve(int index) {
             counts_[path]++;
             if (req.method() == http::verb::post) {
                 RecordedPost p{target, req.body(), {}};
-                for (auto& h : req) p.headers[std::string(h.name_string())] = std::string(h.value());
+                for (auto& h : req)
+                    p.headers[std::string(h.name_string())] = std::string(h.value());
                 posts_.push_back(std::move(p));
             }
             if (auto it = cuts_.find(path); it != cuts_.end()) cut = it->second;

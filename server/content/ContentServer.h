@@ -16,9 +16,9 @@ namespace cricket::server {
 class ContentServer {
 public:
     struct Options {
-        std::string root;                 // folder served under "/"
+        std::string root;  // folder served under "/"
         std::string host = "127.0.0.1";
-        uint16_t port = 0;                // 0 picks a free port
+        uint16_t port = 0;  // 0 picks a free port
         std::string timePath = "/Cricket/Holvet/time.php";
     };
 

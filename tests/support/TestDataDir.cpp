@@ -18,7 +18,8 @@ public:
     void SetUp() override {
         // Built-in resources: the project's data folder, as CTest passes it.
         if (const char* r = std::getenv("CRICKET_RESOURCES"); r && *r) engine::Paths::resources = r;
-        std::string tmpl = (std::filesystem::temp_directory_path() / "cricket-test-XXXXXX").string();
+        std::string tmpl =
+            (std::filesystem::temp_directory_path() / "cricket-test-XXXXXX").string();
         if (mkdtemp(tmpl.data())) {
             dir_ = tmpl;
             engine::Paths::dataDir = dir_;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/support/TestZip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 #include "engine/net/BundleCache.h"
 #include "engine/runtime/Engine.h"
 #include "server/content/ContentServer.h"
+#include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
 using cricket::server::ContentServer;
@@ -27,8 +27,9 @@ protected:
         base = fs::temp_directory_path() / ("cricket-bundles-" + std::to_string(::getpid()));
         fs::create_directories(base / "www");
         BundleCache::Instance().SetRoot((base / "cache").string());
-        MakeZip(base / "www" / "good.zip", {{"teams/GameContent.json", "{\"a\":1}"}, {"logo.png", "PNG"},
-                                            {"tool.sh", "echo"}});
+        MakeZip(
+            base / "www" / "good.zip",
+            {{"teams/GameContent.json", "{\"a\":1}"}, {"logo.png", "PNG"}, {"tool.sh", "echo"}});
         MakeZip(base / "www" / "evil.zip", {{"ok.json", "{}"}, {"../evil.json", "{}"}});
         MakeZip(base / "www" / "abs.zip", {{"/tmp/abs.json", "{}"}});
         std::ofstream(base / "www" / "garbage.zip") << "this is not a zip archive at all";
@@ -75,9 +76,10 @@ TEST_F(BundleCacheTest, RejectsBadArchivesWithoutKeepingAnything) {
         const char* file;
         const char* why;
     };
-    for (const auto& c : {Case{"evil.zip", "leaves the bundle folder"}, Case{"abs.zip", "leaves the bundle folder"},
-                          Case{"garbage.zip", "not a valid archive"}, Case{"good.zip", "download failed"},
-                          Case{"missing.zip", "download failed"}}) {
+    for (const auto& c :
+         {Case{"evil.zip", "leaves the bundle folder"}, Case{"abs.zip", "leaves the bundle folder"},
+          Case{"garbage.zip", "not a valid archive"}, Case{"good.zip", "download failed"},
+          Case{"missing.zip", "download failed"}}) {
         SCOPED_TRACE(c.file);
         engine::LogCapture log;
         auto r = Load("b", c.file, "1");

@@ -23,7 +23,8 @@ protected:
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
         Http::Install();
-        root = std::filesystem::temp_directory_path() / ("cricket-http-" + std::to_string(::getpid()));
+        root =
+            std::filesystem::temp_directory_path() / ("cricket-http-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "bundles");
         std::ofstream(root / "config.json") << R"({"ok": true})";
         std::string big(200000, 'x');
@@ -55,9 +56,11 @@ TEST_F(HttpTest, GetAnswersStatusBodyAndProgress) {
         bool ok;
         size_t bytes;
     };
-    for (const auto& c : {Case{"/config.json", 200, true, 12}, Case{"/bundles/big.zip", 200, true, 200000},
-                          Case{"/missing.json", 404, false, 0}, Case{"/../secret.txt", 404, false, 0},  // the client squashes dot segments
-                          Case{"/%2e%2e/secret.txt", 403, false, 0}}) {
+    for (const auto& c :
+         {Case{"/config.json", 200, true, 12}, Case{"/bundles/big.zip", 200, true, 200000},
+          Case{"/missing.json", 404, false, 0},
+          Case{"/../secret.txt", 404, false, 0},  // the client squashes dot segments
+          Case{"/%2e%2e/secret.txt", 403, false, 0}}) {
         SCOPED_TRACE(c.path);
         auto r = HttpRequest::Get(server->BaseUrl() + c.path)->Send();
         EXPECT_FALSE(r->isDone());
@@ -161,9 +164,10 @@ TEST(ContentServerPaths, RefusesTargetsOutsideTheRoot) {
         const char* target;
         bool allowed;
     };
-    for (const auto& c : {Case{"/a/b.json", true}, Case{"/a/../b.json", true}, Case{"/../x", false},
-                          Case{"/a/../../x", false}, Case{"/%2e%2e/x", false}, Case{"/a%2f..%2f..%2fx", false},
-                          Case{"relative", false}, Case{"/bad%zz", false}}) {
+    for (const auto& c :
+         {Case{"/a/b.json", true}, Case{"/a/../b.json", true}, Case{"/../x", false},
+          Case{"/a/../../x", false}, Case{"/%2e%2e/x", false}, Case{"/a%2f..%2f..%2fx", false},
+          Case{"relative", false}, Case{"/bad%zz", false}}) {
         SCOPED_TRACE(c.target);
         EXPECT_EQ(!ContentServer::ResolveUnderRoot(root.string(), c.target).empty(), c.allowed);
     }

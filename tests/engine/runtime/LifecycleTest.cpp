@@ -155,10 +155,14 @@ TEST_F(RuntimeTest, TransformHierarchyKeepsWorldPose) {
     c->transform()->SetParent(p->transform());
     EXPECT_NEAR(glm::distance(c->transform()->position(), engine::Vector3(1, 0, 1)), 0, 1e-5);
     // Local +z of a parent turned 90 degrees about y points along world +x.
-    EXPECT_NEAR(glm::distance(p->transform()->TransformPoint({0, 0, 1}), engine::Vector3(2, 0, 0)), 0, 1e-5);
-    EXPECT_NEAR(glm::distance(p->transform()->InverseTransformPoint({2, 0, 0}), engine::Vector3(0, 0, 1)), 0, 1e-5);
+    EXPECT_NEAR(glm::distance(p->transform()->TransformPoint({0, 0, 1}), engine::Vector3(2, 0, 0)),
+                0, 1e-5);
+    EXPECT_NEAR(
+        glm::distance(p->transform()->InverseTransformPoint({2, 0, 0}), engine::Vector3(0, 0, 1)),
+        0, 1e-5);
     c->transform()->SetParent(nullptr, false);
-    EXPECT_NEAR(glm::distance(c->transform()->position(), c->transform()->localPosition()), 0, 1e-6);
+    EXPECT_NEAR(glm::distance(c->transform()->position(), c->transform()->localPosition()), 0,
+                1e-6);
     auto* t = GameObject::Create("t");
     t->transform()->LookAt({5, 0, 0});
     EXPECT_NEAR(glm::distance(t->transform()->forward(), engine::Vector3(1, 0, 0)), 0, 1e-5);

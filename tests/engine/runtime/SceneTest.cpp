@@ -27,7 +27,8 @@ protected:
         Write("Two", R"({"objects": [{"name": "two", "components": [{"type": "Recorder"}]}]})");
         Write("Broken", R"({"objects": [)");
         loadedId = SceneManager::AddSceneLoaded([](engine::Scene* s, LoadSceneMode m) {
-            Journal().push_back("loaded " + s->name() + (m == LoadSceneMode::Single ? " single" : " additive"));
+            Journal().push_back("loaded " + s->name() +
+                                (m == LoadSceneMode::Single ? " single" : " additive"));
         });
         Journal().clear();
     }
@@ -61,7 +62,7 @@ TEST_F(SceneTest, AsyncSingleLoadHoldsAtNinetyUntilActivation) {
     EXPECT_TRUE(op->isDone());
     EXPECT_FLOAT_EQ(op->progress(), 1.0f);
     // Old objects are gone before the new ones wake; the notification precedes Start.
-    std::vector<std::string> expected = {"one:OnDisable", "one:OnDestroy", "two:Awake",
+    std::vector<std::string> expected = {"one:OnDisable", "one:OnDestroy",     "two:Awake",
                                          "two:OnEnable",  "loaded Two single", "two:Start",
                                          "two:Update",    "two:LateUpdate"};
     EXPECT_EQ(Journal(), expected);
@@ -77,7 +78,8 @@ TEST_F(SceneTest, AdditiveLoadKeepsTheOldScene) {
     EXPECT_NE(GameObject::Find("one"), nullptr);
     EXPECT_NE(GameObject::Find("two"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "One");
-    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "loaded Two additive"), Journal().end());
+    EXPECT_NE(std::find(Journal().begin(), Journal().end(), "loaded Two additive"),
+              Journal().end());
 }
 
 TEST_F(SceneTest, DontDestroyOnLoadSurvivesSingleLoads) {

@@ -1,9 +1,9 @@
+#include <thread>
+
 #include "Fixture.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/time/Time.h"
-
-#include <thread>
 
 using engine::GameObject;
 using engine::Time;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include "tests/support/TestZip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
 #include "server/content/ContentServer.h"
+#include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
 using cricket::AssetBundleConfigFileManager;
@@ -55,8 +55,10 @@ protected:
         engine::BundleCache::Instance().SetRoot((base / "data" / "bundles").string());
         AssetBundleConfigFileManager::Reset();
         AssetBundleManager::Reset();
-        MakeZip(base / "www" / "bundles" / "CommonResources.zip", {{"CommonResources/Tips.json", R"({"a": 1})"}});
-        MakeZip(base / "www" / "bundles" / "uiprefabs.zip", {{"MenuUI.json", R"({"name": "MenuUI"})"}});
+        MakeZip(base / "www" / "bundles" / "CommonResources.zip",
+                {{"CommonResources/Tips.json", R"({"a": 1})"}});
+        MakeZip(base / "www" / "bundles" / "uiprefabs.zip",
+                {{"MenuUI.json", R"({"name": "MenuUI"})"}});
         server = std::make_unique<ContentServer>(ContentServer::Options{(base / "www").string()});
         ASSERT_TRUE(server->Start());
     }
@@ -77,8 +79,9 @@ protected:
         return s + "}";
     }
     std::string Entry(const std::string& name, int version, const std::string& file = "") const {
-        return "\"" + name + R"(": {"link": ")" + Url("/bundles/" + (file.empty() ? name : file) + ".zip") +
-               R"(", "version": )" + std::to_string(version) + "}";
+        return "\"" + name + R"(": {"link": ")" +
+               Url("/bundles/" + (file.empty() ? name : file) + ".zip") + R"(", "version": )" +
+               std::to_string(version) + "}";
     }
     // Steps frames (pumping the network) until the predicate holds or the budget runs out.
     template <class F>
@@ -90,11 +93,12 @@ protected:
     }
     Status Fetch(const std::string& url, float timeout = 5) {
         Status st;
-        AssetBundleConfigFileManager::Instance()->DownloadConfigFile(url, timeout, [&st](bool ok, const std::vector<std::string>& c) {
-            ++st.calls;
-            st.success = ok;
-            st.comments = c;
-        });
+        AssetBundleConfigFileManager::Instance()->DownloadConfigFile(
+            url, timeout, [&st](bool ok, const std::vector<std::string>& c) {
+                ++st.calls;
+                st.success = ok;
+                st.comments = c;
+            });
         RunUntil([&] { return st.calls > 0 && engine::Http::Running() == 0; });
         return st;
     }
@@ -106,18 +110,21 @@ protected:
 TEST_F(ContentBundles, ParsesBundlesAndGroupsInDocumentOrder) {
     auto* m = AssetBundleConfigFileManager::Instance();
     cricket::SaveManager::SetString(kSavedKey, "x");
-    m->ConvertRawDataToObject(R"({"BeforeMainMenuGroupNode": {"CommonResources": {"link": "http://h/c", "version": 3}},
+    m->ConvertRawDataToObject(
+        R"({"BeforeMainMenuGroupNode": {"CommonResources": {"link": "http://h/c", "version": 3}},
         "PlayerModel": {"link": "http://h/p", "version": "7"},
         "OuterGroupNode": {"A": {"link": 1, "version": 1}, "InnerGroupNode": {"B": {"link": "b", "version": 2}},
                            "C": {"link": "c", "version": 3}},
         "TextGroupNode": "not an object",
         "Broken": {"link": "x"}, "BadVersion": {"link": "x", "version": "7a"}})");
-    EXPECT_EQ(m->GetAllBundlesNames(), (std::vector<std::string>{"CommonResources", "PlayerModel", "A", "B", "C"}));
+    EXPECT_EQ(m->GetAllBundlesNames(),
+              (std::vector<std::string>{"CommonResources", "PlayerModel", "A", "B", "C"}));
     ASSERT_NE(m->GetBundleData("CommonResources"), nullptr);
     EXPECT_EQ(m->GetBundleData("CommonResources")->version, 3);
     EXPECT_EQ(m->GetBundleData("PlayerModel")->version, 7);
     EXPECT_EQ(m->GetBundleData("A")->url, "1") << "the link is the value's text form";
-    EXPECT_EQ(*m->GetBundleNamesInGroup("BeforeMainMenu"), std::vector<std::string>{"CommonResources"});
+    EXPECT_EQ(*m->GetBundleNamesInGroup("BeforeMainMenu"),
+              std::vector<std::string>{"CommonResources"});
     // After a nested group ends the parser is outside every group.
     EXPECT_EQ(*m->GetBundleNamesInGroup("Outer"), std::vector<std::string>{"A"});
     EXPECT_EQ(*m->GetBundleNamesInGroup("Inner"), std::vector<std::string>{"B"});
@@ -141,7 +148,8 @@ TEST_F(ContentBundles, FetchOutcomes) {
     };
     const Case cases[] = {
         {"", false, "ConfigFileManager : File URL is empty !!", false},
-        {"/missing.json", false, "ConfigFileManager : Failed to get file. Error, HTTP/1.1 404", false},
+        {"/missing.json", false, "ConfigFileManager : Failed to get file. Error, HTTP/1.1 404",
+         false},
         {"/empty.json", false, "ConfigFileManager : File is Empty !! ", false},
         {"/notjson.json", true, "ConfigFileManager : File Download successfull", true},
         {"/good.json", true, "ConfigFileManager : File Download successfull", true},
@@ -157,7 +165,8 @@ TEST_F(ContentBundles, FetchOutcomes) {
         EXPECT_EQ(st.comments[0], c.comment);
         EXPECT_EQ(AssetBundleConfigFileManager::Instance()->IsConfigFileLoaded(), c.saved);
     }
-    EXPECT_EQ(AssetBundleConfigFileManager::Instance()->GetAllBundlesNames(), std::vector<std::string>{"CommonResources"});
+    EXPECT_EQ(AssetBundleConfigFileManager::Instance()->GetAllBundlesNames(),
+              std::vector<std::string>{"CommonResources"});
 }
 
 TEST_F(ContentBundles, LateAnswerAfterTimeOutIsStillSaved) {
@@ -206,9 +215,10 @@ protected:
     }
     std::vector<Report> Group(const std::string& group) {
         std::vector<Report> reports;
-        AssetBundleManager::DownloadAssetBundleGroup(group, [&reports](const std::string& k, float p, const std::string& c) {
-            reports.push_back({k, p, c});
-        });
+        AssetBundleManager::DownloadAssetBundleGroup(
+            group, [&reports](const std::string& k, float p, const std::string& c) {
+                reports.push_back({k, p, c});
+            });
         RunUntil([&] { return !reports.empty() && reports.back().progress >= 1.0f; });
         RunUntil([] { return false; }, 3);
         return reports;
@@ -246,7 +256,8 @@ TEST_F(BundleLoader, FailedBundleEndsTheGroupWithTheErrorMarker) {
     auto reports = Group("BeforeMainMenu");
     ASSERT_FALSE(reports.empty());
     EXPECT_FLOAT_EQ(reports.back().progress, 1.0f);
-    EXPECT_EQ(reports.back().comments.rfind("ErrorDownloadingWWW download:", 0), 0u) << reports.back().comments;
+    EXPECT_EQ(reports.back().comments.rfind("ErrorDownloadingWWW download:", 0), 0u)
+        << reports.back().comments;
     EXPECT_NE(reports.back().comments.find(" URL: " + Url("/bundles/gone.zip")), std::string::npos);
     EXPECT_FALSE(AssetBundleManager::IsAssetBundleExits("uiprefabs"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WWW download:"));

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/Modules.h"
 #include "Resources.h"
+#include "app/Modules.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorValidator.h"
 #include "engine/assets/Assets.h"
@@ -38,15 +38,19 @@ protected:
 };
 
 TEST_F(ShippedAssets, StateMachinesAreSoundAndCarryEveryStateBehaviour) {
-    const std::set<std::string> behaviours = {
-        "InitialIngameState", "GameState",        "BatsmanIntroState",   "GamePlayGameState",
-        "FieldingPresetsState", "AutoSessionState", "BallDataGameState", "FielderCelebrationState",
-        "BatsmanExitState",   "BatsmanMilestoneGameState", "BatsmanTaunting", "UmpireGameState",
-        "EmptyGameState",     "OverEconomyGameState", "UIGameState"};
+    const std::set<std::string> behaviours = {"InitialIngameState",   "GameState",
+                                              "BatsmanIntroState",    "GamePlayGameState",
+                                              "FieldingPresetsState", "AutoSessionState",
+                                              "BallDataGameState",    "FielderCelebrationState",
+                                              "BatsmanExitState",     "BatsmanMilestoneGameState",
+                                              "BatsmanTaunting",      "UmpireGameState",
+                                              "EmptyGameState",       "OverEconomyGameState",
+                                              "UIGameState"};
     for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController"}) {
         SCOPED_TRACE(path);
         auto c = ContentReader::LoadAssetType<engine::AnimatorController>(
-            path, std::string(GameConsts::DataConsts::AssetDataBundleKeys::GameModeStateControllers));
+            path,
+            std::string(GameConsts::DataConsts::AssetDataBundleKeys::GameModeStateControllers));
         ASSERT_TRUE(c) << "found in the built-in resources when the bundle is not loaded";
         const auto problems = engine::AnimatorValidator::Validate(*c);
         EXPECT_TRUE(problems.empty()) << problems.front();
@@ -63,14 +67,16 @@ TEST_F(ShippedAssets, StagingDataCoversTheTimedStates) {
     ASSERT_TRUE(c);
     c->Initialize();
     EXPECT_FALSE(log.Contains("skipped")) << "every row of the shipped staging is usable";
-    for (auto s : {InGameStateType::Initial, InGameStateType::TeamIntro, InGameStateType::BatsmanIntro,
-                   InGameStateType::BatsmanExit, InGameStateType::Celebrations,
-                   InGameStateType::BatsmanTaunting, InGameStateType::OverEconomyStats}) {
+    for (auto s :
+         {InGameStateType::Initial, InGameStateType::TeamIntro, InGameStateType::BatsmanIntro,
+          InGameStateType::BatsmanExit, InGameStateType::Celebrations,
+          InGameStateType::BatsmanTaunting, InGameStateType::OverEconomyStats}) {
         auto cmd = c->GetStateCommand(s);
         ASSERT_TRUE(cmd) << ToString(s);
         EXPECT_GT(cmd->duration, 0.0f) << ToString(s) << " ends only by its duration";
     }
-    for (auto s : {InGameStateType::GamePlay, InGameStateType::UI, InGameStateType::ProcessBallData})
+    for (auto s :
+         {InGameStateType::GamePlay, InGameStateType::UI, InGameStateType::ProcessBallData})
         EXPECT_LE(c->GetStateCommand(s)->duration, 0.0f) << ToString(s) << " is ended by the code";
 }
 

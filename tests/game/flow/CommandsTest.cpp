@@ -22,7 +22,8 @@ TEST(StateCommandTest, NewCommandsLeaveEverythingAsItIs) {
 
     PlayerCommand p;
     EXPECT_EQ(ToInt(p.GetCommandType()), 3);
-    EXPECT_TRUE(engine::IsUnset(p.position) && engine::IsUnset(p.orientation) && engine::IsUnset(p.lookAt));
+    EXPECT_TRUE(engine::IsUnset(p.position) && engine::IsUnset(p.orientation) &&
+                engine::IsUnset(p.lookAt));
     EXPECT_EQ(p.animState, -1);
     EXPECT_EQ(p.subState, -1);
     EXPECT_FLOAT_EQ(p.variation, -1.0f);
@@ -54,8 +55,12 @@ TEST(CommandCreatorTest, RowsBecomeCommandsInTheListsOfTheirKind) {
          {{{"state", "Toss"},
            {"duration", 2.5},
            {"enter",
-            {{{"command", "Player"}, {"actor", "Bowler"}, {"position", {1, 2, 3}}, {"lookAt", {U, 0, 0}},
-              {"animState", 4}, {"variation", 0.5}},
+            {{{"command", "Player"},
+              {"actor", "Bowler"},
+              {"position", {1, 2, 3}},
+              {"lookAt", {U, 0, 0}},
+              {"animState", 4},
+              {"variation", 0.5}},
              {{"command", "Camera"}, {"cameraType", "OrthoCamera"}},
              {{"command", "Umpire"}, {"orientation", {0, 90, 0}}},
              {{"command", "UI"}, {"state", "Toss"}, {"key", "ShowToss"}, {"parameter", true}},
@@ -82,9 +87,11 @@ TEST(CommandCreatorTest, RowsBecomeCommandsInTheListsOfTheirKind) {
     EXPECT_EQ(player->animState, 4);
     EXPECT_EQ(player->subState, -1);
     ASSERT_EQ(enter[2].size(), 1u);
-    EXPECT_EQ(std::dynamic_pointer_cast<CameraCommand>(enter[2][0])->cameraType, CameraStates::OrthoCamera);
+    EXPECT_EQ(std::dynamic_pointer_cast<CameraCommand>(enter[2][0])->cameraType,
+              CameraStates::OrthoCamera);
     ASSERT_EQ(enter[1].size(), 1u);
-    EXPECT_EQ(std::dynamic_pointer_cast<UmpireCommand>(enter[1][0])->orientation, engine::Vector3(0, 90, 0));
+    EXPECT_EQ(std::dynamic_pointer_cast<UmpireCommand>(enter[1][0])->orientation,
+              engine::Vector3(0, 90, 0));
     ASSERT_EQ(enter[4].size(), 1u);
     auto ui = std::dynamic_pointer_cast<UICommand>(enter[4][0]);
     EXPECT_EQ(ui->key, "ShowToss");
@@ -102,7 +109,8 @@ TEST(CommandCreatorTest, RowsBecomeCommandsInTheListsOfTheirKind) {
 
     EXPECT_EQ(c.GetBatsmanPosition(BattingStyle::RightHand), engine::Vector3(0.5f, 0, 9));
     EXPECT_EQ(c.GetBatsmanPosition(BattingStyle::LeftHand), engine::Vector3(-0.5f, 0, 9));
-    EXPECT_EQ(c.GetBowlerPosition(BowlingStyle::RightArmLegSpin, PlayerSide::Right), engine::Vector3(1, 0, -15));
+    EXPECT_EQ(c.GetBowlerPosition(BowlingStyle::RightArmLegSpin, PlayerSide::Right),
+              engine::Vector3(1, 0, -15));
     EXPECT_EQ(c.GetStumpsPosition(WicketSide::BowlerEnd), engine::Vector3(0, 0, -10));
 }
 

@@ -33,11 +33,12 @@ using nlohmann::json;
 // Every parameter the host writes.
 inline json HostParameters() {
     json p = json::array();
-    for (const char* t : {"IsCompleted", "FieldingPreset"}) p.push_back({{"name", t}, {"type", "Trigger"}});
+    for (const char* t : {"IsCompleted", "FieldingPreset"})
+        p.push_back({{"name", t}, {"type", "Trigger"}});
     for (const char* b : {"PlayerOut", "OverComplete", "OverEconomyStats", "BatsmanCelebration",
-                          "BattingTeamScoreCelebration", "SessionOver", "MatchComplete", "IsSavedGame",
-                          "IsUserBatting", "IsInTutorial", "IsAutoSession", "ChallengeInfo", "NotOut",
-                          "ForceMatchComplete"})
+                          "BattingTeamScoreCelebration", "SessionOver", "MatchComplete",
+                          "IsSavedGame", "IsUserBatting", "IsInTutorial", "IsAutoSession",
+                          "ChallengeInfo", "NotOut", "ForceMatchComplete"})
         p.push_back({{"name", b}, {"type", "Bool"}});
     for (const char* i : {"Extras", "WicketType", "Score", "Special", "ConsecutiveBoundaries"})
         p.push_back({{"name", i}, {"type", "Int"}});
@@ -50,7 +51,8 @@ inline json State(const std::string& name, json behaviour, const std::string& to
     if (!behaviour.is_null()) s["behaviours"].push_back(behaviour);
     if (!to.empty())
         s["transitions"].push_back(
-            {{"to", to}, {"conditions", json::array({{{"parameter", "IsCompleted"}, {"mode", "If"}}})}});
+            {{"to", to},
+             {"conditions", json::array({{{"parameter", "IsCompleted"}, {"mode", "If"}}})}});
     return s;
 }
 inline json Behaviour(const std::string& type, const std::string& id, json extra = json::object()) {

@@ -20,10 +20,11 @@ json ThreeStates() {
 
 json Staging(float introDuration = 1.0f, float celebrationDuration = -1.0f) {
     json states = json::array();
-    states.push_back({{"state", "TeamIntro"},
-                      {"duration", introDuration},
-                      {"enter", json::array({{{"command", "Camera"}, {"cameraType", "AutoCamera"}}})},
-                      {"exit", json::array({{{"command", "UI"}, {"state", "TeamIntro"}, {"key", "Hide"}}})}});
+    states.push_back(
+        {{"state", "TeamIntro"},
+         {"duration", introDuration},
+         {"enter", json::array({{{"command", "Camera"}, {"cameraType", "AutoCamera"}}})},
+         {"exit", json::array({{{"command", "UI"}, {"state", "TeamIntro"}, {"key", "Hide"}}})}});
     states.push_back({{"state", "Celebrations"}, {"duration", celebrationDuration}});
     return {{"_type", "CommandCreator"}, {"states", states}};
 }
@@ -56,7 +57,8 @@ TEST_F(FlowFixture, StateTimerRunsOnScaledTimeAndCompletesItsState) {
     Frames(3);
     EXPECT_TRUE(In("B"));
     Drain();
-    EXPECT_EQ(stateEvents, (std::vector<std::string>{"-None", "+TeamIntro", "-TeamIntro", "+BatsmanIntro"}));
+    EXPECT_EQ(stateEvents,
+              (std::vector<std::string>{"-None", "+TeamIntro", "-TeamIntro", "+BatsmanIntro"}));
 }
 
 TEST_F(FlowFixture, TimerOfAStateLeftEarlyDoesNotCompleteTheNextState) {
@@ -200,10 +202,10 @@ TEST_F(FlowFixture, MatchEventsSetTheParametersTheTransitionsRead) {
     host->SetHKIsUserBatting(true);
     host->SetForceMatch(true);
     host->RaiseGamePlayStateEvent();
-    EXPECT_FALSE(host->GetHKPlayerOut() || host->GetHKOverComplete() || host->GetHKOverEconomyStats() ||
-                 host->GetHKBatsmanCelebration() || host->GetHKBattingTeamScoreCelebration() ||
-                 host->GetHKSessionComplete() || host->GetHKMatchComplete() || host->GetHKNotOut() ||
-                 host->GetHKIsAutoSession());
+    EXPECT_FALSE(host->GetHKPlayerOut() || host->GetHKOverComplete() ||
+                 host->GetHKOverEconomyStats() || host->GetHKBatsmanCelebration() ||
+                 host->GetHKBattingTeamScoreCelebration() || host->GetHKSessionComplete() ||
+                 host->GetHKMatchComplete() || host->GetHKNotOut() || host->GetHKIsAutoSession());
     EXPECT_TRUE(host->GetHKIsUserBatting());
     EXPECT_TRUE(host->GetHKForceMatchComplete());
 }
@@ -240,7 +242,9 @@ TEST_F(FlowFixture, GamePlayEntryClearsTheIntsAndQueuesOneReusedEvent) {
     host->SetHKSpecial(2);
     Frame();
     ASSERT_TRUE(In("G"));
-    EXPECT_EQ(host->GetHKScore() + host->GetHKExtras() + host->GetHKWicketType() + host->GetHKSpecial(), 0);
+    EXPECT_EQ(
+        host->GetHKScore() + host->GetHKExtras() + host->GetHKWicketType() + host->GetHKSpecial(),
+        0);
     host->CompleteCurrentState();
     Frames(2);
     host->CompleteCurrentState();

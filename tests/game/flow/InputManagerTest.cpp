@@ -62,16 +62,19 @@ TEST_F(InputManagerTest, SwipeDirectionsFollowTheReferenceCones) {
         float length, degrees;
         SwipeDirection expected;
     };
-    for (Case c : {Case{100, 90, SwipeDirection::Up}, Case{100, 0, SwipeDirection::Right},
-                   Case{100, 180, SwipeDirection::Left}, Case{100, 270, SwipeDirection::Down},
-                   Case{100, 40, SwipeDirection::UpRight}, Case{100, 135, SwipeDirection::Upleft},
-                   Case{100, 300, SwipeDirection::DownRight}, Case{100, 225, SwipeDirection::DownLeft},
-                   Case{15, 90, SwipeDirection::None}, Case{16, 90, SwipeDirection::Up}}) {
+    for (Case c :
+         {Case{100, 90, SwipeDirection::Up}, Case{100, 0, SwipeDirection::Right},
+          Case{100, 180, SwipeDirection::Left}, Case{100, 270, SwipeDirection::Down},
+          Case{100, 40, SwipeDirection::UpRight}, Case{100, 135, SwipeDirection::Upleft},
+          Case{100, 300, SwipeDirection::DownRight}, Case{100, 225, SwipeDirection::DownLeft},
+          Case{15, 90, SwipeDirection::None}, Case{16, 90, SwipeDirection::Up}}) {
         SCOPED_TRACE(std::to_string(c.length) + " at " + std::to_string(c.degrees));
         const float r = c.degrees * 3.14159265f / 180.0f;
-        EXPECT_EQ(input.GetSwipeDir(engine::Vector2(std::cos(r), std::sin(r)) * c.length, false), c.expected);
+        EXPECT_EQ(input.GetSwipeDir(engine::Vector2(std::cos(r), std::sin(r)) * c.length, false),
+                  c.expected);
     }
-    EXPECT_EQ(input.GetSwipeDir(engine::Vector2(0, 5), true), SwipeDirection::Up) << "magnitude ignored";
+    EXPECT_EQ(input.GetSwipeDir(engine::Vector2(0, 5), true), SwipeDirection::Up)
+        << "magnitude ignored";
 }
 
 TEST_F(InputManagerTest, ReleaseQueuesTapSwipeAndDragEndInThatOrder) {
@@ -95,7 +98,8 @@ TEST_F(InputManagerTest, ReleaseQueuesTapSwipeAndDragEndInThatOrder) {
 
 TEST_F(InputManagerTest, OneLongPressPerPressWhileMovingNearItsStart) {
     Touch(engine::TouchPhase::Began, {500, 300});
-    for (int i = 0; i < 20; ++i) Touch(engine::TouchPhase::Moved, {510.0f + static_cast<float>(i % 2), 300});
+    for (int i = 0; i < 20; ++i)
+        Touch(engine::TouchPhase::Moved, {510.0f + static_cast<float>(i % 2), 300});
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "hold"), 1);
     journal.clear();
     Touch(engine::TouchPhase::Ended, {510, 300});

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Modules.h"
 #include "Resources.h"
+#include "TeamDataDouble.h"
+#include "app/Modules.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
@@ -37,7 +38,6 @@
 #include "game/match/MatchRecords.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
-#include "TeamDataDouble.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -61,9 +61,8 @@ public:
         Listen<GetGameModeEvent>(this, [this](GetGameModeEvent& e) {
             if (e.callback) e.callback(this);
         });
-        Listen<StartNextSession>(this, [](StartNextSession&) {
-            EventAsync(StartNextSessionInSessionManager());
-        });
+        Listen<StartNextSession>(
+            this, [](StartNextSession&) { EventAsync(StartNextSessionInSessionManager()); });
     }
     void UnRegisterEvents() override {}
     int GetLoadingMaxIndex() override { return 9; }
@@ -130,30 +129,33 @@ protected:
         teams = std::make_unique<TeamDataDouble>();
         mode.RegisterEvents();
         Listen<InGameStateEvent>(this, [this](InGameStateEvent& e) {
-            if (e.operation == StateOperation::Enter) entered.push_back(std::string(ToString(e.stateType)));
+            if (e.operation == StateOperation::Enter)
+                entered.push_back(std::string(ToString(e.stateType)));
         });
         Listen<FSMSubStateEvent>(this, [this](FSMSubStateEvent& e) { OnSubState(e); });
         Listen<GameLoadingCompleted>(this, [this](GameLoadingCompleted&) { ++loadingCompleted; });
-        Listen<MatchDataAfterBallCompleteEvent>(this, [this](MatchDataAfterBallCompleteEvent&) {
-            journal.push_back("MatchData");
-        });
-        Listen<InGameEvents::OnTeamSessionComplete>(this, [this](InGameEvents::OnTeamSessionComplete&) {
-            journal.push_back("SessionComplete");
-        });
+        Listen<MatchDataAfterBallCompleteEvent>(
+            this, [this](MatchDataAfterBallCompleteEvent&) { journal.push_back("MatchData"); });
+        Listen<InGameEvents::OnTeamSessionComplete>(
+            this,
+            [this](InGameEvents::OnTeamSessionComplete&) { journal.push_back("SessionComplete"); });
         Listen<PlayerOut>(this, [this](PlayerOut&) { journal.push_back("PlayerOut"); });
-        Listen<OverCompletedEvent>(this, [this](OverCompletedEvent&) { journal.push_back("Over"); });
+        Listen<OverCompletedEvent>(this,
+                                   [this](OverCompletedEvent&) { journal.push_back("Over"); });
         Listen<MatchCompletedEvent>(this, [this](MatchCompletedEvent& e) {
             journal.push_back("MatchCompleted");
             result = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
         });
-        Listen<DataInitializationDoneEvent>(this, [this](DataInitializationDoneEvent&) { ++initDone; });
+        Listen<DataInitializationDoneEvent>(this,
+                                            [this](DataInitializationDoneEvent&) { ++initDone; });
         EventSync(DataInitializationDoneEvent(true));
     }
 
     // The field and the screens.
     void OnSubState(FSMSubStateEvent& e) {
         const auto main = static_cast<InGameStateType>(e.mainState);
-        if (main == InGameStateType::GamePlay && e.subState == ToInt(GamePlayStateType::MarkerPlacement))
+        if (main == InGameStateType::GamePlay &&
+            e.subState == ToInt(GamePlayStateType::MarkerPlacement))
             Bowl();
         if (main == InGameStateType::ProcessBallData && e.subState == 0) {
             ++reviveOffers;
@@ -174,7 +176,8 @@ protected:
         auto ball = std::make_shared<BallData>();
         ball->Reset();
         ball->SetBallData(m->activeBowlerID(), BallType::Valid, false);
-        ball->SetBattingData(m->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f), 0.0f);
+        ball->SetBattingData(m->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f),
+                             0.0f);
         ball->SetScoreInfo(d.runs, 0, ByesType::None);
         ball->SetWicketsInfo(d.wicket, -1, -1);
         EventSync(Ball::BallReleaseEvent());
@@ -212,14 +215,16 @@ protected:
     std::shared_ptr<CricketMatchCompleted> result;
 };
 
-class MatchFlowPerMachine : public MatchFlowTest,
-                            public ::testing::WithParamInterface<std::pair<const char*, std::vector<int>>> {};
+class MatchFlowPerMachine
+    : public MatchFlowTest,
+      public ::testing::WithParamInterface<std::pair<const char*, std::vector<int>>> {};
 
 TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResult) {
     using W = WicketType;
     mode.machine = GetParam().first;
-    script = {{4, W::None}, {1, W::None}, {0, W::Bowled}, {6, W::None}, {0, W::None}, {2, W::None},
-              {1, W::None}, {1, W::None}, {4, W::None}, {0, W::Caught}, {0, W::None}, {1, W::None}};
+    script = {{4, W::None}, {1, W::None},   {0, W::Bowled}, {6, W::None},
+              {0, W::None}, {2, W::None},   {1, W::None},   {1, W::None},
+              {4, W::None}, {0, W::Caught}, {0, W::None},   {1, W::None}};
     LoadMatch();
     ASSERT_TRUE(RunUntilMatchEnds(20000)) << "entered so far: " << entered.size();
 
@@ -243,7 +248,8 @@ TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResul
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "BatsmanExit"), 2);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "Cheerleaders"), 1) << "one six";
     EXPECT_EQ(reviveOffers, 1) << "only the user's own batsman is offered a revive";
-    EXPECT_EQ(screens, GetParam().second) << "the batsman choice where the machine has it, the innings end, the result";
+    EXPECT_EQ(screens, GetParam().second)
+        << "the batsman choice where the machine has it, the innings end, the result";
 
     // The last ball: its match data, the innings end, then the result.
     ASSERT_GE(journal.size(), 3u);

@@ -7,20 +7,20 @@
 #include "app/Modules.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "game/core/LevelLoadManager.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/content/AssetDataController.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/GameManager.h"
 #include "game/core/IGameMode.h"
+#include "game/core/LevelLoadManager.h"
 #include "game/core/SingleTon.h"
 #include "game/core/events/ApplicationEvents.h"
 #include "game/core/events/FieldEvents.h"
@@ -85,10 +85,12 @@ protected:
         auto& bus = EventManager::Instance();
         bus.AddListener<GetGameModeEvent>(EventManager::EventDelegate<GetGameModeEvent>::Bind(
             this, [mode](GetGameModeEvent& e) { e.callback(mode); }));
-        bus.AddListener<GameLoadingCompleted>(EventManager::EventDelegate<GameLoadingCompleted>::Bind(
-            this, [this](GameLoadingCompleted&) { ++completed; }));
-        bus.AddListener<DataInitializationDoneEvent>(EventManager::EventDelegate<DataInitializationDoneEvent>::Bind(
-            this, [this](DataInitializationDoneEvent&) { ++inits; }));
+        bus.AddListener<GameLoadingCompleted>(
+            EventManager::EventDelegate<GameLoadingCompleted>::Bind(
+                this, [this](GameLoadingCompleted&) { ++completed; }));
+        bus.AddListener<DataInitializationDoneEvent>(
+            EventManager::EventDelegate<DataInitializationDoneEvent>::Bind(
+                this, [this](DataInitializationDoneEvent&) { ++inits; }));
         bus.AddListener<GetGameModeEvent>(EventManager::EventDelegate<GetGameModeEvent>::Bind(
             &completed, [this](GetGameModeEvent&) { ++queries; }));
         EventSync(DataInitializationDoneEvent(true));
@@ -97,7 +99,9 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
     }
-    bool CameraGone() const { return handler->GetComponentInChildren<engine::Camera>(true) == nullptr; }
+    bool CameraGone() const {
+        return handler->GetComponentInChildren<engine::Camera>(true) == nullptr;
+    }
 
     std::unique_ptr<AssetDataController> assets;
     CricketSceneHandler* handler = nullptr;
@@ -160,7 +164,8 @@ TEST_F(MatchSceneTest, ShippedScenesCarryOneHandlerEachAndTheMenuBuildsItsUI) {
         GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(c.scene));
         EXPECT_EQ(engine::FindObjectsOfType<SceneHandler>(true).size(), 1u);
-        EXPECT_EQ(engine::FindObjectOfType<LoadingSceneProgress>(true) != nullptr, c.progressObject);
+        EXPECT_EQ(engine::FindObjectOfType<LoadingSceneProgress>(true) != nullptr,
+                  c.progressObject);
         assets = std::make_unique<AssetDataController>(nullptr);
         assets->RegisterListners();
         EventSync(DataInitializationDoneEvent(true));
@@ -227,7 +232,8 @@ TEST_F(MatchSceneTest, GameControllerAttachesTheMachineAndForwardsRequests) {
     EventAsync(GameStateAnimatorLoaded(animator));
     EXPECT_EQ(host->animator(), animator);
     animator->Evaluate(0.02f);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Next")) << "the flow starts at once";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Next"))
+        << "the flow starts at once";
     EXPECT_EQ(host->CurrentState(), InGameStateType::UI);
 
     EventAsync(TAPEvent(engine::Vector3(10, 20, 0)));  // no state reacts to taps

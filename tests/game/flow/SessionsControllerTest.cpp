@@ -27,14 +27,17 @@ protected:
         teams = std::make_unique<TeamDataDouble>();
         controller.Initialize();
         Listen<PlayerOut>(this, [this](PlayerOut&) { journal.push_back("PlayerOut"); });
-        Listen<OverCompletedEvent>(this, [this](OverCompletedEvent&) { journal.push_back("Over"); });
+        Listen<OverCompletedEvent>(this,
+                                   [this](OverCompletedEvent&) { journal.push_back("Over"); });
         Listen<MatchDataAfterBallCompleteEvent>(this, [this](MatchDataAfterBallCompleteEvent& e) {
             journal.push_back("MatchData");
             lastData = &e;
         });
         Listen<InGameEvents::OnTeamSessionComplete>(
-            this, [this](InGameEvents::OnTeamSessionComplete&) { journal.push_back("SessionComplete"); });
-        Listen<MatchCompletedEvent>(this, [this](MatchCompletedEvent&) { journal.push_back("MatchCompleted"); });
+            this,
+            [this](InGameEvents::OnTeamSessionComplete&) { journal.push_back("SessionComplete"); });
+        Listen<MatchCompletedEvent>(
+            this, [this](MatchCompletedEvent&) { journal.push_back("MatchCompleted"); });
         Listen<OnTeamSessionStartedEvent>(this, [this](OnTeamSessionStartedEvent& e) {
             journal.push_back(e.isUserTeamBatting ? "Started:user" : "Started:opponent");
             EXPECT_TRUE(e.keeperPlayerData);
@@ -60,7 +63,8 @@ protected:
         auto ball = std::make_shared<BallData>();
         ball->Reset();
         ball->SetBallData(m->activeBowlerID(), BallType::Valid, false);
-        ball->SetBattingData(m->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f), 0.0f);
+        ball->SetBattingData(m->activeBatsmanID(), engine::Vector3(0.0f), engine::Vector3(0.0f),
+                             0.0f);
         ball->SetScoreInfo(runs, 0, ByesType::None);
         ball->SetWicketsInfo(w, -1, -1);
         EventSync(std::make_shared<BallCompleted>(ball));
@@ -114,7 +118,8 @@ TEST_F(SessionsControllerTest, EventsAfterAScoredBallComeInTheirOrder) {
     EXPECT_EQ(lastData->matchData->battingTeamWicketsFallenCount, 3);
     EXPECT_FLOAT_EQ(lastData->matchData->oversBowled, 1.0f);
     EXPECT_FLOAT_EQ(lastData->matchData->totalOvers, 1.0f);
-    EXPECT_FALSE(lastData->matchData->targetScoreInfo) << "published before the innings end is checked";
+    EXPECT_FALSE(lastData->matchData->targetScoreInfo)
+        << "published before the innings end is checked";
 
     EventAsync(StartNextSessionInSessionManager());
     journal.clear();
@@ -125,7 +130,8 @@ TEST_F(SessionsControllerTest, EventsAfterAScoredBallComeInTheirOrder) {
     EXPECT_EQ(lastData->matchData->targetScoreInfo->targetScore, 8);
     for (int i = 0; i < 4; ++i) Play(1);
     Play(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Over", "MatchData", "SessionComplete", "MatchCompleted"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Over", "MatchData", "SessionComplete", "MatchCompleted"}));
 }
 
 TEST_F(SessionsControllerTest, ChosenPlayersRepublishTheSameMatchData) {

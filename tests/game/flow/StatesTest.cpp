@@ -31,7 +31,8 @@ protected:
         EventAsync(BallCompleted(b));
     }
     void CountProcessing() {
-        EventManager::Instance().AddListener(static_cast<StatesTest*>(this), &StatesTest::OnProcess);
+        EventManager::Instance().AddListener(static_cast<StatesTest*>(this),
+                                             &StatesTest::OnProcess);
     }
     int processed = 0;
 
@@ -52,7 +53,8 @@ TEST_F(StatesTest, AStateEnteredTwiceInARowIsReportedOnce) {
 
 TEST_F(StatesTest, AttachingAMachineStartsANewMatchForTheEntryReport) {
     // The last state reported in one match has the same name as the first of the next.
-    json doc = Machine(json::array({State("Start", nullptr, "S"), State("S", Behaviour("GameState", "UI"), "")}));
+    json doc = Machine(
+        json::array({State("Start", nullptr, "S"), State("S", Behaviour("GameState", "UI"), "")}));
     Start(doc, Staging());
     Frame();
     Drain();
@@ -69,7 +71,8 @@ TEST_F(StatesTest, AttachingAMachineStartsANewMatchForTheEntryReport) {
 }
 
 TEST_F(StatesTest, SubStateEventIsOneObjectHeardWithTheValuesItHoldsAtTheDrain) {
-    Start(Machine(json::array({State("Start", nullptr, "S"), State("S", Behaviour("GameState", "UI"), "")})),
+    Start(Machine(json::array(
+              {State("Start", nullptr, "S"), State("S", Behaviour("GameState", "UI"), "")})),
           Staging());
     Frame();
     auto* s = Get<GameState>();
@@ -120,9 +123,10 @@ TEST_F(StatesTest, SimpleStatesEndThemselvesOrWaitAsTheirSettingsSay) {
 }
 
 TEST_F(StatesTest, UmpireWithSignalEndsWhenTheSignalIsOver) {
-    Start(Machine(json::array({State("Start", nullptr, "S"),
-                               State("S", Behaviour("UmpireGameState", "Umpire", {{"showUmpire", true}}), "E"),
-                               State("E", nullptr, "")})),
+    Start(Machine(json::array(
+              {State("Start", nullptr, "S"),
+               State("S", Behaviour("UmpireGameState", "Umpire", {{"showUmpire", true}}), "E"),
+               State("E", nullptr, "")})),
           Staging());
     Frames(3);
     ASSERT_TRUE(In("S"));
@@ -143,16 +147,18 @@ TEST_F(StatesTest, BatsmanExitEndsAtOnceWhenNobodyIsOut) {
             token.get(), [&](GetLastBatsmanGotOutInfoEvent& e) {
                 e.callback(outKnown ? std::make_shared<BatsmanInfo>() : nullptr, nullptr);
             }));
-    Frame();   // enters S, queues the query
-    Frames(2); // answered: nobody out, so S completes
+    Frame();    // enters S, queues the query
+    Frames(2);  // answered: nobody out, so S completes
     EXPECT_TRUE(In("E"));
 }
 
 TEST_F(StatesTest, AutoSessionAsksForTheSimulationAndEndsWithIt) {
-    Start(Machine(json::array({State("Start", nullptr, "S"),
-                               State("S", Behaviour("AutoSessionState", "AutoSession", {{"delayPerBall", 0.5}}), "E"),
-                               State("E", nullptr, "")})),
-          Staging());
+    Start(
+        Machine(json::array(
+            {State("Start", nullptr, "S"),
+             State("S", Behaviour("AutoSessionState", "AutoSession", {{"delayPerBall", 0.5}}), "E"),
+             State("E", nullptr, "")})),
+        Staging());
     float delay = 0;
     auto token = std::make_shared<int>();
     EventManager::Instance().AddListener<AutoSession::ProcessAutoSession>(
@@ -173,13 +179,14 @@ TEST_F(StatesTest, InitialStateReadsWhetherTheMatchIsResumed) {
         if (object) engine::World::Instance().DestroyImmediate(object);
         EventManager::Instance().Release();
         auto token = std::make_shared<int>();
-        EventManager::Instance().AddListener<GameSettingsEvent>(EventManager::EventDelegate<GameSettingsEvent>::Bind(
-            token.get(), [saved](GameSettingsEvent& e) {
-                if (!e.IsGetEvent()) return;
-                for (auto& p : *e.KeyPairs())
-                    if (p.key == GameSettingType::IsSavedSession) p.val = saved;
-                e.Callback()(*e.KeyPairs());
-            }));
+        EventManager::Instance().AddListener<GameSettingsEvent>(
+            EventManager::EventDelegate<GameSettingsEvent>::Bind(
+                token.get(), [saved](GameSettingsEvent& e) {
+                    if (!e.IsGetEvent()) return;
+                    for (auto& p : *e.KeyPairs())
+                        if (p.key == GameSettingType::IsSavedSession) p.val = saved;
+                    e.Callback()(*e.KeyPairs());
+                }));
         Start(Machine(json::array({State("Start", nullptr, "I"),
                                    State("I", Behaviour("InitialIngameState", "Initial"), "")})),
               Staging());
@@ -188,9 +195,10 @@ TEST_F(StatesTest, InitialStateReadsWhetherTheMatchIsResumed) {
 }
 
 TEST_F(StatesTest, MiniMapTapOpensTheFieldEditorAndDoneReturnsToPlay) {
-    json toEditor = {{"to", "F"},
-                     {"conditions", json::array({{{"parameter", "IsCompleted"}, {"mode", "If"}},
-                                                 {{"parameter", "FieldingPreset"}, {"mode", "If"}}})}};
+    json toEditor = {
+        {"to", "F"},
+        {"conditions", json::array({{{"parameter", "IsCompleted"}, {"mode", "If"}},
+                                    {{"parameter", "FieldingPreset"}, {"mode", "If"}}})}};
     json gamePlay = State("G", Behaviour("GamePlayGameState", "GamePlay"), "E");
     gamePlay["transitions"].insert(gamePlay["transitions"].begin(), toEditor);
     Start(Machine(json::array({State("Start", nullptr, "G"), gamePlay,
@@ -199,8 +207,9 @@ TEST_F(StatesTest, MiniMapTapOpensTheFieldEditorAndDoneReturnsToPlay) {
           Staging());
     std::vector<FieldPresetEventType> editor;
     auto token = std::make_shared<int>();
-    EventManager::Instance().AddListener<FieldPresetStateEvent>(EventManager::EventDelegate<FieldPresetStateEvent>::Bind(
-        token.get(), [&](FieldPresetStateEvent& e) { editor.push_back(e.eventType); }));
+    EventManager::Instance().AddListener<FieldPresetStateEvent>(
+        EventManager::EventDelegate<FieldPresetStateEvent>::Bind(
+            token.get(), [&](FieldPresetStateEvent& e) { editor.push_back(e.eventType); }));
     Frame();
     ASSERT_TRUE(In("G"));
     FieldingPresetUIEvent tap;
@@ -223,10 +232,12 @@ TEST_F(StatesTest, MiniMapTapOpensTheFieldEditorAndDoneReturnsToPlay) {
 
 // Ball-data state: who is offered a revive and when the ball is handed on.
 json BallDataMachine(bool canShowRevive) {
-    return Machine(json::array(
-        {State("Start", nullptr, "B"),
-         State("B", Behaviour("BallDataGameState", "ProcessBallData", {{"canShowRevive", canShowRevive}}), "E"),
-         State("E", nullptr, "B")}));
+    return Machine(json::array({State("Start", nullptr, "B"),
+                                State("B",
+                                      Behaviour("BallDataGameState", "ProcessBallData",
+                                                {{"canShowRevive", canShowRevive}}),
+                                      "E"),
+                                State("E", nullptr, "B")}));
 }
 
 TEST_F(StatesTest, BallDataOffersAReviveOnlyToTheUsersDismissedBatsman) {
@@ -234,7 +245,7 @@ TEST_F(StatesTest, BallDataOffersAReviveOnlyToTheUsersDismissedBatsman) {
         const char* name;
         bool canShowRevive, userBatting, tutorial;
         WicketType wicket;
-        bool offer;      // sub-state 0 announced
+        bool offer;  // sub-state 0 announced
         int processedAtEntry;
     };
     const Case cases[] = {
@@ -324,13 +335,49 @@ TEST_F(StatesTest, UIStateShowsTheScreensTheParametersCallFor) {
     };
     const Case cases[] = {
         {"match over: only the result", true, true, true, true, true, true, true, true, {"16:1"}},
-        {"innings over: only the innings end", false, true, true, true, true, false, true, true, {"16:2"}},
-        {"wicket while the user bats", false, false, true, false, true, false, true, true, {"16:3"}},
+        {"innings over: only the innings end",
+         false,
+         true,
+         true,
+         true,
+         true,
+         false,
+         true,
+         true,
+         {"16:2"}},
+        {"wicket while the user bats",
+         false,
+         false,
+         true,
+         false,
+         true,
+         false,
+         true,
+         true,
+         {"16:3"}},
         {"wicket while the user bowls", false, false, true, false, false, false, true, true, {}},
         {"over end while the user bats", false, false, false, true, true, false, true, true, {}},
-        {"over end while the user bowls", false, false, false, true, false, false, true, true, {"16:4"}},
+        {"over end while the user bowls",
+         false,
+         false,
+         false,
+         true,
+         false,
+         false,
+         true,
+         true,
+         {"16:4"}},
         {"choice screens off", false, false, true, true, false, false, false, false, {}},
-        {"wicket, over and challenge", false, false, true, true, false, true, true, true, {"16:4", "16:5"}},
+        {"wicket, over and challenge",
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         true,
+         true,
+         {"16:4", "16:5"}},
         {"nothing to show", false, false, false, false, true, false, true, true, {}},
     };
     for (const Case& c : cases) {

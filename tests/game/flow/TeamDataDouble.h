@@ -24,12 +24,12 @@ inline void Listen(const void* token, F&& f) {
 class TeamDataDouble {
 public:
     TeamDataDouble() {
-        const char* first[] = {"Arlo Penwick", "Brann Oskey", "Cato Reldin", "Dario Vesk", "Edric Lomm",
-                               "Faro Quint", "Gil Tarrow", "Hob Menzel", "Ivo Carrick", "Jory Fane",
-                               "Kael Brisk"};
-        const char* second[] = {"Lorn Ashby", "Mace Dunley", "Nib Harrow", "Olan Pike", "Pell Voss",
-                                "Quill Ardent", "Ros Vantry", "Saul Grebe", "Tam Orrick", "Ulf Sarn",
-                                "Vane Corby"};
+        const char* first[] = {"Arlo Penwick", "Brann Oskey", "Cato Reldin", "Dario Vesk",
+                               "Edric Lomm",   "Faro Quint",  "Gil Tarrow",  "Hob Menzel",
+                               "Ivo Carrick",  "Jory Fane",   "Kael Brisk"};
+        const char* second[] = {"Lorn Ashby", "Mace Dunley",  "Nib Harrow", "Olan Pike",
+                                "Pell Voss",  "Quill Ardent", "Ros Vantry", "Saul Grebe",
+                                "Tam Orrick", "Ulf Sarn",     "Vane Corby"};
         for (int i = 0; i < 11; ++i) {
             teams[1].push_back(Make(101 + i, first[i], i));
             teams[2].push_back(Make(201 + i, second[i], i));
@@ -75,13 +75,15 @@ private:
         auto p = std::make_shared<PlayerData>();
         p->ID = id;
         p->PlayerName = name;
-        p->Type = order == 4 ? PlayerType::WicketKeeper : order >= 7 ? PlayerType::Bowler : PlayerType::Batsman;
-        p->Bowling = order >= 6 ? (order % 2 ? BowlingStyle::RightArmPace : BowlingStyle::RightArmOffSpin)
-                                : BowlingStyle::None;
+        p->Type = order == 4   ? PlayerType::WicketKeeper
+                  : order >= 7 ? PlayerType::Bowler
+                               : PlayerType::Batsman;
+        p->Bowling = order >= 6
+                         ? (order % 2 ? BowlingStyle::RightArmPace : BowlingStyle::RightArmOffSpin)
+                         : BowlingStyle::None;
         p->BattingRating = 80.0f - static_cast<float>(order) * 5.0f;
         return p;
     }
 };
-
 
 }  // namespace cricket::flowtest

@@ -26,7 +26,8 @@ TEST(PictureDownload, CallsBackOnlyWithAPicture) {
     auto tex = engine::Texture2D::Create(3, 2);
     auto png = tex->EncodeToPNG();
     ASSERT_FALSE(png.empty());
-    std::ofstream(root / "flag.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+    std::ofstream(root / "flag.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), png.size());
     std::ofstream(root / "note.txt") << "not a picture";
     cricket::server::ContentServer server({root.string()});
     ASSERT_TRUE(server.Start());
@@ -34,14 +35,16 @@ TEST(PictureDownload, CallsBackOnlyWithAPicture) {
         const char* path;
         bool calledBack;
     };
-    for (const auto& c : {Case{"/flag.png", true}, Case{"/note.txt", false}, Case{"/missing.png", false}}) {
+    for (const auto& c :
+         {Case{"/flag.png", true}, Case{"/note.txt", false}, Case{"/missing.png", false}}) {
         SCOPED_TRACE(c.path);
         std::shared_ptr<engine::Texture2D> got;
         int calls = 0;
-        cricket::GameManager::Instance()->DownloadImageFromURL(server.BaseUrl() + c.path, [&](std::shared_ptr<engine::Texture2D> t) {
-            ++calls;
-            got = t;
-        });
+        cricket::GameManager::Instance()->DownloadImageFromURL(
+            server.BaseUrl() + c.path, [&](std::shared_ptr<engine::Texture2D> t) {
+                ++calls;
+                got = t;
+            });
         for (int i = 0; i < 300; ++i) {
             engine::Http::PumpFor(10);
             engine::Engine::Instance().Step();

@@ -83,7 +83,8 @@ protected:
         engine::Engine::Instance().Reset();
         SingleTonStatics::ResetAll();
         engine::Http::Install();
-        server = std::make_unique<cricket::server::ContentServer>(cricket::server::ContentServer::Options{"."});
+        server = std::make_unique<cricket::server::ContentServer>(
+            cricket::server::ContentServer::Options{"."});
         ASSERT_TRUE(server->Start());
         SessionTimeCalculator::clock = [this] { return now; };
         calc = SessionTimeCalculator::Instance();
@@ -148,9 +149,9 @@ TEST_F(SessionReportTest, ReportsEachActivePeriodOnlyWhenItMay) {
 }  // namespace
 
 #include "game/content/GameDataController.h"
-#include "game/core/events/ApplicationEvents.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
+#include "game/core/events/ApplicationEvents.h"
 
 namespace {
 

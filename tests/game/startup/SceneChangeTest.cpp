@@ -111,7 +111,8 @@ TEST_F(SceneChange, LoadingProgressIsTheMeanOfLoadAndInitialisation) {
     auto* go = engine::GameObject::Create("p");
     auto* p = go->AddComponent<LoadingSceneProgress>();
     p->setSceneCompleteProgress(0.9f);
-    EXPECT_FLOAT_EQ(p->sceneCompletePercentage, 100.0f) << "0.9 is the platform's hold before activation";
+    EXPECT_FLOAT_EQ(p->sceneCompletePercentage, 100.0f)
+        << "0.9 is the platform's hold before activation";
     p->setSceneHandlerInitProgress(50.0f);
     EXPECT_FLOAT_EQ(p->totalLoadProgress(), 75.0f);
     LevelLoadManager m;

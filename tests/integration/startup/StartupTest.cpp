@@ -2,7 +2,6 @@
 // pop-up, the configuration fetch or its saved copy, the start-up bundle group and the
 // request for the menu.
 #include <gtest/gtest.h>
-#include "tests/support/TestZip.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,10 +12,10 @@
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/runtime/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/content/AssetBundleConfigFileManager.h"
@@ -29,6 +28,7 @@
 #include "game/core/events/ApplicationEvents.h"
 #include "game/online/NativeWrapper.h"
 #include "server/content/ContentServer.h"
+#include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
 using namespace cricket;
@@ -53,7 +53,8 @@ public:
         fs::create_directories(base / "data");
         MakeZip(base / "www" / "bundles" / "CommonResources.zip", {{"Tips.json", R"({"a": 1})"}});
         MakeZip(base / "www" / "bundles" / "evil.zip", {{"../evil.json", "{}"}});
-        server = std::make_unique<cricket::server::ContentServer>(cricket::server::ContentServer::Options{(base / "www").string()});
+        server = std::make_unique<cricket::server::ContentServer>(
+            cricket::server::ContentServer::Options{(base / "www").string()});
         ASSERT_TRUE(server->Start());
         WriteConfig("CommonResources");
         engine::Prefs::Close();
@@ -92,9 +93,12 @@ public:
         engine::BundleCache::Instance().SetRoot((base / "data" / "bundles").string());
         auto info = VersionInfo::Instance();
         ASSERT_NE(info, nullptr);
-        for (auto* p : {&info->severInfoProduction, &info->severInfoDeveloper, &info->severInfoTester}) {
-            p->assetBundleConfigFileURL_LOW_END = server->BaseUrl() + "/AssetBundleConfig_LowEnd.json";
-            p->assetBundleConfigFileURL_HIGH_END = server->BaseUrl() + "/AssetBundleConfig_HighEnd.json";
+        for (auto* p :
+             {&info->severInfoProduction, &info->severInfoDeveloper, &info->severInfoTester}) {
+            p->assetBundleConfigFileURL_LOW_END =
+                server->BaseUrl() + "/AssetBundleConfig_LowEnd.json";
+            p->assetBundleConfigFileURL_HIGH_END =
+                server->BaseUrl() + "/AssetBundleConfig_HighEnd.json";
         }
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
         launched = true;
@@ -110,7 +114,8 @@ public:
     // Runs frames until the menu is requested (listening from the first frame on).
     bool RunUntilMenu(int frames = 1500) {
         for (int i = 0; i < frames; ++i) {
-            if (i == 0) EventManager::Instance().AddListener(&requests, &SceneRequests::OnLoadScene);
+            if (i == 0)
+                EventManager::Instance().AddListener(&requests, &SceneRequests::OnLoadScene);
             engine::Http::PumpFor(20);  // lets transfers progress before virtual time moves on
             engine::Engine::Instance().Step();
             // The bus is emptied when a scene ends; listen again.
@@ -140,7 +145,9 @@ TEST_F(Startup, FirstLaunchWaitsForThePopUpThenReachesTheMenu) {
     Launch(true);
     Frames(30);
     ASSERT_NE(engine::UITestDriver::Find("okBtn"), nullptr) << "the permission pop-up is shown";
-    EXPECT_EQ(server->RequestCount("/AssetBundleConfig_HighEnd.json") + server->RequestCount("/AssetBundleConfig_LowEnd.json"), 0);
+    EXPECT_EQ(server->RequestCount("/AssetBundleConfig_HighEnd.json") +
+                  server->RequestCount("/AssetBundleConfig_LowEnd.json"),
+              0);
     ASSERT_TRUE(engine::UITestDriver::Click("okBtn"));
     ASSERT_TRUE(RunUntilMenu());
     EXPECT_EQ(requests.scenes, std::vector<std::string>{"Menu"});
@@ -161,7 +168,8 @@ TEST_F(Startup, LaterLaunchesSkipThePopUpAndReuseTheBundle) {
         ASSERT_TRUE(RunUntilMenu());
         EXPECT_EQ(requests.scenes, std::vector<std::string>{"Menu"});
     }
-    EXPECT_EQ(server->RequestCount("/bundles/CommonResources.zip"), 1) << "an unchanged version is not fetched again";
+    EXPECT_EQ(server->RequestCount("/bundles/CommonResources.zip"), 1)
+        << "an unchanged version is not fetched again";
 }
 
 TEST_F(Startup, OfflineUsesTheSavedConfigurationOrWaitsForTheNetwork) {
@@ -192,12 +200,22 @@ TEST_F(Startup, BrokenContentFallsBackOrRetriesWithoutLosingSavedState) {
         bool reachesMenu;
     };
     const Case cases[] = {
-        {"garbage configuration", [](Startup& t) { t.server->SetOverride("/AssetBundleConfig_HighEnd.json", 200, "<html>oops</html>");
-                                                   t.server->SetOverride("/AssetBundleConfig_LowEnd.json", 200, "<html>oops</html>"); }, true},
-        {"empty configuration", [](Startup& t) { t.server->SetOverride("/AssetBundleConfig_HighEnd.json", 200, "");
-                                                 t.server->SetOverride("/AssetBundleConfig_LowEnd.json", 200, ""); }, true},
-        {"zip leaving its folder", [](Startup& t) { t.WriteConfig("CommonResources", "evil"); }, false},
-        {"download cut in the middle", [](Startup& t) { t.server->SetCut("/bundles/CommonResources.zip", 30); }, false},
+        {"garbage configuration",
+         [](Startup& t) {
+             t.server->SetOverride("/AssetBundleConfig_HighEnd.json", 200, "<html>oops</html>");
+             t.server->SetOverride("/AssetBundleConfig_LowEnd.json", 200, "<html>oops</html>");
+         },
+         true},
+        {"empty configuration",
+         [](Startup& t) {
+             t.server->SetOverride("/AssetBundleConfig_HighEnd.json", 200, "");
+             t.server->SetOverride("/AssetBundleConfig_LowEnd.json", 200, "");
+         },
+         true},
+        {"zip leaving its folder", [](Startup& t) { t.WriteConfig("CommonResources", "evil"); },
+         false},
+        {"download cut in the middle",
+         [](Startup& t) { t.server->SetCut("/bundles/CommonResources.zip", 30); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,7 +228,8 @@ TEST_F(Startup, BrokenContentFallsBackOrRetriesWithoutLosingSavedState) {
         bool menu = RunUntilMenu(c.reachesMenu ? 1500 : 400);
         EXPECT_EQ(menu, c.reachesMenu);
         // A failed download shows the warning and starts the whole fetch again.
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Error while DownloadingBundle, keyName: BeforeMainMenu"),
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error,
+                               "Error while DownloadingBundle, keyName: BeforeMainMenu"),
                   !c.reachesMenu);
         EXPECT_FALSE(fs::exists(base / "data" / "evil.json"));
         EXPECT_EQ(SaveManager::GetString("SavedByAnEarlierRun", ""), "keep me");
@@ -244,15 +263,17 @@ TEST_F(Startup, TwoBuildFlagsLogAnErrorAndTheLastOneWins) {
     EXPECT_EQ(splash->selectedProfile()->vramCapForLowEnd, 4096) << "tester over developer";
     auto* version = engine::UITestDriver::Find("VersionNumber");
     ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->GetComponentInChildren<engine::Text>()->text(), engine::Application::version + " D T");
+    EXPECT_EQ(version->GetComponentInChildren<engine::Text>()->text(),
+              engine::Application::version + " D T");
 }
 
 TEST_F(Startup, StalledDownloadShowsTheWarningAfterTwoSeconds) {
     // A bundle server that accepts and never answers: the shown percentage stays put.
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-    std::string doc = R"({"BeforeMainMenuGroupNode": {"CommonResources": {"link": "http://127.0.0.1:)" +
-                      std::to_string(silent.local_endpoint().port()) + R"(/b.zip", "version": 1}}})";
+    std::string doc =
+        R"({"BeforeMainMenuGroupNode": {"CommonResources": {"link": "http://127.0.0.1:)" +
+        std::to_string(silent.local_endpoint().port()) + R"(/b.zip", "version": 1}}})";
     std::ofstream(base / "www" / "AssetBundleConfig_LowEnd.json") << doc;
     std::ofstream(base / "www" / "AssetBundleConfig_HighEnd.json") << doc;
     SaveManager::SetInt("IsFirstTime", 1);
