@@ -10,6 +10,7 @@
 #include "game/match/CricketSceneHandler.h"
 #include "game/match/GameController.h"
 #include "game/match/GamePlayGameState.h"
+#include "game/match/GameRules.h"
 #include "game/match/GameState.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
@@ -17,6 +18,7 @@
 namespace cricket {
 
 void RegisterMatchClasses() {
+    engine::ComponentRegistry::Register<GameLogic::GameRules>("GameLogic.GameRules");
     auto& states = engine::StateBehaviourRegistry::Instance();
     states.Register<GameState>("GameState");
     states.Register<EmptyGameState>("EmptyGameState");

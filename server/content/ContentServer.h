@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>  // before Boost.Asio, which uses std::exchange without including it
 #include <vector>
 
 namespace cricket::server {

@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "game/core/EventUtils.h"
+#include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "tests/game/ball/RulesFixture.h"
 
@@ -466,6 +467,7 @@ TEST_F(RulesTest, DeliveryJudgedOnTheFrameLoop) {
 
 TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
     RegisterBallClasses();
+    RegisterMatchClasses();
     auto* go = engine::InstantiateTemplate("CommonResources", "CommonResources/pfGameRules");
     ASSERT_NE(go, nullptr);
     auto* made = go->GetComponent<GameLogic::GameRules>();
