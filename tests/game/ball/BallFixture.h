@@ -18,6 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/simulation/CricketBall.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::testing {
 
@@ -25,14 +26,10 @@ namespace cricket::testing {
 class BallTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
+        ResetGameState();
         savedResources = engine::Paths::resources;
-        const char* data = std::getenv("CRICKET_RESOURCES");
-        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Paths::resources = ProjectResources();
         engine::Assets::Reset();
-        Globals::ResetInstance();
-        EventManager::Instance().Release();
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         // Answers the tuning asset's load request from the project's resources.
@@ -46,12 +43,10 @@ protected:
         engine::Engine::Instance().Step();  // runs Start
     }
     void TearDown() override {
-        engine::Engine::Instance().Reset();
-        Globals::ResetInstance();
+        ResetGameState();
         assets.reset();
         engine::Assets::Reset();
         engine::Paths::resources = savedResources;
-        EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
     }
     void Frames(int n) {

@@ -20,6 +20,7 @@
 #include "game/core/SingleTon.h"
 #include "game/match/GameRules.h"
 #include "game/simulation/CricketBall.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::testing {
 
@@ -36,15 +37,10 @@ inline const engine::Vector3 kRelease{0.2f, 2.0f, -4.3f};
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
+        ResetGameState();
         savedResources = engine::Paths::resources;
-        const char* data = std::getenv("CRICKET_RESOURCES");
-        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Paths::resources = ProjectResources();
         engine::Assets::Reset();
-        Globals::ResetInstance();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
         engine::Time::fixedDeltaTime = 0.02f;
 
         GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
@@ -71,12 +67,9 @@ protected:
         rules->ResetBallData();
     }
     void TearDown() override {
-        engine::Engine::Instance().Reset();
-        Globals::ResetInstance();
+        ResetGameState();
         engine::Assets::Reset();
         engine::Paths::resources = savedResources;
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
         engine::Debug::SetConsoleEnabled(true);
     }
 
