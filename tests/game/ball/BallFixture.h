@@ -23,19 +23,15 @@
 namespace cricket::testing {
 
 // A started ball hanging under an identity parent, on an empty engine; fixed step 0.02 s.
-class BallTest : public ::testing::Test {
+class BallTest : public ProjectDataTest {
 protected:
     void SetUp() override {
-        ResetGameState();
-        savedResources = engine::Paths::resources;
-        engine::Paths::resources = ProjectResources();
-        engine::Assets::Reset();
+        ProjectDataTest::SetUp();
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         // Answers the tuning asset's load request from the project's resources.
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
-        engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
         auto* go = engine::GameObject::Create("Ball");
         go->transform()->SetParent(holder->transform(), false);
@@ -43,18 +39,11 @@ protected:
         engine::Engine::Instance().Step();  // runs Start
     }
     void TearDown() override {
-        ResetGameState();
+        ProjectDataTest::TearDown();
         assets.reset();
-        engine::Assets::Reset();
-        engine::Paths::resources = savedResources;
-        engine::Debug::SetConsoleEnabled(true);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
     }
     engine::Vector3 Pos() const { return ball->transform()->position(); }
 
-    std::string savedResources;
     std::shared_ptr<AssetDataController> assets;
     engine::GameObject* holder = nullptr;
     CricketBall* ball = nullptr;

@@ -34,14 +34,10 @@ inline const engine::Vector3 kStumpsCentre{0, 0.35f, 4.3f};
 inline const engine::Vector3 kStrikerAt{0.3f, 0, 3.9f};
 inline const engine::Vector3 kRelease{0.2f, 2.0f, -4.3f};
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public ProjectDataTest {
 protected:
     void SetUp() override {
-        ResetGameState();
-        savedResources = engine::Paths::resources;
-        engine::Paths::resources = ProjectResources();
-        engine::Assets::Reset();
-        engine::Time::fixedDeltaTime = 0.02f;
+        ProjectDataTest::SetUp();
 
         GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
         auto* go = engine::GameObject::Create("GameRules");
@@ -65,16 +61,6 @@ protected:
         rules->OnBatsmenChanged(kStriker, kNonStriker);
         rules->OnBowlerChanged(kBowler);
         rules->ResetBallData();
-    }
-    void TearDown() override {
-        ResetGameState();
-        engine::Assets::Reset();
-        engine::Paths::resources = savedResources;
-        engine::Debug::SetConsoleEnabled(true);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
     }
     // Advances scaled game time by about the given seconds (virtual clock, 60 frames a second).
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
@@ -101,7 +87,6 @@ protected:
 
     BallData& record() { return *rules->ballData; }
 
-    std::string savedResources;
     GameLogic::GameRules* rules = nullptr;
     CricketBall* ball = nullptr;
     engine::GameObject* striker = nullptr;
