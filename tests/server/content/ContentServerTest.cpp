@@ -186,10 +186,9 @@ TEST_F(ContentServerTest, ThousandsOfRequestsLeaveThreadsAndMemoryFlat) {
     EXPECT_EQ(server->RequestCount("/small.json"), 200 + 3000 + 2000 + 1);
 }
 
-TEST_F(ContentServerTest, IdleAndSlowClientsAreDroppedAndConnectionsAreLimited) {
+TEST_F(ContentServerTest, IdleAndSlowClientsAreDropped) {
     ContentServer::Options o;
     o.idleTimeout = 0.3;
-    o.maxConnections = 4;
     Start(o);
     Client c(server->port());
     struct Case {
@@ -206,16 +205,28 @@ TEST_F(ContentServerTest, IdleAndSlowClientsAreDroppedAndConnectionsAreLimited) 
         EXPECT_TRUE(ClosedByServer(s)) << k.name;
     }
 
-    // Four idle connections fill the server; a fifth is closed at once, and once the idle
-    // ones time out the server answers again.
+    EXPECT_EQ(c.Get("/small.json"), 200);
+}
+
+TEST_F(ContentServerTest, ConnectionsOverTheLimitAreClosedAtOnce) {
+    ContentServer::Options o;
+    o.maxConnections = 4;
+    o.idleTimeout = 60;
+    Start(o);
+    Client c(server->port());
+    auto waitFor = [&](int n) {
+        for (int i = 0; i < 1000 && server->OpenConnections() != n; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return server->OpenConnections() == n;
+    };
     std::vector<tcp::socket> idle;
     for (int i = 0; i < 4; ++i) idle.push_back(c.Connect());
-    for (int i = 0; i < 200 && server->OpenConnections() < 4; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    ASSERT_EQ(server->OpenConnections(), 4);
+    ASSERT_TRUE(waitFor(4));
     auto extra = c.Connect();
     EXPECT_TRUE(ClosedByServer(extra));
-    for (auto& s : idle) EXPECT_TRUE(ClosedByServer(s));
+    EXPECT_EQ(c.Get("/small.json"), 0);
+    for (auto& s : idle) s.close();
+    ASSERT_TRUE(waitFor(0));
     EXPECT_EQ(c.Get("/small.json"), 200);
 }
 
