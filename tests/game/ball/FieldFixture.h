@@ -40,6 +40,8 @@ protected:
         engine::RegisterAnimClasses();
         RegisterBallClasses();
         RegisterMatchClasses();
+        engine::InstallPhysicsHooks();
+        engine::InstallAnimatorHooks();
     }
     void TearDown() override {
         if (controller) controller->Release();
