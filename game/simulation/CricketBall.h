@@ -67,8 +67,9 @@ public:
     void SetSwing(float swing) { swingDirection.x = swing; }
     void SetBowlingDuration(float time) { bowlingDuration = time; }
 
-    // Launches. A flight time of zero or less is refused with a log line; the ball stays as
-    // it was. Each launch restarts timeElapsed and predicts the path when that is allowed.
+    // Launches. A flight time or a ball time scale of zero or less is refused with a log
+    // line; the ball stays as it was. Each launch restarts timeElapsed and predicts the path when
+    // that is allowed.
     void StartBowling(const engine::Vector3& intialPosition, const engine::Vector3& targetPosition);
     void OnBatsmanHit(const engine::Vector3& firstBouncePosition, float timeToReachInFirstBounce);
     void FielderThrow(const engine::Vector3& targetPosition, float time);
@@ -92,6 +93,8 @@ public:
     engine::Vector3 FindRotationAxis(const engine::Vector3& velocityDir) const;
     void PredictProjectile(const engine::Vector3& position, const engine::Vector3& velocity);
     void ConvertToKMPH();
+    // Shown km/h (75 to 155) of a launch velocity.
+    float KmphOf(const engine::Vector3& velocity) const;
     void RaiseKmphEvent();
     engine::Vector3 AimAtTarget(const engine::Vector3& pos, const engine::Vector3& target,
                                 float angle);
@@ -131,7 +134,11 @@ public:
     float stumpFriction = 0.6f;
     float playerFriction = 0.2f;
     float boundaryRopeFriction = 0.6f;
-    float maxKMPHMagnitude = 15;
+    // Real speed over the ground (m/s) shown at the bottom and at the top of the km/h scale:
+    // the slowest and the fastest delivery the bowling controls make (the ball controller sets
+    // them from the tuning; these match its defaults).
+    float minKMPHMagnitude = 5.0f / 1.4f;
+    float maxKMPHMagnitude = 13;
     bool isInFlight = false;
     bool isRolling = false;
     std::shared_ptr<GameEvents::Ball::BowlingVelocityEvent> bowlingVelocityEvent;
@@ -144,7 +151,11 @@ private:
     engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling, float dt) const;
     engine::Vector3 GetReflectedVelocityVector(const engine::Vector3& velocity, float vf, float t,
                                                bool& roll) const;
-    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt) const;
+    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt, bool rolling) const;
+    // Where a step from p with velocity v first meets the ground (the step's end when it
+    // starts at or below it).
+    engine::Vector3 GroundContactPoint(const engine::Vector3& p, const engine::Vector3& v,
+                                       float dtBall, const engine::Vector3& end) const;
     void InitializePredition();
     void Launch(BallState state, const engine::Vector3& velocity);
     bool CheckFlightTime(float time, const char* what) const;

@@ -142,9 +142,12 @@ public:
 };
 
 TEST_F(Startup, FirstLaunchWaitsForThePopUpThenReachesTheMenu) {
+    engine::LogCapture log;
     Launch(true);
     Frames(30);
     ASSERT_NE(engine::UITestDriver::Find("okBtn"), nullptr) << "the permission pop-up is shown";
+    EXPECT_EQ(log.Count("waiting for the permission pop-up"), 1)
+        << "the log says what it waits for";
     EXPECT_EQ(server->RequestCount("/AssetBundleConfig_HighEnd.json") +
                   server->RequestCount("/AssetBundleConfig_LowEnd.json"),
               0);
