@@ -9,7 +9,37 @@
 
 namespace engine {
 
+namespace {
+
+// Clip files named by states: looked up in the state machine's bundle, else the resources.
+AnimatorController::ClipResolver ResolverFor(const std::string& bundle) {
+    return [bundle](const std::string& path, std::string* error) {
+        AssetStatus status = AssetStatus::Loaded;
+        std::shared_ptr<const AnimationClip> clip =
+            Assets::Load<AnimationClip>(bundle, path, &status);
+        if (!clip && error) *error = std::string("could not be loaded: ") + ToString(status);
+        return clip;
+    };
+}
+
+}  // namespace
+
 void RegisterAnimatorControllerKind() {
+    Assets::RegisterKind<AnimationClip>(
+        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimationClip> {
+            auto text = f.ReadText();
+            if (!text) return nullptr;
+            auto j = nlohmann::json::parse(*text, nullptr, false);
+            if (j.is_discarded()) {
+                Debug::LogError("Animation clip '" + f.path + "' is not valid JSON");
+                return nullptr;
+            }
+            std::string error;
+            auto c = AnimationClip::FromJson(j, &error);
+            if (!c) Debug::LogError("Animation clip '" + f.path + "': " + error);
+            if (c && c->name.empty()) c->name = f.name;
+            return c;
+        });
     Assets::RegisterKind<AnimatorController>(
         {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
             auto text = f.ReadText();
@@ -21,7 +51,7 @@ void RegisterAnimatorControllerKind() {
                 return nullptr;
             }
             std::string error;
-            auto c = AnimatorController::FromJson(j, &error);
+            auto c = AnimatorController::FromJson(j, &error, ResolverFor(f.bundle));
             if (!c) Debug::LogError("State machine '" + f.path + "': " + error);
             return c;
         });

@@ -23,7 +23,7 @@
 #include "game/core/SessionTimeCalculator.h"
 #include "game/core/Utils.h"
 #include "game/core/VersionInfo.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket {

@@ -25,7 +25,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
 #include "game/core/VersionInfo.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/online/NativeWrapper.h"
 #include "server/content/ContentServer.h"
 #include "tests/support/TestZip.h"
