@@ -447,7 +447,7 @@ Vector3 CricketBall::AimAtTarget(const Vector3& pos, const Vector3& aim, float a
 // ---- services ----
 
 void CricketBall::CreatePredictionEvent() {
-    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEventOf<CricketBall>>(
+    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEvent>(
         ballState, BallLengthType::GoodLength, &predictedPath, maxPathIndex, 0.0f);
 }
 

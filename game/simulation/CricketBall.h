@@ -12,20 +12,22 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace cricket {
 
+// One slot of the predicted path; the buffer's slots are made once and overwritten.
+class BallPredictionPoint {
+public:
+    engine::Vector3 position{0, 0, 0};
+    float time = 0;         // real seconds from the launch
+    bool isFlight = false;  // not yet touched the ground at this point
+};
+
 class CricketBall : public engine::Component {
 public:
-    // One slot of the predicted path; the buffer's slots are made once and overwritten.
-    class PredictionPoint {
-    public:
-        engine::Vector3 position{0, 0, 0};
-        float time = 0;         // real seconds from the launch
-        bool isFlight = false;  // not yet touched the ground at this point
-    };
+    using PredictionPoint = BallPredictionPoint;
 
     static constexpr int kPathLength = 2048;
     // A rolling ball slower than this stops.
@@ -129,7 +131,7 @@ public:
     engine::Vector3 rotationAxis{0, 0, 0};
     engine::Vector3 upVector{0, 1, 0};
     engine::Ref<engine::Transform> target;
-    std::shared_ptr<GameEvents::BallPredictionDoneEventOf<CricketBall>> ballPredictionEvent;
+    std::shared_ptr<GameEvents::BallPredictionDoneEvent> ballPredictionEvent;
     engine::Vector3 gravity{0, -9.81f, 0};
     float ballTimeScale = 0.5f;
     // Seconds of ball time per rollingFriction factor while rolling (see ApplyDrag).
