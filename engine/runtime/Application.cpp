@@ -1,6 +1,12 @@
 #include "engine/runtime/Application.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <map>
+
+#include "engine/log/Debug.h"
 
 #include "engine/scene/World.h"
 
@@ -27,6 +33,34 @@ AppState& A() {
 }  // namespace
 
 void Application::Quit() { A().quit = true; }
+
+std::function<void(const std::string&)>& Application::urlOpener() {
+    static std::function<void(const std::string&)> opener;
+    return opener;
+}
+
+void Application::OpenURL(const std::string& url) {
+    if (auto& opener = urlOpener()) {
+        opener(url);
+        return;
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        Debug::Log("Application : no display to open " + url);
+        return;
+    }
+    // xdg-open hands the address to the desktop's browser and returns.
+    std::string program = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Debug::LogWarning("Application : cannot open " + url);
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+}
 bool Application::quitRequested() { return A().quit; }
 bool Application::isFocused() { return A().focused; }
 

@@ -22,6 +22,11 @@ public:
     }
     static int targetFrameRate;
 
+    // Hands a web address to the system's browser (through the opener, when one is set;
+    // tests set their own). The address is passed as one argument, never through a shell.
+    static void OpenURL(const std::string& url);
+    static std::function<void(const std::string&)>& urlOpener();
+
     static int AddFocusListener(std::function<void(bool)> fn);
     static void RemoveFocusListener(int id);
     static int AddQuitListener(std::function<void()> fn);
