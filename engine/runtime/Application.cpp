@@ -7,7 +7,6 @@
 #include <map>
 
 #include "engine/log/Debug.h"
-
 #include "engine/scene/World.h"
 
 namespace engine {

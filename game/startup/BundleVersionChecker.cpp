@@ -192,8 +192,7 @@ engine::Routine BundleVersionChecker::GetVersionNo() {
     fetching_ = false;
 }
 
-std::optional<std::string> BundleVersionChecker::AcceptedAdPriorities(
-    const nlohmann::json& value) {
+std::optional<std::string> BundleVersionChecker::AcceptedAdPriorities(const nlohmann::json& value) {
     if (!value.is_object()) return std::nullopt;
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (std::string_view placement : AdNetworkNames::kPlacements) {
@@ -293,9 +292,10 @@ void BundleVersionChecker::ReadVersionFile(const nlohmann::json& doc) {
                 n.get<int64_t>() <= INT16_MAX)
                 info.comingSoonVersionNum = n.get<int>();
             else
-                engine::Debug::LogError("BundleVersionChecker : comingSoonVersionNumber is not "
-                                        "a 16-bit integer: " +
-                                        n.dump());
+                engine::Debug::LogError(
+                    "BundleVersionChecker : comingSoonVersionNumber is not "
+                    "a 16-bit integer: " +
+                    n.dump());
         }
         if (settings.contains("comingSoonMessage") && settings["comingSoonMessage"].is_string())
             info.comingSoonMessage = settings["comingSoonMessage"].get<std::string>();

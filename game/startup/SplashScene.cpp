@@ -142,7 +142,8 @@ void SplashScene::Start() {
 void SplashScene::StartVersionCheck() {
     auto* checker = GetComponentInChildren<BundleVersionChecker>(true);
     if (!checker) return;
-    if (checker->DomainName.empty() && hasProfile_) checker->DomainName = profile_.versionControlURL;
+    if (checker->DomainName.empty() && hasProfile_)
+        checker->DomainName = profile_.versionControlURL;
     versionChecker = checker;
     // The check starts when its object becomes active.
     checker->gameObject()->SetActive(true);
