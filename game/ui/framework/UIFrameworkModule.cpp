@@ -1,0 +1,22 @@
+#include "game/ui/framework/UIFrameworkModule.h"
+
+#include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
+#include "game/ui/framework/UIController.h"
+#include "game/ui/framework/UIParent.h"
+#include "game/ui/framework/UIPopups.h"
+#include "game/ui/framework/UIScreen.h"
+
+namespace cricket {
+
+void RegisterUIFrameworkClasses() {
+    engine::ComponentRegistry::Register<MenuUIScreen>("MenuUIScreen");
+    engine::ComponentRegistry::Register<GameUIScreen>("GameUIScreen");
+    engine::ComponentRegistry::Register<UIParent>("UIParent");
+    engine::ComponentRegistry::Register<UIPopupPanel>("UIPopupPanel");
+
+    RegisterController<UIPopUpController>("UIPopUpController");
+    RegisterController<LoadingUIController>("ControlLayer.LoadingUIController");
+}
+
+}  // namespace cricket
