@@ -2,6 +2,8 @@
 
 #include "engine/scene/Registry.h"
 #include "game/core/ControllerRegistry.h"
+#include "game/ui/framework/InGameUIController.h"
+#include "game/ui/framework/MenuUIController.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIParent.h"
 #include "game/ui/framework/UIPopups.h"
@@ -17,6 +19,8 @@ void RegisterUIFrameworkClasses() {
 
     RegisterController<UIPopUpController>("UIPopUpController");
     RegisterController<LoadingUIController>("ControlLayer.LoadingUIController");
+    RegisterController<Pavilo::MenuUIController>("Pavilo.MenuUIController");
+    RegisterController<Pavilo::InGameUIController>("Pavilo.InGameUIController");
 }
 
 }  // namespace cricket
