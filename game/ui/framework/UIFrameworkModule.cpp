@@ -1,6 +1,9 @@
 #include "game/ui/framework/UIFrameworkModule.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/ui/framework/AudioControllers.h"
+#include "game/ui/framework/AudioManager.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/ui/framework/InGameUIController.h"
 #include "game/ui/framework/MenuUIController.h"
@@ -21,6 +24,10 @@ void RegisterUIFrameworkClasses() {
     RegisterController<LoadingUIController>("ControlLayer.LoadingUIController");
     RegisterController<Pavilo::MenuUIController>("Pavilo.MenuUIController");
     RegisterController<Pavilo::InGameUIController>("Pavilo.InGameUIController");
+    RegisterController<Pavilo::MenuAudioController>("Pavilo.MenuAudioController");
+    RegisterController<Pavilo::InGameAudioController>("Pavilo.InGameAudioController");
+    engine::ComponentRegistry::Register<AudioManager>("AudioManager");
+    engine::Assets::RegisterDataClass<PlayList>("PlayList");
 }
 
 }  // namespace cricket
