@@ -19,6 +19,7 @@
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/framework/UIFrameworkModule.h"
 
 namespace cricket::app {
 
@@ -36,6 +37,7 @@ void RegisterClasses() {
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterUIFrameworkClasses();
     InstallSceneInput();
 }
 

@@ -12,7 +12,8 @@ class IsRewardVideoAdAvailableEvent : public EventManager::GameEvent {
 public:
     std::function<void(bool)> callback;
     IsRewardVideoAdAvailableEvent() = default;
-    explicit IsRewardVideoAdAvailableEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+    explicit IsRewardVideoAdAvailableEvent(std::function<void(bool)> cb)
+        : callback(std::move(cb)) {}
 };
 
 // Shows a rewarded video; the callback gets true when it was watched to the end.

@@ -32,7 +32,8 @@ std::vector<std::shared_ptr<engine::AudioData>> Clips(const nlohmann::json& f, c
             out.push_back(nullptr);
             continue;
         }
-        auto clip = engine::Assets::Load<engine::AudioData>(PlayList::kBundle, v.get<std::string>());
+        auto clip =
+            engine::Assets::Load<engine::AudioData>(PlayList::kBundle, v.get<std::string>());
         if (!clip) engine::Debug::LogWarning("Play list clip missing: " + v.get<std::string>());
         out.push_back(std::move(clip));
     }
@@ -63,8 +64,8 @@ void PlayList::ReadFields(const nlohmann::json& f) {
 std::shared_ptr<engine::AudioClip> AudioController::ClipOf(
     const std::shared_ptr<engine::AudioData>& d) {
     if (!d) return nullptr;
-    static std::map<const engine::AudioData*, std::pair<std::weak_ptr<engine::AudioData>,
-                                                        std::shared_ptr<engine::AudioClip>>>
+    static std::map<const engine::AudioData*,
+                    std::pair<std::weak_ptr<engine::AudioData>, std::shared_ptr<engine::AudioClip>>>
         cache;
     auto& slot = cache[d.get()];
     if (slot.first.lock() != d || !slot.second) slot = {d, engine::AudioClip::FromData(*d)};
@@ -154,8 +155,7 @@ void AudioController::PlayClip(const std::shared_ptr<engine::AudioData>& d,
     m->PlayAudioInSpecifiedChannel(ClipOf(d), channelType, shouldLoop);
 }
 
-void AudioController::PlayFromArray(AudioChannelType channelType, int clipIndex,
-                                    bool shouldLoop) {
+void AudioController::PlayFromArray(AudioChannelType channelType, int clipIndex, bool shouldLoop) {
     if (!audioPlayList) return;
     const std::vector<std::shared_ptr<engine::AudioData>>* list = nullptr;
     switch (channelType) {
@@ -189,8 +189,7 @@ void MenuAudioController::LoadPlaylist() {
         PlayClip(audioPlayList->bgClips.front(), AudioChannelType::BGM, true);
 }
 
-void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex,
-                                    bool shouldLoop) {
+void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex, bool shouldLoop) {
     if (channelType != AudioChannelType::Commentary) {
         PlayFromArray(channelType, clipIndex, shouldLoop);
         return;

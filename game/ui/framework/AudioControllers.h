@@ -49,8 +49,7 @@ class PlayList : public engine::DataAsset {
 public:
     // Clip paths are loaded from the play list's own bundle, else the built-in resources.
     void ReadFields(const nlohmann::json& f) override;
-    std::vector<std::shared_ptr<engine::AudioData>> commonClips, bgClips, sfxClips,
-        crowdNoiseClips;
+    std::vector<std::shared_ptr<engine::AudioData>> commonClips, bgClips, sfxClips, crowdNoiseClips;
     std::vector<std::shared_ptr<AudioClipsHolder>> commentaryClips;
 
     static constexpr const char* kBundle = "AudioData";

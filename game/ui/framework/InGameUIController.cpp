@@ -63,7 +63,8 @@ void InGameUIController::Initialize() {
             if (alive.expired()) return;
             for (auto& p : pairs) {
                 if (p.key == GameSettingType::CurrentMatchEnergyRequired) requiredEnergy = p.val;
-                if (p.key == GameSettingType::GameMode) currentGameMode = static_cast<GameMode>(p.val);
+                if (p.key == GameSettingType::GameMode)
+                    currentGameMode = static_cast<GameMode>(p.val);
             }
         },
         {GameSettingType::CurrentMatchEnergyRequired, GameSettingType::GameMode}));
@@ -326,7 +327,9 @@ void InGameUIController::OnGratification(GratificationEvent& e) {
     if (defaultUI) defaultUI->EnableGratification(e.text, e.type);
 }
 
-void InGameUIController::GenericRestart() { ControlLayer::InGameUIController::OnRestartPopUp_YesButton(); }
+void InGameUIController::GenericRestart() {
+    ControlLayer::InGameUIController::OnRestartPopUp_YesButton();
+}
 
 void InGameUIController::OnRestartPopUp_YesButton() {
     std::weak_ptr<int> alive = token_;

@@ -69,9 +69,7 @@ protected:
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 
 private:
-    void StateChangedListener(GameEvents::InGameStateEvent& e) {
-        OnGameStateChanged(e);
-    }
+    void StateChangedListener(GameEvents::InGameStateEvent& e) { OnGameStateChanged(e); }
     void SubStateListener(GameEvents::FSMSubStateEvent& e) { OnSubStateChanged(e); }
 };
 

@@ -161,10 +161,10 @@ namespace {
 // Main-menu buttons and their cases.
 const std::map<std::string, int>& MainMenuTable() {
     static const std::map<std::string, int> table = {
-        {"QuickPlay", 0},      {"Exhibition", 1}, {"Settings", 2},         {"Store", 3},
-        {"PlayerProfile", 4},  {"Career", 5},     {"LiveMatchMaking", 6},  {"Multiplayer", 7},
-        {"ContestRealTime", 8}, {"TestMatch", 9}, {"Tournament", 10},      {"Energy", 11},
-        {"Coins", 12},         {"GPGS", 13},
+        {"QuickPlay", 0},       {"Exhibition", 1}, {"Settings", 2},        {"Store", 3},
+        {"PlayerProfile", 4},   {"Career", 5},     {"LiveMatchMaking", 6}, {"Multiplayer", 7},
+        {"ContestRealTime", 8}, {"TestMatch", 9},  {"Tournament", 10},     {"Energy", 11},
+        {"Coins", 12},          {"GPGS", 13},
     };
     return table;
 }

@@ -2,11 +2,12 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
 #include "game/ui/framework/AudioControllers.h"
 #include "game/ui/framework/AudioManager.h"
-#include "game/core/ControllerRegistry.h"
 #include "game/ui/framework/InGameUIController.h"
 #include "game/ui/framework/MenuUIController.h"
+#include "game/ui/framework/ThemeManager.h"
 #include "game/ui/framework/UIController.h"
 #include "game/ui/framework/UIParent.h"
 #include "game/ui/framework/UIPopups.h"
@@ -28,6 +29,8 @@ void RegisterUIFrameworkClasses() {
     RegisterController<Pavilo::InGameAudioController>("Pavilo.InGameAudioController");
     engine::ComponentRegistry::Register<AudioManager>("AudioManager");
     engine::Assets::RegisterDataClass<PlayList>("PlayList");
+    engine::Assets::RegisterDataClass<GameLogic::Theme>("GameLogic.Theme");
+    engine::ComponentRegistry::Register<GameLogic::ThemeManager>("GameLogic.ThemeManager");
 }
 
 }  // namespace cricket

@@ -6,9 +6,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
-#include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/AssetInfoEvents.h"
 #include "game/core/EventManager.h"
@@ -109,7 +109,8 @@ void UIPopupPanel::Setup(const std::string& titleText, std::shared_ptr<engine::S
 
 std::string UIPopupPanel::CountdownText(float remaining) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(std::lround(std::max(0.0f, remaining))));
+    std::snprintf(buf, sizeof buf, "%02d",
+                  static_cast<int>(std::lround(std::max(0.0f, remaining))));
     return std::string("This pop-up will be closed automatically in ") + buf + " secs.";
 }
 

@@ -130,9 +130,9 @@ void UIScreenBase::OnEnable() {
             if (pairs[0].key != GameSettingType::GoToMenuUIScreenDirectly ||
                 pairs[0].val != GetScreenID())
                 return;
-            EventSync(std::make_shared<GameSettingsEvent>(GameSettingsEvent::Pairs{
-                {GameSettingType::GoToMenuUIScreenDirectly, 0},
-                {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 0}}));
+            EventSync(std::make_shared<GameSettingsEvent>(
+                GameSettingsEvent::Pairs{{GameSettingType::GoToMenuUIScreenDirectly, 0},
+                                         {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 0}}));
             if (pairs[1].key == GameSettingType::GoToMenuUIScreenDirectlySubPanel)
                 checkGoToSubPanelDirectly(pairs[1].val);
         },
@@ -268,8 +268,7 @@ UIScreenBase::GainRewardByVideoOrGoToScreen UIScreenBase::Get_GainRewardByVideoO
         if (!alive.expired()) onVideoAdAddEnergy(ok);
     };
     offer.videoPopUp_Title = "Not Enough Energy";
-    offer.videoPopUp_Message =
-        "Watch Video for " + std::to_string(EnergyByVideo()) + " Energy";
+    offer.videoPopUp_Message = "Watch Video for " + std::to_string(EnergyByVideo()) + " Energy";
     offer.gotoScreenPopUp_ScreenID = static_cast<int>(gotoScreen);
     offer.gotoScreenPopUp_SubScreenID = subScreenID;
     offer.gotoScreenPopUp_Title = "Not Enough Energy";
@@ -326,10 +325,10 @@ void UIScreenBase::OnRewardVideoAvailable(bool available) {
     } else if (gainRewardByVideoOrGoToScreen &&
                gainRewardByVideoOrGoToScreen->gotoScreenPopUp_ScreenID != 0) {
         auto& offer = *gainRewardByVideoOrGoToScreen;
-        EventSync(PromptPopUp(offer.gotoScreenPopUp_Title, offer.gotoScreenPopUp_Message,
-                              [this, alive] {
-                                  if (!alive.expired()) GoToFallbackScreen();
-                              }));
+        EventSync(
+            PromptPopUp(offer.gotoScreenPopUp_Title, offer.gotoScreenPopUp_Message, [this, alive] {
+                if (!alive.expired()) GoToFallbackScreen();
+            }));
     }
 }
 

@@ -6,14 +6,17 @@
 
 namespace cricket {
 
+namespace {
+IScreen* OwningScreen(const engine::GameObject* go) {
+    for (auto* g = go ? go->parentObject() : nullptr; g; g = g->parentObject())
+        if (auto* s = g->GetComponent<UIScreenBase>()) return s;
+    return nullptr;
+}
+}  // namespace
+
 void UIScreenChild::Awake() {
     engine::UIBehaviour::Awake();
-    uiScreenChildTo = nullptr;
-    for (auto* g = gameObject()->parentObject(); g; g = g->parentObject())
-        if (auto* s = g->GetComponent<UIScreenBase>()) {
-            uiScreenChildTo = s;
-            break;
-        }
+    uiScreenChildTo = OwningScreen(gameObject());
     for (auto* b : gameObject()->GetComponentsInChildren<engine::Button>(true))
         b->onClick.AddListener([this, b] { OnClick(b); });
     for (auto* t : gameObject()->GetComponentsInChildren<engine::Toggle>(true))
@@ -23,7 +26,9 @@ void UIScreenChild::Awake() {
 }
 
 int UIScreenChild::GetUIScreenID() const {
-    return uiScreenChildTo ? uiScreenChildTo->GetScreenID() : 0;
+    // A panel woken before its screen's component was added finds the screen now.
+    IScreen* s = uiScreenChildTo ? uiScreenChildTo : OwningScreen(gameObject());
+    return s ? s->GetScreenID() : 0;
 }
 
 }  // namespace cricket
