@@ -154,6 +154,7 @@ def in_game_ui():
 def pop_up():
     panel = {"name": "Panel", "components": [
         rect((0.5, 0.5), (0.5, 0.5), (0, 0), (640, 400)), {"type": "Image", "color": CREAM},
+        {"type": "CanvasGroup"},
         {"type": "Animator", "controller": "UIScreen Animations/DefaultUIScreenAnimator", "updateMode": "UnscaledTime"},
         {"type": "UIPopupPanel", "title": "Title", "message": "Message", "icon": "imageContainer/Icon",
          "timeLeft": "TimeLeft", "yesButton": "Yes", "noButton": "No", "closeButton": "Close"}],
@@ -183,14 +184,27 @@ def pop_up():
 
 def animator():
     cond = lambda mode: [{"parameter": "IsOpen", "mode": mode}]
+
+    def ease_out(a, b, length=0.2):
+        # Hermite ease-out: leaves at twice the mean slope, arrives flat.
+        slope = lambda x, y: [2 * (y[i] - x[i]) / length for i in range(len(x))] if isinstance(x, list) \
+            else 2 * (y - x) / length
+        flat = [0] * len(a) if isinstance(a, list) else 0
+        return [{"t": 0, "v": a, "out": slope(a, b)}, {"t": length, "v": b, "in": flat}]
+
+    def clip(alpha, scale):
+        return {"length": 0.2, "curves": [
+            {"property": "CanvasGroup.alpha", "interpolation": "Cubic", "keys": ease_out(*alpha)},
+            {"property": "localScale", "interpolation": "Cubic", "keys": ease_out(*scale)}]}
+
     return {"type": "AnimatorController", "name": "DefaultUIScreenAnimator",
-            "_about": "Screen open and close: 0.2 s each. IsOpen true leads into Open, false into Close; a screen "
-                      "starts closed.",
+            "_about": "Screen and pop-up open and close: 0.2 s ease-out fades with a slight grow (open) or "
+                      "shrink (close). IsOpen true leads into Open, false into Close; a screen starts closed.",
             "parameters": [{"name": "IsOpen", "type": "Bool", "default": False}],
             "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Close", "states": [
-                {"name": "Close", "length": 0.2, "transitions": [
+                {"name": "Close", "clip": clip((1, 0), ([1, 1, 1], [0.95, 0.95, 1])), "transitions": [
                     {"to": "Open", "conditions": cond("If"), "duration": 0}]},
-                {"name": "Open", "length": 0.2, "transitions": [
+                {"name": "Open", "clip": clip((0, 1), ([0.95, 0.95, 1], [1, 1, 1])), "transitions": [
                     {"to": "Close", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
 
 

@@ -6,14 +6,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/match/BallData.h"
 #include "game/ui/framework/AudioManager.h"
 
@@ -291,6 +291,7 @@ void InGameAudioController::RegisterEvents() {
     bus.AddListener(this, &InGameAudioController::OnBatHit);
     bus.AddListener(this, &InGameAudioController::OnBallCrossedBatsman);
     bus.AddListener(this, &InGameAudioController::OnBallCollision);
+    bus.AddListener(this, &InGameAudioController::OnFieldingStarted);
     bus.AddListener(this, &InGameAudioController::OnWicketFall);
     bus.AddListener(this, &InGameAudioController::OnRunScored);
     bus.AddListener(this, &InGameAudioController::OnBoundary);
@@ -308,6 +309,7 @@ void InGameAudioController::UnRegisterEvents() {
     bus.RemoveListener(this, &InGameAudioController::OnBatHit);
     bus.RemoveListener(this, &InGameAudioController::OnBallCrossedBatsman);
     bus.RemoveListener(this, &InGameAudioController::OnBallCollision);
+    bus.RemoveListener(this, &InGameAudioController::OnFieldingStarted);
     bus.RemoveListener(this, &InGameAudioController::OnWicketFall);
     bus.RemoveListener(this, &InGameAudioController::OnRunScored);
     bus.RemoveListener(this, &InGameAudioController::OnBoundary);
@@ -364,6 +366,17 @@ void InGameAudioController::OnBallCrossedBatsman(Ball::BallCrossedBatsman&) {
 
 void InGameAudioController::OnBallCollision(BallCollisionEvent& e) {
     if (e.ballState == BallState::StumpCollision) Sfx(Pavilo_InGameSFXSoundsEnum::WicketHit);
+}
+
+void InGameAudioController::OnFieldingStarted(FieldingStartedEvent& e) {
+    engine::Debug::LogError("onShotPredictionListener");
+    if (e.predictedShotType == ShotPredictionType::Four ||
+        e.predictedShotType == ShotPredictionType::Six) {
+        engine::Debug::LogError("onShotPredictionListenerINDISE");
+        PlayAudioWithDelay(AudioChannelType::CrowdNoise,
+                           static_cast<int>(Pavilo_InGameCrowdSoundsEnum::CrowdCheerBoundary),
+                           false, 1.0f);
+    }
 }
 
 void InGameAudioController::OnWicketFall(WicketFallEvent& e) {

@@ -14,7 +14,7 @@
 #include "game/content/AudioClipsHolder.h"
 #include "game/core/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace engine {
 class AudioClip;
@@ -29,6 +29,7 @@ class UIEvent;
 class BatHitEvent;
 class BowlerRunCompletedEvent;
 class BallCollisionEvent;
+class FieldingStartedEvent;
 class InGameStateEvent;
 class FSMSubStateEvent;
 class RunScoredEvent;
@@ -156,6 +157,7 @@ public:
     void OnBatHit(GameEvents::BatHitEvent& e);
     void OnBallCrossedBatsman(GameEvents::Ball::BallCrossedBatsman& e);
     void OnBallCollision(GameEvents::BallCollisionEvent& e);
+    void OnFieldingStarted(GameEvents::FieldingStartedEvent& e);
     void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e);
     void OnRunScored(GameEvents::RunScoredEvent& e);
     void OnBoundary(GameEvents::Ball::BallCrossedBoundary& e);

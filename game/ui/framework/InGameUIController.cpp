@@ -6,11 +6,11 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/online/MatchQuitEvents.h"
 
 namespace cricket {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIController.h"
 
 namespace cricket {

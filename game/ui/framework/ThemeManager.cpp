@@ -2,10 +2,10 @@
 
 #include "engine/log/Debug.h"
 #include "engine/ui/UIJson.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket::GameLogic {
 

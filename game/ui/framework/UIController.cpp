@@ -3,8 +3,8 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/UIEvents.h"
 
 namespace cricket {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/ui/framework/UITypes.h"
 
 namespace cricket {

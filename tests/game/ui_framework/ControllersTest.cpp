@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "game/core/ControllerRegistry.h"
-#include "game/core/DataQueryEvents.h"
 #include "game/core/Globals.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/DataQueryEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/online/MatchQuitEvents.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/ui/framework/AudioControllers.h"

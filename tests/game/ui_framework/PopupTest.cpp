@@ -3,7 +3,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/core/Utils.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/ui/framework/UIPopups.h"
 #include "tests/game/ui_framework/UIFrameworkFixture.h"
 

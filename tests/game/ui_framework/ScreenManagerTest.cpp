@@ -1,8 +1,8 @@
 // Navigation: switches, the back stack, the device back key and pushed values.
 #include <gtest/gtest.h>
 
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/ui/framework/UIScreenManager.h"
 #include "tests/game/ui_framework/UIFrameworkFixture.h"
 

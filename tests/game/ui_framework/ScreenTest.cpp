@@ -2,8 +2,8 @@
 // rewarded-video offers.
 #include <gtest/gtest.h>
 
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ProfileEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/framework/UIScreenManager.h"

@@ -34,7 +34,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleTon.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
 
