@@ -168,7 +168,6 @@ public:
         : UIBehaviour(o),
           pixelDragThreshold(o.pixelDragThreshold),
           sendNavigationEvents(o.sendNavigationEvents) {}
-    std::string GetTypeName() const override { return "EventSystem"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -211,7 +210,6 @@ private:
 // Placeholder for the input module layouts name beside the event system.
 class StandaloneInputModule : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "StandaloneInputModule"; }
 };
 
 }  // namespace engine
