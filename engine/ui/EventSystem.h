@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/log/Guarded.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -123,14 +124,7 @@ public:
             auto* h = dynamic_cast<I*>(c.get());
             if (!h) continue;
             handled = true;
-            try {
-                (h->*fn)(data);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("UI event handler failed on '") + go->name +
-                                "': " + e.what());
-            } catch (...) {
-                Debug::LogError("UI event handler failed on '" + go->name + "'");
-            }
+            GuardedCall("UI event handler on '" + go->name + "'", [&] { (h->*fn)(data); });
         }
         return handled;
     }
