@@ -18,6 +18,7 @@
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/actors/ActorsModule.h"
 #include "game/startup/SplashScene.h"
 
 namespace cricket::app {
@@ -32,6 +33,7 @@ void RegisterClasses() {
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
     RegisterBallClasses();
+    RegisterActorClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
