@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/anim/StateMachineBehaviour.h"
-#include "game/core/events/FieldEvents.h"
+#include "game/events/FieldEvents.h"
 
 namespace cricket {
 

@@ -10,11 +10,11 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/content/PlayerData.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/simulation/actors/ActorEvents.h"
 
 namespace cricket {

@@ -4,8 +4,8 @@
 // sideways steps, the timed stroke, the bat-hit report and the glide to a lateral position.
 #include <functional>
 
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/Cricketer.h"

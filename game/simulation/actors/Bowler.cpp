@@ -5,9 +5,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/content/PlayerData.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
+#include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
 

@@ -16,9 +16,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
-#include "game/core/SaveManagerBaseEvent.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/SaveManagerBaseEvent.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/IActor.h"
 

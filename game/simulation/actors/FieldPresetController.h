@@ -11,8 +11,8 @@
 #include "engine/scene/Component.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/IController.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/FieldEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/FieldEvents.h"
 
 namespace engine {
 class GameObject;

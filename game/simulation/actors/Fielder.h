@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/Cricketer.h"
 

@@ -9,8 +9,8 @@
 #include "engine/render/Material.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/StateCommand.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/simulation/actors/ActorAssets.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/simulation/actors/Cricketer.h"
 
 namespace cricket {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/simulation/actors/IActor.h"
 
 namespace engine {

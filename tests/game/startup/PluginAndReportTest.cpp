@@ -151,7 +151,7 @@ TEST_F(SessionReportTest, ReportsEachActivePeriodOnlyWhenItMay) {
 #include "game/content/GameDataController.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace {
 
