@@ -18,10 +18,19 @@
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 #include "game/simulation/BallController.h"
+#include "game/simulation/actors/Umpire.h"
 
 namespace cricket {
 
 void RegisterMatchClasses() {
+    // The umpire's signal reads the match engine's record of the ball.
+    Umpire::ballReader() = [](const BallData& ball, UmpireBallFacts& facts) {
+        facts.ballType = ball.ballType;
+        facts.playerScored = ball.scoreInfo.playerScored;
+        facts.extrasScored = ball.scoreInfo.extrasScored;
+        facts.wicketType = ball.wicketInfo.wicketType;
+        return true;
+    };
     engine::ComponentRegistry::Register<GameLogic::GameRules>("GameLogic.GameRules");
     auto& states = engine::StateBehaviourRegistry::Instance();
     states.Register<GameState>("GameState");
