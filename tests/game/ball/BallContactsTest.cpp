@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/World.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/Utils.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/simulation/BallCollider.h"
 #include "game/simulation/Stumps.h"
 #include "tests/game/ball/FieldFixture.h"
@@ -30,8 +30,10 @@ public:
     }
     Vector3 GetBatsmanPosition(BattingStyle) const override { return {}; }
     Vector3 GetRunnerPosition(PlayerSide) const override { return {}; }
-    Vector3 GetKeeperPosition(BattingStyle) const override { return {}; }
+    Vector3 GetKeeperPosition(BowlingStyle) const override { return {}; }
     Vector3 GetBowlerPosition(BowlingStyle, PlayerSide) const override { return {}; }
+    const FieldingPresets& GetFieldingPresets() const override { return presets; }
+    FieldingPresets presets;
 };
 
 class ContactsTest : public FieldTest {
