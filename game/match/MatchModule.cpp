@@ -14,9 +14,13 @@
 #include "game/match/GameRules.h"
 #include "game/match/GameState.h"
 #include "game/match/GroundData.h"
+#include "game/match/LoftMeterController.h"
+#include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/match/TeamSessionInfo.h"
+#include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/actors/Umpire.h"
 
@@ -57,6 +61,7 @@ void RegisterMatchClasses() {
     RegisterController<KeeperGameController>("KeeperGameController");
     RegisterController<TriviaGameController>("TriviaGameController");
     RegisterController<PredictionGameController>("PredictionGameController");
+    RegisterController<ControlLayer::LoftMeterController>("LoftMeterController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
 
@@ -95,6 +100,16 @@ void RegisterMatchClasses() {
         r.trailColor = ControlLayer::BallController::WagonWheelColor(d.ScoringData.playerScored);
         return r;
     };
+
+    // The computer's batting target reads the innings and match records.
+    auto& ai = AdaptiveAI::Readers();
+    ai.totalOvers = [](const GameLogic::MatchData& m) { return m.totalOvers; };
+    ai.ballRuns = [](const BallData& b, int& runs, bool& legal) {
+        runs = b.scoreInfo.TotalScore();
+        legal = b.ballType == BallType::Valid;
+    };
+    ai.totalRuns = [](const TeamSessionInfo& t) { return static_cast<int>(t.totalRunsScored()); };
+    ai.userWon = [](const GameCompletedBase& g) { return g.isUserWon; };
 }
 
 }  // namespace cricket
