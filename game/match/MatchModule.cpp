@@ -3,6 +3,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/content/RewardController.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/StatStatesGlobals.h"
@@ -12,6 +13,7 @@
 #include "game/match/GamePlayGameState.h"
 #include "game/match/GameRules.h"
 #include "game/match/GameState.h"
+#include "game/match/PlayerSession.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 
@@ -46,6 +48,15 @@ void RegisterMatchClasses() {
     RegisterController<PredictionGameController>("PredictionGameController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+
+    // The reward tally reads the delivery and batsman records through these.
+    RewardController::SetMatchRecordReaders(
+        [](const BallData& b) {
+            return RewardController::BallFacts{b.scoreInfo.playerScored,
+                                               b.wicketInfo.wicketType != WicketType::None,
+                                               b.ballType == BallType::Valid};
+        },
+        [](const BatsmanInfo& i) { return i.battingInfo ? int(i.battingInfo->RunsScored()) : 0; });
 
     // The innings engine collects the optional statistics the configuration switches on.
     SessionManager::StatStatesProvider() = [] {
