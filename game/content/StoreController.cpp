@@ -199,14 +199,14 @@ void StoreController::OnRefreshUnlockedPlayersForOneMatch(RefreshUnlockedPlayers
 
 std::string StoreController::CutProductWord(const std::string& id) {
     const std::string word = kProductWord;
-    if (id.find(word) == std::string::npos) return id;
-    // The cut starts one character before the first letter of the word (the separator); an
-    // id that starts with that letter loses nothing before it.
-    const size_t letter = id.find(word.front());
-    const size_t start = letter == 0 ? 0 : letter - 1;
-    const size_t length = letter == 0 ? word.size() : word.size() + 1;
+    const size_t at = id.find(word);
+    if (at == std::string::npos) return id;
+    // The word goes with the one separator character in front of it. The cut is placed at
+    // the word itself, so an id with an earlier "P", or one that starts with the word, is cut
+    // where the word is.
+    const size_t start = at == 0 ? 0 : at - 1;
     std::string out = id;
-    out.erase(start, std::min(length, out.size() - start));
+    out.erase(start, word.size() + (at == 0 ? 0 : 1));
     return out;
 }
 
