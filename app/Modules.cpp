@@ -15,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/core/Diagnostics.h"
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
@@ -31,6 +32,7 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterDiagnosticsClasses();
     RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();

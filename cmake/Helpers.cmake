@@ -33,11 +33,16 @@ function(cricket_add_subdirs)
   endforeach()
 endfunction()
 
-# cricket_glob_library(name DEPS ...): a library of every .cpp below the current folder
-# (an interface library while the folder has none).
+# cricket_glob_library(name DEPS ...): a library of every .cpp below the current folder, except
+# those of subfolders that are libraries of their own (an interface library while none is left).
 function(cricket_glob_library name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE sublibs RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(sub ${sublibs})
+    get_filename_component(dir ${sub} DIRECTORY)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+  endforeach()
   if(srcs)
     cricket_library(${name} SOURCES ${srcs} DEPS ${A_DEPS})
   else()

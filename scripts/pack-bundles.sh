@@ -22,7 +22,7 @@ declare -A version
 for name in "${names[@]}"; do
   rm -f "$out/bundles/$name.zip"
   (cd "$src/$name" && find . -type f | LC_ALL=C sort | sed 's#^\./##' | zip -q -X -@ "$out/bundles/$name.zip")
-  sum=$(cd "$src/$name" && find . -type f | LC_ALL=C sort | xargs cat | cksum | cut -d' ' -f1)
+  sum=$(cd "$src/$name" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat | cksum | cut -d' ' -f1)
   version[$name]=$(( sum % 2147483647 ))
 done
 
@@ -40,12 +40,15 @@ write_config() {
       while IFS= read -r line; do
         group=$(printf '%s' "$line" | sed -n 's/^ *"\([^"]*\)": *\[.*$/\1/p')
         [ -n "$group" ] || continue
-        members=$(printf '%s' "$line" | sed -n 's/^.*\[\(.*\)\].*$/\1/p' | tr -d '" ' | tr ',' ' ')
+        members=$(printf '%s' "$line" | sed -n 's/^.*\[\(.*\)\].*$/\1/p')
         [ $first -eq 1 ] || printf ',\n'
         first=0
         printf '  "%sGroupNode": {' "$group"
         local inner=1
-        for m in $members; do
+        IFS=',' read -r -a list <<< "$members"
+        for m in "${list[@]}"; do
+          m=$(printf '%s' "$m" | sed 's/^ *"//; s/" *$//')
+          [ -n "$m" ] || continue
           [ -n "${version[$m]:-}" ] || { echo "groups.json names unknown bundle $m" >&2; exit 1; }
           [ $inner -eq 1 ] || printf ', '
           inner=0
@@ -55,7 +58,7 @@ write_config() {
       done < "$src/groups.json"
     fi
     for name in "${names[@]}"; do
-      grep -q "\"$name\"" "$src/groups.json" 2>/dev/null && continue
+      grep -qF "\"$name\"" "$src/groups.json" 2>/dev/null && continue
       [ $first -eq 1 ] || printf ',\n'
       first=0
       printf '  '

@@ -4,22 +4,54 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
 
+namespace {
+
+// Clip files named by states: looked up in the state machine's bundle, else the resources.
+AnimatorController::ClipResolver ResolverFor(const std::string& bundle) {
+    return [bundle](const std::string& path, std::string* error) {
+        AssetStatus status = AssetStatus::Loaded;
+        std::shared_ptr<const AnimationClip> clip =
+            Assets::Load<AnimationClip>(bundle, path, &status);
+        if (!clip && error) *error = std::string("could not be loaded: ") + ToString(status);
+        return clip;
+    };
+}
+
+}  // namespace
+
 void RegisterAnimatorControllerKind() {
-    Assets::RegisterKind<AnimatorController>(
-        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
+    Assets::RegisterKind<AnimationClip>(
+        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimationClip> {
             auto text = f.ReadText();
             if (!text) return nullptr;
             auto j = nlohmann::json::parse(*text, nullptr, false);
             if (j.is_discarded()) {
-                Debug::LogError("State machine '" + f.path + "' is not valid JSON");
+                Debug::LogError("Animation clip '" + f.path + "' is not valid JSON");
                 return nullptr;
             }
             std::string error;
-            auto c = AnimatorController::FromJson(j, &error);
+            auto c = AnimationClip::FromJson(j, &error);
+            if (!c) Debug::LogError("Animation clip '" + f.path + "': " + error);
+            if (c && c->name.empty()) c->name = f.name;
+            return c;
+        });
+    Assets::RegisterKind<AnimatorController>(
+        {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
+            auto text = f.ReadText();
+            if (!text) return nullptr;
+            std::string why;
+            auto j = ParseJson(*text, &why);
+            if (j.is_discarded()) {
+                Debug::LogError("State machine '" + f.path + "' is not valid JSON: " + why);
+                return nullptr;
+            }
+            std::string error;
+            auto c = AnimatorController::FromJson(j, &error, ResolverFor(f.bundle));
             if (!c) Debug::LogError("State machine '" + f.path + "': " + error);
             return c;
         });

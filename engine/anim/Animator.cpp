@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -138,6 +139,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     DropBehaviours();
     controller_ = std::move(controller);
     ++generation_;
+    bindings_.clear();
+    bound_ = false;
     layers_.clear();
     stateBehaviours_.clear();
     machineBehaviours_.clear();
@@ -145,6 +148,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ResetParameters();
     if (!controller_) return;
     layers_.resize(controller_->layers.size());
+    layerWeights_.clear();
+    for (auto& layer : controller_->layers) layerWeights_.push_back(layer.defaultWeight);
     auto make = [&](const std::vector<BehaviourData>& list, const std::string& where) {
         std::vector<std::shared_ptr<StateMachineBehaviour>> out;
         for (auto& d : list) {
@@ -357,6 +362,7 @@ void Animator::Evaluate(float deltaTime) {
     ++evaluating_;
     const float dt = deltaTime * speed;
     for (int l = 0; l < layerCount() && Alive(); ++l) EvaluateLayer(l, dt);
+    if (Alive()) ApplyPose();
     --evaluating_;
     if (evaluating_ == 0 && hasPendingController_) {
         hasPendingController_ = false;
@@ -661,6 +667,255 @@ void Animator::EvaluateLayer(int layer, float dt) {
     if (lay.ikPass && Alive()) {
         CallState(layer, L.current, L.time, kIK);
         if (L.next >= 0 && Alive()) CallState(layer, L.next, L.nextTime, kIK);
+    }
+}
+
+}  // namespace engine
+
+// ---- pose ----------------------------------------------------------------------------------
+
+namespace engine {
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer <= 0 || layer >= static_cast<int>(layerWeights_.size())) return;
+    layerWeights_[layer] = Mathf::Clamp01(weight);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer == 0) return 1.0f;
+    if (layer < 0 || layer >= static_cast<int>(layerWeights_.size())) return 0.0f;
+    return layerWeights_[layer];
+}
+
+bool Animator::Resolve(size_t i) {
+    const auto& b = controller_->bindings[i];
+    auto& run = bindings_[i];
+    run.resolved = false;
+    Transform* t = b.path.empty() ? transform() : transform()->Find(b.path);
+    GameObject* go = t ? t->gameObject() : nullptr;
+    Component* c = nullptr;
+    if (go) c = b.kind == AnimationBinding::Kind::Registered ? b.property->find(*go) : t;
+    if (!go || (!c && b.kind != AnimationBinding::Kind::Active)) {
+        if (!run.warned) {
+            run.warned = true;
+            Debug::LogWarning("Animator on '" + gameObject()->name + "': " +
+                              (go ? "no " + b.property->name + " on '" + b.path + "'"
+                                  : "no child '" + b.path + "'") +
+                              " for the clips of '" + controller_->name + "'");
+        }
+        return false;
+    }
+    run.object = go;
+    run.component = c;
+    run.resolved = true;
+    return true;
+}
+
+void Animator::Rebind() {
+    bindings_.clear();
+    bound_ = false;
+    if (!controller_ || controller_->bindings.empty() || !gameObject()) return;
+    const size_t n = controller_->bindings.size();
+    bindings_.resize(n);
+    pose_.assign(n * 4, 0.0f);
+    read_.assign(n * 4, 0.0f);
+    acc_.assign(n * 4, 0.0f);
+    sample_.assign(n * 4, 0.0f);
+    touched_.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        auto& run = bindings_[i];
+        if (!Resolve(i)) continue;
+        ReadBinding(i, run.rest);
+        if (controller_->bindings[i].kind == AnimationBinding::Kind::Rotation) {
+            Vector3 e =
+                Quat::EulerAngles(Quaternion(run.rest[3], run.rest[0], run.rest[1], run.rest[2]));
+            // Rest angles in (-180, 180] so small keyed angles blend the short way.
+            for (int k = 0; k < 3; ++k) run.restEuler[k] = e[k] > 180.0f ? e[k] - 360.0f : e[k];
+        }
+    }
+    bound_ = true;
+}
+
+bool Animator::ReadBinding(size_t i, float* out) {
+    const auto& b = controller_->bindings[i];
+    auto& run = bindings_[i];
+    GameObject* go = run.object.get();
+    Component* c = run.component.get();
+    if (!go || (!c && b.kind != AnimationBinding::Kind::Active)) {
+        // The object or its transform was replaced: look the path up again once.
+        if (!run.resolved || !Resolve(i)) return false;
+        go = run.object.get();
+        c = run.component.get();
+    }
+    switch (b.kind) {
+        case AnimationBinding::Kind::Position: {
+            const Vector3& p = static_cast<Transform*>(c)->localPosition();
+            out[0] = p.x, out[1] = p.y, out[2] = p.z;
+            break;
+        }
+        case AnimationBinding::Kind::Rotation: {
+            const Quaternion& q = static_cast<Transform*>(c)->localRotation();
+            out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w;
+            break;
+        }
+        case AnimationBinding::Kind::Scale: {
+            const Vector3& s = static_cast<Transform*>(c)->localScale();
+            out[0] = s.x, out[1] = s.y, out[2] = s.z;
+            break;
+        }
+        case AnimationBinding::Kind::Active:
+            out[0] = go->activeSelf() ? 1.0f : 0.0f;
+            break;
+        case AnimationBinding::Kind::Registered:
+            b.property->get(*c, out);
+            break;
+    }
+    return true;
+}
+
+void Animator::WriteBinding(size_t i, const float* v) {
+    const auto& b = controller_->bindings[i];
+    auto& run = bindings_[i];
+    switch (b.kind) {
+        case AnimationBinding::Kind::Position:
+            static_cast<Transform*>(run.component.get())->SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case AnimationBinding::Kind::Rotation:
+            static_cast<Transform*>(run.component.get())
+                ->SetLocalRotation(Quaternion(v[3], v[0], v[1], v[2]));
+            break;
+        case AnimationBinding::Kind::Scale:
+            static_cast<Transform*>(run.component.get())->SetLocalScale({v[0], v[1], v[2]});
+            break;
+        case AnimationBinding::Kind::Active:
+            if (auto* go = run.object.get()) go->SetActive(v[0] > 0.5f);
+            break;
+        case AnimationBinding::Kind::Registered:
+            b.property->set(*run.component.get(), v);
+            break;
+    }
+}
+
+namespace {
+
+// Adds w * q to acc, turning q into acc's hemisphere first.
+void AddRotation(float* acc, const float* q, float w) {
+    const float d = acc[0] * q[0] + acc[1] * q[1] + acc[2] * q[2] + acc[3] * q[3];
+    const float s = d < 0.0f ? -w : w;
+    for (int k = 0; k < 4; ++k) acc[k] += s * q[k];
+}
+
+void NormalizeRotation(float* q) {
+    const float len = std::sqrt(q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3]);
+    if (len < 1e-8f) {
+        q[0] = q[1] = q[2] = 0.0f;
+        q[3] = 1.0f;
+        return;
+    }
+    for (int k = 0; k < 4; ++k) q[k] /= len;
+}
+
+}  // namespace
+
+// Adds one state's pose, by `weight`, to the layer's accumulator: every binding of the layer
+// at its rest value, overwritten by the clip's tracks.
+void Animator::SampleState(int layer, int state, double time, float weight) {
+    const auto& lay = controller_->layers[layer];
+    const auto& s = lay.states[state];
+    const AnimationClip& clip = *s.clip;
+    for (int bi : lay.bindings) std::copy_n(bindings_[bi].rest, 4, &sample_[bi * 4]);
+    const float t = clip.TimeAt(time, s.loop);
+    for (size_t k = 0; k < clip.tracks.size(); ++k) {
+        const int bi = s.trackBindings[k];
+        if (bi < 0 || !bindings_[bi].resolved) continue;
+        float* out = &sample_[bi * 4];
+        if (clip.tracks[k].property == ClipProperty::LocalEulerAngles) {
+            float e[3];
+            std::copy_n(bindings_[bi].restEuler, 3, e);
+            clip.SampleTrack(static_cast<int>(k), t, e);
+            const Quaternion q = Quat::Euler(e[0], e[1], e[2]);
+            out[0] = q.x, out[1] = q.y, out[2] = q.z, out[3] = q.w;
+        } else {
+            clip.SampleTrack(static_cast<int>(k), t, out);
+        }
+    }
+    for (int bi : lay.bindings) {
+        float* acc = &acc_[bi * 4];
+        const float* v = &sample_[bi * 4];
+        if (controller_->bindings[bi].kind == AnimationBinding::Kind::Rotation) {
+            if (acc[0] == 0.0f && acc[1] == 0.0f && acc[2] == 0.0f && acc[3] == 0.0f)
+                for (int k = 0; k < 4; ++k) acc[k] = weight * v[k];
+            else
+                AddRotation(acc, v, weight);
+        } else {
+            for (int k = 0; k < 4; ++k) acc[k] += weight * v[k];
+        }
+    }
+}
+
+void Animator::ApplyPose() {
+    if (!controller_ || controller_->bindings.empty()) return;
+    if (!bound_) Rebind();
+    if (!bound_) return;
+    const size_t n = bindings_.size();
+    std::fill(touched_.begin(), touched_.end(), 0);
+    bool any = false;
+    for (int l = 0; l < layerCount(); ++l) {
+        const auto& lay = controller_->layers[l];
+        const auto& L = layers_[l];
+        if (lay.bindings.empty() || L.current < 0) continue;
+        const float layerWeight = GetLayerWeight(l);
+        if (layerWeight <= 0.0f) continue;
+        const float progress =
+            L.next < 0 ? 0.0f : (L.duration > 0.0f ? std::min(1.0f, L.elapsed / L.duration) : 1.0f);
+        const bool curClip = lay.states[L.current].clip != nullptr;
+        const bool nextClip = L.next >= 0 && lay.states[L.next].clip != nullptr;
+        float total = (curClip ? 1.0f - progress : 0.0f) + (nextClip ? progress : 0.0f);
+        if (total <= 0.0f) continue;
+        // The current values under this layer: read once, then what lower layers made.
+        for (int bi : lay.bindings) {
+            if (!touched_[bi]) {
+                if (!bindings_[bi].resolved || !ReadBinding(bi, &pose_[bi * 4])) continue;
+                std::copy_n(&pose_[bi * 4], 4, &read_[bi * 4]);
+                touched_[bi] = 1;
+            }
+            std::fill_n(&acc_[bi * 4], 4, 0.0f);
+        }
+        if (curClip && progress < 1.0f) SampleState(l, L.current, L.time, 1.0f - progress);
+        if (nextClip && progress > 0.0f) SampleState(l, L.next, L.nextTime, progress);
+        for (int bi : lay.bindings) {
+            if (!touched_[bi]) continue;
+            float* acc = &acc_[bi * 4];
+            float* pose = &pose_[bi * 4];
+            if (controller_->bindings[bi].kind == AnimationBinding::Kind::Rotation) {
+                if (total < 1.0f) AddRotation(acc, pose, 1.0f - total);
+                NormalizeRotation(acc);
+                if (layerWeight < 1.0f) {
+                    float mixed[4] = {0, 0, 0, 0};
+                    AddRotation(mixed, pose, 1.0f);
+                    for (int k = 0; k < 4; ++k) mixed[k] *= 1.0f - layerWeight;
+                    AddRotation(mixed, acc, layerWeight);
+                    NormalizeRotation(mixed);
+                    std::copy_n(mixed, 4, pose);
+                } else {
+                    std::copy_n(acc, 4, pose);
+                }
+            } else {
+                for (int k = 0; k < 4; ++k) {
+                    const float layerValue = acc[k] + (1.0f - total) * pose[k];
+                    pose[k] += (layerValue - pose[k]) * layerWeight;
+                }
+            }
+            any = true;
+        }
+    }
+    if (!any) return;
+    for (size_t i = 0; i < n; ++i) {
+        if (!touched_[i]) continue;
+        const int size = controller_->bindings[i].size;
+        if (std::equal(&pose_[i * 4], &pose_[i * 4] + size, &read_[i * 4])) continue;
+        if (!Alive()) return;
+        WriteBinding(i, &pose_[i * 4]);
     }
 }
 

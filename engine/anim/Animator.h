@@ -118,7 +118,16 @@ public:
     Vector3 GetIKPosition(AvatarIKGoal goal) const;
     float GetIKPositionWeight(AvatarIKGoal goal) const;
 
-    // Advances every layer by deltaTime (before the animator's speed).
+    // Layer weights (the first layer always weighs 1); start at the asset's "weight".
+    void SetLayerWeight(int layer, float weight);
+    float GetLayerWeight(int layer) const;
+
+    // Finds the clips' objects again and takes their current values as the rest pose. Done
+    // by itself at the first sampling after a controller is assigned.
+    void Rebind();
+
+    // Advances every layer by deltaTime (before the animator's speed), then writes the pose
+    // of the layers' clips to the bound objects.
     void Evaluate(float deltaTime);
 
     // Evaluates every enabled animator of the given modes, in creation order.
@@ -165,6 +174,19 @@ private:
     void Consume(const AnimatorTransition& t);
     void DropBehaviours();
     void ResetParameters();
+    struct BindingRun {
+        Ref<Component> component;  // Transform or the registered property's component
+        Ref<GameObject> object;
+        float rest[4] = {0, 0, 0, 0};
+        float restEuler[3] = {0, 0, 0};
+        bool resolved = false;
+        bool warned = false;
+    };
+    bool Resolve(size_t binding);
+    bool ReadBinding(size_t binding, float* out);
+    void WriteBinding(size_t binding, const float* value);
+    void SampleState(int layer, int state, double time, float weight);
+    void ApplyPose();
     bool Alive() const;
 
     std::shared_ptr<const AnimatorController> controller_;
@@ -180,6 +202,12 @@ private:
     int evaluating_ = 0;
     std::shared_ptr<const AnimatorController> pendingController_;
     bool hasPendingController_ = false;
+    std::vector<float> layerWeights_;
+    std::vector<BindingRun> bindings_;
+    bool bound_ = false;
+    // Scratch of four floats per binding, kept between frames to avoid allocations.
+    std::vector<float> pose_, read_, acc_, sample_;
+    std::vector<char> touched_;
     Vector3 ikPosition_[4] = {};
     float ikWeight_[4] = {};
 };

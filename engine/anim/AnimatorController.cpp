@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/JsonParse.h"
 
 namespace engine {
 
@@ -83,31 +84,6 @@ std::vector<BehaviourData> ParseBehaviours(const nlohmann::json& j, const std::s
     return out;
 }
 
-std::vector<AnimationEventData> ParseEvents(const nlohmann::json& j, const std::string& where) {
-    std::vector<AnimationEventData> out;
-    for (const auto& e : Arr(j, "events", where)) {
-        if (!e.is_object()) Fail(where + ": an event is not an object");
-        AnimationEventData d;
-        d.functionName = Str(e, "function", "", where);
-        if (d.functionName.empty()) Fail(where + ": an event without a \"function\"");
-        d.time = Num(e, "time", 0.0f, where);
-        if (e.contains("int")) {
-            if (!e["int"].is_number_integer()) Fail(where + ": event \"int\" is not an integer");
-            d.arg = AnimationEventData::Arg::Int;
-            d.intParameter = e["int"].get<int>();
-        } else if (e.contains("float")) {
-            d.arg = AnimationEventData::Arg::Float;
-            d.floatParameter = Num(e, "float", 0.0f, where);
-        } else if (e.contains("string")) {
-            d.arg = AnimationEventData::Arg::String;
-            d.stringParameter = Str(e, "string", "", where);
-        }
-        out.push_back(std::move(d));
-    }
-    std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    return out;
-}
-
 // Transitions keep their JSON until every state and machine name of the layer is known.
 struct PendingTransition {
     nlohmann::json j;
@@ -120,7 +96,9 @@ struct PendingTransition {
 
 class LayerBuilder {
 public:
-    explicit LayerBuilder(AnimatorControllerLayer& layer) : layer_(layer) {}
+    LayerBuilder(AnimatorControllerLayer& layer, const AnimatorController& ctrl,
+                 const AnimatorController::ClipResolver& resolver)
+        : layer_(layer), ctrl_(ctrl), resolver_(resolver) {}
 
     void Build(const nlohmann::json& machineJson) {
         BuildMachine(machineJson, -1, layer_.name);
@@ -136,6 +114,24 @@ public:
     }
 
 private:
+    std::shared_ptr<const AnimationClip> ResolveClip(const nlohmann::json& c,
+                                                     const std::string& where) {
+        std::string error;
+        if (c.is_object()) {
+            auto clip = AnimationClip::FromJson(c, &error);
+            if (!clip) Fail(where + ": " + error);
+            return clip;
+        }
+        if (!c.is_string()) Fail(where + ": \"clip\" is neither a clip nor a name");
+        const std::string name = c.get<std::string>();
+        if (auto it = ctrl_.clips.find(name); it != ctrl_.clips.end()) return it->second;
+        if (resolver_) {
+            if (auto clip = resolver_(name, &error)) return clip;
+            Fail(where + ": clip \"" + name + "\" " + (error.empty() ? "not found" : error));
+        }
+        Fail(where + ": clip \"" + name + "\" does not exist");
+    }
+
     void BuildMachine(const nlohmann::json& j, int parent, const std::string& name) {
         if (!j.is_object()) Fail("layer \"" + layer_.name + "\": a state machine is not an object");
         int index = static_cast<int>(layer_.machines.size());
@@ -169,7 +165,20 @@ private:
             s.playedFromCode = Flag(sj, "playedFromCode", false, sw);
             s.machine = index;
             s.behaviours = ParseBehaviours(sj, sw);
-            s.events = ParseEvents(sj, sw);
+            s.events = ParseAnimationEvents(Arr(sj, "events", sw), sw);
+            if (sj.contains("clip")) {
+                s.clip = ResolveClip(sj["clip"], sw);
+                if (!sj.contains("length")) s.length = s.clip->length;
+                if (!sj.contains("loop")) s.loop = s.clip->loop;
+                // Clip events are timed in seconds of the clip.
+                const float len = std::max(s.clip->length, 1e-4f);
+                for (auto e : s.clip->events) {
+                    e.time /= len;
+                    s.events.push_back(std::move(e));
+                }
+                std::stable_sort(s.events.begin(), s.events.end(),
+                                 [](auto& x, auto& y) { return x.time < y.time; });
+            }
             int si = static_cast<int>(layer_.states.size());
             layer_.states.push_back(std::move(s));
             Defer(Arr(sj, "transitions", sw), PendingTransition::Owner::State, si, index,
@@ -313,9 +322,80 @@ private:
     }
 
     AnimatorControllerLayer& layer_;
+    const AnimatorController& ctrl_;
+    const AnimatorController::ClipResolver& resolver_;
     std::vector<PendingTransition> pending_;
     std::vector<std::pair<int, std::string>> entries_;
 };
+
+bool InMask(const std::vector<std::string>& mask, const std::string& path) {
+    if (mask.empty()) return true;
+    for (const auto& m : mask)
+        if (m.empty() || path == m ||
+            (path.size() > m.size() && path.compare(0, m.size(), m) == 0 && path[m.size()] == '/'))
+            return true;
+    return false;
+}
+
+AnimationBinding BindingOf(const ClipTrack& t) {
+    AnimationBinding b;
+    b.path = t.path;
+    switch (t.property) {
+        case ClipProperty::LocalPosition:
+            b.kind = AnimationBinding::Kind::Position;
+            break;
+        case ClipProperty::LocalRotation:
+        case ClipProperty::LocalEulerAngles:
+            b.kind = AnimationBinding::Kind::Rotation;
+            break;
+        case ClipProperty::LocalScale:
+            b.kind = AnimationBinding::Kind::Scale;
+            break;
+        case ClipProperty::Active:
+            b.kind = AnimationBinding::Kind::Active;
+            break;
+        case ClipProperty::Registered:
+            b.kind = AnimationBinding::Kind::Registered;
+            b.property = t.registered;
+            break;
+    }
+    b.size = b.kind == AnimationBinding::Kind::Rotation ? 4 : t.size;
+    return b;
+}
+
+// Gives every clip track of every state its controller binding, and each layer its list.
+void CompileBindings(AnimatorController& ctrl) {
+    for (auto& layer : ctrl.layers) {
+        for (auto& s : layer.states) {
+            if (!s.clip) continue;
+            s.trackBindings.clear();
+            for (const auto& track : s.clip->tracks) {
+                if (!InMask(layer.mask, track.path)) {
+                    s.trackBindings.push_back(-1);
+                    continue;
+                }
+                const AnimationBinding key = BindingOf(track);
+                int index = -1;
+                for (size_t i = 0; i < ctrl.bindings.size(); ++i) {
+                    const auto& b = ctrl.bindings[i];
+                    if (b.path == key.path && b.kind == key.kind && b.property == key.property) {
+                        index = static_cast<int>(i);
+                        break;
+                    }
+                }
+                if (index < 0) {
+                    index = static_cast<int>(ctrl.bindings.size());
+                    ctrl.bindings.push_back(key);
+                }
+                s.trackBindings.push_back(index);
+                if (std::find(layer.bindings.begin(), layer.bindings.end(), index) ==
+                    layer.bindings.end())
+                    layer.bindings.push_back(index);
+            }
+        }
+        std::sort(layer.bindings.begin(), layer.bindings.end());
+    }
+}
 
 }  // namespace
 
@@ -359,7 +439,8 @@ const char* ToString(AnimatorConditionMode m) {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,
-                                                                 std::string* error) {
+                                                                 std::string* error,
+                                                                 const ClipResolver& resolver) {
     auto ctrl = std::make_shared<AnimatorController>();
     try {
         if (!j.is_object()) Fail("the document is not an object");
@@ -393,6 +474,16 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             }
             ctrl->parameters.push_back(std::move(p));
         }
+        if (j.contains("clips")) {
+            if (!j["clips"].is_object()) Fail("\"clips\" is not an object of named clips");
+            for (const auto& [clipName, cj] : j["clips"].items()) {
+                std::string clipError;
+                auto clip = AnimationClip::FromJson(cj, &clipError);
+                if (!clip) Fail("clip \"" + clipName + "\": " + clipError);
+                if (clip->name.empty()) clip->name = clipName;
+                ctrl->clips[clipName] = std::move(clip);
+            }
+        }
         const auto& layers = Arr(j, "layers", "controller");
         if (layers.empty()) Fail("no layers");
         for (const auto& lj : layers) {
@@ -400,15 +491,26 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             ctrl->layers.emplace_back();
             auto& layer = ctrl->layers.back();
             layer.name = Str(lj, "name", "Base Layer", "layer");
-            layer.ikPass = Flag(lj, "ikPass", false, "layer \"" + layer.name + "\"");
+            const std::string lw = "layer \"" + layer.name + "\"";
+            layer.ikPass = Flag(lj, "ikPass", false, lw);
+            layer.defaultWeight = ctrl->layers.size() == 1 ? 1.0f : Num(lj, "weight", 1.0f, lw);
+            if (!(layer.defaultWeight >= 0.0f && layer.defaultWeight <= 1.0f))
+                Fail(lw + ": \"weight\" is not between 0 and 1");
+            if (Str(lj, "blending", "Override", lw) != "Override")
+                Fail(lw + ": unknown \"blending\" (only \"Override\" is supported)");
+            for (const auto& m : Arr(lj, "mask", lw)) {
+                if (!m.is_string()) Fail(lw + ": a \"mask\" entry is not a path");
+                layer.mask.push_back(m.get<std::string>());
+            }
             if (!lj.contains("stateMachine"))
                 Fail("layer \"" + layer.name + "\": no \"stateMachine\"");
-            LayerBuilder(layer).Build(lj["stateMachine"]);
+            LayerBuilder(layer, *ctrl, resolver).Build(lj["stateMachine"]);
         }
+        CompileBindings(*ctrl);
     } catch (const ParseError& e) {
         if (error) *error = e.what();
         return nullptr;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         if (error) *error = e.what();
         return nullptr;
     }
@@ -423,7 +525,7 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::stri
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto j = ParseJson(ss.str());
     if (j.is_discarded()) {
         Debug::LogError("State machine \"" + path + "\" is not valid JSON");
         return nullptr;

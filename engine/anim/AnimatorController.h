@@ -1,9 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include "engine/anim/AnimationClip.h"
 
 namespace engine {
 
@@ -37,18 +41,6 @@ struct AnimatorCondition {
     std::string parameter;
     int parameterHash = 0;
     float threshold = 0.0f;
-};
-
-// One timed call of a clip: the method named `functionName` on the components of the
-// animator's object, at a normalised time of the state.
-struct AnimationEventData {
-    enum class Arg { None, Int, Float, String };
-    float time = 0.0f;
-    std::string functionName;
-    Arg arg = Arg::None;
-    int intParameter = 0;
-    float floatParameter = 0.0f;
-    std::string stringParameter;
 };
 
 // A state behaviour as stored: class name and the field values given to its ReadFields.
@@ -90,6 +82,18 @@ struct AnimatorState {
     std::vector<BehaviourData> behaviours;
     std::vector<AnimationEventData> events;  // sorted by time
     std::vector<AnimatorTransition> transitions;
+    std::shared_ptr<const AnimationClip> clip;  // null: the state moves nothing
+    // Controller binding of each clip track; -1 where the layer's mask leaves it out.
+    std::vector<int> trackBindings;
+};
+
+// One animated property of one object, shared by every clip of the controller that drives it.
+struct AnimationBinding {
+    enum class Kind : int { Position = 0, Rotation = 1, Scale = 2, Active = 3, Registered = 4 };
+    std::string path;
+    Kind kind = Kind::Position;
+    const AnimatedProperty* property = nullptr;  // Registered only
+    int size = 3;
 };
 
 struct AnimatorStateMachine {
@@ -112,17 +116,27 @@ struct AnimatorControllerLayer {
     std::vector<AnimatorStateMachine> machines;  // [0] is the layer's root machine
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;
+    float defaultWeight = 1.0f;     // the first layer always weighs 1
+    std::vector<std::string> mask;  // child paths the layer may write; empty: all
+    std::vector<int> bindings;      // controller bindings the layer's clips drive, ascending
 };
 
 // A state-machine asset. The JSON form:
 // {"type": "AnimatorController", "name": "...",
 //  "parameters": [{"name": "IsCompleted", "type": "Trigger"|"Bool"|"Int"|"Float", "default": v}],
-//  "layers": [{"name": "Base Layer", "ikPass": false, "stateMachine": Machine}]}
+//  "clips": {"Name": Clip},
+//  "layers": [{"name": "Base Layer", "ikPass": false, "weight": 1, "blending": "Override",
+//              "mask": ["Child/Path"], "stateMachine": Machine}]}
+// Clip: {"name", "length", "loop", "events": [{"time": seconds, ...}], "curves": [{"path":
+//  "Child/Path", "property": "localPosition" | "localRotation" | "localEulerAngles" |
+//  "localScale" | "active" | "Component.property" (registered), optionally + ".x".."w",
+//  "interpolation": "Constant"|"Linear"|"Cubic", "keys": [{"t", "v", "in", "out"} | [t, v]]}]}.
+// A state with a clip takes the clip's length and loop unless it gives its own.
 // Machine: {"entry": "StateOrMachineName", "states": [State], "stateMachines": [Machine + "name"],
 //  "anyStateTransitions": [Transition], "behaviours": [Behaviour], "transitions": [Transition]}
 //  ("transitions" of a nested machine are its exit transitions).
-// State: {"name", "tag", "length", "speed", "loop", "playedFromCode", "behaviours": [{"type":
-// "Class", ...fields}],
+// State: {"name", "tag", "length", "speed", "loop", "playedFromCode", "clip": Clip | "Name",
+//  "behaviours": [{"type": "Class", ...fields}],
 //  "events": [{"time": 0.5, "function": "Name", "int"|"float"|"string": v}],
 //  "transitions": [Transition]}
 // Transition: {"to": "Name" | "Sub.Name" | "Layer.Sub.Name", or "exit": true, "name",
@@ -136,10 +150,18 @@ public:
     std::string name;
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips;  // the asset's "clips"
+    std::vector<AnimationBinding> bindings;
 
-    // Null with a message in *error when the document is malformed.
+    // Finds a clip file named by a state ("Clips/X"); null with a message when there is none.
+    using ClipResolver = std::function<std::shared_ptr<const AnimationClip>(const std::string& path,
+                                                                            std::string* error)>;
+
+    // Null with a message in *error when the document is malformed. Clip names that are not in
+    // the asset's "clips" go to `resolver` (without one they are errors).
     static std::shared_ptr<AnimatorController> FromJson(const nlohmann::json& j,
-                                                        std::string* error = nullptr);
+                                                        std::string* error = nullptr,
+                                                        const ClipResolver& resolver = {});
     // Reads a file; logs and answers null when it is missing or malformed.
     static std::shared_ptr<AnimatorController> LoadFile(const std::string& path);
 

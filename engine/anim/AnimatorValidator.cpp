@@ -2,8 +2,11 @@
 
 #include <deque>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/anim/StateMachineBehaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -156,6 +159,32 @@ std::vector<std::string> AnimatorValidator::ValidateJson(const nlohmann::json& d
     auto c = AnimatorController::FromJson(document, &error);
     if (!c) return {error};
     return Validate(*c);
+}
+
+std::vector<std::string> AnimatorValidator::ValidateBindings(const AnimatorController& controller,
+                                                             const GameObject& root) {
+    std::vector<std::string> out;
+    for (const auto& b : controller.bindings) {
+        Transform* t = b.path.empty() ? root.transform() : root.transform()->Find(b.path);
+        if (!t) {
+            out.push_back("clip path \"" + b.path + "\" does not exist under '" + root.name + "'");
+            continue;
+        }
+        if (b.kind == AnimationBinding::Kind::Registered && !b.property->find(*t->gameObject()))
+            out.push_back("clip path \"" + b.path + "\": '" + t->gameObject()->name +
+                          "' has nothing that carries \"" + b.property->name + "\"");
+    }
+    return out;
+}
+
+std::vector<std::string> AnimatorValidator::ValidateJson(const nlohmann::json& document,
+                                                         const GameObject& root) {
+    std::string error;
+    auto c = AnimatorController::FromJson(document, &error);
+    if (!c) return {error};
+    auto out = Validate(*c);
+    for (auto& line : ValidateBindings(*c, root)) out.push_back(std::move(line));
+    return out;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace fs = std::filesystem;
@@ -268,9 +269,10 @@ std::shared_ptr<DataAsset> LoadDataFile(const AssetFile& file, AssetStatus* stat
         Debug::LogError("Data asset '" + file.path + "' could not be read");
         return set(AssetStatus::Invalid);
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    std::string why;
+    auto j = ParseJson(*text, &why);
     if (j.is_discarded()) {
-        Debug::LogError("Data asset '" + file.path + "' is not valid JSON");
+        Debug::LogError("Data asset '" + file.path + "' is not valid JSON: " + why);
         return set(AssetStatus::Invalid);
     }
     if (!j.is_object() || !j.contains("_type") || !j["_type"].is_string()) {
@@ -334,7 +336,7 @@ std::shared_ptr<void> LoadSheetFile(const AssetFile& f) {
     }
     AssetFile jf{f.name, frames.string(), f.bundle};
     auto text = jf.ReadText();
-    auto j = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+    auto j = ParseJson(text ? *text : std::string());
     if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_array()) {
         Debug::LogError("Sprite sheet frames '" + jf.path +
                         "' are not valid: expected {\"sprites\": [...]}");
@@ -388,9 +390,10 @@ State& S() {
             [](const AssetFile& f) -> std::shared_ptr<void> {
                 auto text = f.ReadText();
                 if (!text) return nullptr;
-                auto j = nlohmann::json::parse(*text, nullptr, false);
+                std::string why;
+                auto j = ParseJson(*text, &why);
                 if (j.is_discarded()) {
-                    Debug::LogError("'" + f.path + "' is not valid JSON");
+                    Debug::LogError("'" + f.path + "' is not valid JSON: " + why);
                     return nullptr;
                 }
                 return std::make_shared<JsonAsset>(JsonAsset{f.name, std::move(j)});
@@ -399,9 +402,10 @@ State& S() {
             [](const AssetFile& f) -> std::shared_ptr<void> {
                 auto text = f.ReadText();
                 if (!text) return nullptr;
-                auto j = nlohmann::json::parse(*text, nullptr, false);
+                std::string why = "not an object";
+                auto j = ParseJson(*text, &why);
                 if (j.is_discarded() || !j.is_object()) {
-                    Debug::LogError("Template '" + f.path + "' is not a JSON object");
+                    Debug::LogError("Template '" + f.path + "' is not a JSON object: " + why);
                     return nullptr;
                 }
                 return std::make_shared<ObjectTemplate>(ObjectTemplate{f.name, std::move(j)});

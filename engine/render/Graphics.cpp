@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/assets/Assets.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
@@ -106,6 +107,21 @@ void RegisterRenderClasses() {
                                         t->name = f.name;
                                         return t;
                                     });
+    AnimatedProperty tint;
+    tint.name = "Renderer.color";
+    tint.size = 4;
+    tint.find = [](GameObject& go) -> Component* { return go.GetComponent<RendererComponent>(); };
+    tint.get = [](const Component& c, float* v) {
+        const Material* m = static_cast<const RendererComponent&>(c).sharedMaterial();
+        const Color k = m ? m->color : Color::white();
+        v[0] = k.r, v[1] = k.g, v[2] = k.b, v[3] = k.a;
+    };
+    tint.set = [](Component& c, const float* v) {
+        // The renderer's own material, so shared users keep their colour.
+        if (Material* m = static_cast<RendererComponent&>(c).material())
+            m->color = Color(v[0], v[1], v[2], v[3]);
+    };
+    AnimatedProperties::Register(std::move(tint));
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Light>("Light");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -246,7 +247,80 @@ void InstallUIHooks() {
     UISystem::Install();
 }
 
+namespace {
+
+template <class T>
+Component* FindOn(GameObject& go) {
+    return go.GetComponent<T>();
+}
+
+void Vec2Property(const char* name, Vector2 (RectTransform::*get)() const,
+                  void (RectTransform::*set)(Vector2)) {
+    AnimatedProperty p;
+    p.name = name;
+    p.size = 2;
+    p.find = [](GameObject& go) -> Component* { return RectTransform::Of(go.transform()); };
+    p.get = [get](const Component& c, float* v) {
+        const Vector2 x = (static_cast<const RectTransform&>(c).*get)();
+        v[0] = x.x, v[1] = x.y;
+    };
+    p.set = [set](Component& c, const float* v) {
+        (static_cast<RectTransform&>(c).*set)(Vector2(v[0], v[1]));
+    };
+    AnimatedProperties::Register(std::move(p));
+}
+
+// UI properties that clips can animate.
+void RegisterAnimatedUIProperties() {
+    Vec2Property("RectTransform.anchoredPosition", &RectTransform::anchoredPosition,
+                 &RectTransform::SetAnchoredPosition);
+    Vec2Property("RectTransform.sizeDelta", &RectTransform::sizeDelta,
+                 &RectTransform::SetSizeDelta);
+    Vec2Property("RectTransform.anchorMin", &RectTransform::anchorMin,
+                 &RectTransform::SetAnchorMin);
+    Vec2Property("RectTransform.anchorMax", &RectTransform::anchorMax,
+                 &RectTransform::SetAnchorMax);
+
+    AnimatedProperty alpha;
+    alpha.name = "CanvasGroup.alpha";
+    alpha.size = 1;
+    alpha.find = FindOn<CanvasGroup>;
+    alpha.get = [](const Component& c, float* v) {
+        v[0] = static_cast<const CanvasGroup&>(c).alpha;
+    };
+    alpha.set = [](Component& c, const float* v) {
+        static_cast<CanvasGroup&>(c).alpha = Mathf::Clamp01(v[0]);
+    };
+    AnimatedProperties::Register(std::move(alpha));
+
+    AnimatedProperty color;
+    color.name = "Graphic.color";
+    color.size = 4;
+    color.find = FindOn<Graphic>;
+    color.get = [](const Component& c, float* v) {
+        const Color k = static_cast<const Graphic&>(c).color();
+        v[0] = k.r, v[1] = k.g, v[2] = k.b, v[3] = k.a;
+    };
+    color.set = [](Component& c, const float* v) {
+        static_cast<Graphic&>(c).SetColor(Color(v[0], v[1], v[2], v[3]));
+    };
+    AnimatedProperties::Register(std::move(color));
+
+    AnimatedProperty fill;
+    fill.name = "Image.fillAmount";
+    fill.size = 1;
+    fill.find = FindOn<Image>;
+    fill.get = [](const Component& c, float* v) {
+        v[0] = static_cast<const Image&>(c).fillAmount();
+    };
+    fill.set = [](Component& c, const float* v) { static_cast<Image&>(c).SetFillAmount(v[0]); };
+    AnimatedProperties::Register(std::move(fill));
+}
+
+}  // namespace
+
 void RegisterUIClasses() {
+    RegisterAnimatedUIProperties();
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
     ComponentRegistry::Register<CanvasScaler>("CanvasScaler");

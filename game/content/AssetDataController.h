@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/content/IDataContainer.h"
-#include "game/core/AssetInfoEvents.h"
+#include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/StoreData.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/core/IController.h"
 
 namespace cricket {

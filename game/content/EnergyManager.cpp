@@ -10,7 +10,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket {
 

@@ -13,7 +13,7 @@
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
 #include "game/core/TypeName.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket {
 

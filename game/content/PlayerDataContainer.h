@@ -8,7 +8,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/PlayerData.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

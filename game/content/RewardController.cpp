@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
-#include "game/core/AssetInfoEvents.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/core/ControllerRegistry.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
 
 namespace cricket {

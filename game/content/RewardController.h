@@ -9,9 +9,9 @@
 
 #include "game/content/RewardInfo.h"
 #include "game/core/IController.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/content/StoreManager.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/core/IController.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket {
 

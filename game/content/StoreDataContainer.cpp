@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "game/content/ContentReader.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -5,7 +5,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/StoreData.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

@@ -5,8 +5,8 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/log/Debug.h"
 #include "game/content/RewardInfo.h"
-#include "game/core/AssetInfoEvents.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 

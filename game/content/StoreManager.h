@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/content/StoreData.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace engine {
 struct SpriteData;

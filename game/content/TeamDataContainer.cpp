@@ -9,8 +9,8 @@
 #include "game/content/PlayerData.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/core/EventUtils.h"
-#include "game/core/SaveManagerBaseEvent.h"
 #include "game/core/Utils.h"
+#include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {
 

@@ -10,7 +10,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/TeamData.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

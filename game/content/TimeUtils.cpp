@@ -9,9 +9,9 @@
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/core/Utils.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket {
 

@@ -3,7 +3,7 @@
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
 #include "game/core/ControllerRegistry.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -7,7 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/content/StoreData.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"

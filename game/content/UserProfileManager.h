@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/EnumValue.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/EnumValue.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -3,7 +3,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConsts.h"
 #include "game/core/SaveManager.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/GameConsts.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

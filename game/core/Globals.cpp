@@ -2,9 +2,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/JsonFields.h"
+#include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/math/Math.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/GameConsts.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

@@ -3,7 +3,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventManager.h"
@@ -11,8 +10,9 @@
 #include "game/core/GameConsts.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneHandler.h"
-#include "game/core/SettingsEvent.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/core/IController.h"
-#include "game/core/SaveManagerBaseEvent.h"
+#include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {
 

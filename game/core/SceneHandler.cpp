@@ -5,14 +5,14 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameConsts.h"
 #include "game/core/LevelLoadManager.h"
-#include "game/core/SettingsEvent.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

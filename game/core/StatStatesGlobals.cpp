@@ -1,9 +1,9 @@
 #include "game/core/StatStatesGlobals.h"
 
 #include "engine/log/Debug.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/JsonFields.h"
+#include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
 namespace {

@@ -4,7 +4,7 @@
 // shows the screens the last ball calls for, one after the other.
 #include <memory>
 
-#include "game/core/events/UIEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/match/GameState.h"
 
 namespace cricket {

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "game/core/EventUtils.h"
 #include "game/core/IGameMode.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket {
 

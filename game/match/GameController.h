@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "game/core/IController.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace cricket {
 

@@ -4,7 +4,7 @@
 #include "engine/log/Debug.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 #include "game/match/InGameManager.h"
 
 namespace cricket {

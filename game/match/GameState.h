@@ -7,8 +7,8 @@
 
 #include "engine/anim/StateMachineBehaviour.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace cricket {
 

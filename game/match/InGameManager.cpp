@@ -4,10 +4,10 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/GameState.h"
 

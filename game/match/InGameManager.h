@@ -8,9 +8,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/match/InGameSettings.h"
 
 namespace cricket {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "game/core/GameConsts.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "game/content/PlayerData.h"
-#include "game/core/DataQueryEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/DataQueryEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/match/BallData.h"
 
 namespace cricket {

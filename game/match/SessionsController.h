@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "game/core/IController.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/UIEvents.h"
 #include "game/match/MatchRecords.h"
 
 namespace cricket {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "platform/purchases/Purchases.h"
 

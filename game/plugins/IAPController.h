@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket::PluginManager::IAP {
 

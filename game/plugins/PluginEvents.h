@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/core/EventManager.h"
-#include "game/core/events/ProfileEvents.h"  // the purchase plug-in's events
+#include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
 namespace cricket {
 

@@ -1,5 +1,6 @@
 #include "game/simulation/CricketBall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/Debug.h"
@@ -64,6 +65,7 @@ CricketBall::CricketBall(const CricketBall& o) : Component(o) {
     stumpFriction = o.stumpFriction;
     playerFriction = o.playerFriction;
     boundaryRopeFriction = o.boundaryRopeFriction;
+    minKMPHMagnitude = o.minKMPHMagnitude;
     maxKMPHMagnitude = o.maxKMPHMagnitude;
     isInFlight = o.isInFlight;
     isRolling = o.isRolling;
@@ -101,6 +103,7 @@ void CricketBall::ReadFields(const nlohmann::json& f) {
         num("stumpFriction", stumpFriction);
         num("playerFriction", playerFriction);
         num("boundaryRopeFriction", boundaryRopeFriction);
+        num("minKMPHMagnitude", minKMPHMagnitude);
         num("maxKMPHMagnitude", maxKMPHMagnitude);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("CricketBall : bad field value: ") + e.what());
@@ -161,6 +164,12 @@ void CricketBall::SetBoundaryParamaters(const Vector3& center, float outerRadius
 // ---- launches ----
 
 bool CricketBall::CheckFlightTime(float time, const char* what) const {
+    if (!(ballTimeScale > 0) || !std::isfinite(ballTimeScale)) {
+        engine::Debug::LogError(
+            std::string("CricketBall : ") + what +
+            " refused, ball time scale must be positive: " + std::to_string(ballTimeScale));
+        return false;
+    }
     if (time > 0 && std::isfinite(time)) return true;
     engine::Debug::LogError(std::string("CricketBall : ") + what +
                             " refused, flight time must be positive: " + std::to_string(time));
@@ -178,7 +187,9 @@ void CricketBall::StartBowling(const Vector3& intialPosition, const Vector3& tar
     ResetParent();
     transform()->SetPosition(intialPosition);
     transform()->SetRotation(engine::Quat::identity);
-    const Vector3 aim = target ? target->position() : targetPosition;
+    // The ball's centre touches the ground at contact height, so that is where it aims.
+    Vector3 aim = target ? target->position() : targetPosition;
+    aim.y = groundCenter.y;
     const Vector3 v = calculateBestThrowSpeed(intialPosition, aim, bowlingDuration);
     rotationAxis = FindRotationAxis(v);
     Launch(BallState::Bowling, v);
@@ -306,9 +317,27 @@ Vector3 CricketBall::GetReflectedVelocityVector(const Vector3& v, float vf, floa
     return r;
 }
 
-Vector3 CricketBall::ApplySpin(const Vector3& v, float dt) const {
-    const Vector3 u = v + swingDirection;
+// A ball that starts rolling at its first bounce takes the swing but no kick, and stays flat.
+Vector3 CricketBall::ApplySpin(const Vector3& v, float dt, bool rolling) const {
+    Vector3 u = v + swingDirection;
+    if (rolling) {
+        u.y = 0;
+        return u;
+    }
     return u + spinOffsetVector * Vec3::Magnitude(u) * dt;
+}
+
+// Solves y(t) = ground for the first t of the step (gravity along y only), so the bounce
+// happens where the ball meets the ground, not where the whole step would have taken it.
+Vector3 CricketBall::GroundContactPoint(const Vector3& p, const Vector3& v, float dtBall,
+                                        const Vector3& end) const {
+    const float c = p.y - groundCenter.y;
+    if (!(c > 0)) return end;
+    const float disc = v.y * v.y - 2.0f * gravity.y * c;
+    const float denom = std::sqrt(std::max(disc, 0.0f)) - v.y;
+    if (!(denom > 0)) return end;
+    const float t = std::min(2.0f * c / denom, dtBall);
+    return p + v * t + 0.5f * gravity * t * t;
 }
 
 void CricketBall::Step(FlightState& s, BallState state, float dt) const {
@@ -317,14 +346,17 @@ void CricketBall::Step(FlightState& s, BallState state, float dt) const {
     Vector3 v = s.velocity;
     if (p.y < groundCenter.y) {
         if (!s.isRolling) {
+            p = GroundContactPoint(s.position, s.velocity, dtBall, p);
             float f = verticalFriction;
             if (s.isInFlight && state == BallState::Bowling && p.z < shortPitchZMax)
                 f = shortPitchVerticalFriction;
             v = GetReflectedVelocityVector(v, f, dt, s.isRolling);
         }
-        if (s.isInFlight && state == BallState::Bowling) v = ApplySpin(v, dt);
+        if (s.isInFlight && state == BallState::Bowling) v = ApplySpin(v, dt, s.isRolling);
         s.isInFlight = false;
         p.y = groundCenter.y;
+    } else if (s.isRolling) {
+        p.y = groundCenter.y;  // a rolling ball stays on the ground
     }
     s.position = p;
     s.velocity = ApplyDrag(v, s.isRolling, dt);
@@ -383,10 +415,19 @@ void CricketBall::PredictProjectile(const Vector3& position, const Vector3& velo
 
 // ---- display ----
 
+// The real speed over the ground (the bowling speed of the delivery), spread from the slowest
+// to the fastest delivery over 75 to 155.
+float CricketBall::KmphOf(const Vector3& velocity) const {
+    const float speed = Vec3::Magnitude(Vector3(velocity.x, 0, velocity.z)) * ballTimeScale;
+    const float span = maxKMPHMagnitude - minKMPHMagnitude;
+    const float f =
+        span > 0 ? (speed - minKMPHMagnitude) / span : (speed >= maxKMPHMagnitude ? 1.0f : 0.0f);
+    return engine::Mathf::Clamp01(f) * 80.0f + 75.0f;
+}
+
 void CricketBall::ConvertToKMPH() {
     if (!bowlingVelocityEvent) return;
-    bowlingVelocityEvent->kmph =
-        engine::Mathf::Clamp01(Vec3::Magnitude(currentVelocity) / maxKMPHMagnitude) * 80.0f + 75.0f;
+    bowlingVelocityEvent->kmph = KmphOf(currentVelocity);
     Invoke("RaiseKmphEvent", 0.5f, [this] { RaiseKmphEvent(); });
 }
 
@@ -410,7 +451,7 @@ Vector3 CricketBall::AimAtTarget(const Vector3& pos, const Vector3& aim, float a
 // ---- services ----
 
 void CricketBall::CreatePredictionEvent() {
-    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEventOf<CricketBall>>(
+    ballPredictionEvent = std::make_shared<GameEvents::BallPredictionDoneEvent>(
         ballState, BallLengthType::GoodLength, &predictedPath, maxPathIndex, 0.0f);
 }
 

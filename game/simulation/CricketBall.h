@@ -12,20 +12,22 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace cricket {
 
+// One slot of the predicted path; the buffer's slots are made once and overwritten.
+class BallPredictionPoint {
+public:
+    engine::Vector3 position{0, 0, 0};
+    float time = 0;         // real seconds from the launch
+    bool isFlight = false;  // not yet touched the ground at this point
+};
+
 class CricketBall : public engine::Component {
 public:
-    // One slot of the predicted path; the buffer's slots are made once and overwritten.
-    class PredictionPoint {
-    public:
-        engine::Vector3 position{0, 0, 0};
-        float time = 0;         // real seconds from the launch
-        bool isFlight = false;  // not yet touched the ground at this point
-    };
+    using PredictionPoint = BallPredictionPoint;
 
     static constexpr int kPathLength = 2048;
     // A rolling ball slower than this stops.
@@ -65,8 +67,9 @@ public:
     void SetSwing(float swing) { swingDirection.x = swing; }
     void SetBowlingDuration(float time) { bowlingDuration = time; }
 
-    // Launches. A flight time of zero or less is refused with a log line; the ball stays as
-    // it was. Each launch restarts timeElapsed and predicts the path when that is allowed.
+    // Launches. A flight time or a ball time scale of zero or less is refused with a log
+    // line; the ball stays as it was. Each launch restarts timeElapsed and predicts the path when
+    // that is allowed.
     void StartBowling(const engine::Vector3& intialPosition, const engine::Vector3& targetPosition);
     void OnBatsmanHit(const engine::Vector3& firstBouncePosition, float timeToReachInFirstBounce);
     void FielderThrow(const engine::Vector3& targetPosition, float time);
@@ -90,6 +93,8 @@ public:
     engine::Vector3 FindRotationAxis(const engine::Vector3& velocityDir) const;
     void PredictProjectile(const engine::Vector3& position, const engine::Vector3& velocity);
     void ConvertToKMPH();
+    // Shown km/h (75 to 155) of a launch velocity.
+    float KmphOf(const engine::Vector3& velocity) const;
     void RaiseKmphEvent();
     engine::Vector3 AimAtTarget(const engine::Vector3& pos, const engine::Vector3& target,
                                 float angle);
@@ -108,7 +113,7 @@ public:
     engine::Vector3 rotationAxis{0, 0, 0};
     engine::Vector3 upVector{0, 1, 0};
     engine::Ref<engine::Transform> target;
-    std::shared_ptr<GameEvents::BallPredictionDoneEventOf<CricketBall>> ballPredictionEvent;
+    std::shared_ptr<GameEvents::BallPredictionDoneEvent> ballPredictionEvent;
     engine::Vector3 gravity{0, -9.81f, 0};
     float ballTimeScale = 0.5f;
     // Seconds of ball time per rollingFriction factor while rolling (see ApplyDrag).
@@ -129,7 +134,11 @@ public:
     float stumpFriction = 0.6f;
     float playerFriction = 0.2f;
     float boundaryRopeFriction = 0.6f;
-    float maxKMPHMagnitude = 15;
+    // Real speed over the ground (m/s) shown at the bottom and at the top of the km/h scale:
+    // the slowest and the fastest delivery the bowling controls make (the ball controller sets
+    // them from the tuning; these match its defaults).
+    float minKMPHMagnitude = 5.0f / 1.4f;
+    float maxKMPHMagnitude = 13;
     bool isInFlight = false;
     bool isRolling = false;
     std::shared_ptr<GameEvents::Ball::BowlingVelocityEvent> bowlingVelocityEvent;
@@ -142,7 +151,11 @@ private:
     engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling, float dt) const;
     engine::Vector3 GetReflectedVelocityVector(const engine::Vector3& velocity, float vf, float t,
                                                bool& roll) const;
-    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt) const;
+    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt, bool rolling) const;
+    // Where a step from p with velocity v first meets the ground (the step's end when it
+    // starts at or below it).
+    engine::Vector3 GroundContactPoint(const engine::Vector3& p, const engine::Vector3& v,
+                                       float dtBall, const engine::Vector3& end) const;
     void InitializePredition();
     void Launch(BallState state, const engine::Vector3& velocity);
     bool CheckFlightTime(float time, const char* what) const;

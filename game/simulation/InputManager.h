@@ -8,7 +8,7 @@
 
 #include "engine/math/Math.h"
 #include "game/core/GameConsts.h"
-#include "game/core/events/FieldEvents.h"
+#include "game/events/FieldEvents.h"
 
 namespace cricket {
 

@@ -23,7 +23,7 @@
 #include "game/core/SessionTimeCalculator.h"
 #include "game/core/Utils.h"
 #include "game/core/VersionInfo.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket {
@@ -117,6 +117,9 @@ void SplashScene::Start() {
         } else {
             popup->transform()->SetAsLastSibling();
             PermissionPopUps = popup;
+            engine::Debug::Log(
+                "Splash: waiting for the permission pop-up to be answered (its \"okBtn\" "
+                "button); start-up goes on after that");
             auto* ok = Utils::FindChildGameObject(popup->transform(), "okBtn", true);
             auto* button = ok ? ok->GetComponent<engine::Button>() : nullptr;
             if (!button) {
@@ -156,6 +159,8 @@ void SplashScene::SetServerInfo() {
                 configFileDownloadCallback(ok, c);
             });
     } else {
+        engine::Debug::Log(
+            "Splash: waiting for the network: no saved content configuration to start from");
         canUseUpdateMethod = true;
         SetWarning(true);
     }
@@ -226,6 +231,8 @@ void SplashScene::initialBundlesDownloadCallback(const std::string& key, float p
         for (size_t p; (p = rest.find(marker)) != std::string::npos;) rest.erase(p, marker.size());
         engine::Debug::LogError("Error while DownloadingBundle, keyName: " + key +
                                 ". Error: " + rest);
+        engine::Debug::Log(
+            "Splash: waiting for the network to download the start-up content again");
         canUseUpdateMethod = true;
         SetWarning(true);
         AssetBundleManager::Reset();

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
-#include "game/core/SettingsEvent.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket::shelltest {
 namespace {

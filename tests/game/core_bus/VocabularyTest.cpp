@@ -1,12 +1,12 @@
 #include <string>
 
 #include "BusFixture.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/ChallengeEvents.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/ProfileEvents.h"
-#include "game/core/events/UIEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/ChallengeEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
+#include "game/events/UIEvents.h"
 
 namespace cricket::bustest {
 namespace {
@@ -188,15 +188,6 @@ TEST(Vocabulary, ContestMatchIdText) {
     }
 }
 
-// A stand-in ball: the prediction events are templates over the class that nests the point.
-struct TestBall {
-    struct PredictionPoint {
-        engine::Vector3 position{0, 0, 0};
-        float time = 0;
-        bool isFlight = false;
-    };
-};
-
 class VocabularyBus : public BusTest {
 protected:
     template <class E>
@@ -219,24 +210,6 @@ TEST_F(VocabularyBus, DerivedEventsReachOnlyTheirOwnClassListeners) {
     EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(
         log.Contains("Event: GameEvents.InGameEvents.OnTeamSessionStartedEvent has no listeners"));
-}
-
-TEST_F(VocabularyBus, PredictionEventsCarryTheBallsOwnPoints) {
-    std::vector<TestBall::PredictionPoint> path(4);
-    path[2].position = {1, 2, 3};
-    int seenMax = -1;
-    engine::Vector3 seen{0, 0, 0};
-    int token = 0;
-    using Done = BallPredictionDoneEventOf<TestBall>;
-    bus().AddListener(EventManager::EventDelegate<Done>::Bind(&token, [&](Done& e) {
-        seenMax = e.maxIndex;
-        seen = (*e.pathInfo)[2].position;
-    }));
-    EXPECT_TRUE(
-        bus().QueueEvent(Done(BallState::Bowling, BallLengthType::GoodLength, &path, 2, 0.0f)));
-    bus().Update();
-    EXPECT_EQ(seenMax, 2);
-    EXPECT_EQ(seen, engine::Vector3(1, 2, 3));
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
 #include "game/content/GameContent.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameConsts.h"
 #include "game/core/StatStatesGlobals.h"
+#include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveManager.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket {
 namespace {

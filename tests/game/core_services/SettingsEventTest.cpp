@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/core/DataQueryEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/JsonFields.h"
-#include "game/core/SaveManagerBaseEvent.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/DataQueryEvents.h"
+#include "game/events/SaveManagerBaseEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 namespace {

@@ -5,7 +5,7 @@
 #include "EconomyFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/TimeUtils.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "server/content/ContentServer.h"
 
 namespace cricket::economytest {

@@ -7,7 +7,7 @@
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
 #include "game/content/UserProfileManager.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace cricket::economytest {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/content/CustomTeamManager.h"
 #include "game/content/StoreController.h"
 #include "game/content/StoreManager.h"
-#include "game/core/DataQueryEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket::economytest {

@@ -7,8 +7,8 @@
 
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
-#include "game/core/DataQueryEvents.h"
 #include "game/core/EventManager.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket::flowtest {
 

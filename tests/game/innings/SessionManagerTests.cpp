@@ -1,6 +1,6 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
 #include "InningsFixture.h"
-#include "game/core/SettingsEvent.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket::test {
 namespace {

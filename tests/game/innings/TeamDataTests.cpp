@@ -11,7 +11,7 @@
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
 #include "game/core/EventUtils.h"
-#include "game/core/SaveManagerBaseEvent.h"
+#include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket::test {
 namespace {

@@ -152,7 +152,7 @@ TEST_F(SessionReportTest, ReportsEachActivePeriodOnlyWhenItMay) {
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/StoreDataContainer.h"
 #include "game/content/TeamDataContainer.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace {
 

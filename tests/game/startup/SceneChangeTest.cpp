@@ -18,7 +18,7 @@
 #include "game/core/LevelLoadManager.h"
 #include "game/core/SceneHandler.h"
 #include "game/core/SingleTon.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 
 namespace fs = std::filesystem;
 using namespace cricket;

@@ -25,7 +25,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
 #include "game/core/VersionInfo.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/online/NativeWrapper.h"
 #include "server/content/ContentServer.h"
 #include "tests/support/TestZip.h"
@@ -142,9 +142,12 @@ public:
 };
 
 TEST_F(Startup, FirstLaunchWaitsForThePopUpThenReachesTheMenu) {
+    engine::LogCapture log;
     Launch(true);
     Frames(30);
     ASSERT_NE(engine::UITestDriver::Find("okBtn"), nullptr) << "the permission pop-up is shown";
+    EXPECT_EQ(log.Count("waiting for the permission pop-up"), 1)
+        << "the log says what it waits for";
     EXPECT_EQ(server->RequestCount("/AssetBundleConfig_HighEnd.json") +
                   server->RequestCount("/AssetBundleConfig_LowEnd.json"),
               0);

@@ -1,4 +1,4 @@
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/InMatchEvents.h"
 
 #include <charconv>
 

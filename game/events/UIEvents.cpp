@@ -1,4 +1,4 @@
-#include "game/core/events/UIEvents.h"
+#include "game/events/UIEvents.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "engine/log/Debug.h"
-#include "game/core/TypeName.h"
+#include "game/core/base/TypeName.h"
 
 namespace cricket {
 
