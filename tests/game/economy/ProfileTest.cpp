@@ -55,7 +55,9 @@ TEST_F(Profile, UserDataRecordsFollowTheErrorRules) {
         EXPECT_EQ(m->GetPlayerDataForKey(1), c.energy);
         EXPECT_EQ(m->GetPlayerDataForKey(3), c.fours);
         EXPECT_EQ(log.Count("failed to load player profile data for Key: "), c.errors);
-        if (c.errorFragment) EXPECT_TRUE(log.Contains(c.errorFragment));
+        if (c.errorFragment) {
+            EXPECT_TRUE(log.Contains(c.errorFragment));
+        }
     }
 }
 
