@@ -5,10 +5,10 @@
 #include "engine/log/Debug.h"
 #include "game/content/PlayerData.h"
 #include "game/core/CricketUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/events/SettingsEvent.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

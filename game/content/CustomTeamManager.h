@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/content/StoreData.h"
-#include "game/events/DataQueryEvents.h"
 #include "game/core/IController.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

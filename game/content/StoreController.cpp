@@ -4,9 +4,9 @@
 
 #include "engine/log/Debug.h"
 #include "game/content/PlayerData.h"
-#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/content/StoreManager.h"
-#include "game/events/DataQueryEvents.h"
 #include "game/core/IController.h"
 #include "game/events/ApplicationEvents.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/events/ProfileEvents.h"
 
 namespace cricket {

@@ -5,10 +5,10 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/log/Debug.h"
 #include "game/content/RewardInfo.h"
-#include "game/events/AssetInfoEvents.h"
-#include "game/events/DataQueryEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

@@ -6,9 +6,9 @@
 #include "game/content/EnergyManager.h"
 #include "game/content/UserProfileManager.h"
 #include "game/core/IController.h"
-#include "game/events/SettingsEvent.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace cricket {
 

@@ -7,10 +7,10 @@
 
 #include "engine/log/Debug.h"
 #include "game/content/StoreData.h"
-#include "game/events/DataQueryEvents.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"
+#include "game/events/DataQueryEvents.h"
 
 namespace cricket {
 

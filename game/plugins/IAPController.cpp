@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
-#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "platform/purchases/Purchases.h"
 
 namespace cricket::PluginManager::IAP {

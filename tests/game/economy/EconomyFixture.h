@@ -22,12 +22,12 @@
 #include "game/content/RewardController.h"
 #include "game/content/StoreController.h"
 #include "game/content/UserProfileController.h"
-#include "game/core/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "platform/purchases/Purchases.h"
 
