@@ -94,6 +94,13 @@ TEST_F(Store, EveryRowIndexesItsCategoryAndCombosAreParsed) {
     bool answered = false;
     EventAsync(GetBatInformation([&](std::shared_ptr<StoreBat> b) { answered = !b; }, 99));
     EXPECT_TRUE(answered);
+
+    // The bundle is loaded and lacks the picture: null, without trying the built-in one.
+    answered = false;
+    EventAsync(Data::StoreInfo::GetItemImage(
+        "Inventory/Bat/Bat_7",
+        [&](std::shared_ptr<const engine::SpriteData> s) { answered = !s; }));
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(Store, CoinProductsCreditEveryMatchingConsumableRow) {
