@@ -3,6 +3,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/content/RewardController.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/StatStatesGlobals.h"
@@ -64,6 +65,15 @@ void RegisterMatchClasses() {
     RegisterController<ControlLayer::LoftMeterController>("LoftMeterController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+
+    // The reward tally reads the delivery and batsman records through these.
+    RewardController::SetMatchRecordReaders(
+        [](const BallData& b) {
+            return RewardController::BallFacts{b.scoreInfo.playerScored,
+                                               b.wicketInfo.wicketType != WicketType::None,
+                                               b.ballType == BallType::Valid};
+        },
+        [](const BatsmanInfo& i) { return i.battingInfo ? int(i.battingInfo->RunsScored()) : 0; });
 
     // The innings engine collects the optional statistics the configuration switches on.
     SessionManager::StatStatesProvider() = [] {
