@@ -17,6 +17,7 @@
 #include "game/match/PlayerSession.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/match/TestMatchController.h"
 #include "game/simulation/BallController.h"
 
 namespace cricket {
@@ -43,6 +44,7 @@ void RegisterMatchClasses() {
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 
     RegisterController<SessionsController>("SessionsController");
+    ControlLayer::RegisterTestMatchClasses();
     RegisterController<CricketGameController>("CricketGameController");
     RegisterController<CricketMatchController>("CricketMatchController");
     RegisterController<KeeperGameController>("KeeperGameController");

@@ -4,7 +4,7 @@
 
 #include "engine/log/Debug.h"
 
-namespace cricket::GameLogic::TestMatchData {
+namespace cricket {
 
 std::string TestMatchInningsData::ToJson() const {
     nlohmann::ordered_json j;
@@ -64,4 +64,4 @@ bool TestMatchInningsData::FromJson(const std::string& text) {
     }
 }
 
-}  // namespace cricket::GameLogic::TestMatchData
+}  // namespace cricket

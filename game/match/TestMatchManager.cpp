@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -57,7 +58,9 @@ int TestMatchManager::OversForNextSession() const {
     return perSession - bowled;
 }
 
-void TestMatchManager::onStartNextSession(const std::string& sessionManagerSavedData) {
+void TestMatchManager::onStartNextSession(const std::string& testMatchManagerSavedData,
+                                          const std::string& sessionManagerSavedData) {
+    if (isItSavedSession || battingTeamIndex != 0) FromJson(testMatchManagerSavedData);
     const int perSession = oversLimitPerSessionBreak();
     const int bowled = perSession > 0 ? oversBowledInCurrentDay % perSession : 0;
     engine::Debug::LogError("Over Left in Last Seesion : " + std::to_string(bowled) +
@@ -322,6 +325,84 @@ void TestMatchManager::addTeamSessionEndInfo(const std::shared_ptr<TeamSessionIn
             {b->playerID, b->bowlingInfo->runsGiven, b->bowlingInfo->wicketsTaken()});
     }
     inningsWiseData[currentInningsCount] = record;
+}
+
+std::string TestMatchManager::ToJson() const {
+    nlohmann::ordered_json j;
+    j["teamA"] = 0;
+    j["teamB"] = 0;
+    j["testMatchModeType"] = static_cast<int>(testMatchModeType);
+    j["currentDay"] = static_cast<int>(currentDay);
+    j["overLimitPerDay"] = oversLimitPerDay;
+    j["currentInningsCount"] = currentInningsCount;
+    j["isCurrentDayCompleted"] = isCurrentDayCompleted;
+    j["oversBolwedInCurrentInnings"] = oversBowledInCurrentInnings;
+    j["inningsBreakType"] = static_cast<int>(inningsBreakType);
+    j["isCurrentInngsCompleted"] = isCurrentInngsCompleted;
+    j["oversBowledInCurrentDay"] = oversBowledInCurrentDay;
+    j["isFollowOnInnings"] = isFollowOnInnings;
+    j["isInningsDeclared"] = isInningsDeclared;
+    j["currentScore"] = currentScore;
+    j["battingTeamIndex"] = battingTeamIndex;
+    j["bowlingTeamIndex"] = bowlingTeamIndex;
+    auto& innings = j["inningsWiseData"] = nlohmann::ordered_json::array();
+    for (const auto& i : inningsWiseData) innings.push_back(i ? i->ToJson() : std::string());
+    return j.dump();
+}
+
+bool TestMatchManager::FromJson(const std::string& text) {
+    if (text.empty()) {
+        engine::Debug::LogError("TestMatchManager - Parsing data is NULL/Empty.");
+        return false;
+    }
+    auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Debug::LogError("TestMatchManager - the saved test match is not a JSON object");
+        return false;
+    }
+    auto inRange = [&](const char* key, int lo, int hi) {
+        return j.contains(key) && j[key].is_number_integer() && j[key].get<int>() >= lo &&
+               j[key].get<int>() <= hi;
+    };
+    const bool ok = inRange("testMatchModeType", 0, 2) && inRange("currentDay", 0, 4) &&
+                    inRange("overLimitPerDay", 1, 255) && inRange("currentInningsCount", 0, 4) &&
+                    inRange("oversBolwedInCurrentInnings", 0, 32767) &&
+                    inRange("inningsBreakType", 0, 3) &&
+                    inRange("oversBowledInCurrentDay", 0, 255) &&
+                    inRange("currentScore", 0, 32767) && inRange("battingTeamIndex", 0, 255) &&
+                    inRange("bowlingTeamIndex", 0, 255) && j.contains("inningsWiseData") &&
+                    j["inningsWiseData"].is_array() && j["inningsWiseData"].size() == 4;
+    auto flag = [&](const char* key) { return j.contains(key) && j[key].is_boolean(); };
+    if (!ok || !flag("isCurrentDayCompleted") || !flag("isCurrentInngsCompleted") ||
+        !flag("isFollowOnInnings") || !flag("isInningsDeclared")) {
+        engine::Debug::LogError("TestMatchManager - the saved test match is incomplete; ignored");
+        return false;
+    }
+    std::array<std::shared_ptr<Innings>, 4> innings;
+    for (size_t n = 0; n < 4; ++n) {
+        const auto& t = j["inningsWiseData"][n];
+        if (!t.is_string() || t.get<std::string>().empty()) continue;
+        auto record = std::make_shared<Innings>();
+        if (!record->FromJson(t.get<std::string>())) return false;
+        innings[n] = record;
+    }
+    testMatchModeType =
+        static_cast<TestMatchData::TestMatchModeType>(j["testMatchModeType"].get<int>());
+    currentDay = static_cast<DayType>(j["currentDay"].get<int>());
+    oversLimitPerDay = j["overLimitPerDay"].get<uint8_t>();
+    currentInningsCount = j["currentInningsCount"].get<uint8_t>();
+    isCurrentDayCompleted = j["isCurrentDayCompleted"].get<bool>();
+    oversBowledInCurrentInnings = j["oversBolwedInCurrentInnings"].get<int16_t>();
+    inningsBreakType = static_cast<InningsBreakType>(j["inningsBreakType"].get<int>());
+    isCurrentInngsCompleted = j["isCurrentInngsCompleted"].get<bool>();
+    oversBowledInCurrentDay = j["oversBowledInCurrentDay"].get<uint8_t>();
+    isFollowOnInnings = j["isFollowOnInnings"].get<bool>();
+    isInningsDeclared = j["isInningsDeclared"].get<bool>();
+    currentScore = j["currentScore"].get<int16_t>();
+    battingTeamIndex = j["battingTeamIndex"].get<uint8_t>();
+    bowlingTeamIndex = j["bowlingTeamIndex"].get<uint8_t>();
+    inningsWiseData = innings;
+    return true;
 }
 
 }  // namespace cricket::GameLogic

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/match/TeamSession.h"
 #include "game/match/TestMatchData.h"
@@ -53,8 +54,9 @@ public:
     // Lead needed over the margin for the follow-on.
     static int FollowOnMargin(int oversPerDay);
 
-    // Starts the next playing session; the engine text resumes an innings under way.
-    void onStartNextSession(const std::string& sessionManagerSavedData);
+    // Starts the next playing session; the saved texts resume an innings under way.
+    void onStartNextSession(const std::string& testMatchManagerSavedData,
+                            const std::string& sessionManagerSavedData);
     // Overs the next playing session gives the engine.
     int OversForNextSession() const;
     void raiseSetBattingTeamEvent();
@@ -72,6 +74,13 @@ public:
         return inningsWiseData;
     }
     int CompletedInnings() const;
+
+    // The saved form: the manager's state and the four innings records as texts.
+    std::string ToJson() const;
+    std::string SerializeData() const { return ToJson(); }
+    // False, and nothing changed, for an empty or unreadable text.
+    bool FromJson(const std::string& text);
+    bool DeserializeData(const std::string& text) { return FromJson(text); }
 
 private:
     bool checkMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,

@@ -118,7 +118,7 @@ TEST_F(TestMatchTest, BreaksRunLunchTeaStumpsThenTheNextDay) {
         EXPECT_EQ(m.inningsBreakType, expected);
     }
     EXPECT_TRUE(m.isCurrentDayCompleted);
-    m.onStartNextSession("{}");
+    m.onStartNextSession("", "{}");
     EXPECT_EQ(m.currentDay, Day::Day2);
     EXPECT_EQ(m.oversBowledInCurrentDay, 0);
     EXPECT_EQ(m.inningsBreakType, B::None);
