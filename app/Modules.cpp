@@ -20,6 +20,7 @@
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/framework/UIFrameworkModule.h"
 #include "platform/browser/Browser.h"
 
 namespace cricket::app {
@@ -39,6 +40,7 @@ void RegisterClasses() {
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterUIFrameworkClasses();
     InstallSceneInput();
 }
 

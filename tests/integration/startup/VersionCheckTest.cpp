@@ -103,7 +103,7 @@ public:
         server->Stop();
         engine::Http::SetReachabilityOverride(-1);
         engine::Application::version = savedVersion;
-        engine::Application::SetURLOpener({});
+        engine::Application::SetURLOpener(nullptr);
         fs::remove_all(base);
     }
     void WriteVersionFile(const std::string& text) {
@@ -124,6 +124,11 @@ public:
         cricket::app::Options opts;
         opts.headless = headless;
         ASSERT_TRUE(cricket::app::Setup(opts));
+        // Set-up installs the headless recorder; the test keeps the links itself.
+        engine::Application::SetURLOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         engine::BundleCache::Instance().SetRoot((base / "data" / "bundles").string());
         auto info = VersionInfo::Instance();
         ASSERT_NE(info, nullptr);
@@ -135,10 +140,6 @@ public:
             p->assetBundleConfigFileURL_HIGH_END =
                 server->BaseUrl() + "/AssetBundleConfig_HighEnd.json";
         }
-        engine::Application::SetURLOpener([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
         heard = Heard{};
         heard.Listen();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
