@@ -164,11 +164,28 @@ bool TestMatchManager::onCurrentSessionManagerComplete(
                                 std::to_string(static_cast<int>(inningsBreakType)));
     } else if (oversBowledInCurrentDay >= oversLimitPerDay) {
         isCurrentDayCompleted = true;
+    } else if (testMatchModeType == TestMatchModeType::Pro && CatchUpBreaks()) {
+        // The innings ended with the session's last over: that session is over too.
     } else {
         engine::Debug::LogError("Overs Bowled :" + std::to_string(oversBowledInCurrentDay) +
                                 " , Over Limit :" + std::to_string(oversLimitPerDay));
     }
     return checkMatchCompleted(battingTeam, bowlingTeam);
+}
+
+bool TestMatchManager::CatchUpBreaks() {
+    const int perSession = oversLimitPerSessionBreak();
+    const int sessionsDone = std::min(3, oversBowledInCurrentDay / perSession);
+    bool moved = false;
+    while (static_cast<int>(inningsBreakType) < sessionsDone) {
+        inningsBreakType = static_cast<InningsBreakType>(static_cast<int>(inningsBreakType) + 1);
+        moved = true;
+    }
+    if (inningsBreakType == InningsBreakType::StumpsCallOff) isCurrentDayCompleted = true;
+    if (moved)
+        engine::Debug::LogError("Innings Break Type : " +
+                                std::to_string(static_cast<int>(inningsBreakType)));
+    return moved;
 }
 
 bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,

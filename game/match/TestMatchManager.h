@@ -90,6 +90,8 @@ private:
     void addTeamSessionEndInfo(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                                const std::shared_ptr<TeamSessionInfo>& bowlingTeam);
     bool CheckForThirdInnngsEnd() const;
+    // Takes the breaks of sessions whose overs an innings end used up; true when one moved.
+    bool CatchUpBreaks();
     void RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                              const std::shared_ptr<TeamSessionInfo>& bowlingTeam, bool byTotals,
                              bool battingSideWins);

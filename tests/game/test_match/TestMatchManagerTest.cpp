@@ -125,6 +125,31 @@ TEST_F(TestMatchTest, BreaksRunLunchTeaStumpsThenTheNextDay) {
     EXPECT_EQ(m.oversBowledInCurrentInnings, 30) << "the innings goes on across days";
 }
 
+TEST_F(TestMatchTest, AnInningsEndingWithTheSessionsLastOverTakesTheBreak) {
+    using B = GameLogic::TestMatchData::InningsBreakType;
+    struct Case {
+        int oversToday;  // overs of the day bowled when the side is all out
+        B breakAfter;
+        int nextSession;  // overs the next innings starts with
+    };
+    for (const auto& c : {Case{7, B::None, 3}, Case{10, B::LunchBreak, 10},
+                          Case{20, B::TeaBreak, 10}, Case{24, B::TeaBreak, 6}}) {
+        SCOPED_TRACE(c.oversToday);
+        TestMatchManager m(kUser, kCpu, 30, false, Mode::Pro);
+        EXPECT_FALSE(Innings(m, kUser, 150, c.oversToday));
+        EXPECT_EQ(m.inningsBreakType, c.breakAfter);
+        EXPECT_EQ(m.OversForNextSession(), c.nextSession);
+        EXPECT_FALSE(m.isCurrentDayCompleted);
+    }
+    // All out with the day's last over: stumps, and the next day opens with a full session.
+    TestMatchManager m(kUser, kCpu, 30, false, Mode::Pro);
+    Innings(m, kUser, 150, 30);
+    EXPECT_TRUE(m.isCurrentDayCompleted);
+    m.onStartNextSession("", "");
+    EXPECT_EQ(m.currentDay, Day::Day2);
+    EXPECT_EQ(m.OversForNextSession(), 10);
+}
+
 TEST_F(TestMatchTest, FollowOnNeedsMoreThanTheMargin) {
     struct Case {
         int oversPerDay, margin;
