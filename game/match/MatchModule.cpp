@@ -21,6 +21,7 @@
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 #include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchController.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/actors/Umpire.h"
@@ -57,6 +58,7 @@ void RegisterMatchClasses() {
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 
     RegisterController<SessionsController>("SessionsController");
+    ControlLayer::RegisterTestMatchClasses();
     RegisterController<CricketGameController>("CricketGameController");
     RegisterController<CricketMatchController>("CricketMatchController");
     RegisterController<KeeperGameController>("KeeperGameController");
