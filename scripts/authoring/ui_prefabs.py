@@ -16,8 +16,11 @@ MUTED = [138, 143, 140, 255]   # secondary text
 
 
 def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    # Placed by a corner or edge (pivot), stored centred: the same rectangle with pivot 0.5, so
+    # children laid out against the parent's centre stay put.
+    centre = [pos[i] + size[i] * (0.5 - pivot[i]) for i in range(2)]
     return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+            "anchoredPosition": centre, "sizeDelta": list(size)}
 
 
 def stretch():
@@ -89,6 +92,8 @@ def menu_ui():
     side = [button("Store", "Store", rect((1, 1), (1, 1), (-32, -128), (240, 64), (1, 1)), primary=False),
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False)]
     quick = button("QuickPlay", "Quick Match", rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
+    # The theme tints this button through its colour block, so its image stays white.
+    quick["components"][1]["color"] = [255, 255, 255, 255]
     main_menu = screen("MenuUIScreen", "MainMenu", "MainMenu",
                        [title_bar("CRICKET", back=False)] + mode_buttons + side + [quick,
                         {"name": "ThemeManager", "components": [
