@@ -21,6 +21,7 @@
 #include "game/simulation/InputManager.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
+#include "platform/browser/Browser.h"
 
 namespace cricket::app {
 
@@ -67,10 +68,13 @@ bool Setup(const Options& options) {
     InstallServices();
 
     if (engine::Graphics::headless()) {
-        // Without a window the game runs on the virtual clock, as fast as the machine allows.
+        // Without a window the game runs on the virtual clock, as fast as the machine allows,
+        // and links are recorded instead of opened.
         eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+        platform::URLRecorder::Install();
     } else {
         eng.SetClock(std::make_unique<engine::WallClock>());
+        platform::DesktopBrowser::Install();
     }
     return true;
 }

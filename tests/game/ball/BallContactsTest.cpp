@@ -30,8 +30,10 @@ public:
     }
     Vector3 GetBatsmanPosition(BattingStyle) const override { return {}; }
     Vector3 GetRunnerPosition(PlayerSide) const override { return {}; }
-    Vector3 GetKeeperPosition(BattingStyle) const override { return {}; }
+    Vector3 GetKeeperPosition(BowlingStyle) const override { return {}; }
     Vector3 GetBowlerPosition(BowlingStyle, PlayerSide) const override { return {}; }
+    const FieldingPresets& GetFieldingPresets() const override { return presets; }
+    FieldingPresets presets;
 };
 
 class ContactsTest : public FieldTest {
