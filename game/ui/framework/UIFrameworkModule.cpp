@@ -14,6 +14,7 @@
 #include "game/ui/framework/UIParent.h"
 #include "game/ui/framework/UIPopups.h"
 #include "game/ui/framework/UIScreen.h"
+#include "game/ui/framework/UIScreenTutorial.h"
 
 namespace cricket {
 
@@ -29,6 +30,7 @@ void RegisterUIFrameworkClasses() {
     engine::ComponentRegistry::Register<Presentation::CircularItem>("Presentation.CircularItem");
     engine::ComponentRegistry::Register<Presentation::CircularStatic>(
         "Presentation.CircularStatic");
+    engine::ComponentRegistry::Register<UIScreenTutorial>("UIScreenTutorial");
     engine::ComponentRegistry::Register<Rotate>("Rotate");
     engine::ComponentRegistry::Register<SizeAnim1>("SizeAnim1");
 

@@ -1,6 +1,7 @@
 // The UI root's controller list, and the menu and match UI controllers over the authored roots.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Application.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/Globals.h"
 #include "game/events/DataQueryEvents.h"
@@ -144,8 +145,10 @@ TEST_F(ControllersTest, MenuRoutesModesWithTheirChecks) {
 
 TEST_F(ControllersTest, SwitchedOffModesShowTheirDescriptionWithTheStoreLink) {
     std::vector<std::string> opened;
-    auto savedOpener = UIUtil::urlOpener();
-    UIUtil::urlOpener() = [&](const std::string& u) { opened.push_back(u); };
+    engine::Application::SetURLOpener([&](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
     gm->ignoredModes = {GameMode::QuickPlay, GameMode::CareerMode};
     gm->ignoredModeDescition = "This mode is resting";
     LoadUI("UI Prefabs/MenuUI");
@@ -168,7 +171,7 @@ TEST_F(ControllersTest, SwitchedOffModesShowTheirDescriptionWithTheStoreLink) {
         EXPECT_EQ(UIUtil::OpenStoreUrl(url), ok);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/cricket"}));
-    UIUtil::urlOpener() = savedOpener;
+    engine::Application::SetURLOpener(nullptr);
 }
 
 TEST_F(ControllersTest, QuickMatchPicksTwoTeamsAndLoadsTheMatch) {
