@@ -97,10 +97,6 @@ public:
         SaveManager::SetString("SavedByAnEarlierRun", "keep me");
         engine::Prefs::Save();
         savedVersion = engine::Application::version;
-        engine::Application::SetURLOpener([this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        });
     }
     void TearDown() override {
         EndLaunch();
@@ -128,6 +124,11 @@ public:
         cricket::app::Options opts;
         opts.headless = headless;
         ASSERT_TRUE(cricket::app::Setup(opts));
+        // Set-up installs the headless recorder; the test keeps the links itself.
+        engine::Application::SetURLOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
         engine::BundleCache::Instance().SetRoot((base / "data" / "bundles").string());
         auto info = VersionInfo::Instance();
         ASSERT_NE(info, nullptr);
