@@ -225,6 +225,37 @@ TEST_F(ControllersTest, MenuPushesThemeAndEnergyToScreens) {
     EXPECT_EQ(got, (std::vector<std::string>{"theme", "energy 7", "energy 8"}));
 }
 
+TEST_F(ControllersTest, BackKeyWithAPopUpOpenClosesThePopUpFirst) {
+    Frame();  // the application controllers start, the pop-up controller among them
+    LoadUI("UI Prefabs/MenuUI");
+    EventAsync(GameLoadingCompleted());
+    Frame(3);
+    Click(1, "Settings");
+    Frame(20);
+    ASSERT_EQ(Current(), 4);
+    int no = 0;
+    UIPopUPEvent ask(
+        "QUIT", "Sure?", [] {}, [&] { ++no; });
+    EventAsync(ask);
+    Frame(20);
+    ASSERT_EQ(engine::FindObjectsOfType<UIPopupPanel>().size(), 1u);
+    BackKey();
+    Frame(30);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(Current(), 4) << "the press belonged to the pop-up";
+    EXPECT_TRUE(engine::FindObjectsOfType<UIPopupPanel>().empty());
+    BackKey();
+    Frame(20);
+    EXPECT_EQ(Current(), 1);
+    // Main menu after Menu: an empty stack, and the back key asks to quit.
+    EventAsync(UIScreenEvent(1, UIScreenEventType::Menu));
+    Frame(20);
+    popups.clear();
+    BackKey();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "QUIT");
+}
+
 class InGameControllerTest : public ControllersTest {
 protected:
     void SetUp() override {

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Utils.h"
+#include "game/events/UIEvents.h"
 #include "tests/engine/render/Xvfb.h"
 #include "tests/game/ui_framework/UIFrameworkFixture.h"
 
@@ -104,6 +105,37 @@ TEST_F(MenuScreenshotTest, MainMenuButtonsShowTheirLabelsWhereTheLayoutPutsThem)
     ASSERT_NE(title, nullptr);
     EXPECT_GT(Count(ScreenRect(title), cream), 80) << "no title pixels";
     EXPECT_TRUE(Count({600, 300, 40, 40}, background, 6) > 1500) << "background not dark green";
+}
+
+TEST_F(MenuScreenshotTest, PromptPopUpIsCentredOverADimmedMenu) {
+    Frame();  // the application controllers start, the pop-up controller among them
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(20);
+    GameEvents::UIPopUP::UIPopUPEvent e(
+        "QUIT", "Do you want to quit the game?", [] {}, [] {});
+    EventAsync(e);
+    Frame(40);
+    const std::string shot = std::string(CRICKET_SCREENS_DIR) + "/popup_prompt.png";
+    std::filesystem::create_directories(CRICKET_SCREENS_DIR);
+    engine::Graphics::CaptureScreenshot(shot);
+    Frame();
+    ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
+    const engine::Color32 cream{244, 243, 230, 255}, dark{30, 30, 30, 255};
+    // The dialog: at most 640 x 400, centred, cream with dark text.
+    EXPECT_GT(Count({340, 560 - 400 + 60, 600, 40}, cream), 600 * 40 / 2);
+    EXPECT_GT(Count({320, 160, 640, 400}, dark, 40), 100) << "no title or message pixels";
+    // Outside it the menu shows through black at 60%: the Quick Match button darkens.
+    auto p = Pixel(1200, 60);
+    EXPECT_LT(p.g, 112 * 0.5) << "the background is not dimmed";
+    EXPECT_GT(p.g, 10) << "the menu should still show through";
+    for (const char* b : {"Yes", "No"}) {
+        auto* go = engine::UITestDriver::Find(b);
+        ASSERT_NE(go, nullptr) << b;
+        const auto r = ScreenRect(go);
+        EXPECT_GT(Count({r.x + 8, r.y + r.height * 0.25f, r.width - 16, r.height * 0.5f}, cream),
+                  30)
+            << b << " label";
+    }
 }
 
 }  // namespace cricket::uitest
