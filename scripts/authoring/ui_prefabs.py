@@ -54,10 +54,14 @@ def title_bar(title, back=True, coins=True):
         children.append(button("Back", "Back", rect((0, 0.5), (0, 0.5), (32, 0), (160, 56), (0, 0.5)),
                                primary=False, size=22))
     if coins:
-        children.append(text("Coins", "0", 28, GOLD, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-208, 0), (140, 56), (1, 0.5)), bold=True))
-        children.append(text("Energy", "0", 28, CREAM, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-32, 0), (140, 56), (1, 0.5)), bold=True))
+        children.append(text("CoinsCaption", "COINS", 16, MUTED, "MiddleRight",
+                             rect((1, 0.5), (1, 0.5), (-296, 0), (80, 56), (1, 0.5))))
+        children.append(text("Coins", "0", 28, GOLD, "MiddleLeft",
+                             rect((1, 0.5), (1, 0.5), (-208, 0), (80, 56), (1, 0.5)), bold=True))
+        children.append(text("EnergyCaption", "ENERGY", 16, MUTED, "MiddleRight",
+                             rect((1, 0.5), (1, 0.5), (-120, 0), (80, 56), (1, 0.5))))
+        children.append(text("Energy", "0", 28, CREAM, "MiddleLeft",
+                             rect((1, 0.5), (1, 0.5), (-32, 0), (80, 56), (1, 0.5)), bold=True))
     return {"name": "TitleBar", "components": [
         rect((0, 1), (1, 1), (0, 0), (0, 96), (0.5, 1)), {"type": "Image", "color": PANEL}],
         "children": children}
