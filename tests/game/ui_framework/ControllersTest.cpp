@@ -348,4 +348,62 @@ TEST_F(InGameControllerTest, RestartWithoutEnergyOffersAVideo) {
     EXPECT_TRUE(scenes.empty());
 }
 
+namespace {
+// A default match view that records what the controller feeds its banner.
+class BannerView : public GameUIScreen, public IDefaultInGameView {
+public:
+    void EnableGratification(const std::string& text, int type) override {
+        shown.push_back("grat:" + text + ":" + std::to_string(type));
+    }
+    void SetTextInfo(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+}  // namespace
+
+TEST_F(ControllersTest, BannerShowsExtrasAlwaysAndShotTimingsOnlyForTheUsersInnings) {
+    auto ctrl = std::make_shared<Pavilo::InGameUIController>();
+    gm->AddController(ctrl);
+    auto* root = engine::GameObject::Create("InGameUI");
+    root->UseTransform<engine::RectTransform>();
+    auto* viewGo = engine::GameObject::Create("DefaultInGameUI");
+    viewGo->UseTransform<engine::RectTransform>()->SetParent(root->transform(), false);
+    auto view = std::make_shared<BannerView>();
+    view->requireAnimations = false;
+    viewGo->AddComponent(view);
+    EventAsync(UIGameObjectLoaded(root));
+    ASSERT_EQ(ctrl->defaultUI, view.get());
+
+    auto session = [](bool userBats) {
+        InGameEvents::OnTeamSessionStartedEvent e;
+        e.isUserTeamBatting = userBats;
+        EventAsync(e);
+    };
+    auto hit = [](ShotTiming t) {
+        BatHitEvent e;
+        e.timing = t;
+        EventAsync(e);
+    };
+    auto extra = [](BallType t) {
+        InGameEvents::ExtraBallEvent e;
+        e.ballType = t;
+        EventAsync(e);
+    };
+    session(false);
+    hit(ShotTiming::PERFECT);
+    extra(BallType::Wide);
+    extra(BallType::Valid);
+    session(true);
+    hit(ShotTiming::LATE_BUT_GOOD);
+    extra(BallType::LegNoBall);
+    extra(BallType::HighNoBall);
+    GratificationEvent g;
+    g.text = "SUPER SHOT";
+    g.type = 2;
+    EventAsync(g);
+    EventAsync(InGameStateEvent(InGameStateType::GamePlay, {}, StateOperation::Exit));
+    EXPECT_EQ(view->shown,
+              (std::vector<std::string>{"WIDE", "LATE_BUT_GOOD", "NO BALL", "HIGH NO BALL",
+                                        "grat:SUPER SHOT:2", "grat::0"}));
+}
+
 }  // namespace cricket::uitest
