@@ -208,6 +208,31 @@ TEST_F(ControllersTest, QuickMatchPicksTwoTeamsAndLoadsTheMatch) {
     EXPECT_TRUE(log.Contains("QuickPlay Conditions - Both Min & Max team indexes are same !!"));
 }
 
+TEST_F(ControllersTest, ProfileOpensOnlyForASignedInPlayer) {
+    bool signedIn = false, loginOk = false;
+    int logins = 0;
+    Listen<PluginEvents::Social::Facebook::IsLoggedIn>(
+        [&](PluginEvents::Social::Facebook::IsLoggedIn& e) { e.callback(signedIn); });
+    Listen<PluginEvents::Social::Facebook::Login>([&](PluginEvents::Social::Facebook::Login& e) {
+        ++logins;
+        e.callback(loginOk);
+    });
+    LoadUI("UI Prefabs/MenuUI");
+    Frame(3);
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 1) << "a failed sign-in leaves the menu";
+    EXPECT_EQ(logins, 1);
+    loginOk = true;
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 2);
+    EventAsync(UIScreenEvent(1, UIScreenEventType::Menu));
+    Frame(3);
+    signedIn = true;
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(logins, 2);
+}
+
 TEST_F(ControllersTest, MenuPushesThemeAndEnergyToScreens) {
     auto* ui = LoadUI("UI Prefabs/MenuUI");
     auto* main = ui->GetComponentsInChildren<MenuUIScreen>(true)[1];
@@ -346,6 +371,19 @@ TEST_F(InGameControllerTest, RestartWithoutEnergyOffersAVideo) {
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1].title, "Not Enough Energy");
     EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(InGameControllerTest, RestartWithEnoughEnergyReloadsTheMatch) {
+    int cleared = 0;
+    Listen<CheckEnergyBeforeDelegateInvokeEvent>(
+        [](CheckEnergyBeforeDelegateInvokeEvent& e) { e.actionToInvoke(true); });
+    Listen<InGameEvents::ClearSavedGame>([&](InGameEvents::ClearSavedGame&) { ++cleared; });
+    Click(static_cast<int>(GameScreenID::PauseMenu), "Restart");
+    ASSERT_EQ(popups.size(), 1u);
+    popups[0].yesEvent();
+    Frame(3);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Game"}));
 }
 
 namespace {
