@@ -85,7 +85,7 @@ void MainMenuUI::Awake() {
                                                                 if (!alive.expired())
                                                                     OnUserProfileEventListener(e);
                                                             }));
-    ReadExperience();
+    ReadExperience(false);
 }
 
 void MainMenuUI::OnEnable() { engine::UIBehaviour::OnEnable(); }
@@ -101,22 +101,26 @@ void MainMenuUI::Start() {
     }
 }
 
-void MainMenuUI::ReadExperience() {
+void MainMenuUI::ReadExperience(bool queued) {
     std::weak_ptr<int> alive = alive_;
-    GetUserStatsEvent read;
-    read.GetParamaters(
+    auto read = std::make_shared<GetUserStatsEvent>();
+    read->GetParamaters(
         [this, alive](GetUserStatsEvent::Pairs& pairs) {
             if (alive.expired()) return;
             for (auto& p : pairs)
                 if (p.key == UserStats::Experience) OnExperienceReturnCallback(p.val);
         },
         {UserStats::Experience});
-    EventAsync(read);
+    if (queued)
+        EventSync(read);
+    else
+        EventAsync(read);
 }
 
 void MainMenuUI::OnUserProfileEventListener(UserProfileEvent& e) {
     (void)e;
-    ReadExperience();
+    // Queued: the profile may hear the same event after this screen.
+    ReadExperience(true);
 }
 
 void MainMenuUI::OnExperienceReturnCallback(int totalExperience) {

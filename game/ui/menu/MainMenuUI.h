@@ -69,7 +69,7 @@ public:
     engine::Image* lvl_ImgObj = nullptr;
 
 private:
-    void ReadExperience();
+    void ReadExperience(bool queued);
     void Highlight(engine::GameObject* shown);
     void WriteMode(GameMode mode, int overs = -1);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

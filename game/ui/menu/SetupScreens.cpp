@@ -182,8 +182,14 @@ void StadiumSelectionUI::OnEnable() {
                                          }));
 }
 
+void StadiumSelectionUI::Start() {
+    Presentation::StadiumSelection<MenuScreenID>::Start();
+    started_ = true;
+}
+
 void StadiumSelectionUI::OnDisable() {
-    SaveStadiumSelectionData();
+    // The screen manager hides every screen as the layout loads: nothing was chosen yet.
+    if (started_) SaveStadiumSelectionData();
     Presentation::StadiumSelection<MenuScreenID>::OnDisable();
 }
 

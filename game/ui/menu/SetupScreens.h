@@ -76,6 +76,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
     void OnValueChange(engine::Toggle* toggle, bool isOn) override;
 
     void UpdateScrollViewContent();
@@ -92,6 +93,7 @@ public:
     GroundType sentGround = GroundType::Dead;
 
 private:
+    bool started_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -87,7 +87,7 @@ TEST_F(LoadingScreenTest, TipsOfTheModeAndOfEveryModeChangeEverySecond) {
 
 TEST_F(LoadingScreenTest, NoMatchingTipKeepsTheLayoutText) {
     EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
-        {GameSettingType::GameMode, static_cast<int>(GameMode::Career)}}));
+        {GameSettingType::GameMode, static_cast<int>(GameMode::CareerMode)}}));
     auto* screen = Open();
     ASSERT_NE(screen, nullptr);
     screen->callbackLoadingTips(Tips({{GameMode::QuickPlay, "quick"}}));

@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         UIFrameworkTest::SetUp();
         RegisterMenuUIClasses();
+        engine::Debug::SetConsoleEnabled(getenv("MENU_LOG") != nullptr);
         saved = ControlLayer::MenuUIController::delayRunner();
         ControlLayer::MenuUIController::delayRunner() = [](float, std::function<void()> fn) {
             fn();
