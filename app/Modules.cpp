@@ -19,7 +19,10 @@
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/actors/ActorsModule.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/framework/UIFrameworkModule.h"
+#include "platform/browser/Browser.h"
 
 namespace cricket::app {
 
@@ -34,10 +37,12 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterActorClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterUIFrameworkClasses();
     InstallSceneInput();
 }
 
@@ -65,10 +70,13 @@ bool Setup(const Options& options) {
     InstallServices();
 
     if (engine::Graphics::headless()) {
-        // Without a window the game runs on the virtual clock, as fast as the machine allows.
+        // Without a window the game runs on the virtual clock, as fast as the machine allows,
+        // and links are recorded instead of opened.
         eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+        platform::URLRecorder::Install();
     } else {
         eng.SetClock(std::make_unique<engine::WallClock>());
+        platform::DesktopBrowser::Install();
     }
     return true;
 }

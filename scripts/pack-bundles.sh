@@ -2,6 +2,8 @@
 # Packs every data/bundles/<name>/ folder into <out>/bundles/<name>.zip and writes the
 # content-bundle configuration documents for both graphics tiers:
 #   <out>/AssetBundleConfig_LowEnd.json and <out>/AssetBundleConfig_HighEnd.json
+# data/bundles/versionControl.json goes to <out>/Pavilo/2018.1.2f1/VersionControl/12/, where the
+# version check fetches it.
 # Groups come from data/bundles/groups.json ({"GroupName": ["bundle", ...]}); a bundle's
 # version is a checksum of its files, so an unchanged bundle keeps its version.
 # Usage: scripts/pack-bundles.sh OUT_DIR BASE_URL   (BASE_URL e.g. http://127.0.0.1:8080)
@@ -67,6 +69,11 @@ write_config() {
     printf '\n}\n'
   } > "$file"
 }
+
+if [ -f "$src/versionControl.json" ]; then
+  mkdir -p "$out/Pavilo/2018.1.2f1/VersionControl/12"
+  cp "$src/versionControl.json" "$out/Pavilo/2018.1.2f1/VersionControl/12/versionControl.json"
+fi
 
 write_config "$out/AssetBundleConfig_LowEnd.json"
 write_config "$out/AssetBundleConfig_HighEnd.json"

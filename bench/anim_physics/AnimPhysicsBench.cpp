@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/World.h"
+#include "tests/engine/anim/Humanoid.h"
 
 namespace {
 
@@ -144,3 +145,28 @@ void BM_SweptSphere50Boxes(benchmark::State& state) {
 BENCHMARK(BM_SweptSphere50Boxes);
 
 }  // namespace
+
+// One frame of 14 figures, each animator sampling two clips of 20 curves in a cross-fade.
+void BM_FourteenHumanoidsCrossFading(benchmark::State& state) {
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Engine::Instance().Reset();
+    // A fade long enough that every measured frame blends both states.
+    auto ctrl = engine::AnimatorController::FromJson(testing_support::HumanoidController(1e6f));
+    std::vector<engine::Animator*> animators;
+    for (int i = 0; i < 14; ++i) {
+        auto* go = testing_support::MakeHumanoidJoints("player" + std::to_string(i));
+        auto* a = go->AddComponent<engine::Animator>();
+        a->SetController(ctrl);
+        a->Evaluate(0.1f * i);
+        a->SetTrigger("Go");
+        a->Evaluate(1.0f / 60.0f);
+        animators.push_back(a);
+    }
+    for (auto _ : state) {
+        for (auto* a : animators) a->Evaluate(1.0f / 60.0f);
+    }
+    benchmark::DoNotOptimize(animators[0]->IsInTransition(0));
+    state.counters["inTransition"] = animators[13]->IsInTransition(0) ? 1 : 0;
+    engine::Engine::Instance().Reset();
+}
+BENCHMARK(BM_FourteenHumanoidsCrossFading);

@@ -166,6 +166,8 @@ struct State {
     std::map<std::string, Bundle> bundles;
     std::unordered_map<std::string, std::shared_ptr<void>> byFile;     // kind + file
     std::unordered_map<std::string, std::shared_ptr<void>> byRequest;  // kind + bundle + path
+    std::map<int, Assets::DiscardListener> discardListeners;
+    int nextListener = 1;
 };
 
 State& S();
@@ -276,7 +278,9 @@ std::shared_ptr<DataAsset> LoadDataFile(const AssetFile& file, AssetStatus* stat
         return set(AssetStatus::Invalid);
     }
     if (!j.is_object() || !j.contains("_type") || !j["_type"].is_string()) {
-        if (!quiet) Debug::LogWarning("'" + file.path + "' is not a data asset (no \"_type\")");
+        if (!quiet)
+            Debug::LogError("Data asset '" + file.path +
+                            "' is of the wrong shape: expected an object with a \"_type\"");
         return set(AssetStatus::WrongType);
     }
     std::string type = j["_type"].get<std::string>();
@@ -408,7 +412,8 @@ State& S() {
                     Debug::LogError("Template '" + f.path + "' is not a JSON object: " + why);
                     return nullptr;
                 }
-                return std::make_shared<ObjectTemplate>(ObjectTemplate{f.name, std::move(j)});
+                return std::make_shared<ObjectTemplate>(
+                    ObjectTemplate{f.name, std::move(j), f.bundle});
             });
         add(typeid(ImageData), "ImageData", {".png", ".jpg", ".jpeg"}, LoadImageFile);
         add(typeid(SpriteSheetData), "SpriteSheetData", {".png", ".jpg", ".jpeg"}, LoadSheetFile);
@@ -518,6 +523,37 @@ void Assets::UnregisterBundle(const std::string& name) {
         DropFilesUnder(b->second.folder.string());
     s.bundles.erase(name);
     s.byRequest.clear();
+}
+
+void Assets::DiscardBundle(const std::string& name, const std::string& reason) {
+    std::string folder;
+    std::map<int, DiscardListener> listeners;
+    {
+        auto& s = S();
+        std::lock_guard lock(s.mutex);
+        auto b = s.bundles.find(name);
+        if (b == s.bundles.end()) return;
+        folder = b->second.folder.string();
+        listeners = s.discardListeners;
+    }
+    Debug::LogError("Content bundle '" + name + "' is broken (" + reason +
+                    "): discarded, the built-in resources are used");
+    UnregisterBundle(name);
+    for (auto& [id, fn] : listeners) fn(name, folder);
+}
+
+int Assets::AddDiscardListener(DiscardListener listener) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextListener++;
+    s.discardListeners[id] = std::move(listener);
+    return id;
+}
+
+void Assets::RemoveDiscardListener(int id) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.discardListeners.erase(id);
 }
 
 bool Assets::IsBundleRegistered(const std::string& name) {

@@ -3,8 +3,10 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/render/Graphics.h"
@@ -222,14 +224,55 @@ void DrawImage(ImDrawList& dl, const UIDrawItem& it, float screenH) {
     dl.PopTextureID();
 }
 
+void DrawRichText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
+    const float size = static_cast<float>(std::max(1, it.fontSize));
+    const bool bold =
+        it.fontStyle == Text::FontStyle::Bold || it.fontStyle == Text::FontStyle::BoldAndItalic;
+    const Rect& r = it.screenRect;
+    const float wrap = it.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0.0f;
+    const auto lines =
+        CanvasDrawer::LayoutRichText(CanvasDrawer::ParseRichText(it.text, size, bold), wrap);
+    if (lines.empty()) return;
+    float blockH = 0;
+    for (const auto& l : lines) blockH += l.size * it.lineSpacing;
+    const int a = static_cast<int>(it.alignment);
+    const int row = a / 3, col = a % 3;
+    const float top = screenH - r.yMax();
+    float y = row == 0 ? top : row == 1 ? top + (r.height - blockH) / 2 : top + r.height - blockH;
+    const bool clip = it.verticalOverflow == Text::VerticalWrapMode::Truncate;
+    if (clip) dl.PushClipRect(ImVec2(r.x, top), ImVec2(r.xMax(), top + r.height), true);
+    for (const auto& line : lines) {
+        const float lineH = line.size * it.lineSpacing;
+        float x = col == 0   ? r.x
+                  : col == 1 ? r.x + (r.width - line.width) / 2
+                             : r.xMax() - line.width;
+        // Pieces share the line's bottom, centred in the line as plain text is.
+        const float bottom = y + (lineH + line.size) / 2;
+        for (const auto& p : line.pieces) {
+            Color c = it.color;
+            if (p.hasColor) c = {p.color.r, p.color.g, p.color.b, p.color.a * it.color.a};
+            dl.AddText(ImGuiLayer::font(p.bold), p.size,
+                       ImVec2(std::round(x), std::round(bottom - p.size)), ToImColor(c),
+                       p.text.c_str(), p.text.c_str() + p.text.size());
+            x += p.width;
+        }
+        y += lineH;
+    }
+    if (clip) dl.PopClipRect();
+}
+
 void DrawText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
+    if (it.richText && CanvasDrawer::HasTags(it.text)) {
+        DrawRichText(dl, it, screenH);
+        return;
+    }
     const float size = static_cast<float>(std::max(1, it.fontSize));
     const bool bold =
         it.fontStyle == Text::FontStyle::Bold || it.fontStyle == Text::FontStyle::BoldAndItalic;
     ImFont* font = ImGuiLayer::font(bold);
     const Rect& r = it.screenRect;
     const float wrap = it.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0.0f;
-    const auto lines = CanvasDrawer::BreakLines(CanvasDrawer::StripTags(it.text), size, wrap, bold);
+    const auto lines = CanvasDrawer::BreakLines(it.text, size, wrap, bold);
     if (lines.empty()) return;
     const float lineH = size * it.lineSpacing;
     const float blockH = lineH * static_cast<float>(lines.size());
@@ -251,9 +294,202 @@ void DrawText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
     if (clip) dl.PopClipRect();
 }
 
+bool ParseColor(std::string v, Color* out) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
+    if (!v.empty() && v[0] == '#') {
+        const std::string hex = v.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return false;
+        for (char ch : hex)
+            if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+        auto byte = [&](size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16) / 255.0f; };
+        *out = {byte(0), byte(2), byte(4), hex.size() == 8 ? byte(6) : 1.0f};
+        return true;
+    }
+    static const std::pair<const char*, Color> names[] = {
+        {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 1, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},
+        {"aqua", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},
+        {"fuchsia", {1, 0, 1, 1}},
+        {"orange", {1, 0.647f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}},
+        {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"lime", {0, 1, 0, 1}},
+        {"pink", {1, 0.753f, 0.796f, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},
+        {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"navy", {0, 0, 0.5f, 1}},
+        {"maroon", {0.5f, 0, 0, 1}},
+        {"olive", {0.5f, 0.5f, 0, 1}},
+        {"teal", {0, 0.5f, 0.5f, 1}},
+        {"silver", {0.753f, 0.753f, 0.753f, 1}},
+        {"darkblue", {0, 0, 0.627f, 1}},
+        {"lightblue", {0.678f, 0.847f, 0.902f, 1}}};
+    std::string lower;
+    for (char ch : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (auto& [n, c] : names)
+        if (lower == n) {
+            *out = c;
+            return true;
+        }
+    return false;
+}
+
 int g_overlay = 0;
 
 }  // namespace
+
+bool CanvasDrawer::HasTags(const std::string& text) {
+    return text.find('<') != std::string::npos && text.find('>') != std::string::npos;
+}
+
+std::vector<CanvasDrawer::Run> CanvasDrawer::ParseRichText(const std::string& text, float size,
+                                                           bool bold) {
+    std::vector<Run> runs;
+    std::vector<Color> colors;
+    std::vector<float> sizes;
+    int bolds = 0, italics = 0;
+    Run cur;
+    auto style = [&] {
+        cur.bold = bold || bolds > 0;
+        cur.italic = italics > 0;
+        cur.hasColor = !colors.empty();
+        if (cur.hasColor) cur.color = colors.back();
+        cur.size = sizes.empty() ? size : sizes.back();
+    };
+    auto flush = [&] {
+        if (!cur.text.empty()) runs.push_back(cur);
+        cur.text.clear();
+    };
+    style();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const size_t end = text.find('>', i + 1);
+            if (end != std::string::npos && end - i <= 64) {
+                const std::string tag = text.substr(i + 1, end - i - 1);
+                bool known = true;
+                Color c;
+                if (tag == "b") {
+                    flush(), ++bolds;
+                } else if (tag == "/b") {
+                    flush(), bolds = std::max(0, bolds - 1);
+                } else if (tag == "i") {
+                    flush(), ++italics;
+                } else if (tag == "/i") {
+                    flush(), italics = std::max(0, italics - 1);
+                } else if (tag == "/color") {
+                    flush();
+                    if (!colors.empty()) colors.pop_back();
+                } else if (tag == "/size") {
+                    flush();
+                    if (!sizes.empty()) sizes.pop_back();
+                } else if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), &c)) {
+                    flush();
+                    colors.push_back(c);
+                } else if (tag.rfind("size=", 0) == 0) {
+                    char* stop = nullptr;
+                    const std::string v = tag.substr(5);
+                    const float px = std::strtof(v.c_str(), &stop);
+                    known = !v.empty() && stop && *stop == '\0' && px >= 1 && px <= 500;
+                    if (known) flush(), sizes.push_back(px);
+                } else {
+                    known = false;
+                }
+                if (known) {
+                    style();
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        cur.text += text[i];
+    }
+    flush();
+    return runs;
+}
+
+std::vector<CanvasDrawer::RichLine> CanvasDrawer::LayoutRichText(const std::vector<Run>& runs,
+                                                                 float wrapWidth) {
+    ImGuiLayer::Init();
+    std::vector<RichLine> lines(1);
+    float baseSize = runs.empty() ? 0.0f : runs.front().size;
+    auto width = [](const Run& r, const char* s, const char* e) {
+        return ImGuiLayer::font(r.bold)->CalcTextSizeA(r.size, FLT_MAX, 0, s, e).x;
+    };
+    auto add = [&](const Run& r, const std::string& piece, float w) {
+        RichLine& line = lines.back();
+        line.size = std::max(line.size, r.size);
+        if (!line.pieces.empty()) {
+            Piece& last = line.pieces.back();
+            if (last.bold == r.bold && last.size == r.size && last.hasColor == r.hasColor &&
+                (!r.hasColor || (last.color.r == r.color.r && last.color.g == r.color.g &&
+                                 last.color.b == r.color.b && last.color.a == r.color.a))) {
+                last.text += piece;
+                last.width += w;
+                line.width += w;
+                return;
+            }
+        }
+        line.pieces.push_back({piece, w, r.size, r.bold, r.hasColor, r.color});
+        line.width += w;
+    };
+    auto trimEnd = [](RichLine& line) {
+        while (!line.pieces.empty()) {
+            Piece& p = line.pieces.back();
+            size_t n = p.text.size();
+            while (n > 0 && p.text[n - 1] == ' ') --n;
+            if (n == p.text.size()) break;
+            const float cut = p.width - ImGuiLayer::font(p.bold)
+                                            ->CalcTextSizeA(p.size, FLT_MAX, 0, p.text.c_str(),
+                                                            p.text.c_str() + n)
+                                            .x;
+            line.width -= cut;
+            p.text.resize(n);
+            p.width -= cut;
+            if (n > 0) break;
+            line.pieces.pop_back();
+        }
+    };
+    auto newLine = [&] {
+        trimEnd(lines.back());
+        if (lines.back().size <= 0) lines.back().size = baseSize;
+        lines.emplace_back();
+    };
+    for (const Run& r : runs) {
+        const std::string& t = r.text;
+        size_t i = 0;
+        while (i < t.size()) {
+            if (t[i] == '\n') {
+                newLine();
+                ++i;
+                continue;
+            }
+            size_t j = i;
+            const bool space = t[i] == ' ';
+            while (j < t.size() && t[j] != '\n' && (t[j] == ' ') == space) ++j;
+            const float w = width(r, t.c_str() + i, t.c_str() + j);
+            RichLine& line = lines.back();
+            if (space) {
+                if (!line.pieces.empty()) add(r, t.substr(i, j - i), w);
+            } else {
+                if (wrapWidth > 0 && !line.pieces.empty() && line.width + w > wrapWidth) {
+                    newLine();
+                }
+                add(r, t.substr(i, j - i), w);
+            }
+            i = j;
+        }
+    }
+    trimEnd(lines.back());
+    if (lines.back().size <= 0) lines.back().size = baseSize;
+    return lines;
+}
 
 std::string CanvasDrawer::StripTags(const std::string& text) {
     if (text.find('<') == std::string::npos) return text;
@@ -316,7 +552,16 @@ std::vector<CanvasDrawer::Line> CanvasDrawer::BreakLines(const std::string& text
 Vector2 CanvasDrawer::Measure(const std::string& text, int fontSize, float lineSpacing,
                               float wrapWidth) {
     const float size = static_cast<float>(std::max(1, fontSize));
-    const auto lines = BreakLines(StripTags(text), size, wrapWidth);
+    if (HasTags(text)) {
+        const auto rich = LayoutRichText(ParseRichText(text, size, false), wrapWidth);
+        float w = 0, h = 0;
+        for (auto& l : rich) {
+            w = std::max(w, l.width);
+            h += l.size * lineSpacing;
+        }
+        return {std::ceil(w), h};
+    }
+    const auto lines = BreakLines(text, size, wrapWidth);
     float w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
     return {std::ceil(w), size * lineSpacing * static_cast<float>(lines.size())};

@@ -34,6 +34,34 @@ public:
     static std::string StripTags(const std::string& text);
     static Vector2 Measure(const std::string& text, int fontSize, float lineSpacing,
                            float wrapWidth);
+
+    // Rich text: runs of one style. Tags nest; <color=#RRGGBB[AA]> or a colour name ("red",
+    // "green", ...), <size=N> in pixels, <b>, <i>. Malformed or unknown tags stay as text.
+    struct Run {
+        std::string text;
+        bool bold = false;
+        bool italic = false;
+        bool hasColor = false;
+        Color color;
+        float size = 0;
+    };
+    static std::vector<Run> ParseRichText(const std::string& text, float size, bool bold);
+    struct Piece {
+        std::string text;
+        float width = 0;
+        float size = 0;
+        bool bold = false;
+        bool hasColor = false;
+        Color color;
+    };
+    struct RichLine {
+        std::vector<Piece> pieces;
+        float width = 0;
+        float size = 0;  // the largest font size on the line
+    };
+    // Lays runs out in lines at "\n" and, when wrapWidth > 0, between words.
+    static std::vector<RichLine> LayoutRichText(const std::vector<Run>& runs, float wrapWidth);
+    static bool HasTags(const std::string& text);
 };
 
 }  // namespace engine

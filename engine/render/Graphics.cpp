@@ -37,6 +37,7 @@ struct State {
     int inputHook = 0, renderHook = 0, shadowHook = 0;
     std::string capturePath;
     bool captureOk = false;
+    std::vector<Graphics::CaptureFn> textureCaptures;
     int nextOverlay = 1;
     std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
     bool diagnostics = false;
@@ -139,6 +140,7 @@ void Graphics::Shutdown() {
     s.renderer = std::make_unique<NullRenderer>();  // GL objects go while the context lives
     s.window.reset();
     s.capturePath.clear();
+    s.textureCaptures.clear();
     s.overlays.clear();
     s.diagnostics = false;
 }
@@ -237,7 +239,45 @@ void Graphics::RenderFrame() {
             Debug::Log("Graphics : screenshot " + path);
         }
     }
+    if (!s.textureCaptures.empty()) {
+        auto waiting = std::move(s.textureCaptures);
+        s.textureCaptures.clear();
+        int w = 0, h = 0;
+        std::vector<uint8_t> pixels;
+        const bool read = s.renderer->ReadPixels(w, h, pixels) && w > 0 && h > 0 &&
+                          pixels.size() == static_cast<size_t>(w) * h * 4;
+        if (!read)
+            Debug::LogError(std::string("Graphics : no frame to capture into a texture (") +
+                            s.renderer->name() + " renderer)");
+        std::vector<Color32> rows;
+        if (read) {
+            rows.resize(static_cast<size_t>(w) * h);
+            for (int y = 0; y < h; ++y) {
+                const uint8_t* src = &pixels[static_cast<size_t>(h - 1 - y) * w * 4];
+                for (int x = 0; x < w; ++x, src += 4)
+                    rows[static_cast<size_t>(y) * w + x] = Color32(src[0], src[1], src[2], src[3]);
+            }
+        }
+        for (auto& done : waiting) {
+            std::shared_ptr<Texture2D> tex;
+            if (read) {
+                tex = Texture2D::Create(w, h);
+                tex->name = "Screenshot";
+                tex->SetPixels32(rows);
+                tex->Apply();
+            }
+            try {
+                if (done) done(tex);
+            } catch (const std::exception& e) {
+                Debug::LogError(std::string("Graphics : capture callback failed: ") + e.what());
+            }
+        }
+    }
     if (s.window) s.window->Present();
+}
+
+void Graphics::CaptureScreenshotAsTexture(CaptureFn done) {
+    S().textureCaptures.push_back(std::move(done));
 }
 
 void Graphics::SetDiagnosticsVisible(bool visible) { S().diagnostics = visible; }

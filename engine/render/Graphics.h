@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 class Window;
 
 // Registers the render components by the names data uses ("MeshRenderer", "Camera", ...).
@@ -54,6 +56,11 @@ public:
     // Result of the last capture: true when the file was written.
     static bool lastCaptureSucceeded();
     static bool capturePending();
+    // Hands the next drawn frame to `done` as a texture (pixel (0, 0) at the lower left), or
+    // null with a log line when the renderer cannot read its frame (headless). Several
+    // requests for one frame each get the same pixels in their own texture.
+    using CaptureFn = std::function<void(std::shared_ptr<Texture2D>)>;
+    static void CaptureScreenshotAsTexture(CaptureFn done);
 
     // Drawn after the cameras, on top of the 3D view (screens, diagnostic overlays), inside
     // an ImGui frame: overlays draw with ImGui's draw lists, in pixels from the top-left.

@@ -1,7 +1,9 @@
 #include "engine/runtime/Application.h"
 
+#include <cctype>
 #include <map>
 
+#include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -24,7 +26,45 @@ AppState& A() {
     static AppState a;
     return a;
 }
+Application::URLOpener& Opener() {
+    static Application::URLOpener opener;
+    return opener;
+}
 }  // namespace
+
+bool Application::IsOpenableURL(const std::string& url) {
+    static const std::string scheme = "https://";
+    if (url.size() <= scheme.size() || url.size() > 4096) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c == 0x7f) return false;
+    // A host before any path, query or fragment.
+    const char next = url[scheme.size()];
+    return next != '/' && next != '?' && next != '#';
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (!IsOpenableURL(url)) {
+        // The link itself is not logged: it may carry tokens.
+        const size_t colon = url.find(':');
+        std::string scheme =
+            colon == std::string::npos || colon > 16 ? std::string("none") : url.substr(0, colon);
+        for (char& c : scheme)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.')
+                c = '?';
+        Debug::LogWarning("Application.OpenURL refused a link (scheme \"" + scheme +
+                          "\"): only https links are opened");
+        return false;
+    }
+    if (!Opener()) {
+        Debug::LogWarning("Application.OpenURL: no browser is available");
+        return false;
+    }
+    return Opener()(url);
+}
+
+void Application::SetURLOpener(URLOpener opener) { Opener() = std::move(opener); }
 
 void Application::Quit() { A().quit = true; }
 bool Application::quitRequested() { return A().quit; }

@@ -22,6 +22,16 @@ public:
     }
     static int targetFrameRate;
 
+    // Opens a web link in the user's browser through the installed opener (the platform
+    // layer's). Only https links with a host and no spaces or control characters are handed
+    // on; anything else is refused with a log line. False when refused or not opened.
+    static bool OpenURL(const std::string& url);
+    using URLOpener = std::function<bool(const std::string& url)>;
+    // Installs the opener (empty: none, links are logged and dropped). Kept across Reset.
+    static void SetURLOpener(URLOpener opener);
+    // True for the links OpenURL hands on.
+    static bool IsOpenableURL(const std::string& url);
+
     static int AddFocusListener(std::function<void(bool)> fn);
     static void RemoveFocusListener(int id);
     static int AddQuitListener(std::function<void()> fn);

@@ -55,6 +55,9 @@ void Engine::Step() {
     float scaled =
         static_cast<float>(std::min<double>(real, Time::maximumDeltaTime)) * Time::timeScale;
     Time::deltaTime = scaled;
+    Time::smoothDeltaTime = Time::frameCount == 0
+                                ? scaled
+                                : Time::smoothDeltaTime + (scaled - Time::smoothDeltaTime) * 0.2f;
     Time::frameCount += 1;
     time_ += scaled;
     unscaledTime_ += real;

@@ -97,6 +97,8 @@ GameObject* ObjectBuilder::BuildTree(const nlohmann::json& j, Transform* parent,
     if (parent) scene = parent->gameObject()->scene();
     GameObject* go = world.CreateObject("GameObject", scene);
     if (root && !*root) *root = go;
+    // Parented before any field is read, so a failure below leaves it inside the tree.
+    if (parent) go->transform()->SetParent(parent, false);
     go->name = j.value("name", std::string("GameObject"));
     go->tag = j.value("tag", std::string("Untagged"));
     if (j.contains("layer")) {
@@ -109,7 +111,6 @@ GameObject* ObjectBuilder::BuildTree(const nlohmann::json& j, Transform* parent,
             go->layer = n < 0 ? 0 : n;
         }
     }
-    if (parent) go->transform()->SetParent(parent, false);
     if (j.contains("transform")) go->transform()->ReadFields(j["transform"]);
     if (j.contains("components") && j["components"].is_array()) {
         for (const auto& cj : j["components"]) {

@@ -6,6 +6,7 @@ namespace engine {
 
 float Time::deltaTime = 0.0f;
 float Time::unscaledDeltaTime = 0.0f;
+float Time::smoothDeltaTime = 0.0f;
 float Time::fixedDeltaTime = 0.02f;
 float Time::timeScale = 1.0f;
 float Time::time = 0.0f;
@@ -17,7 +18,7 @@ int64_t Time::frameCount = 0;
 bool Time::inFixedTimeStep = false;
 
 void Time::Reset() {
-    deltaTime = unscaledDeltaTime = 0.0f;
+    deltaTime = unscaledDeltaTime = smoothDeltaTime = 0.0f;
     fixedDeltaTime = 0.02f;
     timeScale = 1.0f;
     time = unscaledTime = fixedTime = realtimeSinceStartup = 0.0f;

@@ -8,6 +8,9 @@ class Time {
 public:
     static float deltaTime;  // scaled; reads fixedDeltaTime inside FixedUpdate
     static float unscaledDeltaTime;
+    // deltaTime smoothed over recent frames (each frame moves it a fifth of the way to the
+    // new deltaTime), for movement that should not jitter with uneven frames.
+    static float smoothDeltaTime;
     static float fixedDeltaTime;  // default 0.02
     static float timeScale;       // 0 freezes scaled time, fixed steps and scaled waits
     static float time;            // scaled seconds since start (fixed time inside FixedUpdate)

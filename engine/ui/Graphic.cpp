@@ -166,6 +166,9 @@ Text::Measurer& Text::measurer() {
     return m;
 }
 
+// Changes whenever a measurer may have been installed, so cached fits are redone.
+int Text::measurer_version() { return measurer() ? 1 : 0; }
+
 void Text::ReadFields(const nlohmann::json& f) {
     Graphic::ReadFields(f);
     text_ = ui_json::String(f, "text", text_);
@@ -200,10 +203,12 @@ void Text::SetFontSize(int s) {
     SetLayoutDirty();
 }
 
-Vector2 Text::Measure(float wrapWidth) const {
-    if (measurer()) return measurer()(text_, fontSize_, lineSpacing, wrapWidth);
-    float charW = fontSize_ * 0.5f;
-    float lineH = fontSize_ * 1.15f * lineSpacing;
+Vector2 Text::Measure(float wrapWidth) const { return MeasureAt(fontSize_, wrapWidth); }
+
+Vector2 Text::MeasureAt(int fontSize, float wrapWidth) const {
+    if (measurer()) return measurer()(text_, fontSize, lineSpacing, wrapWidth);
+    float charW = fontSize * 0.5f;
+    float lineH = fontSize * 1.15f * lineSpacing;
     if (text_.empty()) return {0, 0};
     float widest = 0;
     int lines = 0;
@@ -225,6 +230,33 @@ Vector2 Text::Measure(float wrapWidth) const {
         start = nl + 1;
     }
     return {widest, lines * lineH};
+}
+
+int Text::BestFitSize(Vector2 size) const {
+    if (!resizeTextForBestFit) return fontSize_;
+    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int hi = std::max(lo, resizeTextMaxSize);
+    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    if (fit_.valid && fit_.text == text_ && fit_.size == size && fit_.lo == lo && fit_.hi == hi &&
+        fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.measurer == measurer_version())
+        return fit_.result;
+    auto fits = [&](int s) {
+        const Vector2 m = MeasureAt(s, wrap ? size.x : 0.0f);
+        return m.x <= size.x + 0.5f && m.y <= size.y + 0.5f;
+    };
+    // The largest size in [lo, hi] that fits; the smallest when none does.
+    int a = lo, b = hi, best = lo;
+    while (a <= b) {
+        const int mid = (a + b) / 2;
+        if (fits(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    fit_ = {true, text_, size, lo, hi, wrap, lineSpacing, measurer_version(), best};
+    return best;
 }
 
 Vector2 Text::PreferredSize() const { return {preferredWidth(), preferredHeight()}; }

@@ -153,6 +153,11 @@ public:
 
     // Size of the text laid out at a wrap width (no wrapping when wrapWidth <= 0).
     Vector2 Measure(float wrapWidth) const;
+    Vector2 MeasureAt(int fontSize, float wrapWidth) const;
+    // The font size to draw at in a rect of this size: with best fit, the largest size from
+    // resizeTextMinSize to resizeTextMaxSize at which the text fits (the minimum when none
+    // does); otherwise fontSize.
+    int BestFitSize(Vector2 size) const;
     Vector2 PreferredSize() const override;
     float minWidth() const override { return 0; }
     float preferredWidth() const override;
@@ -168,8 +173,20 @@ public:
     static Measurer& measurer();
 
 private:
+    static int measurer_version();
     std::string text_;
     int fontSize_ = 14;
+    struct Fit {
+        bool valid = false;
+        std::string text;
+        Vector2 size;
+        int lo = 0, hi = 0;
+        bool wrap = false;
+        float lineSpacing = 0;
+        int measurer = 0;
+        int result = 0;
+    };
+    mutable Fit fit_;
 };
 
 // Clips the graphics below it to its rect (scroll view viewports).

@@ -143,7 +143,14 @@ struct DrawWalk {
                         auto* txt = static_cast<Text*>(g);
                         item.kind = UIDrawItem::Kind::Text;
                         item.text = txt->text();
-                        item.fontSize = txt->fontSize();
+                        // Sizes are in canvas units; the corners are screen pixels.
+                        const Rect local = rt->rect();
+                        const float scale =
+                            local.height > 0 ? Vec2::Distance(corners[0], corners[1]) / local.height
+                                             : 1.0f;
+                        const int size = txt->BestFitSize({local.width, local.height});
+                        item.fontSize = static_cast<int>(std::lround(size * scale));
+                        item.richText = txt->supportRichText;
                         item.font = txt->font;
                         item.fontStyle = txt->fontStyle;
                         item.alignment = txt->alignment;

@@ -41,6 +41,7 @@ struct UIDrawItem {
     Text::HorizontalWrapMode horizontalOverflow = Text::HorizontalWrapMode::Wrap;
     Text::VerticalWrapMode verticalOverflow = Text::VerticalWrapMode::Truncate;
     float lineSpacing = 1.0f;
+    bool richText = true;  // <b>, <i>, <color=..>, <size=..> tags style the text
 };
 
 struct UIDrawList {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/EventManager.h"
+#include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
 namespace cricket {
 
@@ -42,13 +43,21 @@ class InitGPGSPlugin : public EventManager::GameEvent {};
 class DeInitGPGSPlugin : public EventManager::GameEvent {};
 class InitAnalytics : public EventManager::GameEvent {};
 class DeInitAnalytics : public EventManager::GameEvent {};
-class InitIAPPlugin : public EventManager::GameEvent {};
-class DeInitIAPPlugin : public EventManager::GameEvent {};
 class GetUserDetails : public EventManager::GameEvent {
 public:
     UserDetailsCallback callback;
 };
 }  // namespace Base
+
+namespace Ads {
+// Hands the advert priority document (JSON text) to the advert front end.
+class InitAdManager : public EventManager::GameEvent {
+public:
+    std::string adnetworksJson;
+    InitAdManager() = default;
+    explicit InitAdManager(std::string json) : adnetworksJson(std::move(json)) {}
+};
+}  // namespace Ads
 
 namespace Social::Facebook {
 class IsLoggedIn : public EventManager::GameEvent {

@@ -25,6 +25,7 @@
 #include "game/core/VersionInfo.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/startup/BundleVersionChecker.h"
 
 namespace cricket {
 
@@ -92,6 +93,7 @@ void SplashScene::Start() {
     } else {
         engine::Debug::LogError("ServerInfo is null. Cannot set GameGraphic");
     }
+    StartVersionCheck();
     progressPanel = Utils::FindChildGameObject(transform(), "ProgressPanel", true);
     if (auto* slider = Utils::FindChildGameObject(transform(), "LoadingBarSlider", true))
         progressUI = slider->GetComponent<engine::Slider>();
@@ -138,6 +140,16 @@ void SplashScene::Start() {
     }
     if (auto* reporter = SessionTimeCalculator::Instance())
         reporter->shouldSendLog = isProductionBuild;
+}
+
+void SplashScene::StartVersionCheck() {
+    auto* checker = GetComponentInChildren<BundleVersionChecker>(true);
+    if (!checker) return;
+    if (checker->DomainName.empty() && hasProfile_)
+        checker->DomainName = profile_.versionControlURL;
+    versionChecker = checker;
+    // The check starts when its object becomes active.
+    checker->gameObject()->SetActive(true);
 }
 
 void SplashScene::OnDestroy() {
@@ -268,6 +280,8 @@ void SplashScene::Update() {
         return;
     }
     auto* gm = GameManager::Instance();
+    auto* checker = versionChecker.get();
+    if (checker && checker->HoldsStartUp()) return;  // the fetch, or an update notice on screen
     if (assetBundleReady && gm && gm->IsPermissionCheckDone() && !wentToMenu) {
         wentToMenu = true;
         GoToMenu();

@@ -229,6 +229,24 @@ TEST_F(TimingTest, FixedStepsFollowScaledTime) {
     EXPECT_EQ(f->n, 10);
 }
 
+TEST_F(TimingTest, SmoothDeltaTimeFollowsUnevenFramesPartWay) {
+    auto clock = std::make_unique<engine::VirtualClock>(0.1);
+    auto* c = clock.get();
+    engine::Engine::Instance().SetClock(std::move(clock));
+    Frames(1);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime, 0.1f) << "the first frame starts it";
+    c->SetStep(0.3);  // one slow frame moves it a fifth of the way
+    Frames(1);
+    EXPECT_NEAR(Time::smoothDeltaTime, 0.14f, 1e-5f);
+    EXPECT_FLOAT_EQ(Time::deltaTime, 0.3f);
+    c->SetStep(0.1);
+    Frames(40);
+    EXPECT_NEAR(Time::smoothDeltaTime, 0.1f, 1e-4f);
+    Time::timeScale = 0;  // scaled like deltaTime
+    Frames(40);
+    EXPECT_NEAR(Time::smoothDeltaTime, 0.0f, 1e-4f);
+}
+
 TEST_F(TimingTest, MainThreadQueueRunsWorkFromOtherThreadsAtFrameStart) {
     int ran = 0;
     std::thread t([&] {

@@ -95,6 +95,7 @@ public:
         ASSERT_NE(info, nullptr);
         for (auto* p :
              {&info->severInfoProduction, &info->severInfoDeveloper, &info->severInfoTester}) {
+            p->versionControlURL = server->BaseUrl() + "/";
             p->assetBundleConfigFileURL_LOW_END =
                 server->BaseUrl() + "/AssetBundleConfig_LowEnd.json";
             p->assetBundleConfigFileURL_HIGH_END =
