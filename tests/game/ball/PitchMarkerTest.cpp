@@ -171,7 +171,8 @@ TEST_F(MarkerTest, DragsInTheWrongStateAreIgnored) {
     Marker()->OnDragEnd();
     EXPECT_TRUE(log.Contains("ON DRAGR ENGE"));
     Marker()->PlaceMarker({0, 0, 7});
-    Frames(100);
+    // The glide starts after a random 0.7 to 1.5 s.
+    for (int i = 0; i < 120 && Marker()->markerState() != MarkerState::MS_TRANSLATE; ++i) Frames(1);
     ASSERT_EQ(Marker()->markerState(), MarkerState::MS_TRANSLATE);
     Drag({100, 100, 0});
     EXPECT_EQ(Marker()->markerState(), MarkerState::MS_TRANSLATE);
