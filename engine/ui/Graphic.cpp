@@ -206,6 +206,11 @@ void Text::SetFontSize(int s) {
 Vector2 Text::Measure(float wrapWidth) const { return MeasureAt(fontSize_, wrapWidth); }
 
 Vector2 Text::MeasureAt(int fontSize, float wrapWidth) const {
+    return MeasureString(text_, fontSize, lineSpacing, wrapWidth);
+}
+
+Vector2 Text::MeasureString(const std::string& text_, int fontSize, float lineSpacing,
+                            float wrapWidth) {
     if (measurer()) return measurer()(text_, fontSize, lineSpacing, wrapWidth);
     float charW = fontSize * 0.5f;
     float lineH = fontSize * 1.15f * lineSpacing;

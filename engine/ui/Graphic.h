@@ -157,6 +157,8 @@ public:
     // Size of the text laid out at a wrap width (no wrapping when wrapWidth <= 0).
     Vector2 Measure(float wrapWidth) const;
     Vector2 MeasureAt(int fontSize, float wrapWidth) const;
+    static Vector2 MeasureString(const std::string& text, int fontSize, float lineSpacing,
+                                 float wrapWidth);
     // The font size to draw at in a rect of this size: with best fit, the largest size from
     // resizeTextMinSize to resizeTextMaxSize at which the text fits (the minimum when none
     // does); otherwise fontSize.
