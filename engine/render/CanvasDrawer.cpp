@@ -616,6 +616,12 @@ void CanvasDrawer::Draw(ImDrawList& dl, const std::vector<UIDrawList>& lists, fl
 
 void CanvasDrawer::Install() {
     ImGuiLayer::Init();
+    Image::alphaSampler() = [](const Sprite& sprite, Vector2 px) {
+        if (!sprite.texture) return 1.0f;
+        return sprite.texture
+            ->GetPixel(static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)))
+            .a;
+    };
     Text::measurer() = [](const std::string& text, int fontSize, float lineSpacing,
                           float wrapWidth) {
         return Measure(text, fontSize, lineSpacing, wrapWidth);
