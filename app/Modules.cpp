@@ -15,10 +15,12 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/core/Diagnostics.h"
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/framework/UIFrameworkModule.h"
 #include "platform/browser/Browser.h"
 
 namespace cricket::app {
@@ -32,11 +34,13 @@ void RegisterClasses() {
     engine::RegisterPhysicsClasses();
     engine::RegisterUIClasses();
     RegisterCoreServiceClasses();
+    RegisterDiagnosticsClasses();
     RegisterBallClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterUIFrameworkClasses();
     InstallSceneInput();
 }
 

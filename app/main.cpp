@@ -1,12 +1,16 @@
 // The cricket executable: parses options, sets up the engine and runs the main loop.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -30,27 +34,48 @@ std::string DefaultResources() {
     return CRICKET_SOURCE_DIR "/data";
 }
 
+// A frame count: digits only, within range.
+std::optional<int64_t> ParseFrames(const std::string& text) {
+    if (text.empty() || text.size() > 18 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return std::stoll(text);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Cricket: bat and bowl through limited-overs and test matches."};
     bool headless = false;
-    int64_t frames = 0;
+    std::string framesText = "0";
     double timeStep = 1.0 / 60.0;
     std::string dataDir = DefaultDataDir();
     std::string resources = DefaultResources();
     std::string logFile;
     std::string screenshot;
     cli.add_flag("--headless", headless, "Run without a window (null renderer, virtual clock)");
-    cli.add_option("--frames", frames, "Quit after N frames")->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", framesText, "Quit after N frames (0: run until quit)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                return ParseFrames(v) ? std::string()
+                                      : "expects a whole number of frames, 0 or more";
+            },
+            "N"));
     cli.add_option("--time-step", timeStep, "Virtual frame step in seconds (headless)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
     cli.add_option("--resources", resources, "Folder of built-in resources")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", logFile, "Also write log lines to this file");
-    cli.add_option("--screenshot", screenshot, "Write the last frame as PNG before quitting");
+    cli.add_option("--screenshot", screenshot,
+                   "Write the last frame as PNG before quitting (needs a window: not with "
+                   "--headless)");
     CLI11_PARSE(cli, argc, argv);
+    const int64_t frames = *ParseFrames(framesText);
+    if (headless && !screenshot.empty()) {
+        std::cerr << "--screenshot needs a window and cannot be used with --headless\n";
+        return 2;
+    }
 
     if (!logFile.empty() && !engine::Debug::SetLogFile(logFile)) return 2;
 
@@ -59,6 +84,11 @@ int main(int argc, char** argv) {
     if (ec) {
         std::cerr << "cannot create data folder " << dataDir << ": " << ec.message() << "\n";
         return 2;
+    }
+    std::string why;
+    if (!engine::DataFolderLock::Acquire(dataDir, &why)) {
+        std::cerr << "cannot use the data folder " << dataDir << ": " << why << "\n";
+        return 6;
     }
     engine::Paths::resources = resources;
     engine::Paths::dataDir = dataDir;

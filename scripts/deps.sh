@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need.
+# Installs every Debian package the build, the game and the tests need. Prints one line per
+# step; the installer's own output goes to build/deps.log and is shown when a step fails.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 PACKAGES=(
   cmake ninja-build ccache g++ pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -18,9 +20,26 @@ done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
-echo "deps: installing ${missing[*]}"
+mkdir -p "$root/build"
+log="$root/build/deps.log"
+: > "$log"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+step() {  # description, command...
+  local what="$1"
+  shift
+  echo "deps: $what"
+  echo "==> $what" >> "$log"
+  if ! "$@" >> "$log" 2>&1; then
+    echo "deps: failed: $what (full output in $log):" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
+
+step "updating the package lists" $SUDO apt-get update
+step "installing ${#missing[@]} packages: ${missing[*]}" \
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+echo "deps: done"

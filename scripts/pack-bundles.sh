@@ -2,6 +2,8 @@
 # Packs every data/bundles/<name>/ folder into <out>/bundles/<name>.zip and writes the
 # content-bundle configuration documents for both graphics tiers:
 #   <out>/AssetBundleConfig_LowEnd.json and <out>/AssetBundleConfig_HighEnd.json
+# data/bundles/versionControl.json goes to <out>/Pavilo/2018.1.2f1/VersionControl/12/, where the
+# version check fetches it.
 # Groups come from data/bundles/groups.json ({"GroupName": ["bundle", ...]}); a bundle's
 # version is a checksum of its files, so an unchanged bundle keeps its version.
 # Usage: scripts/pack-bundles.sh OUT_DIR BASE_URL   (BASE_URL e.g. http://127.0.0.1:8080)
@@ -22,7 +24,7 @@ declare -A version
 for name in "${names[@]}"; do
   rm -f "$out/bundles/$name.zip"
   (cd "$src/$name" && find . -type f | LC_ALL=C sort | sed 's#^\./##' | zip -q -X -@ "$out/bundles/$name.zip")
-  sum=$(cd "$src/$name" && find . -type f | LC_ALL=C sort | xargs cat | cksum | cut -d' ' -f1)
+  sum=$(cd "$src/$name" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 cat | cksum | cut -d' ' -f1)
   version[$name]=$(( sum % 2147483647 ))
 done
 
@@ -40,12 +42,15 @@ write_config() {
       while IFS= read -r line; do
         group=$(printf '%s' "$line" | sed -n 's/^ *"\([^"]*\)": *\[.*$/\1/p')
         [ -n "$group" ] || continue
-        members=$(printf '%s' "$line" | sed -n 's/^.*\[\(.*\)\].*$/\1/p' | tr -d '" ' | tr ',' ' ')
+        members=$(printf '%s' "$line" | sed -n 's/^.*\[\(.*\)\].*$/\1/p')
         [ $first -eq 1 ] || printf ',\n'
         first=0
         printf '  "%sGroupNode": {' "$group"
         local inner=1
-        for m in $members; do
+        IFS=',' read -r -a list <<< "$members"
+        for m in "${list[@]}"; do
+          m=$(printf '%s' "$m" | sed 's/^ *"//; s/" *$//')
+          [ -n "$m" ] || continue
           [ -n "${version[$m]:-}" ] || { echo "groups.json names unknown bundle $m" >&2; exit 1; }
           [ $inner -eq 1 ] || printf ', '
           inner=0
@@ -55,7 +60,7 @@ write_config() {
       done < "$src/groups.json"
     fi
     for name in "${names[@]}"; do
-      grep -q "\"$name\"" "$src/groups.json" 2>/dev/null && continue
+      grep -qF "\"$name\"" "$src/groups.json" 2>/dev/null && continue
       [ $first -eq 1 ] || printf ',\n'
       first=0
       printf '  '
@@ -64,6 +69,11 @@ write_config() {
     printf '\n}\n'
   } > "$file"
 }
+
+if [ -f "$src/versionControl.json" ]; then
+  mkdir -p "$out/Pavilo/2018.1.2f1/VersionControl/12"
+  cp "$src/versionControl.json" "$out/Pavilo/2018.1.2f1/VersionControl/12/versionControl.json"
+fi
 
 write_config "$out/AssetBundleConfig_LowEnd.json"
 write_config "$out/AssetBundleConfig_HighEnd.json"

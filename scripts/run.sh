@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs dependencies, builds and starts the game with the given arguments.
+# Installs dependencies, builds and starts the game with the given arguments. Relative paths
+# among them (--data-dir, --log-file, --screenshot, --resources) are taken from the folder the
+# script was run from.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-bash scripts/build.sh >&2
-exec build/default/app/cricket "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/deps.sh"
+(cd "$root" && bash scripts/build.sh >&2)
+exec "$root/build/default/app/cricket" "$@"

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {
@@ -43,9 +44,10 @@ void RegisterAnimatorControllerKind() {
         {".json"}, [](const AssetFile& f) -> std::shared_ptr<AnimatorController> {
             auto text = f.ReadText();
             if (!text) return nullptr;
-            auto j = nlohmann::json::parse(*text, nullptr, false);
+            std::string why;
+            auto j = ParseJson(*text, &why);
             if (j.is_discarded()) {
-                Debug::LogError("State machine '" + f.path + "' is not valid JSON");
+                Debug::LogError("State machine '" + f.path + "' is not valid JSON: " + why);
                 return nullptr;
             }
             std::string error;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/JsonParse.h"
 
 namespace engine {
 
@@ -524,7 +525,7 @@ std::shared_ptr<AnimatorController> AnimatorController::LoadFile(const std::stri
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto j = ParseJson(ss.str());
     if (j.is_discarded()) {
         Debug::LogError("State machine \"" + path + "\" is not valid JSON");
         return nullptr;

@@ -80,6 +80,7 @@ struct AudioData {
 struct ObjectTemplate {
     std::string name;
     nlohmann::json root;
+    std::string bundle;  // bundle it was loaded from, empty for the built-in resources
 };
 
 }  // namespace engine

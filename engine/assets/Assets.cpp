@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace fs = std::filesystem;
@@ -165,6 +166,8 @@ struct State {
     std::map<std::string, Bundle> bundles;
     std::unordered_map<std::string, std::shared_ptr<void>> byFile;     // kind + file
     std::unordered_map<std::string, std::shared_ptr<void>> byRequest;  // kind + bundle + path
+    std::map<int, Assets::DiscardListener> discardListeners;
+    int nextListener = 1;
 };
 
 State& S();
@@ -268,13 +271,16 @@ std::shared_ptr<DataAsset> LoadDataFile(const AssetFile& file, AssetStatus* stat
         Debug::LogError("Data asset '" + file.path + "' could not be read");
         return set(AssetStatus::Invalid);
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
+    std::string why;
+    auto j = ParseJson(*text, &why);
     if (j.is_discarded()) {
-        Debug::LogError("Data asset '" + file.path + "' is not valid JSON");
+        Debug::LogError("Data asset '" + file.path + "' is not valid JSON: " + why);
         return set(AssetStatus::Invalid);
     }
     if (!j.is_object() || !j.contains("_type") || !j["_type"].is_string()) {
-        if (!quiet) Debug::LogWarning("'" + file.path + "' is not a data asset (no \"_type\")");
+        if (!quiet)
+            Debug::LogError("Data asset '" + file.path +
+                            "' is of the wrong shape: expected an object with a \"_type\"");
         return set(AssetStatus::WrongType);
     }
     std::string type = j["_type"].get<std::string>();
@@ -334,7 +340,7 @@ std::shared_ptr<void> LoadSheetFile(const AssetFile& f) {
     }
     AssetFile jf{f.name, frames.string(), f.bundle};
     auto text = jf.ReadText();
-    auto j = nlohmann::json::parse(text ? *text : std::string(), nullptr, false);
+    auto j = ParseJson(text ? *text : std::string());
     if (j.is_discarded() || !j.is_object() || !j.contains("sprites") || !j["sprites"].is_array()) {
         Debug::LogError("Sprite sheet frames '" + jf.path +
                         "' are not valid: expected {\"sprites\": [...]}");
@@ -388,9 +394,10 @@ State& S() {
             [](const AssetFile& f) -> std::shared_ptr<void> {
                 auto text = f.ReadText();
                 if (!text) return nullptr;
-                auto j = nlohmann::json::parse(*text, nullptr, false);
+                std::string why;
+                auto j = ParseJson(*text, &why);
                 if (j.is_discarded()) {
-                    Debug::LogError("'" + f.path + "' is not valid JSON");
+                    Debug::LogError("'" + f.path + "' is not valid JSON: " + why);
                     return nullptr;
                 }
                 return std::make_shared<JsonAsset>(JsonAsset{f.name, std::move(j)});
@@ -399,12 +406,14 @@ State& S() {
             [](const AssetFile& f) -> std::shared_ptr<void> {
                 auto text = f.ReadText();
                 if (!text) return nullptr;
-                auto j = nlohmann::json::parse(*text, nullptr, false);
+                std::string why = "not an object";
+                auto j = ParseJson(*text, &why);
                 if (j.is_discarded() || !j.is_object()) {
-                    Debug::LogError("Template '" + f.path + "' is not a JSON object");
+                    Debug::LogError("Template '" + f.path + "' is not a JSON object: " + why);
                     return nullptr;
                 }
-                return std::make_shared<ObjectTemplate>(ObjectTemplate{f.name, std::move(j)});
+                return std::make_shared<ObjectTemplate>(
+                    ObjectTemplate{f.name, std::move(j), f.bundle});
             });
         add(typeid(ImageData), "ImageData", {".png", ".jpg", ".jpeg"}, LoadImageFile);
         add(typeid(SpriteSheetData), "SpriteSheetData", {".png", ".jpg", ".jpeg"}, LoadSheetFile);
@@ -514,6 +523,37 @@ void Assets::UnregisterBundle(const std::string& name) {
         DropFilesUnder(b->second.folder.string());
     s.bundles.erase(name);
     s.byRequest.clear();
+}
+
+void Assets::DiscardBundle(const std::string& name, const std::string& reason) {
+    std::string folder;
+    std::map<int, DiscardListener> listeners;
+    {
+        auto& s = S();
+        std::lock_guard lock(s.mutex);
+        auto b = s.bundles.find(name);
+        if (b == s.bundles.end()) return;
+        folder = b->second.folder.string();
+        listeners = s.discardListeners;
+    }
+    Debug::LogError("Content bundle '" + name + "' is broken (" + reason +
+                    "): discarded, the built-in resources are used");
+    UnregisterBundle(name);
+    for (auto& [id, fn] : listeners) fn(name, folder);
+}
+
+int Assets::AddDiscardListener(DiscardListener listener) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextListener++;
+    s.discardListeners[id] = std::move(listener);
+    return id;
+}
+
+void Assets::RemoveDiscardListener(int id) {
+    auto& s = S();
+    std::lock_guard lock(s.mutex);
+    s.discardListeners.erase(id);
 }
 
 bool Assets::IsBundleRegistered(const std::string& name) {

@@ -46,6 +46,13 @@ public:
     static bool BundleContains(const std::string& bundle, const std::string& path);
     // File names (without extension) in the bundle, sorted, each once.
     static std::vector<std::string> BundleAssetNames(const std::string& bundle);
+    // A bundle whose content turned out broken (a template that cannot be built): logged,
+    // unregistered so later loads use the built-in resources, and the discard listeners are
+    // told (the bundle cache drops its copy so it is fetched again).
+    static void DiscardBundle(const std::string& name, const std::string& reason);
+    using DiscardListener = std::function<void(const std::string& name, const std::string& folder)>;
+    static int AddDiscardListener(DiscardListener listener);
+    static void RemoveDiscardListener(int id);
 
     // Loads an asset of kind T: a DataAsset subclass, TextAsset, JsonAsset, ImageData,
     // SpriteSheetData, AudioData, ObjectTemplate, or a kind registered with RegisterKind.

@@ -23,13 +23,21 @@ GameObject* BuildTemplate(const ObjectTemplate& t, Transform* parent, const Vect
                           const Quaternion* rotation) {
     Batch batch;
     GameObject* go = nullptr;
+    std::string why = "it nests too deep";
     try {
         go = ObjectBuilder::Build(t.root, parent, nullptr);
     } catch (const std::exception& e) {
-        Debug::LogError("Template '" + t.name + "' could not be built: " + e.what());
+        why = e.what();
+        go = nullptr;
+    }
+    if (!go) {
+        Debug::LogError("Template '" + t.name + "' could not be built: " + why);
+        // A bundle holding a template that cannot be built would fail the same way on every
+        // launch: it goes, and the built-in resources answer from now on.
+        if (!t.bundle.empty())
+            Assets::DiscardBundle(t.bundle, "template '" + t.name + "' cannot be built");
         return nullptr;
     }
-    if (!go) return nullptr;
     go->name += kCloneSuffix;
     if (position) go->transform()->SetPositionAndRotation(*position, *rotation);
     return go;

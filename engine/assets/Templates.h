@@ -19,6 +19,9 @@ class Scene;
 // Without a position the new tree keeps the original's local pose under the given parent
 // (no parent: the active scene, at the template's pose, or at a live original's world pose).
 // With one, position and rotation are world values.
+//
+// Null (logged) when the template cannot be built; nothing of it is left in the scene, and a
+// template from a content bundle has its bundle discarded (Assets::DiscardBundle).
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent = nullptr);
 GameObject* Instantiate(const ObjectTemplate& original, Transform* parent, const Vector3& position,
                         const Quaternion& rotation);

@@ -14,6 +14,7 @@ struct LogState {
     std::shared_ptr<spdlog::logger> console;
     std::shared_ptr<spdlog::logger> file;
     bool consoleEnabled = true;
+    bool enabled = true;
     int nextSink = 1;
     std::map<int, Debug::Sink> sinks;
 };
@@ -51,8 +52,8 @@ void Debug::Write(LogLevel level, std::string_view message) {
     std::vector<Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
-        if (s.consoleEnabled) s.console->log(ToSpd(level), "{}", message);
-        if (s.file) s.file->log(ToSpd(level), "{}", message);
+        if (s.enabled && s.consoleEnabled) s.console->log(ToSpd(level), "{}", message);
+        if (s.enabled && s.file) s.file->log(ToSpd(level), "{}", message);
         sinks.reserve(s.sinks.size());
         for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
     }
@@ -79,6 +80,18 @@ void Debug::SetConsoleEnabled(bool enabled) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.consoleEnabled = enabled;
+}
+
+void Debug::SetEnabled(bool enabled) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.enabled = enabled;
+}
+
+bool Debug::enabled() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.enabled;
 }
 
 int Debug::AddSink(Sink sink) {

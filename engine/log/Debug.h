@@ -26,6 +26,9 @@ public:
     static bool SetLogFile(const std::string& path);
     // Mutes the console sink (tests keep their output readable); captures still see lines.
     static void SetConsoleEnabled(bool enabled);
+    // The log output as a whole (console and file); captures and sinks still see every line.
+    static void SetEnabled(bool enabled);
+    static bool enabled();
 
     using Sink = std::function<void(const LogLine&)>;
     static int AddSink(Sink sink);

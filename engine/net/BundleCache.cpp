@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -95,6 +96,9 @@ std::shared_ptr<BundleRequest> BundleCache::Load(const std::string& name, const 
 void BundleCache::Install() {
     auto& c = Instance();
     auto& eng = Engine::Instance();
+    if (!c.discardId_)
+        c.discardId_ = Assets::AddDiscardListener(
+            [](const std::string&, const std::string& folder) { Instance().Discard(folder); });
     if (c.hookId_) eng.RemoveHook(c.hookId_);
     c.pending_.clear();
     c.hookId_ = eng.AddHook(
@@ -166,6 +170,20 @@ void BundleCache::Complete(BundleRequest& r) {
     }
     r.folder_ = final;
     r.done_ = true;
+}
+
+void BundleCache::Discard(const std::string& folder) {
+    // Only a folder of this cache is removed; bundles registered from elsewhere are left.
+    std::error_code ec;
+    fs::path r = fs::weakly_canonical(root(), ec);
+    if (ec) return;
+    fs::path f = fs::weakly_canonical(folder, ec);
+    if (ec) return;
+    auto rel = f.lexically_relative(r);
+    if (rel.empty() || *rel.begin() == ".." || rel == ".") return;
+    fs::remove_all(f, ec);
+    if (ec)
+        Debug::LogError("Cached bundle '" + f.string() + "' cannot be removed: " + ec.message());
 }
 
 bool BundleCache::IsSafeEntryName(const std::string& name) {

@@ -53,6 +53,8 @@ public:
     // the reason it failed (dest is then left absent).
     static std::string Unpack(const std::string& zipPath, const std::string& dest);
     static bool IsSafeEntryName(const std::string& name);
+    // Removes a cached bundle folder (a folder outside the cache is left alone).
+    void Discard(const std::string& folder);
 
 private:
     BundleCache() = default;
@@ -61,6 +63,7 @@ private:
     std::string root_;
     std::vector<std::shared_ptr<BundleRequest>> pending_;
     int hookId_ = 0;
+    int discardId_ = 0;
 };
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <variant>
 
@@ -48,6 +50,11 @@ public:
         bool corrupt = false;
         if (TryOpen(why, corrupt)) return true;
         CloseDb();
+        if (!corrupt && fs::exists(path_) && OpenReadOnly()) {
+            Debug::LogWarning("Preferences file '" + path_ + "' cannot be written (" + why +
+                              "): it is read as it is, and changes are kept in memory only");
+            return true;
+        }
         if (corrupt && fs::exists(path_)) {
             std::string aside = MoveAside();
             Debug::LogError("Preferences file '" + path_ + "' is unreadable (" + why +
@@ -78,64 +85,57 @@ public:
     }
 
     void Put(const std::string& key, Value v) {
-        values_[key] = v;
-        if (!db_) return;
-        if (!Begin()) return;
-        sqlite3_stmt* s = upsert_.s;
-        sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
-        if (auto* i = std::get_if<int32_t>(&v))
-            sqlite3_bind_int(s, 3, *i);
-        else if (auto* f = std::get_if<float>(&v))
-            sqlite3_bind_double(s, 3, *f);
-        else {
-            auto& str = std::get<std::string>(v);
-            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
-        }
-        Step(s, "write '" + key + "'");
+        values_[key] = std::move(v);
+        dirty_.insert(key);
     }
 
     void Remove(const std::string& key) {
         if (values_.erase(key) == 0) return;
-        if (!db_ || !Begin()) return;
-        sqlite3_stmt* s = remove_.s;
-        sqlite3_reset(s);
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        Step(s, "delete '" + key + "'");
+        dirty_.insert(key);
     }
 
     void RemoveAll() {
         values_.clear();
-        if (!db_ || !Begin()) return;
-        sqlite3_reset(removeAll_.s);
-        Step(removeAll_.s, "delete all");
+        dirty_.clear();
+        clearAll_ = true;
     }
 
-    // Commits the open transaction, if any. After a failed write or commit the whole store
-    // is written again so the file matches what the game reads.
+    // Writes what changed since the last commit in one transaction. After a failed commit the
+    // next one, whatever it holds, writes the whole store again so the file matches what the
+    // game reads. A store locked by another process is not waited for: the changes stay in
+    // memory and a later frame writes them.
     void Commit() {
         if (!db_) return;
-        if (resync_ && !inTransaction_) {
-            resync_ = false;
-            if (!Begin()) return;
-            Exec("DELETE FROM prefs");
-            for (auto& [k, v] : values_) {
-                Value copy = v;
-                Put(k, copy);
-            }
-        }
-        if (!inTransaction_) return;
-        if (Exec("COMMIT")) {
-            inTransaction_ = false;
+        if (dirty_.empty() && !clearAll_ && !resync_) return;
+        int rc = ExecCode("BEGIN IMMEDIATE");
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            if (!lockWarned_)
+                Debug::LogWarning("Preferences file '" + path_ +
+                                  "' is locked by another process: changes are kept in memory "
+                                  "and written once it is free");
+            lockWarned_ = true;
             return;
         }
-        if (sqlite3_get_autocommit(db_)) {
-            // The transaction was rolled back: write everything again next time.
-            inTransaction_ = false;
-            resync_ = true;
+        if (rc != SQLITE_OK) return Failed("begin a transaction");
+        bool whole = resync_ || clearAll_;
+        if (whole) {
+            sqlite3_reset(removeAll_.s);
+            if (!Step(removeAll_.s)) return Failed("clear the table");
+            for (auto& [k, v] : values_)
+                if (!Write(k, v)) return Failed("write '" + k + "'");
+        } else {
+            for (auto& k : dirty_) {
+                auto it = values_.find(k);
+                if (it != values_.end() ? !Write(k, it->second) : !Delete(k))
+                    return Failed("write '" + k + "'");
+            }
         }
+        if (ExecCode("COMMIT") != SQLITE_OK) return Failed("commit");
+        dirty_.clear();
+        clearAll_ = resync_ = false;
+        if (lockWarned_ || failWarned_)
+            Debug::Log("Preferences file '" + path_ + "' is written again");
+        lockWarned_ = failWarned_ = false;
     }
 
 private:
@@ -156,6 +156,10 @@ private:
                                  nullptr);
         if (rc != SQLITE_OK) {
             why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+            return false;
+        }
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            why = "the file or its folder is read-only";
             return false;
         }
         sqlite3_busy_timeout(db_, 2000);
@@ -186,7 +190,40 @@ private:
             return false;
         if (!Load(why)) return false;
         corrupt = false;
+        // From here a lock held by another process is never waited for (see Commit).
+        sqlite3_busy_timeout(db_, 0);
         return true;
+    }
+
+    // Reads a store that cannot be written (read-only file or folder); the values stay in
+    // memory and nothing is written back. Without write access to the folder the journal
+    // files cannot be made, so the file is then read as immutable.
+    bool OpenReadOnly() {
+        std::string uri = "file:";
+        for (unsigned char c : path_) {
+            if (c == '%' || c == '?' || c == '#') {
+                char buf[4];
+                std::snprintf(buf, sizeof buf, "%%%02X", c);
+                uri += buf;
+            } else {
+                uri.push_back(static_cast<char>(c));
+            }
+        }
+        for (const std::string& u : {uri + "?mode=ro", uri + "?immutable=1"}) {
+            std::string why;
+            if (sqlite3_open_v2(u.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK) {
+                std::string check;
+                values_.clear();
+                if (Query("PRAGMA quick_check", check, why) && check == "ok" && Load(why)) {
+                    CloseDb();
+                    return true;
+                }
+            }
+            CloseDb();
+        }
+        values_.clear();
+        return false;
     }
 
     bool Load(std::string& why) {
@@ -237,8 +274,8 @@ private:
         upsert_.s = remove_.s = removeAll_.s = nullptr;
         if (db_) sqlite3_close_v2(db_);
         db_ = nullptr;
-        inTransaction_ = false;
-        resync_ = false;
+        resync_ = clearAll_ = lockWarned_ = failWarned_ = false;
+        dirty_.clear();
     }
 
     // Renames the bad file (and its journal files) beside itself; never deletes it.
@@ -261,24 +298,49 @@ private:
         return target;
     }
 
-    bool Begin() {
-        if (inTransaction_) return true;
-        if (!Exec("BEGIN IMMEDIATE")) {
-            resync_ = true;
-            return false;
+    bool Write(const std::string& key, const Value& v) {
+        sqlite3_stmt* s = upsert_.s;
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
+        if (auto* i = std::get_if<int32_t>(&v))
+            sqlite3_bind_int(s, 3, *i);
+        else if (auto* f = std::get_if<float>(&v))
+            sqlite3_bind_double(s, 3, *f);
+        else {
+            auto& str = std::get<std::string>(v);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
         }
-        inTransaction_ = true;
-        return true;
+        return Step(s);
     }
 
-    void Step(sqlite3_stmt* s, const std::string& what) {
+    bool Delete(const std::string& key) {
+        sqlite3_stmt* s = remove_.s;
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        return Step(s);
+    }
+
+    bool Step(sqlite3_stmt* s) {
         int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        if (rc != SQLITE_DONE) {
-            Debug::LogError("Preferences: could not " + what + ": " + sqlite3_errmsg(db_));
-            resync_ = true;
-        }
+        return rc == SQLITE_DONE;
     }
+
+    // Rolls the transaction back and marks the store for a whole rewrite; logged once until a
+    // commit succeeds again.
+    void Failed(const std::string& what) {
+        std::string msg = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) ExecCode("ROLLBACK");
+        resync_ = true;
+        if (!failWarned_)
+            Debug::LogError("Preferences: could not " + what + " (" + msg +
+                            "); changes are kept in memory and written again at the next commit");
+        failWarned_ = true;
+    }
+
+    int ExecCode(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
 
     bool Exec(const char* sql, std::string* why = nullptr) {
         char* err = nullptr;
@@ -318,10 +380,13 @@ private:
     sqlite3* db_ = nullptr;
     Statement upsert_, remove_, removeAll_;
     bool opened_ = false;
-    bool inTransaction_ = false;
     bool resync_ = false;
+    bool clearAll_ = false;
+    bool lockWarned_ = false;
+    bool failWarned_ = false;
     std::string path_;
     std::unordered_map<std::string, Value> values_;
+    std::set<std::string> dirty_;  // keys written or deleted since the last commit
 };
 
 Store& S() {

@@ -53,7 +53,9 @@ void main() {
 }
 )";
 
-const char* kSpriteVertex = R"(#version 330 core
+// Vertex-coloured, textured geometry: world sprites and lines, and the UI (whose 2D positions
+// read with z = 0).
+const char* kColorVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -67,29 +69,7 @@ void main() {
 }
 )";
 
-const char* kSpriteFragment = R"(#version 330 core
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTex, vUv); }
-)";
-
-const char* kUiVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uProjection * vec4(aPos, 0.0, 1.0);
-}
-)";
-
-const char* kUiFragment = R"(#version 330 core
+const char* kColorFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
@@ -146,10 +126,10 @@ std::unique_ptr<GLRenderer> GLRenderer::Create() {
 
 bool GLRenderer::Init() {
     litProgram_ = Link(kLitVertex, kLitFragment);
-    spriteProgram_ = Link(kSpriteVertex, kSpriteFragment);
-    uiProgram_ = Link(kUiVertex, kUiFragment);
+    spriteProgram_ = Link(kColorVertex, kColorFragment);
+    uiProgram_ = Link(kColorVertex, kColorFragment);
     if (!litProgram_ || !spriteProgram_ || !uiProgram_) return false;
-    uiProjection_ = glGetUniformLocation(uiProgram_, "uProjection");
+    uiProjection_ = glGetUniformLocation(uiProgram_, "uViewProj");
     uiTex_ = glGetUniformLocation(uiProgram_, "uTex");
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVbo_);

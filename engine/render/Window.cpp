@@ -43,6 +43,8 @@ KeyCode ToKeyCode(SDL_Keycode sym) {
     // Letters, digits and the control characters share their ASCII values with KeyCode.
     if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9))
         return static_cast<KeyCode>(sym);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sym - SDLK_F1));
     switch (sym) {
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;

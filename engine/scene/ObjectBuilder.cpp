@@ -1,6 +1,8 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Registry.h"
@@ -41,14 +43,63 @@ int LayerMask::GetMask(std::initializer_list<std::string> names) {
     return mask;
 }
 
+namespace {
+
+// Levels of "children" below the root, counted without recursion.
+int TreeDepth(const nlohmann::json& root, int limit) {
+    std::vector<std::pair<const nlohmann::json*, int>> stack{{&root, 0}};
+    int deepest = 0;
+    while (!stack.empty()) {
+        auto [j, d] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, d);
+        if (deepest > limit) return deepest;
+        if (!j->is_object()) continue;
+        auto it = j->find("children");
+        if (it == j->end() || !it->is_array()) continue;
+        for (const auto& c : *it) stack.emplace_back(&c, d + 1);
+    }
+    return deepest;
+}
+
+}  // namespace
+
 GameObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent, Scene* scene) {
+    if (TreeDepth(j, kMaxDepth) > kMaxDepth) {
+        Debug::LogError("Object description '" +
+                        (j.is_object() && j.contains("name") && j["name"].is_string()
+                             ? j["name"].get<std::string>()
+                             : std::string("?")) +
+                        "' nests children deeper than " + std::to_string(kMaxDepth) +
+                        " levels: not built");
+        return nullptr;
+    }
+    GameObject* root = nullptr;
+    try {
+        return BuildTree(j, parent, scene, &root);
+    } catch (...) {
+        // No half-built tree is left behind: it never wakes and goes at the end of the frame.
+        if (root) {
+            root->SetActive(false);
+            World::Instance().Destroy(root);
+        }
+        throw;
+    }
+}
+
+GameObject* ObjectBuilder::BuildTree(const nlohmann::json& j, Transform* parent, Scene* scene,
+                                     GameObject** root) {
     if (!j.is_object()) {
         Debug::LogError("Object description is not a JSON object: skipped");
         return nullptr;
     }
     auto& world = World::Instance();
     if (parent) scene = parent->gameObject()->scene();
-    GameObject* go = world.CreateObject(j.value("name", std::string("GameObject")), scene);
+    GameObject* go = world.CreateObject("GameObject", scene);
+    if (root && !*root) *root = go;
+    // Parented before any field is read, so a failure below leaves it inside the tree.
+    if (parent) go->transform()->SetParent(parent, false);
+    go->name = j.value("name", std::string("GameObject"));
     go->tag = j.value("tag", std::string("Untagged"));
     if (j.contains("layer")) {
         const auto& l = j["layer"];
@@ -60,7 +111,6 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent, Sce
             go->layer = n < 0 ? 0 : n;
         }
     }
-    if (parent) go->transform()->SetParent(parent, false);
     if (j.contains("transform")) go->transform()->ReadFields(j["transform"]);
     if (j.contains("components") && j["components"].is_array()) {
         for (const auto& cj : j["components"]) {
@@ -98,7 +148,7 @@ GameObject* ObjectBuilder::Build(const nlohmann::json& j, Transform* parent, Sce
         }
     }
     if (j.contains("children") && j["children"].is_array()) {
-        for (const auto& child : j["children"]) Build(child, go->transform(), scene);
+        for (const auto& child : j["children"]) BuildTree(child, go->transform(), scene, root);
     }
     if (j.contains("active") && j["active"].is_boolean() && !j["active"].get<bool>())
         go->SetActive(false);

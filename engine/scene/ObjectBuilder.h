@@ -22,10 +22,18 @@ public:
 //  "components": [{"type": "ClassName", ...fields}], "children": [...]}.
 class ObjectBuilder {
 public:
-    // Builds one object tree inside the caller's batch (no component wakes here).
+    // Levels of "children" a description may nest; a deeper one is refused whole.
+    static constexpr int kMaxDepth = 48;
+
+    // Builds one object tree inside the caller's batch (no component wakes here). Null
+    // (logged) when the description nests deeper than kMaxDepth.
     static GameObject* Build(const nlohmann::json& j, Transform* parent, Scene* scene);
     // Builds a tree and wakes it (Awake/OnEnable for the active objects).
     static GameObject* BuildAndWake(const nlohmann::json& j, Transform* parent, Scene* scene);
+
+private:
+    static GameObject* BuildTree(const nlohmann::json& j, Transform* parent, Scene* scene,
+                                 GameObject** root);
 };
 
 // Folders the engine reads and writes.

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 
@@ -32,14 +34,15 @@ std::shared_ptr<nlohmann::json> ReadSceneFile(const std::string& name) {
         Debug::LogError("Scene '" + name + "' not found at " + path);
         return nullptr;
     }
-    try {
-        auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(in));
-        if (!j->is_object()) throw std::runtime_error("top level is not an object");
-        return j;
-    } catch (const std::exception& e) {
-        Debug::LogError("Scene '" + name + "' is not valid JSON: " + e.what());
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string why = "top level is not an object";
+    auto j = std::make_shared<nlohmann::json>(ParseJson(ss.str(), &why));
+    if (j->is_discarded() || !j->is_object()) {
+        Debug::LogError("Scene '" + name + "' is not valid JSON: " + why);
         return nullptr;
     }
+    return j;
 }
 
 void Activate(const std::string& name, const nlohmann::json& doc, LoadSceneMode mode) {

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/scene/JsonParse.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
+// Not finite or not a number keeps the default; others are clamped to a sane range.
 Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
     if (j.is_array() && j.size() >= 3)
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    if (j.is_object()) return {j.value("x", def.x), j.value("y", def.y), j.value("z", def.z)};
+        return {SaneFloat(j[0], def.x), SaneFloat(j[1], def.y), SaneFloat(j[2], def.z)};
+    if (j.is_object()) {
+        auto at = [&](const char* k, float d) {
+            auto it = j.find(k);
+            return it == j.end() ? d : SaneFloat(*it, d);
+        };
+        return {at("x", def.x), at("y", def.y), at("z", def.z)};
+    }
     return def;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/scene/JsonParse.h"
 #include "engine/ui/UIJson.h"
 
 namespace engine {
@@ -219,15 +220,15 @@ std::vector<LayoutGroup*>& LayoutGroup::Active() {
 void LayoutGroup::ReadFields(const nlohmann::json& f) {
     if (auto it = f.find("padding"); it != f.end()) {
         if (it->is_array() && it->size() >= 4) {
-            padding_ = {(*it)[0].get<int>(), (*it)[1].get<int>(), (*it)[2].get<int>(),
-                        (*it)[3].get<int>()};
+            padding_ = {SaneInt((*it)[0], 0), SaneInt((*it)[1], 0), SaneInt((*it)[2], 0),
+                        SaneInt((*it)[3], 0)};
         } else if (it->is_object()) {
             padding_.left = ui_json::Int(*it, "left", 0);
             padding_.right = ui_json::Int(*it, "right", 0);
             padding_.top = ui_json::Int(*it, "top", 0);
             padding_.bottom = ui_json::Int(*it, "bottom", 0);
         } else if (it->is_number()) {
-            int p = it->get<int>();
+            int p = SaneInt(*it, 0);
             padding_ = {p, p, p, p};
         }
     }

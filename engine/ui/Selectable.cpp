@@ -365,13 +365,29 @@ void ToggleGroup::EnsureValidState() {
     }
 }
 
-// ---- Slider ----
+// ---- Slider and scrollbar ----
+
+namespace {
+SlideDirection ReadSlideDirection(const nlohmann::json& f, SlideDirection current) {
+    return static_cast<SlideDirection>(
+        ui_json::Enum(f, "direction", static_cast<int>(current),
+                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}));
+}
+
+// A press on the handle: the point grabbed, from the handle's centre, goes to `offset`.
+bool GrabHandle(RectTransform* handle, const PointerEventData& e, Vector2* offset) {
+    Vector2 local;
+    if (!handle || !RectTransformUtility::RectangleContainsScreenPoint(handle, e.position) ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, &local))
+        return false;
+    *offset = local - handle->rect().center();
+    return true;
+}
+}  // namespace
 
 void Slider::ReadFields(const nlohmann::json& f) {
     Selectable::ReadFields(f);
-    direction = static_cast<Direction>(
-        ui_json::Enum(f, "direction", static_cast<int>(direction),
-                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}));
+    direction = ReadSlideDirection(f, direction);
     minValue_ = ui_json::Float(f, "minValue", minValue_);
     maxValue_ = ui_json::Float(f, "maxValue", maxValue_);
     wholeNumbers_ = ui_json::Bool(f, "wholeNumbers", wholeNumbers_);
@@ -473,14 +489,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     if (!LeftButton(e) || !IsActive() || !IsInteractable()) return;
     offset_ = {0, 0};
-    RectTransform* handle = handleRect();
-    Vector2 local;
     // Grabbing the handle keeps the point grabbed under the pointer; elsewhere it jumps.
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, &local)) {
-        offset_ = local - handle->rect().center();
-        return;
-    }
+    if (GrabHandle(handleRect(), e, &offset_)) return;
     UpdateDrag(e);
 }
 
@@ -493,9 +503,7 @@ void Slider::OnDrag(PointerEventData& e) {
 
 void Scrollbar::ReadFields(const nlohmann::json& f) {
     Selectable::ReadFields(f);
-    direction = static_cast<Direction>(
-        ui_json::Enum(f, "direction", static_cast<int>(direction),
-                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}));
+    direction = ReadSlideDirection(f, direction);
     value_ = Mathf::Clamp01(ui_json::Float(f, "value", value_));
     size_ = Mathf::Clamp01(ui_json::Float(f, "size", size_));
     numberOfSteps_ = std::max(0, ui_json::Int(f, "numberOfSteps", numberOfSteps_));
@@ -576,11 +584,7 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
 void Scrollbar::OnBeginDrag(PointerEventData& e) {
     if (!LeftButton(e) || !IsActive() || !IsInteractable()) return;
     offset_ = {0, 0};
-    RectTransform* handle = handleRect();
-    Vector2 local;
-    if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, e.position) &&
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, e.position, &local))
-        offset_ = local - handle->rect().center();
+    GrabHandle(handleRect(), e, &offset_);
 }
 
 void Scrollbar::OnDrag(PointerEventData& e) {

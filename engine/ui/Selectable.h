@@ -173,14 +173,24 @@ private:
     std::vector<Toggle*> toggles_;
 };
 
+// Which way the value of a slider or a scrollbar grows.
+enum class SlideDirection : int {
+    LeftToRight = 0,
+    RightToLeft = 1,
+    BottomToTop = 2,
+    TopToBottom = 3
+};
+// 0 for the horizontal directions, 1 for the vertical ones.
+inline int SlideAxis(SlideDirection d) {
+    return d == SlideDirection::LeftToRight || d == SlideDirection::RightToLeft ? 0 : 1;
+}
+inline bool SlideReversed(SlideDirection d) {
+    return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom;
+}
+
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction : int {
-        LeftToRight = 0,
-        RightToLeft = 1,
-        BottomToTop = 2,
-        TopToBottom = 3
-    };
+    using Direction = SlideDirection;
     std::string GetTypeName() const override { return "Slider"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
@@ -218,12 +228,8 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
-    int axis() const {
-        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-    }
-    bool reverse() const {
-        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    }
+    int axis() const { return SlideAxis(direction); }
+    bool reverse() const { return SlideReversed(direction); }
     float minValue_ = 0, maxValue_ = 1, value_ = 0;
     bool wholeNumbers_ = false;
     Vector2 offset_{0, 0};  // grab point within the handle
@@ -235,12 +241,7 @@ class Scrollbar : public Selectable,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
 public:
-    enum class Direction : int {
-        LeftToRight = 0,
-        RightToLeft = 1,
-        BottomToTop = 2,
-        TopToBottom = 3
-    };
+    using Direction = SlideDirection;
     std::string GetTypeName() const override { return "Scrollbar"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
@@ -269,12 +270,8 @@ private:
     void Set(float v, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
-    int axis() const {
-        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
-    }
-    bool reverse() const {
-        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
-    }
+    int axis() const { return SlideAxis(direction); }
+    bool reverse() const { return SlideReversed(direction); }
     float value_ = 0, size_ = 0.2f;
     int numberOfSteps_ = 0;
     Vector2 offset_{0, 0};

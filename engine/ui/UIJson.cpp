@@ -1,9 +1,12 @@
 #include "engine/ui/UIJson.h"
 
+#include "engine/scene/JsonParse.h"
+
 namespace engine::ui_json {
 
 namespace {
-float Num(const nlohmann::json& v, float def) { return v.is_number() ? v.get<float>() : def; }
+// Layout numbers: not finite keeps the default, others are clamped to a sane range.
+float Num(const nlohmann::json& v, float def) { return SaneFloat(v, def); }
 }  // namespace
 
 Vector2 Vec2(const nlohmann::json& j, const char* key, Vector2 def) {
@@ -13,7 +16,7 @@ Vector2 Vec2(const nlohmann::json& j, const char* key, Vector2 def) {
     if (it->is_object())
         return {Num(it->value("x", nlohmann::json(def.x)), def.x),
                 Num(it->value("y", nlohmann::json(def.y)), def.y)};
-    if (it->is_number()) return {it->get<float>(), it->get<float>()};
+    if (it->is_number()) return {Num(*it, def.x), Num(*it, def.y)};
     return def;
 }
 
@@ -23,7 +26,8 @@ Vector4 Vec4(const nlohmann::json& j, const char* key, Vector4 def) {
     if (it->is_array() && it->size() >= 4)
         return {Num((*it)[0], def.x), Num((*it)[1], def.y), Num((*it)[2], def.z),
                 Num((*it)[3], def.w)};
-    if (it->is_number()) return Vector4(it->get<float>());
+    if (it->is_number())
+        return {Num(*it, def.x), Num(*it, def.y), Num(*it, def.z), Num(*it, def.w)};
     return def;
 }
 
@@ -61,20 +65,20 @@ Color ColorOf(const nlohmann::json& j, const char* key, Color def) {
 
 float Float(const nlohmann::json& j, const char* key, float def) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : def;
+    return it != j.end() ? Num(*it, def) : def;
 }
 
 int Int(const nlohmann::json& j, const char* key, int def) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return def;
-    return static_cast<int>(it->get<double>());
+    if (it == j.end()) return def;
+    return SaneInt(*it, def);
 }
 
 bool Bool(const nlohmann::json& j, const char* key, bool def) {
     auto it = j.find(key);
     if (it == j.end()) return def;
     if (it->is_boolean()) return it->get<bool>();
-    if (it->is_number()) return it->get<double>() != 0;
+    if (it->is_number()) return it->get<double>() != 0;  // NaN reads as true, like C
     return def;
 }
 
@@ -87,7 +91,7 @@ int Enum(const nlohmann::json& j, const char* key, int def,
          std::initializer_list<const char*> names) {
     auto it = j.find(key);
     if (it == j.end()) return def;
-    if (it->is_number()) return static_cast<int>(it->get<double>());
+    if (it->is_number()) return SaneInt(*it, def);
     if (it->is_string()) {
         int i = 0;
         for (const char* n : names) {

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
+#include "engine/scene/JsonParse.h"
 #include "engine/time/Time.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/GameConsts.h"
@@ -137,7 +138,7 @@ void AssetBundleConfigFileManager::SaveRawConfigData(const std::string& text) {
 }
 
 void AssetBundleConfigFileManager::ConvertRawDataToObject(const std::string& text) {
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json doc = engine::ParseJson<nlohmann::ordered_json>(text);
     if (doc.is_discarded() || !doc.is_object()) {
         ReadSingleObject(nullptr);
         return;

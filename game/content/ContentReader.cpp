@@ -59,6 +59,13 @@ void ContentReader::LogBundleFallback(const std::string& bundleName) {
     engine::Debug::Log("ContentReader - Reading from resources folder !!");
 }
 
+void ContentReader::LogBrokenBundleAsset(const std::string& bundleName, const std::string& name,
+                                         engine::AssetStatus status) {
+    engine::Debug::LogError("ContentReader - '" + name + "' in bundle " + bundleName +
+                            " cannot be used (" + engine::ToString(status) +
+                            "): reading the built-in copy");
+}
+
 std::shared_ptr<const engine::SpriteData> ContentReader::LoadAssetTypeSpriteSheet(
     const std::string& path, const std::string& spriteName) {
     if (path.empty()) return nullptr;

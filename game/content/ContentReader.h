@@ -39,7 +39,11 @@ public:
         }
         const std::string name = GetFileNameBasedOnGraphicType(FileName(path), &bundleName);
         if (!engine::Assets::BundleContains(bundleName, name)) return nullptr;
-        return engine::Assets::Load<T>(bundleName, name);
+        engine::AssetStatus status;
+        if (auto a = engine::Assets::Load<T>(bundleName, name, &status)) return a;
+        // The bundle holds it but it cannot be used (undecodable or of the wrong shape).
+        LogBrokenBundleAsset(bundleName, name, status);
+        return LoadAssetType<T>(path);
     }
 
     // One sprite of a sprite sheet from the built-in resources.
@@ -66,6 +70,8 @@ public:
 
 private:
     static void LogBundleFallback(const std::string& bundleName);
+    static void LogBrokenBundleAsset(const std::string& bundleName, const std::string& name,
+                                     engine::AssetStatus status);
 };
 
 }  // namespace cricket

@@ -1,7 +1,9 @@
 #include "game/content/GameContent.h"
 
+#include <algorithm>
 #include <exception>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "game/core/JsonFields.h"
 
@@ -36,6 +38,41 @@ bool GameContent::ReadJson(const nlohmann::json& j, std::string& error) {
     ReadList(r, "TournamentInfo", TournamentInfo);
     error = r.Errors();
     return r.ok();
+}
+
+bool GameContent::IsGameContent(const nlohmann::json& j) {
+    if (!j.is_object()) return false;
+    auto t = j.find("_type");
+    return t != j.end() && t->is_string() && *t == kTypeName;
+}
+
+std::shared_ptr<engine::JsonAsset> GameContent::FindInBundle(const std::string& bundleName,
+                                                             const std::string& who, bool& broken) {
+    broken = false;
+    std::vector<std::shared_ptr<engine::JsonAsset>> found;
+    for (const auto& a : engine::Assets::LoadAll<engine::JsonAsset>(bundleName))
+        if (a && IsGameContent(a->json)) found.push_back(a);
+    if (found.size() > 1)
+        engine::Debug::LogError(who +
+                                " - Typeof 'GameContent' is having multiple copies in asset "
+                                "bundle !! Loading with first copy");
+    if (!found.empty()) return found.front();
+    auto names = engine::Assets::BundleAssetNames(bundleName);
+    if (std::find(names.begin(), names.end(), kTypeName) != names.end()) {
+        broken = true;
+        engine::Debug::LogError(who + " - 'GameContent' in bundle " + bundleName +
+                                " is not a GameContent asset: reading the built-in copy");
+    }
+    return nullptr;
+}
+
+bool GameContent::CheckBuiltIn(const engine::JsonAsset* asset, const std::string& who) {
+    if (asset && IsGameContent(asset->json)) return true;
+    engine::Debug::LogError(who + " - '" +
+                            engine::Assets::FindResourceFile("GameData/GameContent", {".json"})
+                                .value_or("GameData/GameContent") +
+                            (asset ? "' is not a GameContent asset" : "' could not be loaded"));
+    return false;
 }
 
 }  // namespace cricket

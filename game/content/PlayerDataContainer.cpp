@@ -4,35 +4,26 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "game/content/GameContent.h"
 #include "game/core/EventManager.h"
 
 namespace cricket {
 
 void PlayerDataContainer::ReadAssetBundle(const std::string& bundleName) {
-    std::vector<std::shared_ptr<engine::JsonAsset>> found;
-    for (const auto& a : engine::Assets::LoadAll<engine::JsonAsset>(bundleName))
-        if (a && a->json.is_object() && a->json.value("_type", "") == "GameContent")
-            found.push_back(a);
-    if (found.empty()) {
+    bool broken = false;
+    auto found = GameContent::FindInBundle(bundleName, "PlayerDataManager", broken);
+    if (broken) return ReadLocal();
+    if (!found) {
         engine::Debug::Log(
             "PlayerDataManager - Typeof 'GameContent' is not found in asset bundle !!");
         return;
     }
-    if (found.size() > 1)
-        engine::Debug::LogError(
-            "PlayerDataManager - Typeof 'GameContent' is having multiple copies in asset bundle !! "
-            "Loading with "
-            "first copy");
-    LoadData(&found.front()->json);
+    LoadData(&found->json);
 }
 
 void PlayerDataContainer::ReadLocal() {
     auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
-    if (!asset) {
-        engine::Debug::LogError(
-            "PlayerDataManager - 'GameData/GameContent' not found, no players loaded");
-        return;
-    }
+    if (!GameContent::CheckBuiltIn(asset.get(), "PlayerDataManager")) return;
     LoadData(&asset->json);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "game/content/ContentReader.h"
+#include "game/content/GameContent.h"
 #include "game/content/PlayerData.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/core/EventUtils.h"
@@ -63,24 +64,20 @@ bool ToInt(const std::string& s, int& out) {
 }  // namespace
 
 void TeamDataContainer::ReadAssetBundle(const std::string& bundleName) {
-    std::vector<std::shared_ptr<engine::JsonAsset>> found;
-    for (const auto& a : engine::Assets::LoadAll<engine::JsonAsset>(bundleName))
-        if (a && a->json.is_object() && a->json.value("_type", "") == "GameContent")
-            found.push_back(a);
-    if (found.empty()) {
+    bool broken = false;
+    auto found = GameContent::FindInBundle(bundleName, "TeamDataManager", broken);
+    if (broken) return ReadLocal();
+    if (!found) {
         Debug::Log("TeamDataManager - Typeof 'GameContent' is not found in asset bundle !!");
         return;
     }
-    if (found.size() > 1)
-        Debug::LogError(
-            "TeamDataManager - Typeof 'GameContent' is having multiple copies in asset bundle !! "
-            "Loading with first copy");
-    LoadData(&found.front()->json);
+    LoadData(&found->json);
 }
 
 void TeamDataContainer::ReadLocal() {
     auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
-    LoadData(asset ? &asset->json : nullptr);
+    if (!GameContent::CheckBuiltIn(asset.get(), "TeamDataManager")) return LoadData(nullptr);
+    LoadData(&asset->json);
 }
 
 const PlayerDataContainer* TeamDataContainer::Players() const { return players_; }

@@ -1,8 +1,10 @@
 #include "game/core/CommandCreator.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "game/core/CricketUtils.h"
 
 namespace cricket {
 namespace {
@@ -10,30 +12,17 @@ namespace {
 using namespace GameCommands;
 using nlohmann::json;
 
-// A vector field; absent, null, malformed or unset values stay +infinity.
-engine::Vector3 ReadVector(const json& row, const char* key) {
-    const float u = GameObjectCommand::kUnset;
-    engine::Vector3 v{u, u, u};
+// A vector given as [x, y, z]; absent or malformed answers nothing.
+std::optional<engine::Vector3> ReadVector(const json& row, const char* key) {
     auto it = row.find(key);
-    if (it == row.end() || !it->is_array() || it->size() != 3) return v;
+    if (it == row.end() || !it->is_array() || it->size() != 3) return std::nullopt;
     for (const auto& c : *it)
-        if (!c.is_number()) return v;
-    engine::Vector3 r{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
-    return engine::IsUnset(r) ? v : r;
+        if (!c.is_number()) return std::nullopt;
+    return engine::Vector3{(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
 }
 
-bool ReadOffset(const json& j, const char* key, engine::Vector3& out) {
-    engine::Vector3 v = ReadVector(j, key);
-    if (engine::IsUnset(v)) return false;
-    out = v;
-    return true;
-}
-
-void ReadSided(const json& j, const char* key, engine::Vector3 (&out)[2]) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_object()) return;
-    ReadOffset(*it, "Left", out[0]);
-    ReadOffset(*it, "Right", out[1]);
+void ReadVectorInto(const json& row, const char* key, engine::Vector3& out) {
+    if (auto v = ReadVector(row, key)) out = *v;
 }
 
 template <class E>
@@ -51,186 +40,245 @@ void ReadNumber(const json& row, const char* key, T& out) {
     if (it != row.end() && it->is_number()) out = it->get<T>();
 }
 
-std::any ToAny(const json& v) {
-    if (v.is_boolean()) return v.get<bool>();
-    if (v.is_number_integer()) return v.get<int>();
-    if (v.is_number()) return v.get<float>();
-    if (v.is_string()) return v.get<std::string>();
-    if (v.is_null()) return {};
-    return v;
-}
-
-void ReadObjectFields(const json& row, GameObjectCommand& c) {
-    c.position = ReadVector(row, "position");
-    c.orientation = ReadVector(row, "orientation");
-    c.lookAt = ReadVector(row, "lookAt");
-    ReadNumber(row, "animState", c.animState);
-    ReadNumber(row, "subState", c.subState);
-    ReadNumber(row, "variation", c.variation);
-}
-
-// One command row; null (with a reason) when it cannot be used.
-std::shared_ptr<IGameCommand> ReadRow(const json& row, std::string& why) {
-    if (!row.is_object()) {
+// The fields shared by actor and camera rows; false (with a reason) when the row is unusable.
+template <class Row>
+bool ReadStagedRow(const json& j, Row& row, std::string& why) {
+    if (!j.is_object()) {
         why = "not an object";
-        return nullptr;
+        return false;
     }
-    auto it = row.find("command");
-    const std::string name = (it != row.end() && it->is_string()) ? it->get<std::string>() : "";
-    if (name == "Umpire") {
-        auto c = std::make_shared<UmpireCommand>();
-        ReadObjectFields(row, *c);
-        return c;
+    auto state = ReadEnum<InGameStateType>(j, "State");
+    if (!state) {
+        why = "unknown State";
+        return false;
     }
-    if (name == "Camera") {
-        auto c = std::make_shared<CameraCommand>();
-        ReadObjectFields(row, *c);
-        auto t = ReadEnum<CameraStates>(row, "cameraType");
-        if (!t) {
-            why = "camera row without a known cameraType";
-            return nullptr;
+    row.State = *state;
+    if (j.contains("Operation")) {
+        auto op = ReadEnum<StateOperation>(j, "Operation");
+        if (!op) {
+            why = "unknown Operation";
+            return false;
         }
-        c->cameraType = *t;
-        return c;
+        row.Operation = *op;
     }
-    if (name == "Player") {
-        auto c = std::make_shared<PlayerCommand>();
-        ReadObjectFields(row, *c);
-        auto t = ReadEnum<CricketerType>(row, "actor");
-        if (!t) {
-            why = "player row without a known actor";
-            return nullptr;
-        }
-        c->playerType = *t;
-        return c;
-    }
-    if (name == "UI") {
-        auto c = std::make_shared<UICommand>();
-        if (auto s = ReadEnum<InGameStateType>(row, "state")) c->gameState = *s;
-        auto k = row.find("key");
-        if (k != row.end() && k->is_string()) c->key = k->get<std::string>();
-        auto p = row.find("parameter");
-        if (p != row.end()) c->parameter = ToAny(*p);
-        return c;
-    }
-    why = "unknown command \"" + name + "\"";
-    return nullptr;
+    ReadVectorInto(j, "Position", row.Position);
+    ReadVectorInto(j, "Orientation", row.Orientation);
+    ReadVectorInto(j, "LookAt", row.LookAt);
+    ReadNumber(j, "PlayerState", row.PlayerState);
+    ReadNumber(j, "SubState", row.SubState);
+    ReadNumber(j, "Variation", row.Variation);
+    return true;
+}
+
+template <class Row>
+void CopyStaged(const Row& row, GameObjectCommand& c) {
+    c.position = row.Position;
+    c.orientation = row.Orientation;
+    c.lookAt = row.LookAt;
+    c.animState = row.PlayerState;
+    c.subState = row.SubState;
+    c.variation = row.Variation;
 }
 
 }  // namespace
 
 bool CommandCreator::ReadJson(const json& j, std::string& error) {
-    rows_.clear();
-    table_.clear();
+    stateInfo.clear();
+    defaultInfo.clear();
+    playersInfo.clear();
+    cameraInfo.clear();
+    presetsInfo.clear();
+    stateCommands.clear();
     initialized_ = false;
-    fieldingPresets.clear();
     if (!j.is_object()) {
         error = "not an object";
         return false;
     }
-    auto stumps = j.find("stumps");
-    if (stumps != j.end() && stumps->is_object()) {
-        ReadOffset(*stumps, "KeeperEnd", keeperEndStumps);
-        ReadOffset(*stumps, "BowlerEnd", bowlerEndStumps);
-    }
-    ReadOffset(j, "batsmanOffset", batsmanOffset);
-    ReadOffset(j, "keeperOffset", keeperOffset);
-    ReadSided(j, "runnerOffset", runnerOffset);
-    ReadSided(j, "pacerOffset", pacerOffset);
-    ReadSided(j, "spinnerOffset", spinnerOffset);
-    auto presets = j.find("fieldingPresets");
-    if (presets != j.end() && presets->is_array()) {
-        for (const auto& preset : *presets) {
-            if (!preset.is_array()) continue;
-            std::vector<engine::Vector3> slots;
-            json holder = json::object();
-            for (const auto& p : preset) {
-                holder["p"] = p;
-                slots.push_back(ReadVector(holder, "p"));
-            }
-            fieldingPresets.push_back(std::move(slots));
-        }
-    }
+    for (const char* name :
+         {"bowlingStumps", "battingStumps", "spinnerOffset", "pacerOffset", "batsmanOffset",
+          "runnerOffset", "keeperSpinOffset", "keeperPacerOffset"})
+        if (j.contains(name) && !ReadVector(j, name))
+            error += std::string(error.empty() ? "" : ", ") + name;
+        else
+            ReadVectorInto(j, name, *FindVectorField(name));
 
-    auto states = j.find("states");
-    if (states == j.end() || !states->is_array()) {
-        error = "states";
-        return false;
-    }
-    std::string problems;
-    for (const auto& s : *states) {
-        if (!s.is_object()) continue;
-        auto type = ReadEnum<InGameStateType>(s, "state");
-        if (!type) {
-            problems += " states[?]: unknown state;";
-            continue;
+    std::string skipped;
+    auto list = [&](const char* key) -> const json* {
+        auto it = j.find(key);
+        if (it == j.end()) return nullptr;
+        if (!it->is_array()) {
+            error += std::string(error.empty() ? "" : ", ") + key;
+            return nullptr;
         }
-        auto command = std::make_shared<StateCommand>();
-        command->stateType = *type;
-        ReadNumber(s, "duration", command->duration);
-        for (auto [key, op] :
-             {std::pair{"enter", StateOperation::Enter}, std::pair{"exit", StateOperation::Exit}}) {
-            auto list = s.find(key);
-            if (list == s.end() || !list->is_array()) continue;
-            for (const auto& row : *list) {
-                std::string why;
-                if (auto c = ReadRow(row, why))
-                    command->Add(op, std::move(c));
-                else
-                    problems += std::string(" ") + std::string(ToString(*type)) + "." + key + ": " +
-                                why + ";";
+        return &*it;
+    };
+    if (const json* rows = list("stateInfo"))
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const json& r = (*rows)[i];
+            auto state = r.is_object() ? ReadEnum<InGameStateType>(r, "State") : std::nullopt;
+            if (!state) {
+                skipped += " stateInfo[" + std::to_string(i) + "]: unknown State;";
+                continue;
             }
+            StateStringInfo row;
+            row.State = *state;
+            ReadNumber(r, "Duration", row.Duration);
+            stateInfo.push_back(row);
         }
-        rows_.push_back(std::move(command));
-    }
-    if (!problems.empty()) engine::Debug::LogWarning("CommandCreator - rows skipped:" + problems);
-    return true;
+    if (const json* rows = list("defaultInfo"))
+        for (const json& r : *rows) {
+            DefaultObjectStringInfo row;
+            auto name = r.is_object() ? r.find("propertyName") : r.end();
+            auto value = r.is_object() ? ReadVector(r, "propertyValue") : std::nullopt;
+            if (!r.is_object() || name == r.end() || !name->is_string() || !value) {
+                skipped += " defaultInfo: row without propertyName or propertyValue;";
+                continue;
+            }
+            row.propertyName = name->get<std::string>();
+            row.propertyValue = *value;
+            defaultInfo.push_back(row);
+        }
+    if (const json* rows = list("playersInfo"))
+        for (size_t i = 0; i < rows->size(); ++i) {
+            PlayerStringInfo row;
+            std::string why;
+            const json& r = (*rows)[i];
+            auto actor = r.is_object() ? ReadEnum<CricketerType>(r, "Actor") : std::nullopt;
+            if (!actor) why = "unknown Actor";
+            if (!actor || !ReadStagedRow(r, row, why)) {
+                skipped += " playersInfo[" + std::to_string(i) + "]: " + why + ";";
+                continue;
+            }
+            row.Actor = *actor;
+            playersInfo.push_back(row);
+        }
+    if (const json* rows = list("cameraInfo"))
+        for (size_t i = 0; i < rows->size(); ++i) {
+            CameraStringInfo row;
+            std::string why;
+            const json& r = (*rows)[i];
+            auto type = r.is_object() ? ReadEnum<CameraStates>(r, "CameraType") : std::nullopt;
+            if (!type) why = "unknown CameraType";
+            if (!type || !ReadStagedRow(r, row, why)) {
+                skipped += " cameraInfo[" + std::to_string(i) + "]: " + why + ";";
+                continue;
+            }
+            row.CameraType = *type;
+            cameraInfo.push_back(row);
+        }
+    if (const json* rows = list("presetsInfo"))
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const json& r = (*rows)[i];
+            PresetInfo row;
+            bool ok = r.is_object();
+            for (int k = 0; ok && k < 9; ++k) {
+                auto v = ReadVector(r, ("fielder" + std::to_string(k + 1)).c_str());
+                if (!v)
+                    ok = false;
+                else
+                    row.fielder[k] = *v;
+            }
+            if (!ok) {
+                skipped += " presetsInfo[" + std::to_string(i) + "]: needs fielder1 to fielder9;";
+                continue;
+            }
+            presetsInfo.push_back(row);
+        }
+    if (!skipped.empty()) engine::Debug::LogWarning("CommandCreator - rows skipped:" + skipped);
+    return error.empty();
+}
+
+engine::Vector3* CommandCreator::FindVectorField(const std::string& name) {
+    if (name == "bowlingStumps") return &bowlingStumps;
+    if (name == "battingStumps") return &battingStumps;
+    if (name == "spinnerOffset") return &spinnerOffset;
+    if (name == "pacerOffset") return &pacerOffset;
+    if (name == "batsmanOffset") return &batsmanOffset;
+    if (name == "runnerOffset") return &runnerOffset;
+    if (name == "keeperSpinOffset") return &keeperSpinOffset;
+    if (name == "keeperPacerOffset") return &keeperPacerOffset;
+    return nullptr;
 }
 
 void CommandCreator::Initialize() {
-    table_.clear();
-    for (const auto& row : rows_) {
-        if (table_.count(row->stateType)) {
-            engine::Debug::LogWarning("CommandCreator - state " +
-                                      std::string(ToString(row->stateType)) +
-                                      " listed twice; the first entry is kept");
+    stateCommands.clear();
+    for (const auto& row : stateInfo) {
+        if (stateCommands.count(row.State)) {
+            engine::Debug::LogWarning("CommandCreator - state " + std::string(ToString(row.State)) +
+                                      " listed twice; the first row is kept");
             continue;
         }
-        table_[row->stateType] = row;
+        auto command = std::make_shared<StateCommand>();
+        command->stateType = row.State;
+        command->duration = row.Duration;
+        stateCommands[row.State] = std::move(command);
     }
+    for (const auto& row : playersInfo) {
+        auto it = stateCommands.find(row.State);
+        if (it == stateCommands.end()) continue;
+        std::shared_ptr<GameObjectCommand> c;
+        if (row.Actor == CricketerType::Umpire) {
+            c = std::make_shared<UmpireCommand>();
+        } else {
+            auto p = std::make_shared<PlayerCommand>();
+            p->playerType = row.Actor;
+            c = p;
+        }
+        CopyStaged(row, *c);
+        it->second->Add(row.Operation, c);
+    }
+    for (const auto& row : cameraInfo) {
+        auto it = stateCommands.find(row.State);
+        if (it == stateCommands.end()) continue;
+        auto c = std::make_shared<CameraCommand>();
+        c->cameraType = row.CameraType;
+        CopyStaged(row, *c);
+        it->second->Add(row.Operation, c);
+    }
+    for (const auto& row : defaultInfo)
+        if (engine::Vector3* field = FindVectorField(row.propertyName)) *field = row.propertyValue;
+    fieldingPresets = FieldingPresets();
+    for (const auto& row : presetsInfo)
+        fieldingPresets.AddPreset(std::vector<engine::Vector3>(row.fielder, row.fielder + 9));
     initialized_ = true;
 }
 
 std::shared_ptr<GameCommands::StateCommand> CommandCreator::GetStateCommand(
-    InGameStateType state) const {
-    auto it = table_.find(state);
-    return it == table_.end() ? nullptr : it->second;
+    InGameStateType stateType) const {
+    auto it = stateCommands.find(stateType);
+    return it == stateCommands.end() ? nullptr : it->second;
 }
 
-engine::Vector3 CommandCreator::GetStumpsPosition(WicketSide side) const {
-    return side == WicketSide::BowlerEnd ? bowlerEndStumps : keeperEndStumps;
+engine::Vector3 CommandCreator::GetStumpsPosition(WicketSide wicketSide) const {
+    return wicketSide == WicketSide::BowlerEnd ? bowlingStumps : battingStumps;
 }
 
 engine::Vector3 CommandCreator::GetBatsmanPosition(BattingStyle style) const {
-    engine::Vector3 o = batsmanOffset;
-    if (style == BattingStyle::LeftHand) o.x = -o.x;
-    return keeperEndStumps + o;
+    const engine::Vector3& S = battingStumps;
+    const engine::Vector3& o = batsmanOffset;
+    if (style == BattingStyle::LeftHand) return {S.x + o.x, S.y - o.y, S.z + o.z};
+    return {S.x - o.x, S.y - o.y, S.z + o.z};
 }
 
 engine::Vector3 CommandCreator::GetRunnerPosition(PlayerSide side) const {
-    return bowlerEndStumps + runnerOffset[side == PlayerSide::Right ? 1 : 0];
+    const engine::Vector3& B = bowlingStumps;
+    const engine::Vector3& o = runnerOffset;
+    if (side == PlayerSide::Right) return {B.x + o.x, B.y + o.y, B.z + o.z};
+    return {B.x - o.x, B.y - o.y, B.z + o.z};
 }
 
-engine::Vector3 CommandCreator::GetKeeperPosition(BattingStyle style) const {
-    (void)style;
-    return keeperEndStumps + keeperOffset;
+engine::Vector3 CommandCreator::GetKeeperPosition(BowlingStyle style) const {
+    const engine::Vector3& S = battingStumps;
+    const engine::Vector3& k =
+        CricketUtils::IsSpinner(style) ? keeperSpinOffset : keeperPacerOffset;
+    return {S.x - k.x, S.y + k.y, S.z + k.z};
 }
 
 engine::Vector3 CommandCreator::GetBowlerPosition(BowlingStyle style, PlayerSide side) const {
-    const int s = ToInt(style);
-    const bool spin = s >= 5 && s <= 8;
-    const size_t i = side == PlayerSide::Right ? 1 : 0;
-    return bowlerEndStumps + (spin ? spinnerOffset[i] : pacerOffset[i]);
+    const engine::Vector3& B = bowlingStumps;
+    const engine::Vector3& o = CricketUtils::IsSpinner(style) ? spinnerOffset : pacerOffset;
+    if (side == PlayerSide::Right) return {B.x + o.x, B.y + o.y, B.z + o.z};
+    return {B.x - o.x, B.y + o.y, B.z + o.z};
 }
 
 }  // namespace cricket

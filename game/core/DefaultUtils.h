@@ -1,6 +1,8 @@
 #pragma once
-// Staging positions of the actors around the two sets of stumps.
+// The standard positions of a match: the two sets of stumps, the batsmen, the keeper and the
+// bowler by style and side, and the field placings.
 #include "engine/math/Math.h"
+#include "game/core/FieldingPresets.h"
 #include "game/core/GameConsts.h"
 
 namespace cricket {
@@ -8,15 +10,16 @@ namespace cricket {
 class DefaultUtils {
 public:
     virtual ~DefaultUtils() = default;
-    virtual engine::Vector3 GetStumpsPosition(WicketSide side) const = 0;
-    // Batting stumps plus the batsman offset, x mirrored for a left-hander.
+    virtual engine::Vector3 GetStumpsPosition(WicketSide wicketSide) const = 0;
+    // The striker's guard position; the lateral offset flips for a left-hander.
     virtual engine::Vector3 GetBatsmanPosition(BattingStyle style) const = 0;
-    // Bowling stumps plus the runner offset for the side.
+    // The non-striker beside the bowler's stumps.
     virtual engine::Vector3 GetRunnerPosition(PlayerSide side) const = 0;
-    // Batting stumps plus the keeper offset.
-    virtual engine::Vector3 GetKeeperPosition(BattingStyle style) const = 0;
-    // Bowling stumps plus the pacer offset, or the spinner offset for spin styles, by side.
+    // Behind the striker's stumps, closer for spin.
+    virtual engine::Vector3 GetKeeperPosition(BowlingStyle style) const = 0;
+    // At the start of the delivery stride.
     virtual engine::Vector3 GetBowlerPosition(BowlingStyle style, PlayerSide side) const = 0;
+    virtual const FieldingPresets& GetFieldingPresets() const = 0;
 };
 
 }  // namespace cricket

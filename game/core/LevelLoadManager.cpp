@@ -71,19 +71,16 @@ void LevelLoadManager::onSceneWasLoaded(engine::Scene* scene, engine::LoadSceneM
         loadingSceneProgress = engine::FindObjectOfType<LoadingSceneProgress>();
         if (auto* p = loadingSceneProgress.get()) {
             p->SetDontDestroyOnLoad();
-            EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent(
+            engine::Ref<LoadingSceneProgress> holderRef(p);
+            RequestUITemplate(
                 "uiprefabs", kLoadingUITemplate,
-                [this](std::shared_ptr<engine::ObjectTemplate> prefab) {
-                    auto* holder = loadingSceneProgress.get();
-                    if (!prefab) {
-                        engine::Debug::LogError(std::string("Loading UI template \"") +
-                                                kLoadingUITemplate + "\" is missing");
-                        return;
-                    }
-                    if (!holder) return;
-                    auto* ui = engine::Instantiate(*prefab, holder->transform());
-                    ui->transform()->SetAsLastSibling();
-                }));
+                [holderRef](const engine::ObjectTemplate& prefab) -> engine::GameObject* {
+                    auto* holder = holderRef.get();
+                    return holder ? engine::Instantiate(prefab, holder->transform()) : nullptr;
+                },
+                [](engine::GameObject* ui) {
+                    if (ui) ui->transform()->SetAsLastSibling();
+                });
         }
         LoadScene(sceneToLoad, false);
         return;

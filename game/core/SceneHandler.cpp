@@ -87,23 +87,54 @@ void IntroSceneHandler::OnCreate() {
     if (!canvas) engine::Debug::LogError("Splash UI template \"SplashScreenCanvas\" is missing");
 }
 
+void RequestUITemplate(const std::string& bundle, const std::string& path,
+                       std::function<engine::GameObject*(const engine::ObjectTemplate&)> build,
+                       std::function<void(engine::GameObject*)> done) {
+    auto attempt = std::make_shared<std::function<void(bool)>>();
+    *attempt = [bundle, path, build, done, attempt](bool retried) {
+        EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent(
+            bundle, path,
+            [path, build, done, attempt, retried](std::shared_ptr<engine::ObjectTemplate> prefab) {
+                auto finish = [&](engine::GameObject* go) {
+                    *attempt = nullptr;  // ends the self-reference
+                    if (done) done(go);
+                };
+                if (!prefab) {
+                    engine::Debug::LogError("UI template \"" + path + "\" is missing");
+                    return finish(nullptr);
+                }
+                if (auto* go = build(*prefab)) return finish(go);
+                if (!prefab->bundle.empty() && !retried) {
+                    engine::Debug::LogError("UI template \"" + path + "\" from bundle '" +
+                                            prefab->bundle +
+                                            "' could not be built: trying the built-in copy");
+                    auto again = *attempt;
+                    return again(true);
+                }
+                engine::Debug::LogError("UI template \"" + path + "\" could not be built");
+                finish(nullptr);
+            }));
+    };
+    auto first = *attempt;
+    first(false);
+}
+
 bool MenuSceneHandler::Initialize() {
     GameManager::Instance();
-    EventAsync(GameEvents::Data::AssetInfo::LoadPrefabEvent(
+    RequestUITemplate(
         "uiprefabs", std::string(GameConsts::DataConsts::ResourcesFilePath::UI::MenuSceneUIPrefab),
-        [](std::shared_ptr<engine::ObjectTemplate> prefab) {
-            if (!prefab) {
-                engine::Debug::LogError("Menu UI template \"UI Prefabs/MenuUI\" is missing");
-                return;
-            }
+        [](const engine::ObjectTemplate& prefab) { return engine::Instantiate(prefab); },
+        [](engine::GameObject* ui) {
+            if (!ui) return;
+            // The menu takes the place of the canvases left from earlier scenes.
             for (auto* canvas : engine::FindObjectsOfType<engine::Canvas>(true))
-                engine::Destroy(canvas->gameObject());
-            auto* ui = engine::Instantiate(*prefab);
+                if (canvas->transform()->root() != ui->transform())
+                    engine::Destroy(canvas->gameObject());
             ui->transform()->SetAsLastSibling();
             GameEvents::UIGameObjectLoaded loaded;
             loaded.uiGameObject = ui;
             EventAsync(loaded);
-        }));
+        });
     EventAsync(GameEvents::GameLoadingCompleted());
     return true;
 }

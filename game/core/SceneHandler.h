@@ -10,10 +10,22 @@
 #include "engine/scene/Component.h"
 #include "game/core/GameManager.h"
 
+namespace engine {
+struct ObjectTemplate;
+}
+
 namespace cricket {
 
 class EventManager;
 class InputManager;
+
+// Asks for a UI template on the bus (bundle, else built-in resources) and hands it to `build`,
+// then `done` gets what was built (null, logged, when nothing could be). A bundled template
+// that cannot be built has had its bundle discarded by the engine, so the built-in copy is
+// asked for once more.
+void RequestUITemplate(const std::string& bundle, const std::string& path,
+                       std::function<engine::GameObject*(const engine::ObjectTemplate&)> build,
+                       std::function<void(engine::GameObject*)> done);
 
 namespace GameEvents {
 struct DataInitializationDoneEvent;

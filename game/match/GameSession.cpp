@@ -6,6 +6,23 @@ float BallsToOvers(int balls) {
     return static_cast<float>(balls % 6) * 0.1f + static_cast<float>(balls / 6);
 }
 
+bool GameSession::SavedStats::Parse(std::string* error) {
+    if (!batting.empty() && !battingStats.FromJson(batting, error)) return false;
+    return bowling.empty() || bowlingStats.FromJson(bowling, error);
+}
+
+void GameSession::RestoreStats(const SavedStats& saved) {
+    if (!saved.batting.empty()) {
+        if (!battingInfo) battingInfo = std::make_shared<BattingStats>();
+        *battingInfo = saved.battingStats;
+    }
+    if (!saved.bowling.empty()) {
+        if (!bowlingInfo) bowlingInfo = std::make_shared<BowlingStats>();
+        *bowlingInfo = saved.bowlingStats;
+        _prevOversCount = bowlingInfo->oversBowled;
+    }
+}
+
 void GameSession::SetSessionAvailable(SessionType sessionType, bool isPlayerSession) {
     if (sessionType == SessionType::Bowling) {
         if (isPlayerSession) battingInfo.reset();

@@ -35,6 +35,18 @@ public:
     int GetOversBowledInBalls() const;
     // True once each time the bowling record's completed-over count moves on.
     bool IsOverCompleted();
+
+    // The two records as saved texts: both parsed before either is assigned, and an empty
+    // text leaves its record as it is.
+    struct SavedStats {
+        std::string batting, bowling;
+        BattingStats battingStats;
+        BowlingStats bowlingStats;
+        bool Parse(std::string* error);
+    };
+    // Copies the parsed records in; the bowling one also restarts the over check from its
+    // restored count, so the next completed over is seen.
+    void RestoreStats(const SavedStats& saved);
 };
 
 // overs.balls from a count of legal balls: 14 balls are 2.2.

@@ -6,14 +6,18 @@
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/StatStatesGlobals.h"
+#include "game/match/BallData.h"
 #include "game/match/BallDataGameState.h"
 #include "game/match/CricketSceneHandler.h"
 #include "game/match/GameController.h"
 #include "game/match/GamePlayGameState.h"
 #include "game/match/GameRules.h"
 #include "game/match/GameState.h"
+#include "game/match/GroundData.h"
+#include "game/match/PlayerSession.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/simulation/BallController.h"
 
 namespace cricket {
 
@@ -56,6 +60,31 @@ void RegisterMatchClasses() {
             flags.overEconomyState = g->overEconomyState;
         }
         return flags;
+    };
+
+    // The ball controller reads the ground radii and the statistics views' records.
+    auto& readers = ControlLayer::BallController::RecordReaders();
+    readers.groundRadii = [](const GroundData& g, float& single, float& dbl, float& four) {
+        single = g.singleRadius;
+        dbl = g.doubleRadius;
+        four = g.fourRadius;
+    };
+    readers.bowlingReplay = [](const MiniBallData& d) -> std::optional<ControlLayer::StatsReplay> {
+        ControlLayer::StatsReplay r;
+        r.initialPosition = d.releaseBallInfo.initialPosition;
+        r.velocity = d.releaseBallInfo.velocity;
+        r.swing = d.releaseBallInfo.swing;
+        r.trailColor = ControlLayer::BallController::HawkEyeColor(
+            d.wicketInfo.wicketType != WicketType::None, d.scoreInfo.playerScored);
+        return r;
+    };
+    readers.battingReplay =
+        [](const BatsmanBallData& d) -> std::optional<ControlLayer::StatsReplay> {
+        ControlLayer::StatsReplay r;
+        r.initialPosition = d.BatHitBallInfo.initialPosition;
+        r.velocity = d.BatHitBallInfo.velocity;
+        r.trailColor = ControlLayer::BallController::WagonWheelColor(d.ScoringData.playerScored);
+        return r;
     };
 }
 

@@ -69,36 +69,23 @@ bool PlayerSession::DeserializeData(const std::string& text, std::string* error)
     }
     FlatJson::Reader r(j, "player session");
     SessionType role = SessionType::None;
-    std::string bat, bowl;
+    SavedStats saved;
     r.Int("activeSession", role);
-    r.String("battingInfo", bat);
-    r.String("bowlingInfo", bowl);
+    r.String("battingInfo", saved.batting);
+    r.String("bowlingInfo", saved.bowling);
     if (!r.ok()) {
         if (error) *error = r.error();
         return false;
     }
-    BattingStats batting;
-    BowlingStats bowling;
-    if (!bat.empty() && !batting.FromJson(bat, error)) return false;
-    if (!bowl.empty() && !bowling.FromJson(bowl, error)) return false;
+    if (!saved.Parse(error)) return false;
 
     activeSession = role;
-    if (!bat.empty()) {
-        if (!battingInfo) battingInfo = std::make_shared<BattingStats>();
-        *battingInfo = batting;
-        // Striker and non-striker are made active again by the next delivery.
-        if (battingInfo->sessionStatus == SessionStatus::Active)
-            battingInfo->sessionStatus = SessionStatus::Available;
-    }
-    if (!bowl.empty()) {
-        if (!bowlingInfo) bowlingInfo = std::make_shared<BowlingStats>();
-        *bowlingInfo = bowling;
-        if (bowlingInfo->sessionStatus == SessionStatus::Active)
-            bowlingInfo->sessionStatus = SessionStatus::Available;
-        // The over check starts from the restored count, so the restored bowler's next
-        // completed over is seen.
-        _prevOversCount = bowlingInfo->oversBowled;
-    }
+    RestoreStats(saved);
+    // The striker, the non-striker and the bowler are made active again by the next delivery.
+    if (!saved.batting.empty() && battingInfo->sessionStatus == SessionStatus::Active)
+        battingInfo->sessionStatus = SessionStatus::Available;
+    if (!saved.bowling.empty() && bowlingInfo->sessionStatus == SessionStatus::Active)
+        bowlingInfo->sessionStatus = SessionStatus::Available;
     return true;
 }
 

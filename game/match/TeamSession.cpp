@@ -376,7 +376,7 @@ bool TeamSession::FromJson(const std::string& text, std::string* error) {
     }
     FlatJson::Reader r(j, "team innings");
     int ids[5];
-    std::string bat, bowl;
+    SavedStats saved;
     int16_t extras[8];
     std::vector<int16_t> fow;
     uint8_t wickets = 0;
@@ -386,8 +386,8 @@ bool TeamSession::FromJson(const std::string& text, std::string* error) {
     r.Int("activeBowlerID", ids[2]);
     r.Int("previousBowlerID", ids[3]);
     r.Int("activeKeeperID", ids[4]);
-    r.String("battingInfo", bat);
-    r.String("bowlingInfo", bowl);
+    r.String("battingInfo", saved.batting);
+    r.String("bowlingInfo", saved.bowling);
     r.Int("wideBallsFaced", extras[0]);
     r.Int("noBallsFaced", extras[1]);
     r.Int("runsScoredByByes", extras[2]);
@@ -404,10 +404,7 @@ bool TeamSession::FromJson(const std::string& text, std::string* error) {
         return false;
     }
     // Every level is read before anything is assigned, so a bad text changes nothing.
-    BattingStats batting;
-    BowlingStats bowling;
-    if (!bat.empty() && !batting.FromJson(bat, error)) return false;
-    if (!bowl.empty() && !bowling.FromJson(bowl, error)) return false;
+    if (!saved.Parse(error)) return false;
     std::vector<PlayerSession> restored;
     for (size_t i = 0; i < players.size() && i < playerSessions.size(); ++i) {
         PlayerSession copy = *playerSessions[i];
@@ -422,15 +419,7 @@ bool TeamSession::FromJson(const std::string& text, std::string* error) {
     activeBowlerID = ids[2];
     previousBowlerID = ids[3];
     activeKeeperID = ids[4];
-    if (!bat.empty()) {
-        if (!battingInfo) battingInfo = std::make_shared<BattingStats>();
-        *battingInfo = batting;
-    }
-    if (!bowl.empty()) {
-        if (!bowlingInfo) bowlingInfo = std::make_shared<BowlingStats>();
-        *bowlingInfo = bowling;
-        _prevOversCount = bowlingInfo->oversBowled;
-    }
+    RestoreStats(saved);
     wideBallsFaced = extras[0];
     noBallsFaced = extras[1];
     runsScoredByByes = extras[2];

@@ -50,6 +50,16 @@ public:
 };
 }  // namespace Base
 
+namespace Ads {
+// Hands the advert priority document (JSON text) to the advert front end.
+class InitAdManager : public EventManager::GameEvent {
+public:
+    std::string adnetworksJson;
+    InitAdManager() = default;
+    explicit InitAdManager(std::string json) : adnetworksJson(std::move(json)) {}
+};
+}  // namespace Ads
+
 namespace Social::Facebook {
 class IsLoggedIn : public EventManager::GameEvent {
 public:

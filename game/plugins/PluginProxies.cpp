@@ -45,7 +45,8 @@ void SocialProxyController::CreateManager(const std::string& objectName) {
     manager_ = go;
 }
 
-void SocialProxyController::DestroyManager() {
+void SocialProxyController::DeInit() {
+    UnRegisterEvents();
     if (manager_) engine::Destroy(manager_.get());
     manager_ = nullptr;
 }
@@ -58,33 +59,12 @@ void FacebookProxyController::Init() {
     RegisterEvents();
 }
 
-void FacebookProxyController::DeInit() {
-    UnRegisterEvents();
-    DestroyManager();
-}
-
 bool FacebookProxyController::ServiceSignedIn() const { return platform::Facebook().IsSignedIn(); }
 
 void FacebookProxyController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &FacebookProxyController::OnIsLoggedIn);
-    bus.AddListener(this, &FacebookProxyController::OnGetUserDetails);
-    bus.AddListener(this, &FacebookProxyController::OnLogin);
-}
-
-void FacebookProxyController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &FacebookProxyController::OnIsLoggedIn);
-    bus.RemoveListener(this, &FacebookProxyController::OnGetUserDetails);
-    bus.RemoveListener(this, &FacebookProxyController::OnLogin);
-}
-
-void FacebookProxyController::OnIsLoggedIn(PluginEvents::Social::Facebook::IsLoggedIn& e) {
-    if (e.callback) e.callback(IsLoggedIn());
-}
-
-void FacebookProxyController::OnGetUserDetails(PluginEvents::Social::Facebook::GetUserDetails& e) {
-    onGetUserDetails(e.callback);
+    AddQueryListeners<PluginEvents::Social::Facebook::IsLoggedIn,
+                      PluginEvents::Social::Facebook::GetUserDetails>();
+    subscriptions_.Add(this, &FacebookProxyController::OnLogin);
 }
 
 void FacebookProxyController::OnLogin(PluginEvents::Social::Facebook::Login& e) {
@@ -102,33 +82,12 @@ void GPGSProxyController::Init() {
     platform::PlayGames().SignIn(true, nullptr);
 }
 
-void GPGSProxyController::DeInit() {
-    UnRegisterEvents();
-    DestroyManager();
-}
-
 bool GPGSProxyController::ServiceSignedIn() const { return platform::PlayGames().IsSignedIn(); }
 
 void GPGSProxyController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &GPGSProxyController::OnIsLoggedIn);
-    bus.AddListener(this, &GPGSProxyController::OnGetUserDetails);
-    bus.AddListener(this, &GPGSProxyController::OnLogin);
-}
-
-void GPGSProxyController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GPGSProxyController::OnIsLoggedIn);
-    bus.RemoveListener(this, &GPGSProxyController::OnGetUserDetails);
-    bus.RemoveListener(this, &GPGSProxyController::OnLogin);
-}
-
-void GPGSProxyController::OnIsLoggedIn(PluginEvents::Social::GPGS::IsLoggedIn& e) {
-    if (e.callback) e.callback(IsLoggedIn());
-}
-
-void GPGSProxyController::OnGetUserDetails(PluginEvents::Social::GPGS::GetUserDetails& e) {
-    onGetUserDetails(e.callback);
+    AddQueryListeners<PluginEvents::Social::GPGS::IsLoggedIn,
+                      PluginEvents::Social::GPGS::GetUserDetails>();
+    subscriptions_.Add(this, &GPGSProxyController::OnLogin);
 }
 
 void GPGSProxyController::OnLogin(PluginEvents::Social::GPGS::Login& e) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/social/SocialServices.h"
 
@@ -26,7 +27,7 @@ private:
 };
 
 // Common part of the Facebook and Play Games front ends: a manager object kept across scene
-// loads, and the signed-in state of the platform's service.
+// loads, the signed-in state of the platform's service and the queries both answer alike.
 class SocialProxyController {
 public:
     virtual ~SocialProxyController();
@@ -35,24 +36,33 @@ public:
     void onGetUserDetails(const PluginEvents::UserDetailsCallback& callback);
     engine::GameObject* managerObject() const { return manager_.get(); }
     virtual void RegisterEvents() = 0;
-    virtual void UnRegisterEvents() = 0;
+    void UnRegisterEvents() { subscriptions_.Clear(); }
+    void DeInit();
 
 protected:
     void CreateManager(const std::string& objectName);
-    void DestroyManager();
+    // Listens to the service's own "is logged in" and "user details" requests.
+    template <class IsLoggedInEvent, class UserDetailsEvent>
+    void AddQueryListeners() {
+        subscriptions_.Add(
+            EventManager::EventDelegate<IsLoggedInEvent>::Bind(this, [this](IsLoggedInEvent& e) {
+                if (e.callback) e.callback(IsLoggedIn());
+            }));
+        subscriptions_.Add(EventManager::EventDelegate<UserDetailsEvent>::Bind(
+            this, [this](UserDetailsEvent& e) { onGetUserDetails(e.callback); }));
+    }
     virtual bool ServiceSignedIn() const = 0;
     virtual const platform::SocialUser* ServiceUser() const = 0;
     virtual PluginManager::Social::SocialNetworks Network() const = 0;
     engine::Ref<engine::GameObject> manager_;
     std::unique_ptr<PluginManager::Social::UserSocialDetails> user_;
+    EventSubscriptions subscriptions_;
 };
 
 class FacebookProxyController : public SocialProxyController {
 public:
     void Init();
-    void DeInit();
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
 
 private:
     bool ServiceSignedIn() const override;
@@ -60,17 +70,13 @@ private:
     PluginManager::Social::SocialNetworks Network() const override {
         return PluginManager::Social::SocialNetworks::Facebook;
     }
-    void OnIsLoggedIn(PluginEvents::Social::Facebook::IsLoggedIn& e);
-    void OnGetUserDetails(PluginEvents::Social::Facebook::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::Facebook::Login& e);
 };
 
 class GPGSProxyController : public SocialProxyController {
 public:
     void Init();
-    void DeInit();
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
 
 private:
     bool ServiceSignedIn() const override;
@@ -80,8 +86,6 @@ private:
     PluginManager::Social::SocialNetworks Network() const override {
         return PluginManager::Social::SocialNetworks::GPGS;
     }
-    void OnIsLoggedIn(PluginEvents::Social::GPGS::IsLoggedIn& e);
-    void OnGetUserDetails(PluginEvents::Social::GPGS::GetUserDetails& e);
     void OnLogin(PluginEvents::Social::GPGS::Login& e);
 };
 

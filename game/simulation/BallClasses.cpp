@@ -1,10 +1,25 @@
 #include "game/simulation/BallClasses.h"
 
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
+#include "game/simulation/BallCollider.h"
+#include "game/simulation/BallController.h"
+#include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"
+#include "game/simulation/MarkerController.h"
+#include "game/simulation/PitchMarker.h"
+#include "game/simulation/Stumps.h"
 
 namespace cricket {
 
-void RegisterBallClasses() { engine::ComponentRegistry::Register<CricketBall>("CricketBall"); }
+void RegisterBallClasses() {
+    engine::ComponentRegistry::Register<CricketBall>("CricketBall");
+    engine::ComponentRegistry::Register<Presentation::BallCollider>("Presentation.BallCollider");
+    engine::ComponentRegistry::Register<Presentation::Stumps>("Presentation.Stumps");
+    engine::ComponentRegistry::Register<Presentation::PitchMarker>("Presentation.PitchMarker");
+    engine::ComponentRegistry::Register<BallShadow>("BallShadow");
+    RegisterController<ControlLayer::BallController>("BallController");
+    RegisterController<MarkerController>("MarkerController");
+}
 
 }  // namespace cricket

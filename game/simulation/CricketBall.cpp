@@ -1,5 +1,6 @@
 #include "game/simulation/CricketBall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/log/Debug.h"
@@ -64,6 +65,7 @@ CricketBall::CricketBall(const CricketBall& o) : Component(o) {
     stumpFriction = o.stumpFriction;
     playerFriction = o.playerFriction;
     boundaryRopeFriction = o.boundaryRopeFriction;
+    minKMPHMagnitude = o.minKMPHMagnitude;
     maxKMPHMagnitude = o.maxKMPHMagnitude;
     isInFlight = o.isInFlight;
     isRolling = o.isRolling;
@@ -101,6 +103,7 @@ void CricketBall::ReadFields(const nlohmann::json& f) {
         num("stumpFriction", stumpFriction);
         num("playerFriction", playerFriction);
         num("boundaryRopeFriction", boundaryRopeFriction);
+        num("minKMPHMagnitude", minKMPHMagnitude);
         num("maxKMPHMagnitude", maxKMPHMagnitude);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("CricketBall : bad field value: ") + e.what());
@@ -161,6 +164,12 @@ void CricketBall::SetBoundaryParamaters(const Vector3& center, float outerRadius
 // ---- launches ----
 
 bool CricketBall::CheckFlightTime(float time, const char* what) const {
+    if (!(ballTimeScale > 0) || !std::isfinite(ballTimeScale)) {
+        engine::Debug::LogError(
+            std::string("CricketBall : ") + what +
+            " refused, ball time scale must be positive: " + std::to_string(ballTimeScale));
+        return false;
+    }
     if (time > 0 && std::isfinite(time)) return true;
     engine::Debug::LogError(std::string("CricketBall : ") + what +
                             " refused, flight time must be positive: " + std::to_string(time));
@@ -178,7 +187,9 @@ void CricketBall::StartBowling(const Vector3& intialPosition, const Vector3& tar
     ResetParent();
     transform()->SetPosition(intialPosition);
     transform()->SetRotation(engine::Quat::identity);
-    const Vector3 aim = target ? target->position() : targetPosition;
+    // The ball's centre touches the ground at contact height, so that is where it aims.
+    Vector3 aim = target ? target->position() : targetPosition;
+    aim.y = groundCenter.y;
     const Vector3 v = calculateBestThrowSpeed(intialPosition, aim, bowlingDuration);
     rotationAxis = FindRotationAxis(v);
     Launch(BallState::Bowling, v);
@@ -274,22 +285,21 @@ Vector3 CricketBall::FindRotationAxis(const Vector3& velocityDir) const {
 
 // ---- the step ----
 
-Vector3 CricketBall::ApplyVelocity(const Vector3& p, const Vector3& v, bool rolling,
-                                   float dtBall) const {
-    if (rolling) return p + v * dtBall;
-    return p + v * dtBall + 0.5f * gravity * dtBall * dtBall;
+// While rolling the ball keeps rollingFriction of its speed per drag seconds of ball time
+// (with the defaults about 37 % per ball second), so a ball that starts rolling at the 6 m/s
+// roll limit comes to rest within about 5.5 m.
+CricketBall::StepConstants CricketBall::MakeStepConstants(float dt) const {
+    StepConstants k;
+    k.dt = dt;
+    k.dtBall = ballTimeScale * dt;
+    k.fall = 0.5f * gravity * k.dtBall * k.dtBall;
+    k.gravityStep = gravity * dt * ballTimeScale;
+    k.rollFactor = drag > 0 ? std::pow(rollingFriction, dt * ballTimeScale / drag) : 1.0f;
+    k.groundY = groundCenter.y;
+    return k;
 }
 
-// Falling: gravity. Rolling: the ball keeps rollingFriction of its speed per drag seconds of
-// ball time (with the defaults about 37 % per ball second), so a ball that starts rolling at
-// the 6 m/s roll limit comes to rest within about 5.5 m.
-Vector3 CricketBall::ApplyDrag(const Vector3& v, bool rolling, float dt) const {
-    if (!rolling) return v + gravity * dt * ballTimeScale;
-    if (drag <= 0) return v;
-    return v * std::pow(rollingFriction, dt * ballTimeScale / drag);
-}
-
-Vector3 CricketBall::GetReflectedVelocityVector(const Vector3& v, float vf, float t,
+Vector3 CricketBall::GetReflectedVelocityVector(const Vector3& v, float vf, const StepConstants& k,
                                                 bool& roll) const {
     const float m = Vec3::Magnitude(v);
     Vector3 w;
@@ -298,36 +308,50 @@ Vector3 CricketBall::GetReflectedVelocityVector(const Vector3& v, float vf, floa
         roll = true;
     } else {
         roll = false;
-        w = Vec3::Reflect(v + gravity * t * ballTimeScale, upVector);
+        w = Vec3::Reflect(v + k.gravityStep, upVector);
     }
-    const float k = m > rollConsiderValue ? horizontalFriction : rollingFriction;
-    Vector3 r = Rescaled(w, k);
+    const float factor = m > rollConsiderValue ? horizontalFriction : rollingFriction;
+    Vector3 r = Rescaled(w, factor);
     r.y *= vf;
     return r;
 }
 
-Vector3 CricketBall::ApplySpin(const Vector3& v, float dt) const {
-    const Vector3 u = v + swingDirection;
+// A ball that starts rolling at its first bounce takes the swing but no kick, and stays flat.
+Vector3 CricketBall::ApplySpin(const Vector3& v, float dt, bool rolling) const {
+    Vector3 u = v + swingDirection;
+    if (rolling) {
+        u.y = 0;
+        return u;
+    }
     return u + spinOffsetVector * Vec3::Magnitude(u) * dt;
 }
 
-void CricketBall::Step(FlightState& s, BallState state, float dt) const {
-    const float dtBall = ballTimeScale * dt;
-    Vector3 p = ApplyVelocity(s.position, s.velocity, s.isRolling, dtBall);
-    Vector3 v = s.velocity;
-    if (p.y < groundCenter.y) {
-        if (!s.isRolling) {
-            float f = verticalFriction;
-            if (s.isInFlight && state == BallState::Bowling && p.z < shortPitchZMax)
-                f = shortPitchVerticalFriction;
-            v = GetReflectedVelocityVector(v, f, dt, s.isRolling);
-        }
-        if (s.isInFlight && state == BallState::Bowling) v = ApplySpin(v, dt);
-        s.isInFlight = false;
-        p.y = groundCenter.y;
+// Solves y(t) = ground for the first t of the step (gravity along y only), so the bounce
+// happens where the ball meets the ground, not where the whole step would have taken it.
+Vector3 CricketBall::GroundContactPoint(const Vector3& p, const Vector3& v, float dtBall,
+                                        const Vector3& end) const {
+    const float c = p.y - groundCenter.y;
+    if (!(c > 0)) return end;
+    const float disc = v.y * v.y - 2.0f * gravity.y * c;
+    const float denom = std::sqrt(std::max(disc, 0.0f)) - v.y;
+    if (!(denom > 0)) return end;
+    const float t = std::min(2.0f * c / denom, dtBall);
+    return p + v * t + 0.5f * gravity * t * t;
+}
+
+CricketBall::GroundHit CricketBall::GroundContact(Vector3 start, Vector3 v, Vector3 p,
+                                                  bool inFlight, bool rolling, BallState state,
+                                                  StepConstants k) const {
+    if (!rolling) {
+        p = GroundContactPoint(start, v, k.dtBall, p);
+        float f = verticalFriction;
+        if (inFlight && state == BallState::Bowling && p.z < shortPitchZMax)
+            f = shortPitchVerticalFriction;
+        v = GetReflectedVelocityVector(v, f, k, rolling);
     }
-    s.position = p;
-    s.velocity = ApplyDrag(v, s.isRolling, dt);
+    if (inFlight && state == BallState::Bowling) v = ApplySpin(v, k.dt, rolling);
+    p.y = k.groundY;
+    return {p, v, rolling};
 }
 
 void CricketBall::FixedUpdate() {
@@ -348,45 +372,58 @@ void CricketBall::FixedUpdate() {
     }
 }
 
+// The same step as the flight, with everything the loop reads held in locals.
 void CricketBall::PredictProjectile(const Vector3& position, const Vector3& velocity) {
     InitializePredition();
     const float dt = engine::Time::fixedDeltaTime;
-    maxPathIndex = 0;
-    FlightState s{position, velocity, true, false};
+    const StepConstants k = MakeStepConstants(dt);
+    const BallState state = ballState;
+    const bool batHit = state == BallState::BatHit;
+    const float maxHeight = playerMaxHeight;
+    const Vector3 center = groundCenter;
+    const float outerSquare = outerSquareRadius;
+    PredictionPoint* const out = predictedPath.data();
+    Vector3 p = position;
+    Vector3 v = velocity;
+    bool inFlight = true;
+    bool rolling = false;
+    int n = 0;
     float t = 0;
     bool outside = false;
     for (int i = 0; i < kPathLength; ++i) {
-        bool store = false;
-        if (s.position.y > playerMaxHeight) {
-            store = false;
-        } else if (ballState == BallState::BatHit && t < 1.0f) {
-            store = false;
-        } else {
-            store = maxPathIndex == 0 || !outside;
-        }
-        Step(s, ballState, dt);
+        const bool store = !(p.y > maxHeight) && !(batHit && t < 1.0f) && (n == 0 || !outside);
+        Advance(p, v, inFlight, rolling, state, k);
         t += dt;
-        outside =
-            PhysicsUtils::SquareDistanceInXZPlane(groundCenter, s.position) >= outerSquareRadius;
+        outside = PhysicsUtils::SquareDistanceInXZPlane(center, p) >= outerSquare;
         if (store) {
-            PredictionPoint& pt = predictedPath[static_cast<size_t>(maxPathIndex)];
-            pt.position = s.position;
+            PredictionPoint& pt = out[n];
+            pt.position = p;
             pt.time = t;
-            pt.isFlight = s.isInFlight;
-            ++maxPathIndex;
+            pt.isFlight = inFlight;
+            ++n;
         }
-        if (s.isRolling && Vec3::Magnitude(s.velocity) < kStopSpeed) break;
-        if (maxPathIndex >= kPathLength) break;
+        if (rolling && Vec3::Magnitude(v) < kStopSpeed) break;
+        if (n >= kPathLength) break;
     }
+    maxPathIndex = n;
     RaisePredictionEvent();
 }
 
 // ---- display ----
 
+// The real speed over the ground (the bowling speed of the delivery), spread from the slowest
+// to the fastest delivery over 75 to 155.
+float CricketBall::KmphOf(const Vector3& velocity) const {
+    const float speed = Vec3::Magnitude(Vector3(velocity.x, 0, velocity.z)) * ballTimeScale;
+    const float span = maxKMPHMagnitude - minKMPHMagnitude;
+    const float f =
+        span > 0 ? (speed - minKMPHMagnitude) / span : (speed >= maxKMPHMagnitude ? 1.0f : 0.0f);
+    return engine::Mathf::Clamp01(f) * 80.0f + 75.0f;
+}
+
 void CricketBall::ConvertToKMPH() {
     if (!bowlingVelocityEvent) return;
-    bowlingVelocityEvent->kmph =
-        engine::Mathf::Clamp01(Vec3::Magnitude(currentVelocity) / maxKMPHMagnitude) * 80.0f + 75.0f;
+    bowlingVelocityEvent->kmph = KmphOf(currentVelocity);
     Invoke("RaiseKmphEvent", 0.5f, [this] { RaiseKmphEvent(); });
 }
 

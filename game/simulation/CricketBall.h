@@ -67,8 +67,9 @@ public:
     void SetSwing(float swing) { swingDirection.x = swing; }
     void SetBowlingDuration(float time) { bowlingDuration = time; }
 
-    // Launches. A flight time of zero or less is refused with a log line; the ball stays as
-    // it was. Each launch restarts timeElapsed and predicts the path when that is allowed.
+    // Launches. A flight time or a ball time scale of zero or less is refused with a log
+    // line; the ball stays as it was. Each launch restarts timeElapsed and predicts the path when
+    // that is allowed.
     void StartBowling(const engine::Vector3& intialPosition, const engine::Vector3& targetPosition);
     void OnBatsmanHit(const engine::Vector3& firstBouncePosition, float timeToReachInFirstBounce);
     void FielderThrow(const engine::Vector3& targetPosition, float time);
@@ -92,12 +93,32 @@ public:
     engine::Vector3 FindRotationAxis(const engine::Vector3& velocityDir) const;
     void PredictProjectile(const engine::Vector3& position, const engine::Vector3& velocity);
     void ConvertToKMPH();
+    // Shown km/h (75 to 155) of a launch velocity.
+    float KmphOf(const engine::Vector3& velocity) const;
     void RaiseKmphEvent();
     engine::Vector3 AimAtTarget(const engine::Vector3& pos, const engine::Vector3& target,
                                 float angle);
 
-    // One fixed step of length dt (real seconds) for a ball in the given state.
-    void Step(FlightState& s, BallState state, float dt) const;
+    // What every step of one length uses, worked out once per flight step or prediction
+    // (a local copy, so the prediction's point stores cannot make the loop reload it).
+    struct StepConstants {
+        float dt = 0;                          // real seconds
+        float dtBall = 0;                      // ball seconds
+        engine::Vector3 fall{0, 0, 0};         // 0.5 g dtBall^2: the drop over one step
+        engine::Vector3 gravityStep{0, 0, 0};  // g dt ballTimeScale: velocity gained
+        float rollFactor = 1;                  // speed kept per step while rolling
+        float groundY = 0;                     // ball centre height at a ground contact
+    };
+    StepConstants MakeStepConstants(float dt) const;
+
+    // One fixed step of length dt (real seconds) for a ball in the given state. The flight and
+    // the prediction both run this one function.
+    void Step(FlightState& s, BallState state, float dt) const {
+        Step(s, state, MakeStepConstants(dt));
+    }
+    void Step(FlightState& s, BallState state, const StepConstants& k) const {
+        Advance(s.position, s.velocity, s.isInFlight, s.isRolling, state, k);
+    }
     // Whether the ball moves by itself in this state.
     static bool IsMovingState(BallState state);
 
@@ -131,7 +152,11 @@ public:
     float stumpFriction = 0.6f;
     float playerFriction = 0.2f;
     float boundaryRopeFriction = 0.6f;
-    float maxKMPHMagnitude = 15;
+    // Real speed over the ground (m/s) shown at the bottom and at the top of the km/h scale:
+    // the slowest and the fastest delivery the bowling controls make (the ball controller sets
+    // them from the tuning; these match its defaults).
+    float minKMPHMagnitude = 5.0f / 1.4f;
+    float maxKMPHMagnitude = 13;
     bool isInFlight = false;
     bool isRolling = false;
     std::shared_ptr<GameEvents::Ball::BowlingVelocityEvent> bowlingVelocityEvent;
@@ -139,12 +164,36 @@ public:
     int maxPathIndex = 0;
 
 private:
-    engine::Vector3 ApplyVelocity(const engine::Vector3& p, const engine::Vector3& v, bool rolling,
-                                  float dtBall) const;
-    engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling, float dt) const;
-    engine::Vector3 GetReflectedVelocityVector(const engine::Vector3& velocity, float vf, float t,
-                                               bool& roll) const;
-    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt) const;
+    static engine::Vector3 ApplyVelocity(const engine::Vector3& p, const engine::Vector3& v,
+                                         bool rolling, const StepConstants& k) {
+        return rolling ? p + v * k.dtBall : p + v * k.dtBall + k.fall;
+    }
+    // Falling: gravity. Rolling: the speed kept per step (see MakeStepConstants).
+    static engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling,
+                                     const StepConstants& k) {
+        return rolling ? v * k.rollFactor : v + k.gravityStep;
+    }
+    // The step itself, on values the caller keeps in registers: the prediction's loop runs it
+    // on its own locals, the flight on its FlightState.
+    [[gnu::always_inline]] inline void Advance(engine::Vector3& p, engine::Vector3& v,
+                                               bool& inFlight, bool& rolling, BallState state,
+                                               const StepConstants& k) const;
+    struct GroundHit {
+        engine::Vector3 position;
+        engine::Vector3 velocity;
+        bool rolling;
+    };
+    // The ground contact of a step from start that would end at end below the ground; out of
+    // line (it is rare) and on copies, so the step's values never go through memory.
+    GroundHit GroundContact(engine::Vector3 start, engine::Vector3 velocity, engine::Vector3 end,
+                            bool inFlight, bool rolling, BallState state, StepConstants k) const;
+    engine::Vector3 GetReflectedVelocityVector(const engine::Vector3& velocity, float vf,
+                                               const StepConstants& k, bool& roll) const;
+    engine::Vector3 ApplySpin(const engine::Vector3& v, float dt, bool rolling) const;
+    // Where a step from p with velocity v first meets the ground (the step's end when it
+    // starts at or below it).
+    engine::Vector3 GroundContactPoint(const engine::Vector3& p, const engine::Vector3& v,
+                                       float dtBall, const engine::Vector3& end) const;
     void InitializePredition();
     void Launch(BallState state, const engine::Vector3& velocity);
     bool CheckFlightTime(float time, const char* what) const;
@@ -156,5 +205,22 @@ private:
     float GlobalMediumHeight() const;
     float GlobalLowHeight() const;
 };
+
+inline void CricketBall::Advance(engine::Vector3& p, engine::Vector3& v, bool& inFlight,
+                                 bool& rolling, BallState state, const StepConstants& k) const {
+    engine::Vector3 next = ApplyVelocity(p, v, rolling, k);
+    engine::Vector3 nv = v;
+    if (next.y < k.groundY) {
+        const GroundHit hit = GroundContact(p, v, next, inFlight, rolling, state, k);
+        next = hit.position;
+        nv = hit.velocity;
+        rolling = hit.rolling;
+        inFlight = false;
+    } else if (rolling) {
+        next.y = k.groundY;  // a rolling ball stays on the ground
+    }
+    p = next;
+    v = ApplyDrag(nv, rolling, k);
+}
 
 }  // namespace cricket

@@ -25,6 +25,7 @@
 #include "game/core/VersionInfo.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/startup/BundleVersionChecker.h"
 
 namespace cricket {
 
@@ -92,6 +93,7 @@ void SplashScene::Start() {
     } else {
         engine::Debug::LogError("ServerInfo is null. Cannot set GameGraphic");
     }
+    StartVersionCheck();
     progressPanel = Utils::FindChildGameObject(transform(), "ProgressPanel", true);
     if (auto* slider = Utils::FindChildGameObject(transform(), "LoadingBarSlider", true))
         progressUI = slider->GetComponent<engine::Slider>();
@@ -117,6 +119,9 @@ void SplashScene::Start() {
         } else {
             popup->transform()->SetAsLastSibling();
             PermissionPopUps = popup;
+            engine::Debug::Log(
+                "Splash: waiting for the permission pop-up to be answered (its \"okBtn\" "
+                "button); start-up goes on after that");
             auto* ok = Utils::FindChildGameObject(popup->transform(), "okBtn", true);
             auto* button = ok ? ok->GetComponent<engine::Button>() : nullptr;
             if (!button) {
@@ -135,6 +140,16 @@ void SplashScene::Start() {
     }
     if (auto* reporter = SessionTimeCalculator::Instance())
         reporter->shouldSendLog = isProductionBuild;
+}
+
+void SplashScene::StartVersionCheck() {
+    auto* checker = GetComponentInChildren<BundleVersionChecker>(true);
+    if (!checker) return;
+    if (checker->DomainName.empty() && hasProfile_)
+        checker->DomainName = profile_.versionControlURL;
+    versionChecker = checker;
+    // The check starts when its object becomes active.
+    checker->gameObject()->SetActive(true);
 }
 
 void SplashScene::OnDestroy() {
@@ -156,6 +171,8 @@ void SplashScene::SetServerInfo() {
                 configFileDownloadCallback(ok, c);
             });
     } else {
+        engine::Debug::Log(
+            "Splash: waiting for the network: no saved content configuration to start from");
         canUseUpdateMethod = true;
         SetWarning(true);
     }
@@ -226,6 +243,8 @@ void SplashScene::initialBundlesDownloadCallback(const std::string& key, float p
         for (size_t p; (p = rest.find(marker)) != std::string::npos;) rest.erase(p, marker.size());
         engine::Debug::LogError("Error while DownloadingBundle, keyName: " + key +
                                 ". Error: " + rest);
+        engine::Debug::Log(
+            "Splash: waiting for the network to download the start-up content again");
         canUseUpdateMethod = true;
         SetWarning(true);
         AssetBundleManager::Reset();
@@ -261,6 +280,8 @@ void SplashScene::Update() {
         return;
     }
     auto* gm = GameManager::Instance();
+    auto* checker = versionChecker.get();
+    if (checker && checker->HoldsStartUp()) return;  // the fetch, or an update notice on screen
     if (assetBundleReady && gm && gm->IsPermissionCheckDone() && !wentToMenu) {
         wentToMenu = true;
         GoToMenu();

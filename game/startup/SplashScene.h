@@ -8,6 +8,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/GameConsts.h"
+#include "game/startup/BundleVersionChecker.h"
 
 namespace engine {
 class GameObject;
@@ -40,6 +41,7 @@ public:
     bool isOfflineConfigAsked = false;
     DownloadProgressEnum downloadProgressStatus = DownloadProgressEnum::Stopped;
     engine::Ref<engine::GameObject> PermissionPopUps;
+    engine::Ref<BundleVersionChecker> versionChecker;
 
     static constexpr const char* kPermissionTemplate = "PermmissionPOP_UP";
 
@@ -63,6 +65,8 @@ public:
 
 private:
     void GetSelectedBuildTypeConfigFile();
+    // Points the version check of the splash canvas at the selected profile and starts it.
+    void StartVersionCheck();
     void SetServerInfo();
     void downloadAssetBundleConfigFile();
     void configFileDownloadCallback(bool success, const std::vector<std::string>& comments);

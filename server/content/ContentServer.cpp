@@ -4,9 +4,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/log/Debug.h"
@@ -19,11 +20,10 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 struct ContentServer::Impl {
-    asio::io_context io;
+    // Declared before the io context: sessions still queued in it count down on destruction.
+    std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
+    std::unique_ptr<asio::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
-    std::thread acceptThread;
-    std::mutex connMutex;
-    std::vector<std::shared_ptr<tcp::socket>> sockets;
     std::vector<std::thread> threads;
 };
 
@@ -65,6 +65,225 @@ std::string PathOf(const std::string& target) {
 
 }  // namespace
 
+namespace {
+
+std::chrono::steady_clock::duration Seconds(double s) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(s > 0 ? s : 0.001));
+}
+
+std::string MethodName(const http::request<http::string_body>& req) {
+    return std::string(req.method_string());
+}
+
+}  // namespace
+
+// One connection: reads requests with a deadline, answers each, and streams files in pieces
+// with a deadline per piece.
+class ContentServer::Session : public std::enable_shared_from_this<ContentServer::Session> {
+public:
+    Session(ContentServer& server, tcp::socket socket, std::shared_ptr<std::atomic<int>> open)
+        : server_(server), stream_(std::move(socket)), open_(std::move(open)) {}
+    ~Session() { open_->fetch_sub(1); }
+
+    void Start() { Read(); }
+
+private:
+    template <class Body>
+    struct Outgoing {
+        explicit Outgoing(http::response<Body>&& m) : msg(std::move(m)), sr(msg) {}
+        http::response<Body> msg;
+        http::response_serializer<Body> sr;
+        bool close = false;
+    };
+
+    void Read() {
+        parser_.emplace();
+        parser_->body_limit(server_.options_.maxBodyBytes);
+        parser_->header_limit(16 * 1024);
+        stream_.expires_after(Seconds(server_.options_.idleTimeout));
+        http::async_read(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec) {
+        if (ec == http::error::body_limit) {
+            // Answer once, then drop the connection: the rest of the body is not read.
+            http::response<http::string_body> res{http::status::payload_too_large, 11};
+            res.set(http::field::server, "cricket-content");
+            res.set(http::field::content_type, "text/plain");
+            res.body() = "request body too large";
+            res.keep_alive(false);
+            res.prepare_payload();
+            std::string target(parser_->get().target());
+            server_.LogAccess(std::string(parser_->get().method_string()), target, 413,
+                              res.body().size());
+            Send(std::move(res), true);
+            return;
+        }
+        if (ec) return Close();
+        Handle(parser_->release());
+    }
+
+    void Handle(http::request<http::string_body> req) {
+        const Options& o = server_.options_;
+        std::string target(req.target());
+        std::string path = PathOf(target);
+        std::string method = MethodName(req);
+        bool keep = req.keep_alive();
+        std::optional<size_t> cut;
+        std::optional<std::pair<int, std::string>> ov;
+        {
+            std::map<std::string, std::string> headers;
+            if (req.method() == http::verb::post)
+                for (auto& h : req) headers[std::string(h.name_string())] = std::string(h.value());
+            server_.Record(method, target, path,
+                           req.method() == http::verb::post ? std::move(req.body()) : std::string(),
+                           std::move(headers));
+            std::lock_guard lock(server_.mutex_);
+            if (auto it = server_.cuts_.find(path); it != server_.cuts_.end()) cut = it->second;
+            if (auto it = server_.overrides_.find(path); it != server_.overrides_.end())
+                ov = it->second;
+        }
+        http::response<http::string_body> res;
+        res.version(req.version());
+        res.keep_alive(keep);
+        res.set(http::field::server, "cricket-content");
+        if (ov) {
+            res.result(static_cast<http::status>(ov->first));
+            res.set(http::field::content_type, "text/plain");
+            res.body() = ov->second;
+        } else if (path == o.timePath) {
+            int64_t now;
+            {
+                std::lock_guard lock(server_.mutex_);
+                now = server_.time_ ? *server_.time_
+                                    : std::chrono::duration_cast<std::chrono::seconds>(
+                                          std::chrono::system_clock::now().time_since_epoch())
+                                          .count();
+            }
+            res.result(http::status::ok);
+            res.set(http::field::content_type, "text/plain");
+            res.body() = std::to_string(now);
+        } else if (req.method() == http::verb::post) {
+            res.result(http::status::ok);
+            res.set(http::field::content_type, "application/json");
+            res.body() = "{\"status\":\"ok\"}";
+        } else if (req.method() != http::verb::get && req.method() != http::verb::head) {
+            res.result(http::status::method_not_allowed);
+        } else {
+            std::string file = ResolveUnderRoot(o.root, target);
+            std::error_code fec;
+            if (file.empty()) {
+                res.result(http::status::forbidden);
+            } else if (!std::filesystem::is_regular_file(file, fec)) {
+                res.result(http::status::not_found);
+            } else {
+                SendFile(file, req, cut, method, target);
+                return;
+            }
+        }
+        if (cut && *cut < res.body().size()) {
+            size_t full = res.body().size();
+            res.body().resize(*cut);
+            res.content_length(full);
+            server_.LogAccess(method, target, res.result_int(), *cut);
+            Send(std::move(res), true);
+            return;
+        }
+        res.prepare_payload();
+        server_.LogAccess(method, target, res.result_int(), res.body().size());
+        bool close = !res.keep_alive();
+        Send(std::move(res), close);
+    }
+
+    void SendFile(const std::string& file, const http::request<http::string_body>& req,
+                  std::optional<size_t> cut, const std::string& method, const std::string& target) {
+        beast::error_code ec;
+        http::file_body::value_type body;
+        body.open(file.c_str(), beast::file_mode::scan, ec);
+        if (ec) {
+            http::response<http::string_body> res{http::status::not_found, req.version()};
+            res.set(http::field::server, "cricket-content");
+            res.keep_alive(req.keep_alive());
+            res.prepare_payload();
+            server_.LogAccess(method, target, 404, 0);
+            bool close = !res.keep_alive();
+            Send(std::move(res), close);
+            return;
+        }
+        uint64_t size = body.size();
+        if (cut && *cut < size) {
+            // Announce the whole body, send part of it, then drop the connection.
+            http::response<http::string_body> res{http::status::ok, req.version()};
+            res.set(http::field::server, "cricket-content");
+            res.set(http::field::content_type, MimeOf(file));
+            std::string part(*cut, '\0');
+            std::ifstream in(file, std::ios::binary);
+            in.read(part.data(), static_cast<std::streamsize>(part.size()));
+            part.resize(static_cast<size_t>(in.gcount()));
+            res.body() = std::move(part);
+            res.content_length(size);
+            server_.LogAccess(method, target, 200, res.body().size());
+            Send(std::move(res), true);
+            return;
+        }
+        if (req.method() == http::verb::head) {
+            http::response<http::empty_body> res{http::status::ok, req.version()};
+            res.set(http::field::server, "cricket-content");
+            res.set(http::field::content_type, MimeOf(file));
+            res.content_length(size);
+            res.keep_alive(req.keep_alive());
+            server_.LogAccess(method, target, 200, 0);
+            bool close = !res.keep_alive();
+            Send(std::move(res), close);
+            return;
+        }
+        http::response<http::file_body> res{std::piecewise_construct,
+                                            std::make_tuple(std::move(body)),
+                                            std::make_tuple(http::status::ok, req.version())};
+        res.set(http::field::server, "cricket-content");
+        res.set(http::field::content_type, MimeOf(file));
+        res.content_length(size);
+        res.keep_alive(req.keep_alive());
+        server_.LogAccess(method, target, 200, size);
+        bool close = !res.keep_alive();
+        Send(std::move(res), close);
+    }
+
+    template <class Body>
+    void Send(http::response<Body>&& msg, bool close) {
+        auto out = std::make_shared<Outgoing<Body>>(std::move(msg));
+        out->close = close;
+        WriteSome(out);
+    }
+
+    template <class Body>
+    void WriteSome(std::shared_ptr<Outgoing<Body>> out) {
+        stream_.expires_after(Seconds(server_.options_.writeTimeout));
+        http::async_write_some(stream_, out->sr,
+                               [self = shared_from_this(), out](beast::error_code ec, size_t) {
+                                   if (ec) return self->Close();
+                                   if (!out->sr.is_done()) return self->WriteSome(out);
+                                   if (out->close) return self->Close();
+                                   self->Read();
+                               });
+    }
+
+    void Close() {
+        beast::error_code ec;
+        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
+        stream_.close();
+    }
+
+    ContentServer& server_;
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_{8192};
+    std::optional<http::request_parser<http::string_body>> parser_;
+    std::shared_ptr<std::atomic<int>> open_;
+};
+
 ContentServer::ContentServer(Options options)
     : options_(std::move(options)), impl_(std::make_unique<Impl>()) {}
 
@@ -95,153 +314,103 @@ std::string ContentServer::ResolveUnderRoot(const std::string& root, const std::
 
 bool ContentServer::Start() {
     if (running_) return true;
+    impl_->io = std::make_unique<asio::io_context>();
     try {
         auto addr = asio::ip::make_address(options_.host);
-        impl_->acceptor =
-            std::make_unique<tcp::acceptor>(impl_->io, tcp::endpoint(addr, options_.port));
+        impl_->acceptor = std::make_unique<tcp::acceptor>(*impl_->io);
+        tcp::endpoint ep(addr, options_.port);
+        impl_->acceptor->open(ep.protocol());
+        impl_->acceptor->set_option(asio::socket_base::reuse_address(true));
+        impl_->acceptor->bind(ep);
+        impl_->acceptor->listen(asio::socket_base::max_listen_connections);
         port_ = impl_->acceptor->local_endpoint().port();
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Content server cannot listen: ") + e.what());
+        impl_->acceptor.reset();
+        impl_->io.reset();
         return false;
     }
     running_ = true;
-    impl_->acceptThread = std::thread([this] { AcceptLoop(); });
+    Accept();
+    int n = std::max(1, options_.threads);
+    for (int i = 0; i < n; ++i) impl_->threads.emplace_back([this] { impl_->io->run(); });
     return true;
 }
 
 void ContentServer::Stop() {
     if (!running_.exchange(false)) return;
-    beast::error_code ec;
-    impl_->acceptor->close(ec);
-    // Wake the blocking accept with a throwaway connection.
-    try {
-        asio::io_context io;
-        tcp::socket s(io);
-        s.connect(tcp::endpoint(asio::ip::make_address(options_.host), port_), ec);
-    } catch (...) {
-    }
-    if (impl_->acceptThread.joinable()) impl_->acceptThread.join();
-    {
-        std::lock_guard lock(impl_->connMutex);
-        for (auto& s : impl_->sockets) {
-            s->shutdown(tcp::socket::shutdown_both, ec);
-            s->close(ec);
-        }
-    }
+    impl_->io->stop();
     for (auto& t : impl_->threads)
         if (t.joinable()) t.join();
     impl_->threads.clear();
-    impl_->sockets.clear();
+    impl_->acceptor.reset();
+    impl_->io.reset();  // drops the sessions still queued, closing their sockets
 }
 
-void ContentServer::AcceptLoop() {
-    while (running_) {
-        auto sock = std::make_shared<tcp::socket>(impl_->io);
-        beast::error_code ec;
-        impl_->acceptor->accept(*sock, ec);
-        if (ec || !running_) break;
-        std::lock_guard lock(impl_->connMutex);
-        impl_->sockets.push_back(sock);
-        int index = static_cast<int>(impl_->sockets.size()) - 1;
-        impl_->threads.emplace_back([this, index] { Serve(index); });
+void ContentServer::Accept() {
+    impl_->acceptor->async_accept(
+        asio::make_strand(*impl_->io), [this](beast::error_code ec, tcp::socket socket) {
+            if (!running_) return;
+            if (!ec) {
+                if (impl_->open->load() >= options_.maxConnections) {
+                    // Over the limit: refuse this one rather than queue it.
+                    beast::error_code ignored;
+                    socket.shutdown(tcp::socket::shutdown_both, ignored);
+                    socket.close(ignored);
+                } else {
+                    impl_->open->fetch_add(1);
+                    std::make_shared<Session>(*this, std::move(socket), impl_->open)->Start();
+                }
+            }
+            Accept();
+        });
+}
+
+int ContentServer::OpenConnections() const { return impl_->open->load(); }
+
+void ContentServer::Record(const std::string& method, const std::string& target,
+                           const std::string& path, std::string body,
+                           std::map<std::string, std::string> headers) {
+    std::lock_guard lock(mutex_);
+    if (auto it = counts_.find(path); it != counts_.end())
+        it->second++;
+    else if (counts_.size() < options_.maxCountedPaths)
+        counts_[path] = 1;
+    if (method != "POST") return;
+    postBytes_ += body.size();
+    posts_.push_back(RecordedPost{target, std::move(body), std::move(headers)});
+    while (!posts_.empty() &&
+           (posts_.size() > options_.maxPostsKept || postBytes_ > options_.maxPostBytesKept)) {
+        postBytes_ -= posts_.front().body.size();
+        posts_.pop_front();
     }
 }
 
-void ContentServer::Serve(int index) {
-    std::shared_ptr<tcp::socket> sock;
-    {
-        std::lock_guard lock(impl_->connMutex);
-        sock = impl_->sockets[index];
-    }
-    beast::flat_buffer buffer;
-    beast::error_code ec;
-    while (running_) {
-        http::request_parser<http::string_body> parser;
-        parser.body_limit(16 * 1024 * 1024);
-        http::read(*sock, buffer, parser, ec);
-        if (ec) break;
-        auto req = parser.release();
-        std::string target(req.target());
-        std::string path = PathOf(target);
-        http::response<http::string_body> res;
-        res.version(req.version());
-        res.keep_alive(req.keep_alive());
-        res.set(http::field::server, "cricket-content");
-        std::optional<size_t> cut;
-        {
-            std::lock_guard lock(mutex_);
-            counts_[path]++;
-            if (req.method() == http::verb::post) {
-                RecordedPost p{target, req.body(), {}};
-                for (auto& h : req)
-                    p.headers[std::string(h.name_string())] = std::string(h.value());
-                posts_.push_back(std::move(p));
-            }
-            if (auto it = cuts_.find(path); it != cuts_.end()) cut = it->second;
-        }
-        std::optional<std::pair<int, std::string>> ov;
-        {
-            std::lock_guard lock(mutex_);
-            if (auto it = overrides_.find(path); it != overrides_.end()) ov = it->second;
-        }
-        if (ov) {
-            res.result(static_cast<http::status>(ov->first));
-            res.set(http::field::content_type, "text/plain");
-            res.body() = ov->second;
-        } else if (path == options_.timePath) {
-            int64_t now;
-            {
-                std::lock_guard lock(mutex_);
-                now = time_ ? *time_
-                            : std::chrono::duration_cast<std::chrono::seconds>(
-                                  std::chrono::system_clock::now().time_since_epoch())
-                                  .count();
-            }
-            res.result(http::status::ok);
-            res.set(http::field::content_type, "text/plain");
-            res.body() = std::to_string(now);
-        } else if (req.method() == http::verb::post) {
-            res.result(http::status::ok);
-            res.set(http::field::content_type, "application/json");
-            res.body() = "{\"status\":\"ok\"}";
-        } else if (req.method() != http::verb::get && req.method() != http::verb::head) {
-            res.result(http::status::method_not_allowed);
+void ContentServer::LogAccess(const std::string& method, const std::string& target, int status,
+                              uint64_t bytes) const {
+    if (!options_.accessLog) return;
+    // Control characters of the target would forge log lines: show them escaped.
+    std::string shown;
+    for (unsigned char c : target) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            shown += buf;
         } else {
-            std::string file = ResolveUnderRoot(options_.root, target);
-            std::error_code fec;
-            if (file.empty()) {
-                res.result(http::status::forbidden);
-            } else if (!std::filesystem::is_regular_file(file, fec)) {
-                res.result(http::status::not_found);
-            } else {
-                std::ifstream in(file, std::ios::binary);
-                std::ostringstream ss;
-                ss << in.rdbuf();
-                res.result(http::status::ok);
-                res.set(http::field::content_type, MimeOf(file));
-                res.body() = ss.str();
-            }
+            shown.push_back(static_cast<char>(c));
         }
-        if (cut && *cut < res.body().size()) {
-            // Announce the whole body, send part of it, then drop the connection.
-            size_t full = res.body().size();
-            res.content_length(full);
-            http::response_serializer<http::string_body> sr(res);
-            http::write_header(*sock, sr, ec);
-            if (!ec) asio::write(*sock, asio::buffer(res.body().data(), *cut), ec);
-            break;
-        }
-        res.prepare_payload();
-        http::write(*sock, res, ec);
-        if (ec || !res.keep_alive()) break;
     }
-    sock->shutdown(tcp::socket::shutdown_both, ec);
-    sock->close(ec);
+    std::string line =
+        method + " " + shown + " " + std::to_string(status) + " " + std::to_string(bytes) + "\n";
+    static std::mutex outMutex;
+    std::lock_guard lock(outMutex);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
 }
 
 std::vector<ContentServer::RecordedPost> ContentServer::Posts() const {
     std::lock_guard lock(mutex_);
-    return posts_;
+    return {posts_.begin(), posts_.end()};
 }
 
 int ContentServer::RequestCount(const std::string& path) const {

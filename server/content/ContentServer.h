@@ -1,14 +1,17 @@
 #pragma once
 // Local content server: serves a folder of configuration documents, bundles, the version file
 // and pictures, answers the time endpoint and records POSTs. Loopback only by default.
+// Connections are served asynchronously on a fixed pool of threads, with a limit on open
+// connections, a time-out on idle and slow requests, a cap on request bodies and on the posts
+// kept, and files streamed from disk.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>  // before Boost.Asio, which uses std::exchange without including it
 #include <vector>
 
@@ -21,6 +24,15 @@ public:
         std::string host = "127.0.0.1";
         uint16_t port = 0;  // 0 picks a free port
         std::string timePath = "/Cricket/Holvet/time.php";
+        int threads = 4;
+        int maxConnections = 256;             // further connections are closed at once
+        double idleTimeout = 10.0;            // seconds allowed to read a request (idle or slow)
+        double writeTimeout = 30.0;           // seconds allowed for each piece of a response
+        size_t maxBodyBytes = 1 << 20;        // larger POST bodies answer 413
+        size_t maxPostsKept = 1000;           // oldest recorded posts are dropped
+        size_t maxPostBytesKept = 16u << 20;  // total body bytes of the recorded posts
+        size_t maxCountedPaths = 10000;       // request counts kept for this many paths
+        bool accessLog = false;  // one line per request on stdout: method path status bytes
     };
 
     struct RecordedPost {
@@ -41,6 +53,8 @@ public:
 
     std::vector<RecordedPost> Posts() const;
     int RequestCount(const std::string& path) const;
+    // Connections open now.
+    int OpenConnections() const;
 
     // Test controls.
     void SetOverride(const std::string& path, int status, const std::string& body);
@@ -55,15 +69,20 @@ public:
 
 private:
     struct Impl;
-    void AcceptLoop();
-    void Serve(int connectionIndex);
+    class Session;
+    void Accept();
+    void Record(const std::string& method, const std::string& target, const std::string& path,
+                std::string body, std::map<std::string, std::string> headers);
+    void LogAccess(const std::string& method, const std::string& target, int status,
+                   uint64_t bytes) const;
 
     Options options_;
     uint16_t port_ = 0;
     std::unique_ptr<Impl> impl_;
     std::atomic<bool> running_{false};
     mutable std::mutex mutex_;
-    std::vector<RecordedPost> posts_;
+    std::deque<RecordedPost> posts_;
+    size_t postBytes_ = 0;
     std::map<std::string, int> counts_;
     std::map<std::string, std::pair<int, std::string>> overrides_;
     std::map<std::string, size_t> cuts_;

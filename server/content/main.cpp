@@ -15,10 +15,18 @@ void OnSignal(int) { g_stop = 1; }
 int main(int argc, char** argv) {
     CLI::App cli{"Local content server"};
     cricket::server::ContentServer::Options o;
+    o.accessLog = true;
+    bool quiet = false;
     cli.add_option("--root", o.root, "Folder to serve")->required()->check(CLI::ExistingDirectory);
     cli.add_option("--host", o.host, "Address to listen on");
     cli.add_option("--port", o.port, "Port (0 picks a free one)");
+    cli.add_option("--max-connections", o.maxConnections, "Open connections served at once")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--idle-timeout", o.idleTimeout, "Seconds allowed to read a request")
+        ->check(CLI::PositiveNumber);
+    cli.add_flag("--quiet", quiet, "No access log");
     CLI11_PARSE(cli, argc, argv);
+    if (quiet) o.accessLog = false;
     cricket::server::ContentServer server(o);
     if (!server.Start()) return 1;
     std::cout << server.BaseUrl() << std::endl;

@@ -83,6 +83,7 @@ public:
     void RemoveListener(const EventDelegate<T>& listener) {
         Remove(listener.base().key);
     }
+    void RemoveListener(const ListenerKey& key) { Remove(key); }
     template <class T>
     bool HasListener(const EventDelegate<T>& listener) const {
         return Has(listener.base().key);

@@ -2,6 +2,7 @@
 
 #include "AssetFixture.h"
 #include "engine/assets/Templates.h"
+#include "engine/net/BundleCache.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 
@@ -186,3 +187,86 @@ TEST_F(TemplatesTest, LiveObjectCopyIsDeepAndIndependent) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int levels) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += R"({"name": "n", "children": [)";
+    s += R"({"name": "leaf"})";
+    for (int i = 0; i < levels; ++i) s += "]}";
+    return s;
+}
+
+size_t LiveObjects() { return engine::FindObjectsOfType<engine::Transform>(true).size(); }
+
+}  // namespace
+
+// Templates that cannot be built give null with an error line and leave nothing behind; a
+// deep one is refused before anything is built, without exhausting the stack.
+TEST_F(TemplatesTest, HostileTemplatesGiveNullAndLeaveNothingBehind) {
+    struct Case {
+        const char* what;
+        std::string json;
+        const char* logged;
+        bool loads;  // the file parses; the build is what fails
+    };
+    const std::vector<Case> cases = {
+        {"30,000 levels of children", Nested(30000), "nested deeper than", false},
+        {"60 levels of children", Nested(60), "deeper than 48 levels", true},
+        {"names replaced by numbers",
+         R"({"name": "Menu", "children": [{"name": "Panel", "children": [{"name": 7}]}]})",
+         "could not be built", true},
+        {"tag replaced by a list", R"({"name": "Menu", "tag": [1, 2, 3]})", "could not be built",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Assets::Reset();
+        Resource("UI Prefabs/Hostile.json", c.json);
+        engine::LogCapture log;
+        const size_t before = LiveObjects();
+        auto t = Assets::Load<engine::ObjectTemplate>("UI Prefabs/Hostile");
+        EXPECT_EQ(t != nullptr, c.loads);
+        if (t) EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        EXPECT_EQ(engine::InstantiateTemplate("", "UI Prefabs/Hostile"), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        Frames(1);
+        EXPECT_EQ(LiveObjects(), before);
+    }
+    // Nesting within the limit still builds.
+    Resource("UI Prefabs/Deep.json", Nested(40));
+    EXPECT_NE(engine::InstantiateTemplate("", "UI Prefabs/Deep"), nullptr);
+}
+
+// A bundled template that cannot be built discards its bundle (and the cache's copy of it);
+// the built-in copy answers from then on. A bundle registered from outside the cache keeps
+// its files.
+TEST_F(TemplatesTest, BrokenBundledTemplateDiscardsItsBundle) {
+    auto& cache = engine::BundleCache::Instance();
+    cache.SetRoot((dir / "cache").string());
+    engine::BundleCache::Install();
+    Resource("UI Prefabs/MenuUI.json", R"({"name": "MenuUI"})");
+    const std::string broken = R"({"name": 12, "children": [{"name": 3}]})";
+    for (auto folder : {dir / "cache" / "uiprefabs" / "3", dir / "elsewhere" / "uiprefabs"}) {
+        SCOPED_TRACE(folder.string());
+        Write(std::filesystem::relative(folder, dir) / "UI Prefabs" / "MenuUI.json", broken);
+        ASSERT_TRUE(Assets::RegisterBundle("uiprefabs", folder.string()));
+        auto t = Assets::Load<engine::ObjectTemplate>("uiprefabs", "MenuUI");
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->bundle, "uiprefabs");
+        engine::LogCapture log;
+        EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'uiprefabs' is broken"));
+        EXPECT_FALSE(Assets::IsBundleRegistered("uiprefabs"));
+        EXPECT_EQ(std::filesystem::exists(folder),
+                  folder.string().find("elsewhere") != std::string::npos);
+        auto builtIn = Assets::Load<engine::ObjectTemplate>("uiprefabs", "UI Prefabs/MenuUI");
+        ASSERT_NE(builtIn, nullptr);
+        EXPECT_TRUE(builtIn->bundle.empty());
+        GameObject* menu = engine::Instantiate(*builtIn);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->name, "MenuUI(Clone)");
+    }
+    cache.SetRoot("");
+}

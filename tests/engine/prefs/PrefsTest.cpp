@@ -4,8 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -313,6 +316,261 @@ TEST_F(PrefsTest, SigkillLosesNothingCommitted) {
         nextFrame = Prefs::GetInt("frame", last) + 1;
         Prefs::Close();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A file layer over the default one that can fail writes as a full disk would, or refuse to
+// open files for writing as a read-only folder would.
+struct FaultVfs {
+    static inline std::atomic<bool> full{false};
+    static inline std::atomic<bool> readOnly{false};
+    static inline sqlite3_vfs* base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline sqlite3_io_methods methods{};
+
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;
+    };
+    static sqlite3_file* R(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+    static void Install() {
+        if (base) return;
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "cricket-fault";
+        vfs.szOsFile = sizeof(File);
+        vfs.xOpen = Open;
+        methods.iVersion = 2;  // no memory-mapped reads: every write goes through xWrite
+        methods.xClose = [](sqlite3_file* f) {
+            int rc = R(f)->pMethods->xClose(R(f));
+            sqlite3_free(R(f));
+            return rc;
+        };
+        methods.xRead = [](sqlite3_file* f, void* p, int n, sqlite3_int64 o) {
+            return R(f)->pMethods->xRead(R(f), p, n, o);
+        };
+        methods.xWrite = [](sqlite3_file* f, const void* p, int n, sqlite3_int64 o) {
+            if (full) return SQLITE_FULL;
+            return R(f)->pMethods->xWrite(R(f), p, n, o);
+        };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) {
+            return R(f)->pMethods->xTruncate(R(f), s);
+        };
+        methods.xSync = [](sqlite3_file* f, int fl) { return R(f)->pMethods->xSync(R(f), fl); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) {
+            return R(f)->pMethods->xFileSize(R(f), s);
+        };
+        methods.xLock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xLock(R(f), l); };
+        methods.xUnlock = [](sqlite3_file* f, int l) { return R(f)->pMethods->xUnlock(R(f), l); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return R(f)->pMethods->xCheckReservedLock(R(f), r);
+        };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return R(f)->pMethods->xFileControl(R(f), op, a);
+        };
+        methods.xSectorSize = [](sqlite3_file* f) { return R(f)->pMethods->xSectorSize(R(f)); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return R(f)->pMethods->xDeviceCharacteristics(R(f));
+        };
+        methods.xShmMap = [](sqlite3_file* f, int pg, int sz, int ext, void volatile** pp) {
+            return R(f)->pMethods->xShmMap(R(f), pg, sz, ext, pp);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return R(f)->pMethods->xShmLock(R(f), o, n, fl);
+        };
+        methods.xShmBarrier = [](sqlite3_file* f) { R(f)->pMethods->xShmBarrier(R(f)); };
+        methods.xShmUnmap = [](sqlite3_file* f, int d) {
+            return R(f)->pMethods->xShmUnmap(R(f), d);
+        };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+        f->pMethods = nullptr;
+        if (readOnly && (flags & SQLITE_OPEN_READWRITE)) return SQLITE_CANTOPEN;
+        auto* real = static_cast<sqlite3_file*>(sqlite3_malloc(base->szOsFile));
+        if (!real) return SQLITE_NOMEM;
+        std::memset(real, 0, base->szOsFile);
+        int rc = base->xOpen(base, name, real, flags, out);
+        if (rc != SQLITE_OK || !real->pMethods) {
+            sqlite3_free(real);
+            return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
+        }
+        reinterpret_cast<File*>(f)->real = real;
+        f->pMethods = &methods;
+        return SQLITE_OK;
+    }
+};
+
+// What the file holds, read by another connection: key -> value as text.
+std::map<std::string, std::string> FileContents(const fs::path& path) {
+    std::map<std::string, std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                out[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] =
+                    reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+class PrefsFaultTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        FaultVfs::Install();
+        FaultVfs::full = FaultVfs::readOnly = false;
+        PrefsTest::SetUp();
+    }
+    void TearDown() override {
+        FaultVfs::full = FaultVfs::readOnly = false;
+        PrefsTest::TearDown();
+    }
+};
+
+int Count(const engine::LogCapture& log, engine::LogLevel level, const std::string& text) {
+    int n = 0;
+    for (auto& l : log.Lines())
+        if (l.level == level && l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+// Frames that fail to commit (disk full), then a frame with space again: the file ends with
+// every key of every frame, deletions included, and one error line is logged.
+TEST_F(PrefsFaultTest, FailedCommitsAreWrittenAtTheNextOne) {
+    auto& eng = engine::Engine::Instance();
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("kept", 1);
+    Prefs::SetInt("deleted", 2);
+    eng.Step();
+    ASSERT_EQ(FileContents(file()).size(), 2u);
+
+    engine::LogCapture log;
+    FaultVfs::full = true;
+    Prefs::SetString("first failed frame", "a");
+    Prefs::DeleteKey("deleted");
+    eng.Step();
+    Prefs::SetString("second failed frame", "b");
+    eng.Step();
+    eng.Step();  // a frame that writes nothing
+    EXPECT_EQ(Count(log, engine::LogLevel::Error, "Preferences"), 1);
+    EXPECT_EQ(Prefs::GetString("first failed frame"), "a");
+
+    FaultVfs::full = false;
+    Prefs::SetString("frame with space", "c");
+    eng.Step();
+    const std::map<std::string, std::string> want = {{"kept", "1"},
+                                                     {"first failed frame", "a"},
+                                                     {"second failed frame", "b"},
+                                                     {"frame with space", "c"}};
+    EXPECT_EQ(FileContents(file()), want);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "written again"));
+
+    // Later frames write only what they change, on top of the full file.
+    Prefs::SetInt("later", 5);
+    eng.Step();
+    EXPECT_EQ(FileContents(file()).size(), 5u);
+    Reopen();
+    EXPECT_EQ(Prefs::GetString("second failed frame"), "b");
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+// Another process holds the write lock: frames go on with the values in memory, one warning,
+// and the next frame after the lock is released writes them.
+TEST_F(PrefsFaultTest, LockedStoreIsRetriedOnLaterFrames) {
+    auto& eng = engine::Engine::Instance();
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("before", 1);
+    eng.Step();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::LogCapture log;
+    for (int f = 0; f < 3; ++f) {
+        Prefs::SetInt("while locked " + std::to_string(f), f);
+        eng.Step();
+        EXPECT_EQ(Prefs::GetInt("while locked " + std::to_string(f), -1), f);
+    }
+    EXPECT_EQ(Count(log, engine::LogLevel::Warning, "locked by another process"), 1);
+    EXPECT_EQ(FileContents(file()).size(), 1u);
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    eng.Step();
+    EXPECT_EQ(FileContents(file()).size(), 4u);
+}
+
+// A store that cannot be written is read as it is: the saved profile shows, changes live in
+// memory for the session, and the file is left unchanged.
+TEST_F(PrefsFaultTest, ReadOnlyStoreIsReadAndKeptInMemory) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetString("MyTe@m*", "MY TEAM");
+    Prefs::SetInt("userLevel", 7);
+    Prefs::Close();
+
+    FaultVfs::readOnly = true;
+    engine::LogCapture log;
+    EXPECT_TRUE(Prefs::Open());
+    EXPECT_EQ(Count(log, engine::LogLevel::Warning, "changes are kept in memory only"), 1);
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Preferences"));
+    EXPECT_EQ(Prefs::GetString("MyTe@m*"), "MY TEAM");
+    EXPECT_EQ(Prefs::GetInt("userLevel"), 7);
+    Prefs::SetInt("userLevel", 8);
+    engine::Engine::Instance().Step();
+    Prefs::Save();
+    EXPECT_EQ(Prefs::GetInt("userLevel"), 8);
+    Prefs::Close();
+
+    FaultVfs::readOnly = false;
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_EQ(Prefs::GetInt("userLevel"), 7);
+    EXPECT_EQ(Prefs::Count(), 2);
+}
+
+// The same on a real, small file system: fill it, write frames, free space, write one more.
+TEST_F(PrefsTest, FullTmpfsThenSpaceAgainKeepsEveryKey) {
+    fs::path mnt = dir / "small";
+    fs::create_directories(mnt);
+    if (std::system(
+            ("mount -t tmpfs -o size=256k tmpfs '" + mnt.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here; the fault-injecting tests cover this";
+    struct Unmount {
+        fs::path p;
+        ~Unmount() {
+            engine::Prefs::Close();
+            [[maybe_unused]] int rc = std::system(("umount '" + p.string() + "'").c_str());
+        }
+    } unmount{mnt};
+    auto& eng = engine::Engine::Instance();
+    Prefs::Close();
+    engine::Paths::dataDir = mnt.string();
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("start", 1);
+    eng.Step();
+    {
+        std::ofstream fill(mnt / "fill", std::ios::binary);
+        std::string block(4096, 'f');
+        while (fill.write(block.data(), block.size())) {
+        }
+    }
+    for (int f = 0; f < 5; ++f) {
+        Prefs::SetString("k" + std::to_string(f), std::string(20000, 'a' + f));
+        eng.Step();
+    }
+    fs::remove(mnt / "fill");
+    Prefs::SetInt("end", 2);
+    eng.Step();
+    auto got = FileContents(mnt / Prefs::kFileName);
+    EXPECT_EQ(got.size(), 7u);
+    EXPECT_EQ(got["k4"], std::string(20000, 'e'));
 }
 
 }  // namespace

@@ -18,27 +18,20 @@
 #include "game/core/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/simulation/CricketBall.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::testing {
 
 // A started ball hanging under an identity parent, on an empty engine; fixed step 0.02 s.
-class BallTest : public ::testing::Test {
+class BallTest : public ProjectDataTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        savedResources = engine::Paths::resources;
-        const char* data = std::getenv("CRICKET_RESOURCES");
-        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
-        engine::Assets::Reset();
-        Globals::ResetInstance();
-        EventManager::Instance().Release();
+        ProjectDataTest::SetUp();
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         // Answers the tuning asset's load request from the project's resources.
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
-        engine::Time::fixedDeltaTime = 0.02f;
         holder = engine::GameObject::Create("BallHolder");
         auto* go = engine::GameObject::Create("Ball");
         go->transform()->SetParent(holder->transform(), false);
@@ -46,20 +39,11 @@ protected:
         engine::Engine::Instance().Step();  // runs Start
     }
     void TearDown() override {
-        engine::Engine::Instance().Reset();
-        Globals::ResetInstance();
+        ProjectDataTest::TearDown();
         assets.reset();
-        engine::Assets::Reset();
-        engine::Paths::resources = savedResources;
-        EventManager::Instance().Release();
-        engine::Debug::SetConsoleEnabled(true);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
     }
     engine::Vector3 Pos() const { return ball->transform()->position(); }
 
-    std::string savedResources;
     std::shared_ptr<AssetDataController> assets;
     engine::GameObject* holder = nullptr;
     CricketBall* ball = nullptr;

@@ -41,8 +41,8 @@ TEST_F(BallTest, DeliveryLandsOnTargetAfterExactlyTRealSecondsForAnyBallTime) {
 }
 
 // A ball 1 mm above the ground falling at 10 m/s while moving 10 m/s forward touches down in
-// the next step: reflected (0, 10.0981, 10) x 0.95, its y times the vertical factor, then one
-// step of gravity (-0.0981).
+// the next step, about 1 mm on from where it started: reflected (0, 10.0981, 10) x 0.95, its y
+// times the vertical factor, then one step of gravity (-0.0981).
 TEST_F(BallTest, GroundContactVerticalFactorAndKick) {
     struct Case {
         const char* what;
@@ -62,7 +62,7 @@ TEST_F(BallTest, GroundContactVerticalFactorAndKick) {
     ball->spinOffsetVector = {0, 0, 0};
     ball->swingDirection = {1, 0, 0};
     for (const auto& c : cases) {
-        CricketBall::FlightState s{{0, 0.001f, c.z - 0.1f}, {0, -10, 10}, c.firstContact, false};
+        CricketBall::FlightState s{{0, 0.001f, c.z}, {0, -10, 10}, c.firstContact, false};
         ball->Step(s, c.state, kDt);
         EXPECT_FALSE(s.isInFlight) << c.what;
         EXPECT_FALSE(s.isRolling) << c.what;
@@ -199,33 +199,55 @@ TEST_F(BallTest, LaunchWithoutPositiveFlightTimeIsRefused) {
          [](CricketBall* b) {
              b->FielderThrow({10, 0, 10}, std::nanf(""));
          }},
+        // A template can set the ball's clock to zero or below: no launch can reach its
+        // target then.
+        {"StartBowling, ball time 0",
+         [](CricketBall* b) {
+             b->ballTimeScale = 0;
+             b->SetBowlingDuration(1);
+             b->StartBowling({0, 2, -9}, {0, 0, 2});
+         }},
+        {"OnBatsmanHit, ball time -0.5",
+         [](CricketBall* b) {
+             b->ballTimeScale = -0.5f;
+             b->OnBatsmanHit({10, 0, 10}, 1);
+         }},
+        {"FielderThrow, ball time NaN",
+         [](CricketBall* b) {
+             b->ballTimeScale = std::nanf("");
+             b->FielderThrow({10, 0, 10}, 1);
+         }},
     };
     for (const auto& c : cases) {
         engine::LogCapture log;
         c.launch(ball);
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "flight time")) << c.what;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "refused")) << c.what;
         EXPECT_EQ(ball->CurrentBallState(), BallState::Throw) << c.what;
         EXPECT_EQ(ball->CurrentVelocity(), Vector3(1, 2, 3)) << c.what;
         EXPECT_EQ(Pos(), Vector3(4, 5, 6)) << c.what;
         EXPECT_EQ(ball->GetTimeElapsed(), 0.7f) << c.what;
+        ball->ballTimeScale = 0.5f;
     }
 }
 
-TEST_F(BallTest, ShownSpeedIsClampedAndRaisedHalfASecondOfGameTimeAfterRelease) {
+// The read-out is the real speed over the ground, spread from the slowest to the fastest
+// delivery; a normal bowling speed no longer pins it at the top.
+TEST_F(BallTest, ShownSpeedSpreadsOverTheDeliveryRangeAndIsRaisedHalfASecondAfterRelease) {
     std::vector<float> shown;
     auto listener = EventManager::EventDelegate<GameEvents::Ball::BowlingVelocityEvent>::Bind(
         this, [&](GameEvents::Ball::BowlingVelocityEvent& e) { shown.push_back(e.kmph); });
     EventManager::Instance().AddListener(listener);
-    ball->gravity = {0, 0, 0};  // launch speed = distance / ball time
+    ball->minKMPHMagnitude = 4;
+    ball->maxKMPHMagnitude = 12;
     ball->SetBowlingDuration(2.0f);
     struct Case {
-        float distance;  // over one ball second
+        float distance;  // covered in the 2 s flight
         float kmph;
     };
-    const Case cases[] = {{0, 75}, {7.5f, 115}, {15, 155}, {40, 155}};
+    const Case cases[] = {{0, 75}, {6, 75}, {8, 75}, {12, 95}, {16, 115}, {24, 155}, {40, 155}};
     for (const auto& c : cases) {
         shown.clear();
-        ball->StartBowling({0, 1, 0}, {0, 1, c.distance});
+        ball->StartBowling({0, 2, 0}, {0, 0, c.distance});
         Frames(27);  // 0.45 s
         EXPECT_TRUE(shown.empty()) << c.distance;
         Frames(6);
@@ -233,6 +255,28 @@ TEST_F(BallTest, ShownSpeedIsClampedAndRaisedHalfASecondOfGameTimeAfterRelease) 
         EXPECT_NEAR(shown[0], c.kmph, 1e-3f) << c.distance;
     }
     EventManager::Instance().RemoveListener(listener);
+}
+
+// The defaults read a slow spinner's delivery (5 m/s x 1/1.4) as 75 and a 13 m/s one as 155,
+// whatever the ball's clock.
+TEST_F(BallTest, DefaultReadOutRangeCoversSlowestToFastestDelivery) {
+    struct Case {
+        float realSpeed;
+        float timeScale;
+        float kmph;
+    };
+    const float slowest = 5.0f / 1.4f;
+    const Case cases[] = {{slowest, 0.5f, 75},
+                          {13, 0.5f, 155},
+                          {13, 0.25f, 155},
+                          {(slowest + 13) / 2, 1.0f, 115},
+                          {9, 0.5f, 75 + 80 * (9 - slowest) / (13 - slowest)}};
+    for (const auto& c : cases) {
+        ball->ballTimeScale = c.timeScale;
+        const float ballSpeed = c.realSpeed / c.timeScale;
+        EXPECT_NEAR(ball->KmphOf({0.6f * ballSpeed, 3.0f, 0.8f * ballSpeed}), c.kmph, 1e-3f)
+            << c.realSpeed << " at " << c.timeScale;
+    }
 }
 
 TEST_F(BallTest, StartSetsCatchableHeightFromTuning) {
@@ -437,6 +481,64 @@ TEST_F(BallTest, BoundaryParametersRaiseGroundAndWidenCircle) {
     ball->transform()->SetLocalScale({2, 2, 2});
     ball->SetBoundaryParamaters({1, 0.2f, 2}, 76);
     EXPECT_NEAR(ball->groundCenter.y, 0.2f + 0.07f + 0.01f, 1e-6f);
+}
+
+// The ball controller's flight time is the ground distance over the bowling speed, so it is
+// rarely a whole number of steps; the ball's centre meets the ground at contact height (a
+// 5 cm ball: 0.06 m). The first bounce must still be on the marker.
+TEST_F(BallTest, DeliveryBouncesOnTheMarkerForAnySpeedAndLength) {
+    auto* sphere = ball->gameObject()->AddComponent<engine::SphereCollider>();
+    sphere->radius = 0.05f;
+    ball->SetBoundaryParamaters({0, 0, 0}, 76);
+    ball->AllowPredictionCalculation(true);
+    const float speeds[] = {5.0f / 1.4f, 5.0f, 8.0f, 9.7f, 13.0f};
+    const Vector3 markers[] = {
+        {0.1f, 0, -2.0f}, {-0.2f, 0, 1.0f}, {0, 0, 2.5f}, {0.35f, 0, 3.6f}, {0, 0, 4.1f}};
+    const Vector3 release(0.45f, 2.05f, -8.3f);
+    for (float speed : speeds) {
+        for (const auto& marker : markers) {
+            const float d = engine::Vec3::Distance({release.x, 0, release.z}, marker);
+            ball->SetBowlingDuration(d / speed);
+            ball->StartBowling(release, marker);
+            // The prediction's first ground point is the same bounce.
+            int firstGround = 0;
+            while (firstGround < ball->maxPathIndex && ball->predictedPath[firstGround].isFlight)
+                ++firstGround;
+            int steps = 0;
+            while (ball->IsInFlight() && steps < 1000) {
+                ball->FixedUpdate();
+                ++steps;
+            }
+            const Vector3 bounce = Pos();
+            EXPECT_NEAR(bounce.x, marker.x, 0.01f) << speed << " m/s to z " << marker.z;
+            EXPECT_NEAR(bounce.z, marker.z, 0.01f) << speed << " m/s to z " << marker.z;
+            EXPECT_EQ(bounce.y, ball->groundCenter.y);
+            ASSERT_LT(firstGround, ball->maxPathIndex);
+            EXPECT_EQ(ball->predictedPath[firstGround].position, bounce);
+        }
+    }
+}
+
+// A delivery slow enough to roll from its first bounce gets no upward kick: it rolls on the
+// ground and comes to rest there, never in the air.
+TEST_F(BallTest, DeliveryRollingFromItsFirstBounceStaysOnTheGround) {
+    ball->SetBoundaryParamaters({0, 0, 0}, 76);
+    ball->swingDirection = {0.3f, 0, 0};
+    ball->SimulateBowlingBall({0, ball->groundCenter.y + 0.01f, 0}, {0, -1.0f, 4.0f},
+                              ball->swingDirection);
+    ball->FixedUpdate();
+    ASSERT_FALSE(ball->IsInFlight());
+    ASSERT_TRUE(ball->isRolling);
+    EXPECT_EQ(ball->CurrentVelocity().y, 0.0f);
+    EXPECT_GT(ball->CurrentVelocity().x, 0.0f);  // the swing still counts
+    int steps = 0;
+    while (ball->CurrentBallState() != BallState::Stopped && steps < 5000) {
+        ball->FixedUpdate();
+        ASSERT_EQ(Pos().y, ball->groundCenter.y) << "step " << steps;
+        ++steps;
+    }
+    ASSERT_EQ(ball->CurrentBallState(), BallState::Stopped);
+    EXPECT_EQ(Pos().y, ball->groundCenter.y);
 }
 
 }  // namespace

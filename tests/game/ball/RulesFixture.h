@@ -20,6 +20,7 @@
 #include "game/core/SingleTon.h"
 #include "game/match/GameRules.h"
 #include "game/simulation/CricketBall.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::testing {
 
@@ -33,19 +34,10 @@ inline const engine::Vector3 kStumpsCentre{0, 0.35f, 4.3f};
 inline const engine::Vector3 kStrikerAt{0.3f, 0, 3.9f};
 inline const engine::Vector3 kRelease{0.2f, 2.0f, -4.3f};
 
-class RulesTest : public ::testing::Test {
+class RulesTest : public ProjectDataTest {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        savedResources = engine::Paths::resources;
-        const char* data = std::getenv("CRICKET_RESOURCES");
-        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
-        engine::Assets::Reset();
-        Globals::ResetInstance();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
-        engine::Time::fixedDeltaTime = 0.02f;
+        ProjectDataTest::SetUp();
 
         GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
         auto* go = engine::GameObject::Create("GameRules");
@@ -69,19 +61,6 @@ protected:
         rules->OnBatsmenChanged(kStriker, kNonStriker);
         rules->OnBowlerChanged(kBowler);
         rules->ResetBallData();
-    }
-    void TearDown() override {
-        engine::Engine::Instance().Reset();
-        Globals::ResetInstance();
-        engine::Assets::Reset();
-        engine::Paths::resources = savedResources;
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
-        engine::Debug::SetConsoleEnabled(true);
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Instance().Step();
     }
     // Advances scaled game time by about the given seconds (virtual clock, 60 frames a second).
     void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
@@ -108,7 +87,6 @@ protected:
 
     BallData& record() { return *rules->ballData; }
 
-    std::string savedResources;
     GameLogic::GameRules* rules = nullptr;
     CricketBall* ball = nullptr;
     engine::GameObject* striker = nullptr;

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "BusFixture.h"
+#include "game/core/base/EventSubscriptions.h"
 
 namespace cricket::bustest {
 namespace {
@@ -205,6 +206,39 @@ TEST_F(BusTest, ListenerDestroyedAfterReleaseIsNeverCalled) {
     bus().TriggerEvent(A(2));
     bus().Update();
     EXPECT_TRUE(journal.empty());
+}
+
+// An owner with a subscription list: going away removes exactly what it added.
+struct Subscriber : Probe {
+    EventSubscriptions subscriptions;
+};
+
+TEST_F(BusTest, SubscriptionListRemovesItsOwnListenersOnly) {
+    Probe& other = MakeProbe("other");
+    bus().AddListener(&other, &Probe::OnA);
+    auto owner = std::make_unique<Subscriber>();
+    owner->name = "owner";
+    owner->journal = &journal;
+    owner->subscriptions.Add(owner.get(), &Probe::OnA);
+    owner->subscriptions.Add(owner.get(), &Probe::OnC);
+    bus().TriggerEvent(A(1));
+    owner.reset();
+    bus().TriggerEvent(A(2));
+    bus().TriggerEvent(EvC{});
+    EXPECT_EQ(journal, (Journal{"other:A=1", "owner:A=1", "other:A=2"}));
+    EXPECT_FALSE(bus().HasListeners<EvC>());
+
+    // Cleared by hand, after the bus already dropped everything, and used again.
+    Subscriber again;
+    again.name = "again";
+    again.journal = &journal;
+    again.subscriptions.Add(&again, &Probe::OnC);
+    bus().Release();
+    again.subscriptions.Clear();
+    EXPECT_TRUE(again.subscriptions.empty());
+    again.subscriptions.Add(&again, &Probe::OnC);
+    bus().TriggerEvent(EvC{});
+    EXPECT_EQ(journal.back(), "again:C");
 }
 
 TEST_F(BusTest, FailingListenerIsLoggedAndTheOthersStillRun) {

@@ -18,6 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleTon.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::shelltest {
 
@@ -49,10 +50,7 @@ private:
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
         dir = std::filesystem::temp_directory_path() /
               ("cricket-shell-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -64,9 +62,7 @@ protected:
         RegisterControllers({});
     }
     void TearDown() override {
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
         engine::Paths::resources = savedResources;
         std::filesystem::remove_all(dir);
     }

@@ -15,6 +15,7 @@
 #include "game/core/CommandCreator.h"
 #include "game/core/GameConsts.h"
 #include "game/core/SingleTon.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket {
 namespace {
@@ -22,9 +23,7 @@ namespace {
 class ShippedAssets : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
+        testing::ResetGameState();
         app::Options o;
         o.headless = true;
         ASSERT_TRUE(app::Setup(o));
@@ -32,8 +31,7 @@ protected:
     }
     void TearDown() override {
         app::Shutdown();
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
+        testing::ResetGameState();
     }
 };
 

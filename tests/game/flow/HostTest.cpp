@@ -19,14 +19,14 @@ json ThreeStates() {
 }
 
 json Staging(float introDuration = 1.0f, float celebrationDuration = -1.0f) {
-    json states = json::array();
-    states.push_back(
-        {{"state", "TeamIntro"},
-         {"duration", introDuration},
-         {"enter", json::array({{{"command", "Camera"}, {"cameraType", "AutoCamera"}}})},
-         {"exit", json::array({{{"command", "UI"}, {"state", "TeamIntro"}, {"key", "Hide"}}})}});
-    states.push_back({{"state", "Celebrations"}, {"duration", celebrationDuration}});
-    return {{"_type", "CommandCreator"}, {"states", states}};
+    return {
+        {"_type", "CommandCreator"},
+        {"stateInfo",
+         json::array({{{"State", "TeamIntro"}, {"Duration", introDuration}},
+                      {{"State", "Celebrations"}, {"Duration", celebrationDuration}}})},
+        {"cameraInfo",
+         json::array(
+             {{{"State", "TeamIntro"}, {"Operation", "Enter"}, {"CameraType", "AutoCamera"}}})}};
 }
 
 TEST_F(FlowFixture, FirstChangeExitsNoneThenEntersWithTheStagingCommands) {
@@ -122,7 +122,7 @@ std::shared_ptr<BallCompleted> Ball(int runs) {
 
 TEST_F(FlowFixture, BoundariesInARowCountFromTwoAndRestartAfterTaunting) {
     json staging = Staging();
-    staging["states"].push_back({{"state", "UI"}});
+    staging["stateInfo"].push_back({{"State", "UI"}});
     Start(Machine(json::array({State("Start", nullptr, "P"),
                                State("P", Behaviour("GameState", "UI"), "T"),
                                State("T", Behaviour("BatsmanTaunting", "BatsmanTaunting"), "P")})),

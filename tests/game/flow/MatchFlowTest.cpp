@@ -38,6 +38,7 @@
 #include "game/match/MatchRecords.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -93,10 +94,7 @@ struct Delivery {
 class MatchFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
         app::Options o;
         o.headless = true;
         ASSERT_TRUE(app::Setup(o));
@@ -104,9 +102,7 @@ protected:
     }
     void TearDown() override {
         app::Shutdown();
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
     }
 
     SessionManager* Engine() const {

@@ -28,6 +28,7 @@
 #include "game/match/GameController.h"
 #include "game/match/InGameManager.h"
 #include "game/simulation/InputManager.h"
+#include "tests/support/GameReset.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -53,10 +54,7 @@ private:
 class MatchSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
         app::Options o;
         o.headless = true;
         o.timeStep = 0.02;
@@ -66,9 +64,7 @@ protected:
     void TearDown() override {
         engine::Time::timeScale = 1.0f;
         app::Shutdown();
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        testing::ResetGameState();
     }
     // A match handler with a placeholder camera under it, initialised with `mode` answering.
     void Initialise(IGameMode* mode) {

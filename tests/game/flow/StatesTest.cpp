@@ -10,7 +10,7 @@ namespace {
 
 using GameEvents::UI::InGame::UIInGameEvent;
 
-json Staging() { return {{"_type", "CommandCreator"}, {"states", json::array()}}; }
+json Staging() { return {{"_type", "CommandCreator"}, {"stateInfo", json::array()}}; }
 
 class StatesTest : public FlowFixture {
 protected:

@@ -19,6 +19,7 @@
 #include "game/core/SceneHandler.h"
 #include "game/core/SingleTon.h"
 #include "game/events/ApplicationEvents.h"
+#include "tests/support/GameReset.h"
 
 namespace fs = std::filesystem;
 using namespace cricket;
@@ -41,10 +42,7 @@ public:
 class SceneChange : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Debug::SetConsoleEnabled(false);
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
-        EventManager::Instance().Release();
+        cricket::testing::ResetGameState();
         Inits().clear();
         dir = fs::temp_directory_path() / ("cricket-scenechange-" + std::to_string(::getpid()));
         fs::create_directories(dir / "scenes");
@@ -63,8 +61,7 @@ protected:
     }
     void TearDown() override {
         cricket::app::Shutdown();
-        engine::Engine::Instance().Reset();
-        SingleTonStatics::ResetAll();
+        cricket::testing::ResetGameState();
         engine::Paths::resources = saved;
         fs::remove_all(dir);
     }

@@ -95,6 +95,7 @@ public:
         ASSERT_NE(info, nullptr);
         for (auto* p :
              {&info->severInfoProduction, &info->severInfoDeveloper, &info->severInfoTester}) {
+            p->versionControlURL = server->BaseUrl() + "/";
             p->assetBundleConfigFileURL_LOW_END =
                 server->BaseUrl() + "/AssetBundleConfig_LowEnd.json";
             p->assetBundleConfigFileURL_HIGH_END =
@@ -142,9 +143,12 @@ public:
 };
 
 TEST_F(Startup, FirstLaunchWaitsForThePopUpThenReachesTheMenu) {
+    engine::LogCapture log;
     Launch(true);
     Frames(30);
     ASSERT_NE(engine::UITestDriver::Find("okBtn"), nullptr) << "the permission pop-up is shown";
+    EXPECT_EQ(log.Count("waiting for the permission pop-up"), 1)
+        << "the log says what it waits for";
     EXPECT_EQ(server->RequestCount("/AssetBundleConfig_HighEnd.json") +
                   server->RequestCount("/AssetBundleConfig_LowEnd.json"),
               0);

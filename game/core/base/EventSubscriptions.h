@@ -1,0 +1,42 @@
+#pragma once
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "game/core/base/EventManager.h"
+
+namespace cricket {
+
+// The listeners one owner added to the bus. Clear() removes every one of them, and so does
+// the destructor, so an owner that keeps the list as a member leaves no listener behind.
+class EventSubscriptions {
+public:
+    EventSubscriptions() = default;
+    EventSubscriptions(const EventSubscriptions&) = delete;
+    EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+    ~EventSubscriptions() { Clear(); }
+
+    // Object and member function; the event class is deduced from the member's parameter.
+    template <class Obj, class C, class A>
+    requires std::is_base_of_v<C, Obj>
+    void Add(Obj* obj, void (C::*fn)(A)) {
+        Add(EventManager::EventDelegate<std::remove_cvref_t<A>>(static_cast<C*>(obj), fn));
+    }
+    template <class T>
+    void Add(const EventManager::EventDelegate<T>& listener) {
+        EventManager::Instance().AddListener(listener);
+        keys_.push_back(listener.base().key);
+    }
+
+    void Clear() {
+        auto keys = std::move(keys_);
+        keys_.clear();
+        for (const auto& k : keys) EventManager::Instance().RemoveListener(k);
+    }
+    bool empty() const { return keys_.empty(); }
+
+private:
+    std::vector<EventManager::ListenerKey> keys_;
+};
+
+}  // namespace cricket
