@@ -3,6 +3,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/content/RewardController.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/StatStatesGlobals.h"
@@ -14,9 +15,14 @@
 #include "game/match/GameRules.h"
 #include "game/match/GameState.h"
 #include "game/match/GroundData.h"
+#include "game/match/LoftMeterController.h"
+#include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchController.h"
+#include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/Umpire.h"
@@ -53,13 +59,24 @@ void RegisterMatchClasses() {
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 
     RegisterController<SessionsController>("SessionsController");
+    ControlLayer::RegisterTestMatchClasses();
     RegisterController<CricketGameController>("CricketGameController");
     RegisterController<CricketMatchController>("CricketMatchController");
     RegisterController<KeeperGameController>("KeeperGameController");
     RegisterController<TriviaGameController>("TriviaGameController");
     RegisterController<PredictionGameController>("PredictionGameController");
+    RegisterController<ControlLayer::LoftMeterController>("LoftMeterController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+
+    // The reward tally reads the delivery and batsman records through these.
+    RewardController::SetMatchRecordReaders(
+        [](const BallData& b) {
+            return RewardController::BallFacts{b.scoreInfo.playerScored,
+                                               b.wicketInfo.wicketType != WicketType::None,
+                                               b.ballType == BallType::Valid};
+        },
+        [](const BatsmanInfo& i) { return i.battingInfo ? int(i.battingInfo->RunsScored()) : 0; });
 
     // The innings engine collects the optional statistics the configuration switches on.
     SessionManager::StatStatesProvider() = [] {
@@ -100,6 +117,16 @@ void RegisterMatchClasses() {
         r.trailColor = ControlLayer::BallController::WagonWheelColor(d.ScoringData.playerScored);
         return r;
     };
+
+    // The computer's batting target reads the innings and match records.
+    auto& ai = AdaptiveAI::Readers();
+    ai.totalOvers = [](const GameLogic::MatchData& m) { return m.totalOvers; };
+    ai.ballRuns = [](const BallData& b, int& runs, bool& legal) {
+        runs = b.scoreInfo.TotalScore();
+        legal = b.ballType == BallType::Valid;
+    };
+    ai.totalRuns = [](const TeamSessionInfo& t) { return static_cast<int>(t.totalRunsScored()); };
+    ai.userWon = [](const GameCompletedBase& g) { return g.isUserWon; };
 }
 
 }  // namespace cricket

@@ -1,5 +1,6 @@
 #include "game/simulation/BallClasses.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/simulation/BallCollider.h"
@@ -9,6 +10,7 @@
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
 #include "game/simulation/Stumps.h"
+#include "game/simulation/SwipeDirectionMiss.h"
 
 namespace cricket {
 
@@ -20,6 +22,7 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
+    engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 
 }  // namespace cricket

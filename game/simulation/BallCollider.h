@@ -8,9 +8,9 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
 
 namespace cricket {
 

@@ -16,7 +16,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
-#include "game/core/events/ProfileEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/simulation/BallCollider.h"
 #include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"

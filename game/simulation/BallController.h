@@ -11,13 +11,13 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/SettingsEvent.h"
-#include "game/core/events/ApplicationEvents.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/SettingsEvent.h"
 
 namespace engine {
 class GameObject;

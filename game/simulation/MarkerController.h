@@ -6,8 +6,8 @@
 #include "engine/scene/Object.h"
 #include "game/core/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace cricket {
 

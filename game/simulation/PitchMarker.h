@@ -7,7 +7,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
-#include "game/core/events/FieldEvents.h"
+#include "game/events/FieldEvents.h"
 
 namespace engine {
 class Animator;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/core/events/FieldEvents.h"
-#include "game/core/events/InMatchEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 
 namespace engine {
 class Animator;

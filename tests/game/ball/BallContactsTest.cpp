@@ -7,9 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/World.h"
-#include "game/core/AssetInfoEvents.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/Utils.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/simulation/BallCollider.h"
 #include "game/simulation/Stumps.h"
 #include "tests/game/ball/FieldFixture.h"
@@ -329,6 +329,14 @@ TEST_F(StumpsTest, BowledWhenHitAndStandingAgainForTheNextDeliveryOrReplay) {
     EventAsync(hit);
     EXPECT_TRUE(anim->GetBool("Bowled"));
     EXPECT_FALSE(bowling->GetComponent<engine::Animator>()->GetBool("Bowled"));
+    // The clip knocks the middle stump back and sends the bails off.
+    auto* middle = Utils::FindChildGameObject(batting->transform(), "MiddleStump", true);
+    auto* bail = Utils::FindChildGameObject(batting->transform(), "LeftBail", true);
+    const float bailHeight = bail->transform()->localPosition().y;
+    Frames(30);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Bowled"));
+    EXPECT_GT(middle->transform()->TransformDirection(Vector3(0, 1, 0)).z, 0.5f);  // leaning back
+    EXPECT_NE(bail->transform()->localPosition().y, bailHeight);
     batting->GetComponent<Stumps>()->PerformStumped();
     EXPECT_TRUE(anim->GetBool("Stumped"));
     for (auto state : {InGameStateType::UI, InGameStateType::GamePlay, InGameStateType::Replay}) {
@@ -341,6 +349,11 @@ TEST_F(StumpsTest, BowledWhenHitAndStandingAgainForTheNextDeliveryOrReplay) {
         EventAsync(enter);
         EXPECT_EQ(anim->GetBool("Bowled"), state == InGameStateType::UI) << static_cast<int>(state);
     }
+    // Standing again: the stumps are back in place.
+    Frames(10);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("Standing"));
+    EXPECT_NEAR(middle->transform()->TransformDirection(Vector3(0, 1, 0)).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(bail->transform()->localPosition().y, bailHeight, 1e-5f);
     // Without a state machine the operations do nothing.
     auto* bare = engine::GameObject::Create("BattingSideStumps")->AddComponent<Stumps>();
     bare->PerformBowled();

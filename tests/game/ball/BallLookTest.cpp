@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/Physics.h"
@@ -93,6 +94,18 @@ TEST_F(BallLookTest, BallShadowStumpsAndMarkerShowFromTheirTemplates) {
     const Vector3 ring = cam->WorldToScreenPoint({-0.1f + 0.145f, 0.003f, 8.3f});
     const Color32 ringPx = Pixel(int(ring.x), int(ring.y));
     EXPECT_GT(ringPx.r, grass.r + 60) << ringPx;
+
+    // Bowled: the stumps are knocked back and the bails fly.
+    stumps->GetComponent<Animator>()->SetBool("Bowled", true);
+    Frames(50);
+    Draw();
+    if (const char* keep = std::getenv("CRICKET_LOOK_SHOT"); keep && *keep) {
+        Graphics::CaptureScreenshot(std::string(keep) + ".bowled.png");
+        Frames(1);
+    }
+    const Vector3 top = cam->WorldToScreenPoint({0, 0.69f, 10.06f});
+    const Color32 topPx = Pixel(int(top.x), int(top.y));
+    EXPECT_LT(topPx.r, 150) << "the middle stump still stands: " << topPx;
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "game/simulation/Bowling_System.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "game/core/EventManager.h"
+#include "game/core/EventUtils.h"
+
+namespace cricket {
+
+using namespace GameEvents;
+
+namespace {
+// Keys of the delivery's settings (the match state host owns the enumeration).
+constexpr auto kBowlerSide = static_cast<InGameSettingType>(0);
+constexpr auto kBowlingSpin = static_cast<InGameSettingType>(3);
+constexpr auto kBowlingSpeed = static_cast<InGameSettingType>(4);
+
+int ClampSetting(int v, const char* what) {
+    if (v >= 0 && v <= 100) return v;
+    engine::Debug::LogWarning(std::string("Bowling_System : remote ") + what + " " +
+                              std::to_string(v) + " out of 0-100, clamped");
+    return std::clamp(v, 0, 100);
+}
+}  // namespace
+
+Bowling_System::Bowling_System()
+    : inGameSettingEvent(std::make_shared<InGameSettingsEvent>()),
+      pitchMarkerPositionEvent(std::make_shared<PitchMarkerPositionEvent>()),
+      fieldPresetChangeEvent(std::make_shared<FieldPresetChangeEvent>()) {
+    EventManager::Instance().AddListener(this,
+                                         &Bowling_System::OnSwipeWindowForBowlerEventListener);
+}
+
+Bowling_System::~Bowling_System() {
+    EventManager::Instance().RemoveListener(this,
+                                            &Bowling_System::OnSwipeWindowForBowlerEventListener);
+}
+
+void Bowling_System::OnSwipeWindowForBowlerEventListener(SwipeWindowForBowler& e) {
+    bowlerSwipeWindow = e.value;
+}
+
+bool Bowling_System::IsSpinner() const {
+    const int s = static_cast<int>(bowlingStyle);
+    return s >= 5 && s <= 8;
+}
+
+void Bowling_System::SetPairs(InGameSettingsEvent::Pairs pairs) {
+    inGameSettingEvent->SetKeyPairs(std::move(pairs));
+}
+
+// A batsman without a style is taken as a right-hander (any other line bowls a wide).
+engine::Vector3 Bowling_System::GetAIMarkerPosition(BattingStyle style) const {
+    const float x = style == BattingStyle::LeftHand ? engine::Random::Range(0.0f, maxPoint.x)
+                                                    : engine::Random::Range(minPoint.x, 0.0f);
+    return {x, 0, engine::Random::Range(minPoint.z, maxPoint.z)};
+}
+
+int Bowling_System::GetAISpeed() const {
+    return IsSpinner() ? engine::Random::Range(20, 50) : engine::Random::Range(50, 90);
+}
+
+int Bowling_System::GetAISpin() const {
+    return IsSpinner() ? engine::Random::Range(25, 75) : engine::Random::Range(40, 60);
+}
+
+int Bowling_System::SpinForSwipe(SwipeDirection d) {
+    switch (d) {
+        case SwipeDirection::Right:
+            return 100;
+        case SwipeDirection::UpRight:
+            return 75;
+        case SwipeDirection::Upleft:
+            return 25;
+        default:
+            return 0;
+    }
+}
+
+void Bowling_System::Ask_AI_To_PlaceMarker(BattingStyle style) {
+    pitchMarkerPositionEvent->position = GetAIMarkerPosition(style);
+    EventAsync(pitchMarkerPositionEvent);
+}
+
+void Bowling_System::Ask_AI_To_ChangeFielding() {
+    fieldPresetChangeEvent->selectedFieldPreset = engine::Random::Range(0, kPresetCount);
+    EventAsync(fieldPresetChangeEvent);
+}
+
+void Bowling_System::Ask_AI_To_Bowl(bool avoidNoBall) {
+    const int speed = avoidNoBall ? 50 : GetAISpeed();
+    const int spin = GetAISpin();
+    SetPairs({{kBowlingSpin, spin}, {kBowlingSpeed, speed}});
+    EventAsync(inGameSettingEvent);
+}
+
+void Bowling_System::Process_UserInput_To_Bowl(const SwipeEvent& e, InputControlsType controls) {
+    if (controls != InputControlsType::Swipe || !bowlerSwipeWindow) return;
+    const int spin = SpinForSwipe(e.swipeDirection);
+    const int speed = static_cast<int>(glm::length(e.swipeVector) * 100.0f);
+    SetPairs({{kBowlingSpin, spin}, {kBowlingSpeed, speed}});
+    EventAsync(inGameSettingEvent);
+}
+
+void Bowling_System::Ask_AI_To_ChangeBowlingSide() {
+    const int side = engine::Random::Range(0, 100) % 2;
+    EventSync(
+        std::make_shared<InGameSettingsEvent>(InGameSettingsEvent::Pairs{{kBowlerSide, side}}));
+}
+
+void Bowling_System::ProcessRemotePacket(const RemoteBowlingInfo& p) {
+    if (p.side == 0 || p.side == 1) {
+        SetPairs({{kBowlerSide, p.side}});
+        EventAsync(inGameSettingEvent);
+    } else {
+        engine::Debug::LogWarning("Bowling_System : remote side " + std::to_string(p.side) +
+                                  " unknown, dropped");
+    }
+    if (std::isfinite(p.marker_x) && std::isfinite(p.marker_z)) {
+        const float x = std::clamp(p.marker_x, remoteMinPoint.x, remoteMaxPoint.x);
+        const float z = std::clamp(p.marker_z, remoteMinPoint.z, remoteMaxPoint.z);
+        if (x != p.marker_x || z != p.marker_z)
+            engine::Debug::LogWarning("Bowling_System : remote marker off the pitch, clamped");
+        auto marker = std::make_shared<PitchMarkerPositionEvent>();
+        marker->position = {x, 0, z};
+        EventSync(marker);
+    } else {
+        // The delivery still needs a target: the computer's own spot for a right-hander.
+        engine::Debug::LogWarning("Bowling_System : remote marker not a number, replaced");
+        auto marker = std::make_shared<PitchMarkerPositionEvent>();
+        marker->position = GetAIMarkerPosition(BattingStyle::RightHand);
+        EventSync(marker);
+    }
+    if (p.preset >= 0 && p.preset < kPresetCount) {
+        auto preset = std::make_shared<FieldPresetChangeEvent>(p.preset);
+        EventSync(preset);
+    } else {
+        engine::Debug::LogWarning("Bowling_System : remote preset " + std::to_string(p.preset) +
+                                  " unknown, dropped");
+    }
+    const int spin = ClampSetting(p.spin, "spin");
+    const int speed = ClampSetting(p.speed, "speed");
+    EventSync(std::make_shared<InGameSettingsEvent>(
+        InGameSettingsEvent::Pairs{{kBowlingSpin, spin}, {kBowlingSpeed, speed}}));
+}
+
+}  // namespace cricket

@@ -1,0 +1,73 @@
+#pragma once
+// The bowling side's choices for each delivery, whoever bowls: the user's swipe in the
+// bowler's swipe window, the computer's marker, speed, spin, field and side, and a remote
+// bowler's choices from the other device. Published as in-match settings (0 to 100) and as
+// marker and field-preset requests.
+#include <cstdint>
+#include <memory>
+
+#include "engine/math/Math.h"
+#include "game/core/GameConsts.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/SettingsEvent.h"
+
+namespace cricket {
+
+// One delivery's choices as the other device sends them (the fields of its bowling packet,
+// before any check).
+struct RemoteBowlingInfo {
+    float marker_x = 0;
+    float marker_z = 0;
+    int speed = 0;
+    int spin = 0;
+    int preset = 0;
+    int side = 0;
+};
+
+class Bowling_System {
+public:
+    Bowling_System();
+    ~Bowling_System();
+    Bowling_System(const Bowling_System&) = delete;
+    Bowling_System& operator=(const Bowling_System&) = delete;
+
+    static constexpr int kPresetCount = 10;
+
+    void OnSwipeWindowForBowlerEventListener(GameEvents::SwipeWindowForBowler& e);
+
+    void Reset() { isBotBowling = false; }
+    void Ask_AI_To_PlaceMarker(BattingStyle opponent_BattingStyle);
+    void Ask_AI_To_ChangeFielding();
+    void Ask_AI_To_Bowl(bool avoidNoBall);
+    void Process_UserInput_To_Bowl(const GameEvents::SwipeEvent& swipeEvent,
+                                   InputControlsType controlsType);
+    void Ask_AI_To_ChangeBowlingSide();
+    // Applies the other device's choices; a field out of range is clamped or dropped with a
+    // log line, so a malformed packet never breaks the match.
+    void ProcessRemotePacket(const RemoteBowlingInfo& packet);
+    void Update() {}
+
+    engine::Vector3 GetAIMarkerPosition(BattingStyle opponent_BattingStyle) const;
+    int GetAISpeed() const;
+    int GetAISpin() const;
+    static int SpinForSwipe(SwipeDirection d);
+
+    BowlingStyle bowlingStyle = BowlingStyle::None;
+    bool bowlerSwipeWindow = false;
+    bool isBotBowling = false;
+    engine::Vector3 minPoint{-0.25f, 0, 0.8f};
+    engine::Vector3 maxPoint{0.25f, 0, 2.1f};
+    // Where a remote marker may lie: the area a bowler can drag the marker in.
+    engine::Vector3 remoteMinPoint{-1.2f, 0, -2.0f};
+    engine::Vector3 remoteMaxPoint{1.2f, 0, 9.0f};
+    std::shared_ptr<GameEvents::InGameSettingsEvent> inGameSettingEvent;
+    std::shared_ptr<GameEvents::PitchMarkerPositionEvent> pitchMarkerPositionEvent;
+    std::shared_ptr<GameEvents::FieldPresetChangeEvent> fieldPresetChangeEvent;
+
+private:
+    bool IsSpinner() const;
+    // The reused settings request with these pairs.
+    void SetPairs(GameEvents::InGameSettingsEvent::Pairs pairs);
+};
+
+}  // namespace cricket

@@ -1,0 +1,33 @@
+#pragma once
+// For every kind of delivery (three lines by three heights), which swipe directions can reach
+// the ball at all. The striker asks it at the moment of contact.
+#include <array>
+
+#include "game/core/DataAssetBase.h"
+#include "game/events/FieldEvents.h"
+
+namespace cricket {
+
+class SwipeData {
+public:
+    // A 3 x 3 grid of screen directions, row by row from the top: 0 up-left, 1 up, 2 up-right,
+    // 3 left, 4 centre, 5 right, 6 down-left, 7 down, 8 down-right.
+    std::array<bool, 9> swipeData{};
+};
+
+class SwipeDirectionMiss : public DataAssetBase {
+public:
+    static constexpr const char* kTypeName = "SwipeDirectionMiss";
+
+    // Entry deliveryType + 3 x ballHeight: 0 to 2 high balls, 3 to 5 mid-height, 6 to 8 low.
+    std::array<SwipeData, 9> data{};
+    int ballPosition = 0;
+
+    static int CellOf(SwipeDirection d);
+    bool CanHitBall(const GameEvents::BatHitEvent& e) const;
+
+protected:
+    bool ReadJson(const nlohmann::json& j, std::string& error) override;
+};
+
+}  // namespace cricket
