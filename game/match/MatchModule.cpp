@@ -24,6 +24,7 @@
 #include "game/match/TestMatchController.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
+#include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/Umpire.h"
 
 namespace cricket {
@@ -90,6 +91,10 @@ void RegisterMatchClasses() {
 
     // The ball controller reads the ground radii and the statistics views' records.
     auto& readers = ControlLayer::BallController::RecordReaders();
+    FieldPresetController::groundReader() = [](const GroundData& g, float& four, float& dbl) {
+        four = g.fourRadius;
+        dbl = g.doubleRadius;
+    };
     readers.groundRadii = [](const GroundData& g, float& single, float& dbl, float& four) {
         single = g.singleRadius;
         dbl = g.doubleRadius;
