@@ -19,6 +19,7 @@
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/actors/ActorsModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "platform/browser/Browser.h"
@@ -36,6 +37,7 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterActorClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();

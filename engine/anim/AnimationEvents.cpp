@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -44,18 +45,9 @@ int AnimationEvents::Dispatch(GameObject* go, const AnimationEvent& e) {
         if (c->destroyed()) continue;
         // One call per component: the first registration its class matches.
         for (auto& entry : calls) {
-            bool took = false;
-            try {
-                took = entry.call(c.get(), e);
-            } catch (const std::exception& ex) {
-                took = true;
-                Debug::LogError("Animation event " + e.functionName + " on " + go->name +
-                                " failed: " + ex.what());
-            } catch (...) {
-                took = true;
-                Debug::LogError("Animation event " + e.functionName + " on " + go->name +
-                                " failed");
-            }
+            bool took = true;  // a receiver that fails still took the call
+            GuardedCall("Animation event " + e.functionName + " on " + go->name,
+                        [&] { took = entry.call(c.get(), e); });
             if (took) {
                 ++received;
                 break;

@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationEvents.h"
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
@@ -23,17 +24,6 @@ std::vector<Ref<Animator>>& Live() {
 }
 
 double StateLength(const AnimatorState& s) { return std::max(static_cast<double>(s.length), 1e-4); }
-
-template <class F>
-void Guard(const std::string& what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError(what + " failed: " + e.what());
-    } catch (...) {
-        Debug::LogError(what + " failed");
-    }
-}
 
 }  // namespace
 
@@ -160,7 +150,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
                 continue;
             }
             b->typeName_ = d.type;
-            Guard("ReadFields of " + d.type, [&] { b->ReadFields(d.fields); });
+            GuardedCall("ReadFields of " + d.type, [&] { b->ReadFields(d.fields); });
             out.push_back(b);
             all_.push_back(b);
         }
@@ -181,7 +171,7 @@ void Animator::DropBehaviours() {
     all_.clear();
     stateBehaviours_.clear();
     machineBehaviours_.clear();
-    for (auto& b : drop) Guard("OnDestroy of " + b->typeName(), [&] { b->OnDestroy(); });
+    for (auto& b : drop) GuardedCall("OnDestroy of " + b->typeName(), [&] { b->OnDestroy(); });
 }
 
 void Animator::ResetParameters() {
@@ -491,7 +481,7 @@ void Animator::CallState(int layer, int state, double time, int what) {
     static const char* names[] = {"OnStateEnter", "OnStateUpdate", "OnStateExit", "OnStateIK"};
     for (auto& b : list) {
         if (!Alive()) return;
-        Guard(std::string(names[what]) + " of " + b->typeName(), [&] {
+        GuardedCall(std::string(names[what]) + " of " + b->typeName(), [&] {
             switch (what) {
                 case kEnter:
                     b->OnStateEnter(this, info, layer);
@@ -515,12 +505,13 @@ void Animator::CallMachine(int layer, int machine, bool enter) {
     const int hash = controller_->layers[layer].machines[machine].fullPathHash;
     for (auto& b : list) {
         if (!Alive()) return;
-        Guard((enter ? "OnStateMachineEnter of " : "OnStateMachineExit of ") + b->typeName(), [&] {
-            if (enter)
-                b->OnStateMachineEnter(this, hash);
-            else
-                b->OnStateMachineExit(this, hash);
-        });
+        GuardedCall((enter ? "OnStateMachineEnter of " : "OnStateMachineExit of ") + b->typeName(),
+                    [&] {
+                        if (enter)
+                            b->OnStateMachineEnter(this, hash);
+                        else
+                            b->OnStateMachineExit(this, hash);
+                    });
     }
 }
 

@@ -49,7 +49,6 @@ public:
     Animator(const Animator& other);
     ~Animator() override;
 
-    std::string GetTypeName() const override { return "Animator"; }
     // {"controller": "States/X" or {"bundle": "B", "path": "States/X"}, "speed": 1,
     //  "updateMode": "Normal" | "AnimatePhysics" | "UnscaledTime"}
     void ReadFields(const nlohmann::json& fields) override;

@@ -10,7 +10,6 @@ namespace engine {
 // Hears every source; `volume` scales them all, `pause` holds them.
 class AudioListener : public Component {
 public:
-    std::string GetTypeName() const override { return "AudioListener"; }
     static float volume;
     static bool pause;
 };
@@ -21,7 +20,6 @@ public:
     AudioSource() = default;
     AudioSource(const AudioSource& o);
     ~AudioSource() override;
-    std::string GetTypeName() const override { return "AudioSource"; }
 
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // 0..1

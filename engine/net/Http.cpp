@@ -6,16 +6,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/log/Debug.h"
+#include "engine/net/BundleCache.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
 
 struct HttpRequest::Impl {
     CURL* easy = nullptr;
+    std::FILE* out = nullptr;  // body file, when the body goes to disk
     curl_slist* headers = nullptr;
     char errbuf[CURL_ERROR_SIZE] = {0};
     std::shared_ptr<HttpRequest> self;  // keeps the request alive while it runs
@@ -41,11 +44,22 @@ Pump& P() {
     return *p;
 }
 
-size_t OnBody(char* ptr, size_t size, size_t n, void* user) {
-    auto* req = static_cast<std::vector<uint8_t>*>(user);
-    req->insert(req->end(), ptr, ptr + size * n);
-    return size * n;
+}  // namespace
+
+size_t HttpRequest::OnBody(char* ptr, size_t size, size_t n, void* user) {
+    auto* req = static_cast<HttpRequest*>(user);
+    size_t bytes = size * n;
+    if (req->maxBytes_ && req->received_ + bytes > req->maxBytes_) {
+        req->tooLarge_ = true;
+        return 0;  // stops the transfer
+    }
+    req->received_ += bytes;
+    if (req->impl_->out) return std::fwrite(ptr, 1, bytes, req->impl_->out);
+    req->body_.insert(req->body_.end(), ptr, ptr + bytes);
+    return bytes;
 }
+
+namespace {
 
 size_t OnHeader(char* ptr, size_t size, size_t n, void* user) {
     auto* headers = static_cast<std::map<std::string, std::string>*>(user);
@@ -83,6 +97,7 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(const std::string& url, const std
 
 HttpRequest::~HttpRequest() {
     if (impl_) {
+        if (impl_->out) std::fclose(impl_->out);
         if (impl_->easy) curl_easy_cleanup(impl_->easy);
         if (impl_->headers) curl_slist_free_all(impl_->headers);
         delete impl_;
@@ -111,8 +126,17 @@ std::shared_ptr<HttpRequest> HttpRequest::Send() {
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body_);
+    if (!downloadFile_.empty()) {
+        impl_->out = std::fopen(downloadFile_.c_str(), "wb");
+        if (!impl_->out) {
+            Finish(CURLE_WRITE_ERROR, ("cannot write " + downloadFile_).c_str());
+            return self;
+        }
+    }
+    if (maxBytes_)
+        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes_));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpRequest::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &responseHeaders_);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, impl_->errbuf);
@@ -153,7 +177,13 @@ void HttpRequest::Finish(int code, const char* curlError) {
         if (curl_easy_getinfo(impl_->easy, CURLINFO_SIZE_DOWNLOAD_T, &v) == CURLE_OK)
             dlNow_ = double(v);
     }
-    if (code != CURLE_OK) {
+    if (impl_ && impl_->out) {
+        if (std::fclose(impl_->out) != 0 && code == CURLE_OK) code = CURLE_WRITE_ERROR;
+        impl_->out = nullptr;
+    }
+    if (tooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        error_ = "download larger than " + std::to_string(maxBytes_) + " bytes: refused";
+    } else if (code != CURLE_OK) {
         error_ =
             (curlError && *curlError) ? curlError : curl_easy_strerror(static_cast<CURLcode>(code));
     } else if (status_ >= 400) {
@@ -222,7 +252,11 @@ int Http::Running() { return static_cast<int>(P().running.size()); }
 
 void Http::PumpFor(int maxMs) {
     auto& p = P();
-    if (p.running.empty()) return;
+    if (p.running.empty()) {
+        // Nothing on the wire: a bundle may still be unpacking on its worker.
+        BundleCache::WaitForUnpack(maxMs);
+        return;
+    }
     int fds = 0;
     curl_multi_poll(p.multi, nullptr, 0, maxMs, &fds);
     Pump();

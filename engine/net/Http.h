@@ -22,6 +22,10 @@ public:
     void SetRequestHeader(const std::string& name, const std::string& value);
     // Seconds; 0 = no time-out.
     void SetTimeout(float seconds) { timeout_ = seconds; }
+    // Writes the response body to this file instead of memory (data() stays empty).
+    void SetDownloadFile(const std::string& path) { downloadFile_ = path; }
+    // Fails the request once the body would exceed this many bytes (0 = no limit).
+    void SetMaxBytes(uint64_t bytes) { maxBytes_ = bytes; }
     // Starts the transfer; returns this request so it can be awaited.
     std::shared_ptr<HttpRequest> Send();
     void Abort();
@@ -37,7 +41,8 @@ public:
     bool succeeded() const { return done_ && error_.empty(); }
     const std::vector<uint8_t>& data() const { return body_; }
     std::string text() const { return std::string(body_.begin(), body_.end()); }
-    uint64_t downloadedBytes() const { return body_.size(); }
+    uint64_t downloadedBytes() const { return received_; }
+    const std::string& downloadFile() const { return downloadFile_; }
     std::string GetResponseHeader(const std::string& name) const;
 
     ~HttpRequest() override;
@@ -49,12 +54,17 @@ private:
     friend class Http;
     HttpRequest() = default;
     void Finish(int curlCode, const char* curlError);
+    static size_t OnBody(char* ptr, size_t size, size_t n, void* user);
 
     Method method_ = Method::Get;
     std::string url_;
     std::string requestBody_;
     std::map<std::string, std::string> requestHeaders_;
     float timeout_ = 0.0f;
+    std::string downloadFile_;
+    uint64_t maxBytes_ = 0;
+    uint64_t received_ = 0;
+    bool tooLarge_ = false;
     bool started_ = false;
     bool done_ = false;
     long status_ = 0;
@@ -73,7 +83,8 @@ public:
     // Drives every running transfer once (the frame hook calls this).
     static void Pump();
     static int Running();
-    // Waits up to maxMs for socket activity, then pumps (tests and blocking tools).
+    // Waits up to maxMs for socket activity (or, with no transfer running, for a bundle being
+    // unpacked), then pumps (tests and blocking tools).
     static void PumpFor(int maxMs);
 
     enum class Reachability {

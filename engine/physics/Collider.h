@@ -40,7 +40,6 @@ private:
 class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
-    std::string GetTypeName() const override { return "SphereCollider"; }
     void ReadFields(const nlohmann::json& fields) override;
     // Scaled by the largest axis of the world scale.
     detail::Shape WorldShape() const override;
@@ -49,7 +48,6 @@ public:
 class BoxCollider : public Collider {
 public:
     Vector3 size{1, 1, 1};
-    std::string GetTypeName() const override { return "BoxCollider"; }
     void ReadFields(const nlohmann::json& fields) override;
     detail::Shape WorldShape() const override;
 };
@@ -59,7 +57,6 @@ public:
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included
     int direction = 1;    // axis: 0 x, 1 y, 2 z
-    std::string GetTypeName() const override { return "CapsuleCollider"; }
     void ReadFields(const nlohmann::json& fields) override;
     detail::Shape WorldShape() const override;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
@@ -76,15 +77,8 @@ void Send(Collider* self, const char* what, F&& f) {
     std::vector<std::shared_ptr<Component>> comps = go->components();
     for (auto& c : comps) {
         if (c->destroyed()) continue;
-        try {
-            f(c.get());
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name +
-                            "' failed: " + e.what());
-        } catch (...) {
-            Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name +
-                            "' failed");
-        }
+        GuardedCall(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name + "'",
+                    [&] { f(c.get()); });
     }
 }
 

@@ -69,6 +69,9 @@ public:
 
     void CloseNow() {
         if (db_) Commit();
+        if (db_ && (!dirty_.empty() || clearAll_ || resync_))
+            Debug::LogError("Preferences file '" + path_ +
+                            "' could not be written before closing: the latest changes are lost");
         CloseDb();
         values_.clear();
         opened_ = false;

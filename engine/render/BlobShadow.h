@@ -7,8 +7,6 @@ namespace engine {
 // A soft dark disc on the ground under the object, fading as the object rises.
 class BlobShadow : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "BlobShadow"; }
-
     float size = 1.0f;  // diameter on the ground, metres
     float opacity = 0.5f;
     float groundHeight = 0.0f;  // y of the ground plane
@@ -23,8 +21,6 @@ public:
 // 2 * orthographicSize, turned with the projector's heading (projected shadow textures).
 class Projector : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "Projector"; }
-
     float orthographicSize = 1.0f;
     float aspectRatio = 1.0f;
     float groundHeight = 0.0f;
@@ -42,8 +38,6 @@ namespace engine {
 // (real-time projected shadows). Redrawn once a frame after LateUpdate.
 class ShadowTextureRenderer : public Component {
 public:
-    std::string GetTypeName() const override { return "ShadowTextureRenderer"; }
-
     int textureWidth = 128;
     int textureHeight = 128;
     Ref<Transform> target;

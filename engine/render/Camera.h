@@ -19,7 +19,6 @@ public:
     Camera() = default;
     Camera(const Camera& o) = default;
     ~Camera() override;
-    std::string GetTypeName() const override { return "Camera"; }
 
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;

@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasDrawer.h"
@@ -216,11 +217,7 @@ void Graphics::RenderFrame() {
     if (!s.overlays.empty() || s.diagnostics) {
         ImGuiLayer::BeginFrame(frame.width, frame.height, Time::unscaledDeltaTime);
         for (auto& [order, entry] : std::multimap(s.overlays)) {
-            try {
-                entry.second();
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("Graphics : overlay failed: ") + e.what());
-            }
+            GuardedCall("Graphics : overlay", entry.second);
         }
         if (s.diagnostics) DrawDiagnostics(frame);
         if (ImDrawData* d = ImGuiLayer::EndFrame()) s.renderer->RenderDrawData(*d);

@@ -14,7 +14,6 @@ public:
     Light() = default;
     Light(const Light&) = default;
     ~Light() override;
-    std::string GetTypeName() const override { return "Light"; }
 
     LightType type = LightType::Directional;
     Color color = Color::white();

@@ -22,8 +22,6 @@ void AppendRibbon(SpriteBatch& batch, const CameraFrame& frame, const std::vecto
 // Draws a polyline as a camera-facing strip, colour and width blended from start to end.
 class LineRenderer : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "LineRenderer"; }
-
     bool useWorldSpace = true;
     bool loop = false;
     float startWidth = 0.1f;

@@ -7,8 +7,6 @@ namespace engine {
 // Draws a mesh with the object's transform and its material.
 class MeshRenderer : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "MeshRenderer"; }
-
     std::shared_ptr<Mesh> mesh;
 
     // World-space box around the transformed mesh.

@@ -10,8 +10,6 @@ namespace engine {
 // axis (or in every direction), falling with gravity and fading over their lifetime.
 class ParticleSystem : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "ParticleSystem"; }
-
     float duration = 1.0f;
     bool loop = false;
     bool playOnAwake = false;

@@ -9,8 +9,6 @@ namespace engine {
 // from the head (start) to the tail (end).
 class TrailRenderer : public RendererComponent {
 public:
-    std::string GetTypeName() const override { return "TrailRenderer"; }
-
     float time = 5.0f;
     float startWidth = 1.0f;
     float endWidth = 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/runtime/MainThreadQueue.h"
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 
 namespace engine {
 namespace {
@@ -26,11 +27,7 @@ int MainThreadQueue::Drain() {
         work.swap(Q());
     }
     for (auto& fn : work) {
-        try {
-            fn();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Main-thread task failed: ") + e.what());
-        }
+        GuardedCall("Main-thread task", fn);
     }
     return static_cast<int>(work.size());
 }

@@ -55,7 +55,8 @@ public:
     void StopCoroutine(Coroutine c);
     void StopAllCoroutines();
 
-    // Class name as the data names it (set by the registry, or the C++ type name).
+    // Class name as the data names it: the name its class was registered under (the C++ type
+    // name for a class that was never registered). Classes do not repeat it.
     virtual std::string GetTypeName() const;
 
     // Reads the field values a scene or template file gives this component.

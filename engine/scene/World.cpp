@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/routine/Routine.h"
 #include "engine/time/Time.h"
 
@@ -42,13 +43,7 @@ World::World() {
 
 template <class F>
 void World::Call(Component* c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " failed: " + e.what());
-    } catch (...) {
-        Debug::LogError(std::string(what) + " of " + c->GetTypeName() + " failed");
-    }
+    GuardedCall(std::string(what) + " of " + c->GetTypeName(), std::forward<F>(f));
 }
 
 void World::Reset() {

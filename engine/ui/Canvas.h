@@ -26,7 +26,6 @@ public:
 
     Canvas() = default;
     Canvas(const Canvas& o);
-    std::string GetTypeName() const override { return "Canvas"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -82,7 +81,6 @@ public:
     };
     enum class ScreenMatchMode : int { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
-    std::string GetTypeName() const override { return "CanvasScaler"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override { Apply(); }
 
@@ -103,7 +101,6 @@ bool SortsSeparately(const Transform* t);
 // Makes its canvas's graphics reachable by pointer raycasts.
 class GraphicRaycaster : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "GraphicRaycaster"; }
     void ReadFields(const nlohmann::json& f) override;
     bool ignoreReversedGraphics = true;
     // Hits under a screen point, topmost first.
@@ -113,7 +110,6 @@ public:
 // Alpha, interactivity and raycast blocking for a subtree.
 class CanvasGroup : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "CanvasGroup"; }
     void ReadFields(const nlohmann::json& f) override;
     float alpha = 1.0f;
     bool interactable = true;

@@ -26,7 +26,6 @@ public:
           captionText_(o.captionText_),
           captionImage_(o.captionImage_),
           template_(o.template_) {}
-    std::string GetTypeName() const override { return "Dropdown"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -94,7 +93,6 @@ public:
           characterLimit_(o.characterLimit_),
           textComponent_(o.textComponent_),
           placeholder_(o.placeholder_) {}
-    std::string GetTypeName() const override { return "InputField"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;

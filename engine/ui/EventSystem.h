@@ -2,6 +2,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/log/Guarded.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -123,14 +124,7 @@ public:
             auto* h = dynamic_cast<I*>(c.get());
             if (!h) continue;
             handled = true;
-            try {
-                (h->*fn)(data);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("UI event handler failed on '") + go->name +
-                                "': " + e.what());
-            } catch (...) {
-                Debug::LogError("UI event handler failed on '" + go->name + "'");
-            }
+            GuardedCall("UI event handler on '" + go->name + "'", [&] { (h->*fn)(data); });
         }
         return handled;
     }
@@ -168,7 +162,6 @@ public:
         : UIBehaviour(o),
           pixelDragThreshold(o.pixelDragThreshold),
           sendNavigationEvents(o.sendNavigationEvents) {}
-    std::string GetTypeName() const override { return "EventSystem"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -211,7 +204,6 @@ private:
 // Placeholder for the input module layouts name beside the event system.
 class StandaloneInputModule : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "StandaloneInputModule"; }
 };
 
 }  // namespace engine

@@ -80,7 +80,6 @@ public:
         Radial360 = 4
     };
 
-    std::string GetTypeName() const override { return "Image"; }
     Kind kind() const override { return Kind::Image; }
     void ReadFields(const nlohmann::json& f) override;
 
@@ -121,7 +120,6 @@ private:
 
 class RawImage : public Graphic {
 public:
-    std::string GetTypeName() const override { return "RawImage"; }
     Kind kind() const override { return Kind::RawImage; }
     void ReadFields(const nlohmann::json& f) override;
     std::shared_ptr<Texture2D> texture;
@@ -135,7 +133,6 @@ public:
     enum class HorizontalWrapMode : int { Wrap = 0, Overflow = 1 };
     enum class VerticalWrapMode : int { Truncate = 0, Overflow = 1 };
 
-    std::string GetTypeName() const override { return "Text"; }
     Kind kind() const override { return Kind::Text; }
     void ReadFields(const nlohmann::json& f) override;
 
@@ -195,7 +192,6 @@ private:
 // Clips the graphics below it to its rect (scroll view viewports).
 class RectMask2D : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "RectMask2D"; }
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -203,7 +199,6 @@ public:
 // Clips like RectMask2D; showMaskGraphic says whether its own graphic is drawn.
 class Mask : public UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "Mask"; }
     void ReadFields(const nlohmann::json& f) override;
     bool showMaskGraphic = true;
 };

@@ -69,7 +69,6 @@ public:
 // Overrides the sizes an object offers, or takes it out of its parent's layout.
 class LayoutElement : public UIBehaviour, public ILayoutElement {
 public:
-    std::string GetTypeName() const override { return "LayoutElement"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -178,7 +177,6 @@ private:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    std::string GetTypeName() const override { return "HorizontalLayoutGroup"; }
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
@@ -187,7 +185,6 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    std::string GetTypeName() const override { return "VerticalLayoutGroup"; }
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
     void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
@@ -200,7 +197,6 @@ public:
     enum class Axis : int { Horizontal = 0, Vertical = 1 };
     enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
-    std::string GetTypeName() const override { return "GridLayoutGroup"; }
     void ReadFields(const nlohmann::json& f) override;
 
     Corner startCorner = Corner::UpperLeft;
@@ -228,7 +224,6 @@ private:
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
 public:
     enum class FitMode : int { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
-    std::string GetTypeName() const override { return "ContentSizeFitter"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;

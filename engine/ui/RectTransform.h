@@ -25,7 +25,6 @@ public:
     static const RectTransform* Of(const Transform* t);
     // UI roles of this object's components (rebuilt when its component list changes).
     const UIComponents& ui() const;
-    std::string GetTypeName() const override { return "RectTransform"; }
     void ReadFields(const nlohmann::json& fields) override;
 
     Vector2 anchorMin() const { return anchorMin_; }

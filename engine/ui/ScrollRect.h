@@ -17,7 +17,6 @@ public:
     ScrollRect() = default;
     // A copy keeps the settings and references, not the motion or the scrollbar hooks.
     ScrollRect(const ScrollRect& o);
-    std::string GetTypeName() const override { return "ScrollRect"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -91,7 +91,6 @@ private:
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    std::string GetTypeName() const override { return "Button"; }
     Signal<> onClick;
     void OnPointerClick(PointerEventData& e) override;
     // Runs the click listeners when the button is active and interactable.
@@ -112,7 +111,6 @@ public:
           isOn_(o.isOn_),
           group_(o.group_),
           graphic_(o.graphic_) {}
-    std::string GetTypeName() const override { return "Toggle"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -151,7 +149,6 @@ public:
     ToggleGroup() = default;
     // A copy starts without members; its toggles register when enabled.
     ToggleGroup(const ToggleGroup& o) : UIBehaviour(o), allowSwitchOff(o.allowSwitchOff) {}
-    std::string GetTypeName() const override { return "ToggleGroup"; }
     void ReadFields(const nlohmann::json& f) override;
     void Start() override { EnsureValidState(); }
     void OnEnable() override { EnsureValidState(); }
@@ -191,7 +188,6 @@ inline bool SlideReversed(SlideDirection d) {
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     using Direction = SlideDirection;
-    std::string GetTypeName() const override { return "Slider"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
 
@@ -242,7 +238,6 @@ class Scrollbar : public Selectable,
                   public IInitializePotentialDragHandler {
 public:
     using Direction = SlideDirection;
-    std::string GetTypeName() const override { return "Scrollbar"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
 

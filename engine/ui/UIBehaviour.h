@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
@@ -38,13 +39,7 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = listeners_;
         for (auto& [id, fn] : snapshot) {
-            try {
-                if (fn) fn(args...);
-            } catch (const std::exception& e) {
-                Debug::LogError(std::string("UI listener failed: ") + e.what());
-            } catch (...) {
-                Debug::LogError("UI listener failed");
-            }
+            if (fn) GuardedCall("UI listener", [&] { fn(args...); });
         }
     }
 

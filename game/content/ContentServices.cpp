@@ -2,9 +2,18 @@
 
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Registry.h"
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
+#include "game/content/CustomTeamManager.h"
 #include "game/content/GameContent.h"
+#include "game/content/RewardController.h"
+#include "game/content/RewardInfo.h"
+#include "game/content/StoreController.h"
+#include "game/content/StoreData.h"
+#include "game/content/TimeUtils.h"
+#include "game/content/UserProfileController.h"
+#include "game/core/ControllerRegistry.h"
 
 namespace cricket {
 
@@ -12,6 +21,13 @@ void RegisterContentClasses() {
     engine::Assets::RegisterDataClass<GameContent>(GameContent::kTypeName);
     engine::Assets::RegisterDataClass<CameraConfig>(CameraConfig::kTypeName);
     engine::Assets::RegisterDataClass<Contest>(Contest::kTypeName);
+    engine::Assets::RegisterDataClass<StoreData>(StoreData::kTypeName);
+    engine::Assets::RegisterDataClass<RewardInfo>(RewardInfo::kTypeName);
+    RegisterController<UserProfileController>("UserProfileController");
+    RegisterController<RewardController>("RewardController");
+    RegisterController<StoreController>("StoreController");
+    RegisterController<CustomTeamController>("CustomTeamController");
+    engine::ComponentRegistry::Register<TimeUtils>("TimeUtils");
     // State-machine assets load like any other asset (bundles and HD names apply to them).
     engine::RegisterAnimatorControllerKind();
 }

@@ -8,6 +8,7 @@
 #include "game/content/AssetDataController.h"
 #include "game/content/ContentManager.h"
 #include "game/content/PlayerDataContainer.h"
+#include "game/content/StoreDataContainer.h"
 #include "game/content/TeamDataContainer.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
@@ -26,11 +27,11 @@ void AddContainer(GameDataController& c) {
 
 void GameDataController::Initialize() {
     RegisterEvents();
-    // Team data, player data, assets, store data, in this order. The store catalogue comes
-    // with the store.
+    // Team data, player data, assets, store data, in this order.
     AddContainer<TeamDataContainer>(*this);
     AddContainer<PlayerDataContainer>(*this);
     AddContainer<AssetDataController>(*this);
+    AddContainer<StoreDataContainer>(*this);
     // Team queries answer with the squads' player records.
     if (auto* teams = GetIDataContainers<TeamDataContainer>())
         teams->SetPlayerContainer(GetIDataContainers<PlayerDataContainer>());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/time/Time.h"
 
 namespace cricket {
@@ -40,13 +41,7 @@ void ActionCallback::Update() {
         anyDone = true;
         std::function<void()> action = info.action;  // the record may move while it runs
         if (!action) continue;
-        try {
-            action();
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("ActionCallback : action failed: ") + e.what());
-        } catch (...) {
-            engine::Debug::LogError("ActionCallback : action failed");
-        }
+        engine::GuardedCall("ActionCallback : action", action);
     }
     if (anyDone)
         callbacks->erase(std::remove_if(callbacks->begin(), callbacks->end(),

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/log/Guarded.h"
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
@@ -25,16 +26,7 @@ const char* GraphicsName(GameManager::GameGraphicsType type) {
 // Runs one controller step; a failure is logged and goes no further.
 template <class F>
 bool Guarded(const char* what, F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("GameManager : controller ") + what +
-                                " failed: " + e.what());
-    } catch (...) {
-        engine::Debug::LogError(std::string("GameManager : controller ") + what + " failed");
-    }
-    return false;
+    return engine::GuardedCall(std::string("GameManager : controller ") + what, std::forward<F>(f));
 }
 
 }  // namespace

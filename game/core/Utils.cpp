@@ -127,10 +127,4 @@ bool Utils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::mt19937 Utils::FreshGenerator() {
-    std::random_device rd;
-    std::seed_seq seq{rd(), rd(), rd(), rd()};
-    return std::mt19937(seq);
-}
-
 }  // namespace cricket

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -119,7 +120,7 @@ public:
     }
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        auto rng = FreshGenerator();
+        EngineRandom rng;
         Shuffle(list, rng);
     }
 
@@ -133,14 +134,22 @@ public:
     }
     template <class T>
     static void ShuffleMe(std::vector<T>& list) {
-        auto rng = FreshGenerator();
+        EngineRandom rng;
         ShuffleMe(list, rng);
     }
 
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
 private:
-    static std::mt19937 FreshGenerator();
+    // The process-wide engine::Random as a standard random bit generator.
+    struct EngineRandom {
+        using result_type = uint32_t;
+        static constexpr result_type min() { return 0; }
+        static constexpr result_type max() { return 0x7fffffffu; }
+        result_type operator()() const {
+            return static_cast<result_type>(engine::Random::Range(0, 0x7fffffff));
+        }
+    };
 };
 
 }  // namespace cricket

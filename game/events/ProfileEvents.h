@@ -15,7 +15,7 @@
 #include "game/core/base/GameConsts.h"
 
 namespace engine {
-struct Sprite;
+struct SpriteData;
 }
 
 namespace cricket {
@@ -30,11 +30,29 @@ class StoreData;
 class StoreCategory;
 class StorePlayer;
 class StoreBat;
-class StoreIAP;
 class StoreCombo;
 class GameCombo;
 class SocialUserDetails;
 class ChatMessage;
+
+// A real-money product as the purchase service reports it.
+class StoreIAP {
+public:
+    enum class ProductType : int { Consumable = 0, NonConsumable = 1, Subscription = 2 };
+    std::string name;
+    std::string itemSpecID;
+    std::string price;
+    bool isAvailableForPurchasing = false;
+    ProductType productType = ProductType::Consumable;
+    StoreIAP() = default;
+    StoreIAP(std::string name_, std::string itemSpecID_, std::string price_,
+             bool isAvailableForPurchasing_, ProductType productType_)
+        : name(std::move(name_)),
+          itemSpecID(std::move(itemSpecID_)),
+          price(std::move(price_)),
+          isAvailableForPurchasing(isAvailableForPurchasing_),
+          productType(productType_) {}
+};
 
 namespace GameEvents {
 
@@ -416,10 +434,10 @@ public:
 
 class GetStoreImage : public GameEvent {
 public:
-    std::function<void(std::shared_ptr<engine::Sprite>)> callback;
+    std::function<void(std::shared_ptr<const engine::SpriteData>)> callback;
     std::string imageName;
     GetStoreImage() = default;
-    GetStoreImage(std::function<void(std::shared_ptr<engine::Sprite>)> callback_,
+    GetStoreImage(std::function<void(std::shared_ptr<const engine::SpriteData>)> callback_,
                   std::string imageName_)
         : callback(std::move(callback_)), imageName(std::move(imageName_)) {}
 };
@@ -500,4 +518,49 @@ public:
 
 }  // namespace Chat
 }  // namespace GameEvents
+
+// ---- Purchases (heard by the purchase plug-in) ------------------------------------------------
+namespace PluginEvents::Base {
+// Start and stop of the purchase plug-in; the store starts it when it loads.
+class InitIAPPlugin : public EventManager::GameEvent {};
+class DeInitIAPPlugin : public EventManager::GameEvent {};
+}  // namespace PluginEvents::Base
+
+namespace PluginEvents::IAP {
+
+class BuyConsumableProductEvent : public EventManager::GameEvent {
+public:
+    std::string productID;
+    BuyConsumableProductEvent() = default;
+    explicit BuyConsumableProductEvent(std::string productID_) : productID(std::move(productID_)) {}
+};
+
+class BuyNonConsumableProductEvent : public EventManager::GameEvent {
+public:
+    std::string productID;
+    BuyNonConsumableProductEvent() = default;
+    explicit BuyNonConsumableProductEvent(std::string productID_)
+        : productID(std::move(productID_)) {}
+};
+
+class BuySubscritionProductEvent : public EventManager::GameEvent {
+public:
+    std::string productID;
+    BuySubscritionProductEvent() = default;
+    explicit BuySubscritionProductEvent(std::string productID_)
+        : productID(std::move(productID_)) {}
+};
+
+// The purchase state of the products; answered at once, with null when no purchase service
+// is set up.
+class GetIAPStatusEvent : public EventManager::GameEvent {
+public:
+    using List = std::vector<std::shared_ptr<StoreIAP>>;
+    std::function<void(std::shared_ptr<List>)> callback;
+    GetIAPStatusEvent() = default;
+    explicit GetIAPStatusEvent(std::function<void(std::shared_ptr<List>)> callback_)
+        : callback(std::move(callback_)) {}
+};
+
+}  // namespace PluginEvents::IAP
 }  // namespace cricket

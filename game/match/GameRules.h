@@ -29,7 +29,6 @@ public:
     // A copy (a template instance) takes the settings and starts with a fresh record.
     GameRules(const GameRules& o);
 
-    std::string GetTypeName() const override { return "GameLogic.GameRules"; }
     void ReadFields(const nlohmann::json& fields) override;
     void Start() override;
     void LateUpdate() override;

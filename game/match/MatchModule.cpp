@@ -3,6 +3,7 @@
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
+#include "game/content/RewardController.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/StatStatesGlobals.h"
@@ -20,12 +21,22 @@
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 #include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchController.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
+#include "game/simulation/actors/Umpire.h"
 
 namespace cricket {
 
 void RegisterMatchClasses() {
+    // The umpire's signal reads the match engine's record of the ball.
+    Umpire::ballReader() = [](const BallData& ball, UmpireBallFacts& facts) {
+        facts.ballType = ball.ballType;
+        facts.playerScored = ball.scoreInfo.playerScored;
+        facts.extrasScored = ball.scoreInfo.extrasScored;
+        facts.wicketType = ball.wicketInfo.wicketType;
+        return true;
+    };
     engine::ComponentRegistry::Register<GameLogic::GameRules>("GameLogic.GameRules");
     auto& states = engine::StateBehaviourRegistry::Instance();
     states.Register<GameState>("GameState");
@@ -47,6 +58,7 @@ void RegisterMatchClasses() {
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 
     RegisterController<SessionsController>("SessionsController");
+    ControlLayer::RegisterTestMatchClasses();
     RegisterController<CricketGameController>("CricketGameController");
     RegisterController<CricketMatchController>("CricketMatchController");
     RegisterController<KeeperGameController>("KeeperGameController");
@@ -55,6 +67,15 @@ void RegisterMatchClasses() {
     RegisterController<ControlLayer::LoftMeterController>("LoftMeterController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
+
+    // The reward tally reads the delivery and batsman records through these.
+    RewardController::SetMatchRecordReaders(
+        [](const BallData& b) {
+            return RewardController::BallFacts{b.scoreInfo.playerScored,
+                                               b.wicketInfo.wicketType != WicketType::None,
+                                               b.ballType == BallType::Valid};
+        },
+        [](const BatsmanInfo& i) { return i.battingInfo ? int(i.battingInfo->RunsScored()) : 0; });
 
     // The innings engine collects the optional statistics the configuration switches on.
     SessionManager::StatStatesProvider() = [] {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "game/core/EventUtils.h"
 #include "game/events/SettingsEvent.h"
 
@@ -625,11 +626,11 @@ bool SessionManager::getLastCelebratedBatsmanBallData(
     return info != nullptr;
 }
 
-float SessionManager::Random01() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(rng_); }
+float SessionManager::Random01() { return engine::Random::value(); }
 
 int SessionManager::RandomRange(int lo, int hi) {
     if (hi <= lo) return lo;
-    return std::uniform_int_distribution<int>(lo, hi - 1)(rng_);
+    return engine::Random::Range(lo, hi);
 }
 
 }  // namespace cricket

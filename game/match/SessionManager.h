@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -102,7 +101,6 @@ public:
     std::shared_ptr<BallData> CreateBallData(int ballsToBeFaced, int scoreToBeHit, int playerStar,
                                              bool canBeAWicket);
     WicketType GetWicketType(int& caughtById);
-    void SetRandomSeed(uint32_t seed) { rng_.seed(seed); }
 
     // Saved match.
     std::string SerializeData() const { return ToJson(); }
@@ -200,7 +198,7 @@ private:
     void CloseBothInnings();
     void StartRoutine();
 
-    std::mt19937 rng_{std::random_device{}()};
+    // Draws from the process-wide engine::Random, so its seed reproduces a whole match.
     float Random01();
     int RandomRange(int lo, int hi);  // [lo, hi)
     StatStateFlags statStates_;

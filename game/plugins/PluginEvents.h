@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/EventManager.h"
+#include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
 namespace cricket {
 
@@ -42,8 +43,6 @@ class InitGPGSPlugin : public EventManager::GameEvent {};
 class DeInitGPGSPlugin : public EventManager::GameEvent {};
 class InitAnalytics : public EventManager::GameEvent {};
 class DeInitAnalytics : public EventManager::GameEvent {};
-class InitIAPPlugin : public EventManager::GameEvent {};
-class DeInitIAPPlugin : public EventManager::GameEvent {};
 class GetUserDetails : public EventManager::GameEvent {
 public:
     UserDetailsCallback callback;

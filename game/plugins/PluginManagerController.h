@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/plugins/PluginProxies.h"
 

@@ -108,12 +108,4 @@ void AnalyticsProxyController::Init() {
     RegisterEvents();
 }
 
-void IAPController::Init() {
-    initialised_ = true;
-    engine::Debug::Log("Purchases: not available on this platform");
-    RegisterIAPEvents();
-}
-
-void IAPController::DeInit() { initialised_ = false; }
-
 }  // namespace cricket

@@ -99,15 +99,4 @@ private:
     bool initialised_ = false;
 };
 
-class IAPController {
-public:
-    void Init();
-    void DeInit();
-    void RegisterIAPEvents() {}
-    bool initialised() const { return initialised_; }
-
-private:
-    bool initialised_ = false;
-};
-
 }  // namespace cricket

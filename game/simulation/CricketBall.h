@@ -47,7 +47,6 @@ public:
     // path buffer and event objects.
     CricketBall(const CricketBall& o);
 
-    std::string GetTypeName() const override { return "CricketBall"; }
     void ReadFields(const nlohmann::json& fields) override;
     void Start() override;
     void FixedUpdate() override;

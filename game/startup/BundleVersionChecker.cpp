@@ -21,7 +21,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/plugins/AdNetworkNames.h"
 #include "game/plugins/PluginEvents.h"
 
@@ -73,10 +73,7 @@ std::optional<float> BundleVersionChecker::_serverCurrentVersion;
 std::optional<float> BundleVersionChecker::_serverForceUpdateVersion;
 std::string BundleVersionChecker::_serverUpdateMessage;
 
-bool IsAcceptedStoreLink(const std::string& url) {
-    return url.size() > 8 && url.rfind("https://", 0) == 0 &&
-           url.find_first_of(" \t\r\n\"'<>\\") == std::string::npos;
-}
+bool IsAcceptedStoreLink(const std::string& url) { return engine::Application::IsOpenableURL(url); }
 
 BundleVersionChecker* BundleVersionChecker::Instance() { return SharedInstance().get(); }
 

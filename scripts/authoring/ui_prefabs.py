@@ -16,8 +16,11 @@ MUTED = [138, 143, 140, 255]   # secondary text
 
 
 def rect(anchor_min, anchor_max, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    # Placed by a corner or edge (pivot), stored centred: the same rectangle with pivot 0.5, so
+    # children laid out against the parent's centre stay put.
+    centre = [pos[i] + size[i] * (0.5 - pivot[i]) for i in range(2)]
     return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
-            "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}
+            "anchoredPosition": centre, "sizeDelta": list(size)}
 
 
 def stretch():
@@ -51,10 +54,14 @@ def title_bar(title, back=True, coins=True):
         children.append(button("Back", "Back", rect((0, 0.5), (0, 0.5), (32, 0), (160, 56), (0, 0.5)),
                                primary=False, size=22))
     if coins:
-        children.append(text("Coins", "0", 28, GOLD, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-208, 0), (140, 56), (1, 0.5)), bold=True))
-        children.append(text("Energy", "0", 28, CREAM, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-32, 0), (140, 56), (1, 0.5)), bold=True))
+        children.append(text("CoinsCaption", "COINS", 16, MUTED, "MiddleRight",
+                             rect((1, 0.5), (1, 0.5), (-296, 0), (80, 56), (1, 0.5))))
+        children.append(text("Coins", "0", 28, GOLD, "MiddleLeft",
+                             rect((1, 0.5), (1, 0.5), (-208, 0), (80, 56), (1, 0.5)), bold=True))
+        children.append(text("EnergyCaption", "ENERGY", 16, MUTED, "MiddleRight",
+                             rect((1, 0.5), (1, 0.5), (-120, 0), (80, 56), (1, 0.5))))
+        children.append(text("Energy", "0", 28, CREAM, "MiddleLeft",
+                             rect((1, 0.5), (1, 0.5), (-32, 0), (80, 56), (1, 0.5)), bold=True))
     return {"name": "TitleBar", "components": [
         rect((0, 1), (1, 1), (0, 0), (0, 96), (0.5, 1)), {"type": "Image", "color": PANEL}],
         "children": children}
@@ -89,6 +96,8 @@ def menu_ui():
     side = [button("Store", "Store", rect((1, 1), (1, 1), (-32, -128), (240, 64), (1, 1)), primary=False),
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False)]
     quick = button("QuickPlay", "Quick Match", rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
+    # The theme tints this button through its colour block, so its image stays white.
+    quick["components"][1]["color"] = [255, 255, 255, 255]
     main_menu = screen("MenuUIScreen", "MainMenu", "MainMenu",
                        [title_bar("CRICKET", back=False)] + mode_buttons + side + [quick,
                         {"name": "ThemeManager", "components": [

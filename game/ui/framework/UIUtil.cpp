@@ -1,6 +1,7 @@
 #include "game/ui/framework/UIUtil.h"
 
 #include "engine/log/Debug.h"
+#include "engine/runtime/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 
@@ -33,23 +34,6 @@ void UIUtil::SetDefaultScale(engine::RectTransform* rect) {
     if (rect) rect->SetLocalScale({1, 1, 1});
 }
 
-std::function<void(const std::string&)>& UIUtil::urlOpener() {
-    static std::function<void(const std::string&)> opener = [](const std::string& url) {
-        engine::Debug::Log("Store page: " + url);
-    };
-    return opener;
-}
-
-bool UIUtil::OpenStoreUrl(const std::string& url) {
-    const std::string scheme = "https://";
-    const bool ok = url.size() > scheme.size() && url.compare(0, scheme.size(), scheme) == 0 &&
-                    url.find_first_of(" \t\r\n\"'`<>\\") == std::string::npos;
-    if (!ok) {
-        engine::Debug::LogError("Store link refused (only https addresses open): " + url);
-        return false;
-    }
-    if (urlOpener()) urlOpener()(url);
-    return true;
-}
+bool UIUtil::OpenStoreUrl(const std::string& url) { return engine::Application::OpenURL(url); }
 
 }  // namespace cricket

@@ -20,12 +20,9 @@ public:
     static float GetHeight(const engine::RectTransform* rect);
     static void SetDefaultScale(engine::RectTransform* rect);
 
-    // Opens a store page: only https addresses are accepted (others are logged and refused).
-    // Answers whether the address was handed to the opener.
+    // Opens a store page from data through the application's link opener, which hands on only
+    // https links (others are logged and refused). Answers whether the link was opened.
     static bool OpenStoreUrl(const std::string& url);
-    // What opens an accepted address (the default logs it); tests and the desktop shell
-    // install their own.
-    static std::function<void(const std::string&)>& urlOpener();
 };
 
 }  // namespace cricket

@@ -23,6 +23,7 @@ TEST(StateMachineAssets, EveryAuthoredGraphPassesTheValidator) {
         std::ifstream in(entry.path());
         auto doc = nlohmann::json::parse(in, nullptr, false);
         if (!doc.is_object() || doc.value("type", std::string()) != "AnimatorController") continue;
+        if (doc.contains("base")) continue;  // a restatement: checked once loaded (flow tests)
         ++checked;
         for (const auto& problem : engine::AnimatorValidator::ValidateJson(doc))
             ADD_FAILURE() << entry.path().string() << ": " << problem;

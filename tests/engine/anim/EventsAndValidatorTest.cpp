@@ -211,6 +211,14 @@ TEST_F(AnimTest, ControllersLoadThroughTheAssetDatabaseAndMalformedOnesAreRefuse
     {
         std::ofstream(dir / "bundle" / "States" / "GameStatesController.json") << kGood;
         std::ofstream(dir / "bundle" / "States" / "Broken.json") << R"({"layers": "x"})";
+        // Restatements of the good graph: one changed field, then two faults.
+        std::ofstream(dir / "bundle" / "States" / "Quick.json") << R"({"name": "Quick",
+            "base": "States/GameStatesController", "overrides": [
+            {"state": "Idle", "behaviour": "Registered", "fields": {"flag": false}}]})";
+        std::ofstream(dir / "bundle" / "States" / "NoState.json") << R"({
+            "base": "States/GameStatesController", "overrides": [
+            {"state": "Gone", "behaviour": "Registered", "fields": {"flag": false}}]})";
+        std::ofstream(dir / "bundle" / "States" / "NoBase.json") << R"({"base": "States/Nope"})";
     }
     engine::Assets::Reset();
     ASSERT_TRUE(
@@ -232,6 +240,22 @@ TEST_F(AnimTest, ControllersLoadThroughTheAssetDatabaseAndMalformedOnesAreRefuse
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->runtimeAnimatorController(), c);
     EXPECT_EQ(a->updateMode, engine::AnimatorUpdateMode::UnscaledTime);
+
+    auto quick = engine::LoadAnimatorController("GameModeStateControllers", "States/Quick");
+    ASSERT_NE(quick, nullptr);
+    EXPECT_EQ(quick->name, "Quick");
+    auto idleFields = [](const engine::AnimatorController& m) {
+        for (const auto& st : m.layers[0].states)
+            if (st.name == "Idle") return st.behaviours.at(0).fields;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(idleFields(*quick), nlohmann::json::parse(R"({"flag": false})"));
+    EXPECT_EQ(idleFields(*c), nlohmann::json::object()) << "the base stays as it is";
+    EXPECT_EQ(engine::LoadAnimatorController("GameModeStateControllers", "States/NoState"),
+              nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "override: no Registered in state Gone"));
+    EXPECT_EQ(engine::LoadAnimatorController("GameModeStateControllers", "States/NoBase"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "base \"States/Nope\" Missing"));
 
     EXPECT_EQ(engine::LoadAnimatorController("GameModeStateControllers", "States/Broken"), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"layers\" is not a list"));

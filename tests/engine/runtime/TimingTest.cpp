@@ -1,6 +1,9 @@
+#include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "Fixture.h"
+#include "engine/log/Guarded.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/MainThreadQueue.h"
 #include "engine/time/Time.h"
@@ -253,6 +256,37 @@ TEST_F(TimingTest, MainThreadQueueRunsWorkFromOtherThreadsAtFrameStart) {
     EXPECT_EQ(ran, 0);
     Frames(1);
     EXPECT_EQ(ran, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A failure at a callback boundary stops there, is logged once with its reason, and is
+// reported to the caller.
+TEST(GuardedCall, LogsWhatFailedAndReportsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> fn;
+        bool ok;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"returns", [] {}, true, nullptr},
+        {"standard exception", [] { throw std::runtime_error("boom"); }, false,
+         "Step of X failed: boom"},
+        {"other exception", [] { throw 7; }, false, "Step of X failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        EXPECT_EQ(engine::GuardedCall("Step of X", c.fn), c.ok);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
+        } else {
+            EXPECT_FALSE(log.Contains("failed"));
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "InningsFixture.h"
 
+#include "engine/math/Random.h"
 #include "engine/routine/Routine.h"
 
 namespace cricket::test {
@@ -171,7 +172,7 @@ void InningsFixture::TearDown() {
 void InningsFixture::MakeMatch(int overs, bool userBats) {
     controller.reset();
     manager = std::make_unique<SessionManager>(1, 2, static_cast<uint8_t>(overs), false);
-    manager->SetRandomSeed(7);
+    engine::Random::InitState(7);
     controller = std::make_unique<FakeController>(manager.get());
     Drain();
     manager->Update();

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "InningsFixture.h"
+#include "engine/math/Random.h"
 
 namespace cricket::test {
 namespace {
@@ -107,7 +108,7 @@ protected:
     void Restore(const std::string& text, int overrideOvers = -1) {
         controller.reset();
         manager = std::make_unique<SessionManager>(text, overrideOvers);
-        manager->SetRandomSeed(7);
+        engine::Random::InitState(7);
         controller = std::make_unique<FakeController>(manager.get());
         Drain();
         manager->Update();

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "InningsFixture.h"
+#include "engine/math/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 
@@ -49,7 +50,7 @@ protected:
     void StartChallenge(std::shared_ptr<Challenges::CricketChallenge> c, uint32_t seed) {
         controller.reset();
         manager = std::make_unique<SessionManager>(std::move(c));
-        manager->SetRandomSeed(seed);
+        engine::Random::InitState(seed);
         controller = std::make_unique<FakeController>(manager.get());
         Drain();
         manager->Update();

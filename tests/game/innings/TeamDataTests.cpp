@@ -1,5 +1,8 @@
 // Team data: the catalogue the game ships and the team queries with their answers.
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -334,6 +337,55 @@ TEST_F(TeamDataTest, MissingCatalogueAndGroups) {
     GroupInfo few;
     few.FromString("Pool C,4");
     EXPECT_TRUE(few.name.empty());
+}
+
+// A bundle's "GameContent" of the wrong shape is an error naming it, and the built-in
+// catalogue is read instead; a wrong-shaped built-in catalogue is an error naming its file.
+TEST_F(TeamDataTest, WrongShapedCatalogueIsAnErrorAndTheBuiltInCopyIsUsed) {
+    const char* root = std::getenv("CRICKET_RESOURCES");
+    const std::string shipped = root ? root : CRICKET_SOURCE_DIR "/data";
+    const std::string savedRoot = engine::Paths::resources;
+    const auto tmp = std::filesystem::temp_directory_path() /
+                     ("cricket-gamecontent-" + std::to_string(::getpid()));
+    for (const char* bad :
+         {"[1,2,3]", "null", "\"text\"", R"({"_type": 5})", R"({"_type": "Other"})", "{not json"}) {
+        SCOPED_TRACE(bad);
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directories(tmp / "bundle" / "GameData");
+        std::filesystem::create_directories(tmp / "data" / "resources" / "GameData");
+        std::ofstream(tmp / "bundle" / "GameData" / "GameContent.json") << bad;
+        std::ofstream(tmp / "data" / "resources" / "GameData" / "GameContent.json") << bad;
+
+        engine::Assets::Reset();
+        engine::Paths::resources = shipped;
+        ASSERT_TRUE(engine::Assets::RegisterBundle("GameContent", (tmp / "bundle").string()));
+        engine::LogCapture seen;
+        TeamDataContainer bundledTeams;
+        PlayerDataContainer bundledPlayers;
+        bundledTeams.ReadAssetBundle("GameContent");
+        bundledPlayers.ReadAssetBundle("GameContent");
+        EXPECT_TRUE(seen.Contains(engine::LogLevel::Error,
+                                  "TeamDataManager - 'GameContent' in bundle GameContent is not a "
+                                  "GameContent asset"));
+        EXPECT_TRUE(seen.Contains(engine::LogLevel::Error, "PlayerDataManager - 'GameContent'"));
+        EXPECT_TRUE(bundledTeams.filled());
+        EXPECT_GT(bundledPlayers.size(), 0u);
+
+        engine::Assets::Reset();
+        engine::Paths::resources = (tmp / "data").string();
+        seen.Clear();
+        TeamDataContainer localTeams;
+        PlayerDataContainer localPlayers;
+        localTeams.ReadLocal();
+        localPlayers.ReadLocal();
+        EXPECT_FALSE(localTeams.filled());
+        EXPECT_EQ(seen.Count("GameData/GameContent.json' is not a GameContent asset") +
+                      seen.Count("GameData/GameContent.json' could not be loaded"),
+                  2);
+    }
+    engine::Assets::Reset();
+    engine::Paths::resources = savedRoot;
+    std::filesystem::remove_all(tmp);
 }
 
 }  // namespace

@@ -150,6 +150,7 @@ TEST_F(SessionReportTest, ReportsEachActivePeriodOnlyWhenItMay) {
 
 #include "game/content/GameDataController.h"
 #include "game/content/PlayerDataContainer.h"
+#include "game/content/StoreDataContainer.h"
 #include "game/content/TeamDataContainer.h"
 #include "game/events/ApplicationEvents.h"
 
@@ -170,6 +171,7 @@ TEST(GameDataControllerTest, MakesTheContainersOnceAndAnnouncesDataEachRegistrat
     c.Initialize();
     ASSERT_NE(c.GetIDataContainers<TeamDataContainer>(), nullptr);
     ASSERT_NE(c.GetIDataContainers<PlayerDataContainer>(), nullptr);
+    ASSERT_NE(c.GetIDataContainers<StoreDataContainer>(), nullptr);
     EventManager::Instance().Update();
     EXPECT_EQ(ready.count, 1);
     c.RegisterEvents();  // after a scene load
@@ -179,7 +181,7 @@ TEST(GameDataControllerTest, MakesTheContainersOnceAndAnnouncesDataEachRegistrat
     auto again = (*c.dataContainers)[0];
     c.addIDataController(again);
     EXPECT_TRUE(log.Contains("already added !!"));
-    EXPECT_EQ(c.dataContainers->size(), 3u);
+    EXPECT_EQ(c.dataContainers->size(), 4u);  // teams, players, assets, store catalogue
     c.removeIDataController(again);
     c.removeIDataController(again);
     EXPECT_TRUE(log.Contains("is not present to remove !!"));

@@ -1,6 +1,7 @@
 // The UI root's controller list, and the menu and match UI controllers over the authored roots.
 #include <gtest/gtest.h>
 
+#include "engine/runtime/Application.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/Globals.h"
 #include "game/events/DataQueryEvents.h"
@@ -144,8 +145,10 @@ TEST_F(ControllersTest, MenuRoutesModesWithTheirChecks) {
 
 TEST_F(ControllersTest, SwitchedOffModesShowTheirDescriptionWithTheStoreLink) {
     std::vector<std::string> opened;
-    auto savedOpener = UIUtil::urlOpener();
-    UIUtil::urlOpener() = [&](const std::string& u) { opened.push_back(u); };
+    engine::Application::SetURLOpener([&](const std::string& u) {
+        opened.push_back(u);
+        return true;
+    });
     gm->ignoredModes = {GameMode::QuickPlay, GameMode::CareerMode};
     gm->ignoredModeDescition = "This mode is resting";
     LoadUI("UI Prefabs/MenuUI");
@@ -168,7 +171,7 @@ TEST_F(ControllersTest, SwitchedOffModesShowTheirDescriptionWithTheStoreLink) {
         EXPECT_EQ(UIUtil::OpenStoreUrl(url), ok);
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/cricket"}));
-    UIUtil::urlOpener() = savedOpener;
+    engine::Application::SetURLOpener(nullptr);
 }
 
 TEST_F(ControllersTest, QuickMatchPicksTwoTeamsAndLoadsTheMatch) {
@@ -205,6 +208,31 @@ TEST_F(ControllersTest, QuickMatchPicksTwoTeamsAndLoadsTheMatch) {
     EXPECT_TRUE(log.Contains("QuickPlay Conditions - Both Min & Max team indexes are same !!"));
 }
 
+TEST_F(ControllersTest, ProfileOpensOnlyForASignedInPlayer) {
+    bool signedIn = false, loginOk = false;
+    int logins = 0;
+    Listen<PluginEvents::Social::Facebook::IsLoggedIn>(
+        [&](PluginEvents::Social::Facebook::IsLoggedIn& e) { e.callback(signedIn); });
+    Listen<PluginEvents::Social::Facebook::Login>([&](PluginEvents::Social::Facebook::Login& e) {
+        ++logins;
+        e.callback(loginOk);
+    });
+    LoadUI("UI Prefabs/MenuUI");
+    Frame(3);
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 1) << "a failed sign-in leaves the menu";
+    EXPECT_EQ(logins, 1);
+    loginOk = true;
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 2);
+    EventAsync(UIScreenEvent(1, UIScreenEventType::Menu));
+    Frame(3);
+    signedIn = true;
+    Click(1, "PlayerProfile");
+    EXPECT_EQ(Current(), 2);
+    EXPECT_EQ(logins, 2);
+}
+
 TEST_F(ControllersTest, MenuPushesThemeAndEnergyToScreens) {
     auto* ui = LoadUI("UI Prefabs/MenuUI");
     auto* main = ui->GetComponentsInChildren<MenuUIScreen>(true)[1];
@@ -220,6 +248,37 @@ TEST_F(ControllersTest, MenuPushesThemeAndEnergyToScreens) {
     EventAsync(UserProfileEvent(static_cast<int>(UserStats::Energy), 8, true));
     Frame();
     EXPECT_EQ(got, (std::vector<std::string>{"theme", "energy 7", "energy 8"}));
+}
+
+TEST_F(ControllersTest, BackKeyWithAPopUpOpenClosesThePopUpFirst) {
+    Frame();  // the application controllers start, the pop-up controller among them
+    LoadUI("UI Prefabs/MenuUI");
+    EventAsync(GameLoadingCompleted());
+    Frame(3);
+    Click(1, "Settings");
+    Frame(20);
+    ASSERT_EQ(Current(), 4);
+    int no = 0;
+    UIPopUPEvent ask(
+        "QUIT", "Sure?", [] {}, [&] { ++no; });
+    EventAsync(ask);
+    Frame(20);
+    ASSERT_EQ(engine::FindObjectsOfType<UIPopupPanel>().size(), 1u);
+    BackKey();
+    Frame(30);
+    EXPECT_EQ(no, 1);
+    EXPECT_EQ(Current(), 4) << "the press belonged to the pop-up";
+    EXPECT_TRUE(engine::FindObjectsOfType<UIPopupPanel>().empty());
+    BackKey();
+    Frame(20);
+    EXPECT_EQ(Current(), 1);
+    // Main menu after Menu: an empty stack, and the back key asks to quit.
+    EventAsync(UIScreenEvent(1, UIScreenEventType::Menu));
+    Frame(20);
+    popups.clear();
+    BackKey();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].title, "QUIT");
 }
 
 class InGameControllerTest : public ControllersTest {
@@ -312,6 +371,77 @@ TEST_F(InGameControllerTest, RestartWithoutEnergyOffersAVideo) {
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(popups[1].title, "Not Enough Energy");
     EXPECT_TRUE(scenes.empty());
+}
+
+TEST_F(InGameControllerTest, RestartWithEnoughEnergyReloadsTheMatch) {
+    int cleared = 0;
+    Listen<CheckEnergyBeforeDelegateInvokeEvent>(
+        [](CheckEnergyBeforeDelegateInvokeEvent& e) { e.actionToInvoke(true); });
+    Listen<InGameEvents::ClearSavedGame>([&](InGameEvents::ClearSavedGame&) { ++cleared; });
+    Click(static_cast<int>(GameScreenID::PauseMenu), "Restart");
+    ASSERT_EQ(popups.size(), 1u);
+    popups[0].yesEvent();
+    Frame(3);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Game"}));
+}
+
+namespace {
+// A default match view that records what the controller feeds its banner.
+class BannerView : public GameUIScreen, public IDefaultInGameView {
+public:
+    void EnableGratification(const std::string& text, int type) override {
+        shown.push_back("grat:" + text + ":" + std::to_string(type));
+    }
+    void SetTextInfo(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+}  // namespace
+
+TEST_F(ControllersTest, BannerShowsExtrasAlwaysAndShotTimingsOnlyForTheUsersInnings) {
+    auto ctrl = std::make_shared<Pavilo::InGameUIController>();
+    gm->AddController(ctrl);
+    auto* root = engine::GameObject::Create("InGameUI");
+    root->UseTransform<engine::RectTransform>();
+    auto* viewGo = engine::GameObject::Create("DefaultInGameUI");
+    viewGo->UseTransform<engine::RectTransform>()->SetParent(root->transform(), false);
+    auto view = std::make_shared<BannerView>();
+    view->requireAnimations = false;
+    viewGo->AddComponent(view);
+    EventAsync(UIGameObjectLoaded(root));
+    ASSERT_EQ(ctrl->defaultUI, view.get());
+
+    auto session = [](bool userBats) {
+        InGameEvents::OnTeamSessionStartedEvent e;
+        e.isUserTeamBatting = userBats;
+        EventAsync(e);
+    };
+    auto hit = [](ShotTiming t) {
+        BatHitEvent e;
+        e.timing = t;
+        EventAsync(e);
+    };
+    auto extra = [](BallType t) {
+        InGameEvents::ExtraBallEvent e;
+        e.ballType = t;
+        EventAsync(e);
+    };
+    session(false);
+    hit(ShotTiming::PERFECT);
+    extra(BallType::Wide);
+    extra(BallType::Valid);
+    session(true);
+    hit(ShotTiming::LATE_BUT_GOOD);
+    extra(BallType::LegNoBall);
+    extra(BallType::HighNoBall);
+    GratificationEvent g;
+    g.text = "SUPER SHOT";
+    g.type = 2;
+    EventAsync(g);
+    EventAsync(InGameStateEvent(InGameStateType::GamePlay, {}, StateOperation::Exit));
+    EXPECT_EQ(view->shown,
+              (std::vector<std::string>{"WIDE", "LATE_BUT_GOOD", "NO BALL", "HIGH NO BALL",
+                                        "grat:SUPER SHOT:2", "grat::0"}));
 }
 
 }  // namespace cricket::uitest

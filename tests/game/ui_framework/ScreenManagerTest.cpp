@@ -215,6 +215,23 @@ TEST_F(ScreenManagerTest, SubScreenEventSwitchesPushesAndTellsTheScreens) {
     EXPECT_TRUE(pairs->empty());
 }
 
+TEST_F(ScreenManagerTest, SubScreenEventForTheDefaultScreenTellsItOnce) {
+    struct Counting : MenuUIScreen {
+        void SubScreenEventListner(UISubScreenEvent&) override { ++told; }
+        int told = 0;
+    };
+    auto* go = engine::GameObject::Create("Default");
+    go->UseTransform<engine::RectTransform>();
+    auto def = std::make_shared<Counting>();
+    def->requireAnimations = false;
+    go->AddComponent(def);
+    manager = std::make_unique<UIScreenManager>();
+    manager->Initialize({def.get()});
+    UISubScreenEvent e(0, 6, 1, std::make_shared<std::vector<UIDataPair>>());
+    EventAsync(e);
+    EXPECT_EQ(def->told, 1);
+}
+
 TEST_F(ScreenManagerTest, AnimatedScreenOpensThenTakesInputAndDeactivatesAfterClosing) {
     Build({0, 1, 5}, true);
     ASSERT_NE(screens[1]->animator(), nullptr) << "the authored screen animator did not load";

@@ -90,6 +90,29 @@ TEST_F(ScreenTest, ClickCoolDownWithoutAnimationLastsTwoFrames) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ScreenTest, OpenAnimatedScreenTakesInputAgainAtItsNextFrame) {
+    auto* root = MakeScreens({0, 1}, true);
+    (void)root;
+    auto* screen = screens[1];
+    auto* play = MakeButton(screen->transform(), "Play");
+    screen->ReassignListenersToButtons(play);
+    auto manager = std::make_unique<UIScreenManager>();
+    manager->Initialize({screens[0], screen});
+    manager->GoToScreen(1, true);
+    Frame(20);  // open and past half of its animation
+    ASSERT_TRUE(screen->GetCanvasGroup()->interactable);
+    int clicks = 0;
+    Listen<UIEvent>([&](UIEvent&) { ++clicks; });
+    play->Press();
+    play->Press();  // before the next per-frame hook: refused
+    EXPECT_FALSE(screen->GetCanvasGroup()->interactable);
+    Frame();
+    EXPECT_TRUE(screen->GetCanvasGroup()->interactable);
+    play->Press();
+    EventManager::Instance().Update();
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(ScreenTest, ToggleChangesArePublishedBothWaysAndOnlyOnIsLogged) {
     auto* go = engine::GameObject::Create("Screen");
     go->UseTransform<engine::RectTransform>();

@@ -32,7 +32,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
 #include "game/core/VersionInfo.h"
-#include "game/core/events/ApplicationEvents.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/online/NativeWrapper.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/startup/BundleVersionChecker.h"
@@ -281,6 +281,36 @@ TEST_F(VersionCheck, AdvertsAndSwitchedOffModesTakeOnlyKnownNames) {
                                                        GameMode::QuickPlay}))
         << "a space becomes _, case is ignored, repeats are kept";
     EXPECT_EQ(gm->ignoredModeDescition, "Resting for a while");
+}
+
+TEST_F(VersionCheck, AdvertsStartAtOnceOutsideTheSplashScreenOnly) {
+    WriteVersionFile(VersionFile("1.0", "1.0", "",
+                                 R"(, "adNetworksSelectionAndPriority": {"Banner": ["zedo"]})"));
+    Launch();
+    ASSERT_TRUE(RunUntilMenu());
+    ASSERT_EQ(heard.adManager.size(), 1u);
+    Frames(5);
+    struct Case {
+        GameManager::GameState state;
+        size_t adverts;  // InitAdManager events heard by the end
+    };
+    // In the Intro state the check waits for the bundles, which were ready long ago.
+    for (const auto& c :
+         {Case{GameManager::GameState::Menu, 1}, Case{GameManager::GameState::Intro, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.state));
+        heard.adManager.clear();
+        GameManager::Instance()->SetGameState(c.state);
+        auto* go = engine::GameObject::Create("LateChecker");
+        go->SetActive(false);
+        auto* checker = go->AddComponent<Checker>();
+        checker->DomainName = server->BaseUrl() + "/";
+        go->SetActive(true);
+        for (int i = 0; i < 300 && checker->isFetching(); ++i) Frames(1);
+        Frames(3);
+        EXPECT_EQ(heard.adManager.size(), c.adverts);
+        engine::Destroy(go);
+        Frames(1);
+    }
 }
 
 TEST_F(VersionCheck, PicturesForTheNoticeAndTheComingSoonNews) {

@@ -1,0 +1,255 @@
+#include "game/match/TestMatchController.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Debug.h"
+#include "game/core/ControllerRegistry.h"
+#include "game/core/EventManager.h"
+#include "game/core/EventUtils.h"
+#include "game/core/SaveManager.h"
+#include "game/match/MatchRecords.h"
+
+namespace cricket::ControlLayer {
+
+using namespace GameEvents::InGameEvents;
+using GameLogic::TestMatchManager;
+using SaveDataType = GameLogic::TestMatchData::SaveDataType;
+
+TestMatchController::TestMatchController() = default;
+
+TestMatchController::~TestMatchController() { UnRegisterEvents(); }
+
+void TestMatchController::Initialize() {
+    RegisterEvents();
+    std::weak_ptr<bool> alive = alive_;
+    GameEvents::GameSettingsEvent read(
+        [this, alive](GameEvents::GameSettingsEvent::Pairs& pairs) {
+            if (!alive.expired()) OnUserSelectedMatchData(pairs);
+        },
+        {GameSettingType::TeamA, GameSettingType::TeamB, GameSettingType::Overs,
+         GameSettingType::IsSavedSession});
+    EventAsync(read);
+}
+
+void TestMatchController::Release() { UnRegisterEvents(); }
+
+void TestMatchController::RegisterEvents() {
+    auto& bus = EventManager::Instance();
+    bus.AddListener(this, &TestMatchController::OnInitDone);
+    bus.AddListener(this, &TestMatchController::OnSetBattingTeam);
+    bus.AddListener(this, &TestMatchController::OnTeamSessionComplete);
+    bus.AddListener(this, &TestMatchController::OnStartNextSession);
+    bus.AddListener(this, &TestMatchController::OnDeclare);
+    bus.AddListener(this, &TestMatchController::OnFollowOn);
+    bus.AddListener(this, &TestMatchController::OnInfo);
+    bus.AddListener(this, &TestMatchController::OnBreakType);
+    bus.AddListener(this, &TestMatchController::OnScores);
+    bus.AddListener(this, &TestMatchController::OnInningsData);
+    bus.AddListener(this, &TestMatchController::OnTeamSessionStarted);
+    bus.AddListener(this, &TestMatchController::OnMatchData);
+    bus.AddListener(this, &TestMatchController::OnSave);
+    bus.AddListener(this, &TestMatchController::OnClear);
+    bus.AddListener(this, &TestMatchController::OnOver);
+}
+
+void TestMatchController::UnRegisterEvents() {
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener(this, &TestMatchController::OnInitDone);
+    bus.RemoveListener(this, &TestMatchController::OnSetBattingTeam);
+    bus.RemoveListener(this, &TestMatchController::OnTeamSessionComplete);
+    bus.RemoveListener(this, &TestMatchController::OnStartNextSession);
+    bus.RemoveListener(this, &TestMatchController::OnDeclare);
+    bus.RemoveListener(this, &TestMatchController::OnFollowOn);
+    bus.RemoveListener(this, &TestMatchController::OnInfo);
+    bus.RemoveListener(this, &TestMatchController::OnBreakType);
+    bus.RemoveListener(this, &TestMatchController::OnScores);
+    bus.RemoveListener(this, &TestMatchController::OnInningsData);
+    bus.RemoveListener(this, &TestMatchController::OnTeamSessionStarted);
+    bus.RemoveListener(this, &TestMatchController::OnMatchData);
+    bus.RemoveListener(this, &TestMatchController::OnSave);
+    bus.RemoveListener(this, &TestMatchController::OnClear);
+    bus.RemoveListener(this, &TestMatchController::OnOver);
+}
+
+void TestMatchController::OnUserSelectedMatchData(GameEvents::GameSettingsEvent::Pairs& pairs) {
+    int teamA = 0, teamB = 0, overs = 0;
+    bool resumed = false;
+    for (const auto& p : pairs) {
+        switch (p.key) {
+            case GameSettingType::TeamA:
+                teamA = p.val;
+                break;
+            case GameSettingType::TeamB:
+                teamB = p.val;
+                break;
+            case GameSettingType::Overs:
+                overs = p.val;
+                break;
+            case GameSettingType::IsSavedSession:
+                resumed = p.val == 1;
+                break;
+            default:
+                break;
+        }
+    }
+    if (overs < 1 || overs > 255) {
+        engine::Debug::LogError("TestMatchController - overs per day out of range: " +
+                                std::to_string(overs) + "; using 1");
+        overs = overs < 1 ? 1 : 255;
+    }
+    testMatchManager = std::make_unique<TestMatchManager>(
+        static_cast<uint8_t>(teamA), static_cast<uint8_t>(teamB), static_cast<uint8_t>(overs),
+        resumed, GameLogic::TestMatchData::TestMatchModeType::Pro);
+    startNextSession();
+}
+
+void TestMatchController::startNextSession() {
+    auto* m = testMatchManager.get();
+    if (!m) return;
+    if (!m->isItSavedSession && m->battingTeamIndex == 0) {
+        m->onStartNextSession("", "");
+        return;
+    }
+    m->onStartNextSession(getSerializedData(SaveDataType::TestMatchManager),
+                          getSerializedData(SaveDataType::SessionManager));
+}
+
+void TestMatchController::saveTestMatch() {
+    if (!testMatchManager) return;
+    // Both parts go to the store together: the manager's state as it is now, the engine's
+    // when it answers (at the next drain), so a stop between them leaves the last pair.
+    const std::string managerPart = testMatchManager->ToJson();
+    std::weak_ptr<bool> alive = alive_;
+    const std::string key = savedSessionPlayerPref;
+    EventSync(std::make_shared<SaveSessionManagerGameState>(
+        [managerPart, key, alive](const std::string& engineText) {
+            if (alive.expired()) return;
+            nlohmann::ordered_json record;
+            record[kManagerMember] = managerPart;
+            record[kEngineMember] = AdjustSessionManagerText(engineText);
+            SaveManager::SetString(key, record.dump());
+        }));
+}
+
+std::string TestMatchController::AdjustSessionManagerText(const std::string& text) {
+    auto engine = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (engine.is_discarded() || !engine.is_object()) return text;
+    engine["noOfSessionsCompleted"] = 0;
+    if (engine.contains("teamSessionJsonClass") && engine["teamSessionJsonClass"].is_array()) {
+        for (auto& teamText : engine["teamSessionJsonClass"]) {
+            if (!teamText.is_string()) continue;
+            auto team = nlohmann::ordered_json::parse(teamText.get<std::string>(), nullptr, false);
+            if (team.is_discarded() || !team.is_object() || !team.contains("bowlingInfo") ||
+                !team["bowlingInfo"].is_string())
+                continue;
+            auto bowling = nlohmann::ordered_json::parse(team["bowlingInfo"].get<std::string>(),
+                                                         nullptr, false);
+            if (bowling.is_discarded() || !bowling.is_object()) continue;
+            bowling["oversBowled"] = 0;
+            team["bowlingInfo"] = bowling.dump();
+            teamText = team.dump();
+        }
+    }
+    return engine.dump();
+}
+
+std::string TestMatchController::getSerializedData(SaveDataType type) const {
+    const std::string text = SaveManager::GetString(savedSessionPlayerPref, "");
+    if (text.empty()) return "";
+    auto record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_discarded() || !record.is_object()) {
+        engine::Debug::LogError("TestMatchManager - the saved test match does not parse");
+        return "";
+    }
+    const char* member = nullptr;
+    if (type == SaveDataType::SessionManager) member = kEngineMember;
+    if (type == SaveDataType::TestMatchManager) member = kManagerMember;
+    if (!member) {
+        engine::Debug::LogError("TestMatchManager - get savedMatch data type not found for, " +
+                                std::to_string(static_cast<int>(type)));
+        return "";
+    }
+    if (!record.contains(member) || !record[member].is_string()) return "";
+    return record[member].get<std::string>();
+}
+
+void TestMatchController::raiseSessionManagerLoadEvent(const std::string& savedData) {
+    EventAsync(SessionControllerReset(savedData, -1));
+}
+
+void TestMatchController::ClearSaved() { SaveManager::SetString(savedSessionPlayerPref, ""); }
+
+void TestMatchController::OnInitDone(SessionManagerInitDone&) {
+    if (testMatchManager) testMatchManager->raiseSetBattingTeamEvent();
+}
+
+void TestMatchController::OnSetBattingTeam(SetBattingTeam& e) {
+    if (testMatchManager) testMatchManager->setBattingTeam(e.isUserTeam);
+}
+
+void TestMatchController::OnTeamSessionComplete(
+    GameEvents::InGameEvents::OnTeamSessionComplete& e) {
+    if (!testMatchManager) return;
+    if (testMatchManager->onCurrentSessionManagerComplete(e.battingTeam, e.bowlingTeam))
+        ClearSaved();
+}
+
+void TestMatchController::OnStartNextSession(StartNextSession&) { startNextSession(); }
+
+void TestMatchController::OnDeclare(DeclareCurrentInnings&) {
+    if (testMatchManager) testMatchManager->onDeclareInnings();
+}
+
+void TestMatchController::OnFollowOn(ImposeFollowOnDecisionEvent& e) {
+    if (testMatchManager) testMatchManager->onFollowonImposeDecision(e.isFollowOnImposed);
+}
+
+void TestMatchController::OnInfo(TestMatchInfoEvent& e) {
+    if (!testMatchManager || !e.action) return;
+    const auto& m = *testMatchManager;
+    e.action(m.currentDay, m.currentInningsCount, m.oversLimitPerDay - m.oversBowledInCurrentDay);
+}
+
+void TestMatchController::OnBreakType(GetTestMatchBreakType& e) {
+    if (testMatchManager && e.callBack) e.callBack(testMatchManager->inningsBreakType);
+}
+
+void TestMatchController::OnScores(GetTestTeamScoresEvent& e) {
+    if (!testMatchManager || !e.callback) return;
+    int a = 0, b = 0;
+    testMatchManager->compareScores(a, b, true);
+    e.callback(testMatchManager->IsEligbileForDeclare(), a, b,
+               testMatchManager->currentInningsCount);
+}
+
+void TestMatchController::OnInningsData(GetTestMatchInningsDataEvent& e) {
+    if (!testMatchManager || !e.callback) return;
+    inningsCopy_.assign(4, TestMatchInningsData{});
+    for (size_t i = 0; i < 4; ++i)
+        if (const auto& d = testMatchManager->GetInningsData()[i]) inningsCopy_[i] = *d;
+    e.callback(&inningsCopy_);
+}
+
+void TestMatchController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
+    if (testMatchManager && e.matchData)
+        testMatchManager->SetCurrentScore(e.matchData->battingTeamScore);
+}
+
+void TestMatchController::OnMatchData(MatchDataAfterBallCompleteEvent& e) {
+    if (testMatchManager && e.matchData)
+        testMatchManager->SetCurrentScore(e.matchData->battingTeamScore);
+}
+
+void TestMatchController::OnSave(SaveGameState&) { saveTestMatch(); }
+
+void TestMatchController::OnClear(ClearSavedGame&) { ClearSaved(); }
+
+void TestMatchController::OnOver(OverCompletedEvent&) {
+    if (testMatchManager) testMatchManager->onOverCompleted();
+}
+
+void RegisterTestMatchClasses() {
+    RegisterController<TestMatchController>("ControlLayer.TestMatchController");
+}
+
+}  // namespace cricket::ControlLayer

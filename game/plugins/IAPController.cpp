@@ -1,0 +1,190 @@
+#include "game/plugins/IAPController.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
+#include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
+#include "platform/purchases/Purchases.h"
+
+namespace cricket::PluginManager::IAP {
+
+using engine::Debug;
+using platform::Purchases;
+
+namespace {
+
+// The platform's local purchase store behind the purchase interface.
+class LocalPurchaseStore : public IIAPBase {
+public:
+    explicit LocalPurchaseStore(std::vector<ProductIAP> products)
+        : products_(std::move(products)) {}
+
+    void Init() override {
+        std::vector<Purchases::Product> catalogue;
+        for (const auto& p : products_)
+            catalogue.push_back(
+                {p.storeSpecID, static_cast<Purchases::Kind>(p.productType), p.price});
+        auto& store = Purchases::Instance();
+        store.Init(std::move(catalogue));
+        store.SetListener([this](const std::string& id, bool ok, const std::string&) {
+            lastProduct_ = id;
+            if (ok) {
+                if (OnProductPurchaseSuccess) OnProductPurchaseSuccess(this);
+                if (OnProductPurchase) OnProductPurchase(id);
+            } else if (OnProductPurchaseFailed) {
+                OnProductPurchaseFailed(this);
+            }
+        });
+    }
+    void BuyConsumableProduct(const std::string& id) override {
+        Purchases::Instance().Buy(id, Purchases::Kind::Consumable);
+    }
+    void BuyNonConsumableProduct(const std::string& id) override {
+        Purchases::Instance().Buy(id, Purchases::Kind::NonConsumable);
+    }
+    void BuySubscriptionProduct(const std::string& id) override {
+        Purchases::Instance().Buy(id, Purchases::Kind::Subscription);
+    }
+    std::shared_ptr<std::vector<std::shared_ptr<StoreIAP>>> GetIAPStat() override {
+        auto list = std::make_shared<std::vector<std::shared_ptr<StoreIAP>>>();
+        for (const auto& s : Purchases::Instance().Products())
+            list->push_back(
+                std::make_shared<StoreIAP>(s.product.id, s.product.id, s.product.price, !s.owned,
+                                           static_cast<StoreIAP::ProductType>(s.product.kind)));
+        return list;
+    }
+    bool IsIAPInitialized() override { return Purchases::Instance().initialized(); }
+    const std::string& lastProduct() const { return lastProduct_; }
+
+private:
+    std::vector<ProductIAP> products_;
+    std::string lastProduct_;
+};
+
+}  // namespace
+
+IAPManager& IAPManager::Instance() {
+    static IAPManager instance;
+    return instance;
+}
+
+std::vector<ProductIAP> IAPManager::LoadProducts() {
+    std::vector<ProductIAP> out;
+    auto settings = engine::Assets::Load<engine::JsonAsset>(kSettings);
+    if (!settings || !settings->json.is_object()) return out;
+    auto it = settings->json.find("ProductIAPList");
+    if (it == settings->json.end() || !it->is_array()) return out;
+    for (const auto& p : *it) {
+        if (!p.is_object()) continue;
+        ProductIAP prod;
+        prod.productType = p.value("productType", 0);
+        prod.storeIndepID = p.value("storeIndepID", std::string());
+        prod.storeSpecID = p.value("storeSpecID", std::string());
+        prod.price = p.value("price", std::string());
+        if (prod.storeSpecID.empty() || prod.productType < 0 || prod.productType > 2) {
+            Debug::LogWarning("IAPManager : product left out: " + p.dump());
+            continue;
+        }
+        out.push_back(std::move(prod));
+    }
+    return out;
+}
+
+void IAPManager::Init() {
+    iapHolder = std::make_unique<IAPNetworksHolder>();
+    auto store = std::make_unique<LocalPurchaseStore>(LoadProducts());
+    store->OnProductPurchaseSuccess = [this](IIAPBase* s) { HandleProductPurchaseSuccess(s); };
+    store->OnProductPurchaseFailed = [this](IIAPBase* s) { HandleProductPurchaseFailed(s); };
+    store->OnProductPurchase = [this](const std::string& id) { HandleProductPurchase(id); };
+    store->Init();
+    iapHolder->InitIAPNetwork(std::move(store));
+}
+
+void IAPManager::BuyConsumableProductWithID(const std::string& id) {
+    if (auto* s = iapHolder ? iapHolder->GetIAPNetwork() : nullptr)
+        s->BuyConsumableProduct(id);
+    else
+        Debug::LogWarning("Please Initialize IAP Network");
+}
+
+void IAPManager::BuyNonConsumableProductWithID(const std::string& id) {
+    if (auto* s = iapHolder ? iapHolder->GetIAPNetwork() : nullptr)
+        s->BuyNonConsumableProduct(id);
+    else
+        Debug::LogWarning("Please Initialize IAP Network");
+}
+
+void IAPManager::BuySubscritionProductWithID(const std::string& id) {
+    if (auto* s = iapHolder ? iapHolder->GetIAPNetwork() : nullptr)
+        s->BuySubscriptionProduct(id);
+    else
+        Debug::LogWarning("Please Initialize IAP Network");
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<StoreIAP>>> IAPManager::GetAllIAP() {
+    auto* s = iapHolder ? iapHolder->GetIAPNetwork() : nullptr;
+    return s ? s->GetIAPStat() : nullptr;
+}
+
+bool IAPManager::IsIAPInitialized() {
+    auto* s = iapHolder ? iapHolder->GetIAPNetwork() : nullptr;
+    return s && s->IsIAPInitialized();
+}
+
+void IAPManager::HandleProductPurchaseSuccess(IIAPBase*) {
+    Debug::Log("IAPMANAGER --> PURCHASE SUCCESS");
+}
+
+void IAPManager::HandleProductPurchaseFailed(IIAPBase*) {
+    Debug::LogWarning("IAPMANAGER --> PURCHASE FAILED");
+}
+
+void IAPManager::HandleProductPurchase(const std::string& productId) {
+    Debug::LogError("Store Handle Product Purchase" + productId);
+    EventAsync(GameEvents::Store::CreditUserWithIAPReward(productId));
+}
+
+void IAPController::Init() {
+    iapManager = &IAPManager::Instance();
+    iapManager->Init();
+    RegisterIAPEvents();
+}
+
+void IAPController::DeInit() {
+    iapManager = nullptr;
+    UnRegisterIAPEvents();
+}
+
+void IAPController::RegisterIAPEvents() {
+    auto& bus = EventManager::Instance();
+    bus.AddListener(this, &IAPController::OnBuyConsumable);
+    bus.AddListener(this, &IAPController::OnBuyNonConsumable);
+    bus.AddListener(this, &IAPController::OnBuySubscription);
+    bus.AddListener(this, &IAPController::OnGetIAPStatus);
+}
+
+void IAPController::UnRegisterIAPEvents() {
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener(this, &IAPController::OnBuyConsumable);
+    bus.RemoveListener(this, &IAPController::OnBuyNonConsumable);
+    bus.RemoveListener(this, &IAPController::OnBuySubscription);
+    bus.RemoveListener(this, &IAPController::OnGetIAPStatus);
+}
+
+void IAPController::OnBuyConsumable(PluginEvents::IAP::BuyConsumableProductEvent& e) {
+    if (iapManager) iapManager->BuyConsumableProductWithID(e.productID);
+}
+
+void IAPController::OnBuyNonConsumable(PluginEvents::IAP::BuyNonConsumableProductEvent& e) {
+    if (iapManager) iapManager->BuyNonConsumableProductWithID(e.productID);
+}
+
+void IAPController::OnBuySubscription(PluginEvents::IAP::BuySubscritionProductEvent& e) {
+    if (iapManager) iapManager->BuySubscritionProductWithID(e.productID);
+}
+
+void IAPController::OnGetIAPStatus(PluginEvents::IAP::GetIAPStatusEvent& e) {
+    if (iapManager && e.callback) e.callback(iapManager->GetAllIAP());
+}
+
+}  // namespace cricket::PluginManager::IAP

@@ -1,0 +1,363 @@
+#include "game/simulation/actors/Batsman.h"
+
+#include <cmath>
+
+#include "engine/assets/Templates.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/content/PlayerData.h"
+#include "game/core/EventUtils.h"
+#include "game/core/GameManager.h"
+#include "game/core/Globals.h"
+#include "game/events/AssetInfoEvents.h"
+#include "game/events/ProfileEvents.h"
+#include "game/simulation/actors/ActorEvents.h"
+
+namespace cricket {
+
+using namespace GameEvents;
+using namespace GameEvents::InGameEvents;
+
+namespace {
+const Globals* Tuning() {
+    static Globals defaults;
+    auto g = Globals::Instance();
+    return g ? g.get() : &defaults;
+}
+}  // namespace
+
+// ---- Runner ---------------------------------------------------------------------------------
+
+void Runner::Initialize() {
+    Cricketer::Initialize();
+    if (cap) {
+        engine::Destroy(cap);
+        cap = nullptr;
+    }
+    for (auto* go : {helmet, pads, gloves, bat})
+        if (go) go->SetActive(true);
+    EventManager::Instance().AddListener(this, &Runner::OnBatsmanBehaviour);
+    EnableHelmetAndPads();
+}
+
+void Runner::OnDestroy() {
+    EventManager::Instance().RemoveListener(this, &Runner::OnBatsmanBehaviour);
+}
+
+void Runner::SetPlayerType(int type) {
+    Cricketer::SetPlayerType(type);
+    standingSide = WicketSide::BowlerEnd;
+    SetSide(PlayerSide::Right);
+    runState = RunState::None;
+}
+
+void Runner::SetSide(PlayerSide side) {
+    playerSide_ = side;
+    if (_playerAnimationSys) _playerAnimationSys->SetPlayerSide(ToInt(side));
+    if (_playerType == CricketerType::Runner) {
+        SwitchBat(side);
+        if (_playerAnimationSys) _playerAnimationSys->SetMirrorType(side == PlayerSide::Left);
+    }
+}
+
+void Runner::SwitchBat(PlayerSide side) {
+    engine::GameObject* b = batObject ? batObject : bat;
+    if (!b) return;
+    if (side != PlayerSide::Left) {
+        if (!leftWristPos) return;
+        b->transform()->SetParent(leftWristPos, false);
+        b->transform()->SetLocalPosition({0, 0, 0});
+        b->transform()->SetLocalEulerAngles({0, 0, 0});
+    } else {
+        if (!rightWristPos) return;
+        b->transform()->SetParent(rightWristPos, false);
+        b->transform()->SetLocalPosition({0, 0, 0});
+        b->transform()->SetLocalEulerAngles({188.6f, -43.32f, -24.1f});
+    }
+}
+
+bool Runner::EquipBat(int id) {
+    std::shared_ptr<engine::ObjectTemplate> tpl;
+    EventAsync(Data::AssetInfo::LoadPrefabEvent(
+        "InventoryData", "Inventory/Bats/pfBat_" + std::to_string(id),
+        [&](std::shared_ptr<engine::ObjectTemplate> t) { tpl = std::move(t); }));
+    if (!tpl) return false;
+    if (batObject) engine::Destroy(batObject);
+    batObject = engine::Instantiate(*tpl, leftWristPos ? leftWristPos : transform());
+    return batObject != nullptr;
+}
+
+void Runner::SetPlayerWithEquipBat() {
+    if (batObject) {
+        engine::Destroy(batObject);
+        batObject = nullptr;
+    }
+    int id = kDefaultBatId;
+    EventAsync(GetUserEquippedBatEvent([&](int v) { id = v; }));
+    OnBatIDListener(id);
+}
+
+void Runner::OnBatIDListener(int id) {
+    if (!EquipBat(id)) {
+        engine::Debug::Log("Bat not found...");
+        SetPlayerWithDefaultBat();
+        return;
+    }
+    // The store catalogue's power and timing of the bat are not served yet: the bat plays
+    // as the default one.
+    engine::Debug::Log("onBatDetailLoaded -- Bat Power : " + std::to_string(batStroke));
+    RaiseBatId(id);
+}
+
+void Runner::SetPlayerWithDefaultBat() {
+    if (!EquipBat(kDefaultBatId)) engine::Debug::LogError("Runner - Default Bat not found");
+    batStroke = 0;
+    batTiming = 0;
+    RaiseBatId(kDefaultBatId);
+}
+
+void Runner::RaiseBatId(int id) {
+    if (_playerType == CricketerType::Batsman) EventAsync(EquippedBatsmanIDEvent(id));
+}
+
+void Runner::ShowBat(bool isShow) {
+    if (batObject) batObject->SetActive(isShow);
+}
+
+void Runner::RunToTarget(const engine::Vector3& targetPosition,
+                         std::function<void(bool)> onRunCompleteCallback) {
+    Cricketer::RunToTarget(targetPosition, nullptr);
+    OnRunningActionComplete = std::move(onRunCompleteCallback);
+    SetStateTo(ToInt(BatsmanActionType::Run));
+}
+
+void Runner::OnBatsmanBehaviour(BatsmanBehaviourEvent& e) {
+    if (e.fielderName != gameObject()->name) return;
+    switch (e.actionType) {
+        case BatsmanActionType::Run:
+            runState = RunState::Running;
+            if (engine::Vec3::Magnitude(runDestination - transform()->position()) > 0.0f)
+                transform()->LookAt(runDestination);
+            break;
+        case BatsmanActionType::RunToIdle:
+            runState = RunState::Reached;
+            SetStateTo(ToInt(BatsmanActionType::RunToIdle));
+            break;
+        case BatsmanActionType::BatIdelStance:
+            if (runState != RunState::Reached) break;
+            runState = RunState::None;
+            standingSide = standingSide == WicketSide::KeeperEnd ? WicketSide::BowlerEnd
+                                                                 : WicketSide::KeeperEnd;
+            if (auto cb = OnRunningActionComplete) cb(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void Runner::LateUpdate() {
+    if (runState == RunState::Running) {
+        RunStep();
+        if (engine::Vec3::Distance(transform()->position(), runDestination) < 1.0f)
+            SetStateTo(ToInt(BatsmanActionType::RunToIdle));
+    } else if (runState == RunState::Reached) {
+        RunStep();
+    }
+}
+
+// ---- Batsman --------------------------------------------------------------------------------
+
+void Batsman::Initialize() {
+    Runner::Initialize();
+    auto& bus = EventManager::Instance();
+    bus.AddListener(this, &Batsman::OnBatsmanAction);
+    bus.AddListener(this, &Batsman::OnTutorialState);
+    bus.AddListener(this, &Batsman::OnBallComplete);
+    bus.AddListener(this, &Batsman::OnTargetPosition);
+    bus.AddListener(this, &Batsman::OnFrontFoot);
+    for (auto* c : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
+        c->gameObject()->tag = "Player";
+}
+
+void Batsman::OnDestroy() {
+    Runner::OnDestroy();
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener(this, &Batsman::OnBatsmanAction);
+    bus.RemoveListener(this, &Batsman::OnTutorialState);
+    bus.RemoveListener(this, &Batsman::OnBallComplete);
+    bus.RemoveListener(this, &Batsman::OnTargetPosition);
+    bus.RemoveListener(this, &Batsman::OnFrontFoot);
+    RemoveDragListener();
+}
+
+void Batsman::SetPlayerType(int type) {
+    Runner::SetPlayerType(type);
+    standingSide = WicketSide::KeeperEnd;
+    SetSide(PlayerSide::Left);
+}
+
+void Batsman::ApplyProperties(const std::shared_ptr<PlayerData>& playerData) {
+    Cricketer::ApplyProperties(playerData);
+    if (!playerData) return;
+    style = playerData->Batting;
+    const bool left = style == BattingStyle::LeftHand;
+    if (_playerAnimationSys) _playerAnimationSys->SetMirrorType(left);
+    SwitchBat(left ? PlayerSide::Left : PlayerSide::Right);
+}
+
+void Batsman::AddDragListener() {
+    if (listening_) return;
+    EventManager::Instance().AddListener(this, &Batsman::OnDrag);
+    listening_ = true;
+}
+
+void Batsman::RemoveDragListener() {
+    EventManager::Instance().RemoveListener(this, &Batsman::OnDrag);
+    listening_ = false;
+}
+
+void Batsman::SetDefaultBatsmanZ() {
+    defaultPositionZ = transform()->position().z;
+    if (_playerAnimationSys)
+        _playerAnimationSys->SetBatsmanMovement(ToInt(BatsmanIdleMovementType::Tapping));
+}
+
+void Batsman::Move(float direction) {
+    transform()->SetPosition(transform()->position() +
+                             transform()->right() * (direction * engine::Time::deltaTime * 2.0f));
+}
+
+void Batsman::OnDrag(DragEvent& e) {
+    auto* gm = GameManager::Instance();
+    if (!gm || gm->gameState() != GameManager::GameState::InGame || IsAIPlayer()) return;
+    auto movement = [&](BatsmanIdleMovementType m) {
+        if (_playerAnimationSys) _playerAnimationSys->SetBatsmanMovement(ToInt(m));
+    };
+    if (e.dragEnd) {
+        movement(BatsmanIdleMovementType::Tapping);
+        return;
+    }
+    if (engine::Vec3::Magnitude(e.dragDirection) < 50.0f) return;
+    movement(BatsmanIdleMovementType::Tapping);
+    if (battingTutorialState == BattingTutorialState::SHOW_BATSMAN_POSITION_HINT)
+        EventAsync(
+            BattingTutorialStateEvent(BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
+    const bool left = style == BattingStyle::LeftHand;
+    engine::Vector3 p = transform()->position();
+    bool stepped = false;
+    if (e.swipeDirection == SwipeDirection::Left && p.x > -0.2f) {
+        movement(left ? BatsmanIdleMovementType::StepLeft : BatsmanIdleMovementType::StepRight);
+        stepped = true;
+    } else if (e.swipeDirection == SwipeDirection::Right && p.x < 0.2f) {
+        movement(left ? BatsmanIdleMovementType::StepRight : BatsmanIdleMovementType::StepLeft);
+        stepped = true;
+    }
+    if (stepped) transform()->SetPosition({p.x, p.y, defaultPositionZ});
+}
+
+void Batsman::OnTargetPosition(BatsmanTargetPositionEvent& e) {
+    if (e.slerp) {
+        batsmanTargetPointX = e.targetPointX;
+        moveToTarget = true;
+        return;
+    }
+    const engine::Vector3 p = transform()->position();
+    transform()->SetPosition({e.targetPointX, 0, p.z});
+}
+
+void Batsman::SetBattingParameters(const CricketBall::PredictionPoint& point,
+                                   float timeElapsedSinceBowling) {
+    battingParamSet = true;
+    contactPt = point.position;
+    timeToReachPlayer = point.time;
+    totalTimeToReachPlayer = point.time - timeElapsedSinceBowling;
+    battingTutorialRemainingTime = totalTimeToReachPlayer;
+    battingParamSetEvent.timeToReachPlayer = point.time;
+    battingParamSetEvent.contactPoint = contactPt;
+    EventAsync(battingParamSetEvent);
+    if (!isFrontFootMode) {
+        const auto* g = Tuning();
+        Invoke("SetAniticipation",
+               totalTimeToReachPlayer - g->batsmanHitFrame - g->batsmanAniticipationTime,
+               [this] { SetAniticipation(); });
+    }
+}
+
+void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) { battingParamSet = false; }
+
+void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
+    if (currentSwipe != SwipeDirection::None) return;
+    SetStateTo(ToInt(BatsmanActionType::Anticipation));
+    currentShotTiming = e.timing;
+    currentSwipe = e.swipeDirection;
+    currentShotType = e.shotType;
+    currentRandom = e.randomFactor;
+    if (_playerAnimationSys)
+        _playerAnimationSys->SetVariation(static_cast<float>(e.randomFactor % 4));
+    BattingAnimation animation = e.battingAnimation;
+    if (isFrontFootMode && e.swipeDirection != SwipeDirection::Down &&
+        e.swipeDirection != SwipeDirection::DownRight &&
+        e.swipeDirection != SwipeDirection::DownLeft)
+        animation = BattingAnimation::Up_Defence;
+    if (_playerAnimationSys) _playerAnimationSys->SetBattingAnimation(ToInt(animation));
+    const float untilBall = totalTimeToReachPlayer - e.timeElapsedSinceBallRelease;
+    if (e.canReach) {
+        EventAsync(batCanHitBallEvent);
+        Invoke("CallBatHit", untilBall, [this] { CallBatHit(); });
+        Invoke("SetStateToBatting", isFrontFootMode ? 0.4f : untilBall - Tuning()->batsmanHitFrame,
+               [this] { SetStateToBatting(); });
+    } else if (e.swipeDirection != SwipeDirection::None) {
+        Invoke("SetStateToBatting", untilBall, [this] { SetStateToBatting(); });
+    }
+}
+
+void Batsman::CallBatHit() {
+    batHitEvent.batsmanPosition = transform()->position();
+    batHitEvent.direction = currentSwipe;
+    batHitEvent.timing = currentShotTiming;
+    batHitEvent.shotType = currentShotType;
+    batHitEvent.randomFactor = currentRandom;
+    batHitEvent.batStroke = batStroke;
+    batHitEvent.batTiming = batTiming;
+    EventAsync(batHitEvent);
+}
+
+void Batsman::OnStateChanged() {
+    if (currentPlayerAction == ToInt(BatsmanActionType::BatIdelStance)) {
+        currentSwipe = SwipeDirection::None;
+        currentShotTiming = ShotTiming::NONE;
+    }
+}
+
+void Batsman::OnFrontFoot(FrontFootModeEvent& e) {
+    isFrontFootMode = e.isEnabled;
+    if (_playerAnimationSys)
+        _playerAnimationSys->SetAnticipationType(ToInt(
+            e.isEnabled ? BatsmanAnticipationType::FrontFoot : BatsmanAnticipationType::Idle));
+}
+
+void Batsman::OnTutorialState(BattingTutorialStateEvent& e) { battingTutorialState = e.state; }
+
+void Batsman::UpdateActor() {
+    Cricketer::UpdateActor();
+    if (battingTutorialState == BattingTutorialState::WAITING_FOR_TIMING_HINT && battingParamSet) {
+        battingTutorialRemainingTime -= engine::Time::deltaTime;
+        if (battingTutorialRemainingTime <= 0.2f) {
+            engine::Time::timeScale = 0.0f;
+            EventAsync(BattingTutorialStateEvent(BattingTutorialState::SHOW_TIMING_HINT));
+        }
+    }
+    if (moveToTarget) {
+        const engine::Vector3 p = transform()->position();
+        const engine::Vector3 target{batsmanTargetPointX, 0, p.z};
+        transform()->SetPosition(
+            engine::Vec3::MoveTowards(p, target, batsmanMoveSpeed * engine::Time::deltaTime));
+        if (transform()->position().x == batsmanTargetPointX) moveToTarget = false;
+    }
+}
+
+}  // namespace cricket

@@ -1,0 +1,59 @@
+#include "game/simulation/actors/JersyCreation.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/core/Globals.h"
+#include "game/simulation/actors/KitTexture.h"
+
+namespace cricket {
+
+std::shared_ptr<engine::Texture2D> JersyCreation::CreateJersy(
+    const std::shared_ptr<engine::Texture2D>& whiteJersy,
+    const std::shared_ptr<engine::Texture2D>& pattern, const engine::Color& mainColor,
+    const engine::Color& patterColor) {
+    static Globals defaults;
+    auto g = Globals::Instance();
+    const auto& keys = (g ? g.get() : &defaults)->playerAccesories;
+    return KitTexture::Create(
+        whiteJersy, pattern, keys.jersyIgnoreColor,
+        {{keys.jersyMainColor, mainColor}, {keys.jersyPatternColor, patterColor}});
+}
+
+void JersyCreation::ReadFields(const nlohmann::json& f) {
+    if (!f.is_object()) return;
+    if (auto it = f.find("pattern"); it != f.end() && it->is_string())
+        if (auto image = engine::Assets::Load<engine::ImageData>(it->get<std::string>()))
+            pattern = engine::Texture2D::FromImage(*image);
+    if (auto it = f.find("meshRenderer"); it != f.end() && it->is_string()) meshName_ = *it;
+    if (auto it = f.find("pantRenderer"); it != f.end() && it->is_string()) pantName_ = *it;
+    if (auto it = f.find("mainColor"); it != f.end()) mainColor = engine::ReadColor(*it, mainColor);
+    if (auto it = f.find("patterColor"); it != f.end())
+        patterColor = engine::ReadColor(*it, patterColor);
+}
+
+void JersyCreation::Start() {
+    auto find = [&](const std::string& name) -> engine::MeshRenderer* {
+        if (name.empty()) return nullptr;
+        auto* t = transform()->FindDeep(name);
+        return t ? t->gameObject()->GetComponent<engine::MeshRenderer>() : nullptr;
+    };
+    if (!meshRenderer) meshRenderer = find(meshName_);
+    if (!pantRenderer) pantRenderer = find(pantName_);
+    if (meshRenderer && meshRenderer->sharedMaterial())
+        jersyTex = meshRenderer->sharedMaterial()->mainTexture;
+}
+
+void JersyCreation::Update() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Space) || !jersyTex) return;
+    if (meshRenderer)
+        meshRenderer->material()->mainTexture =
+            CreateJersy(jersyTex, pattern, mainColor, patterColor);
+    if (pantRenderer)
+        pantRenderer->material()->mainTexture =
+            CreateJersy(jersyTex, pattern, patterColor, mainColor);
+}
+
+}  // namespace cricket

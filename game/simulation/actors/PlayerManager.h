@@ -1,0 +1,116 @@
+#pragma once
+// Owns the fourteen actors of a match: registers them, runs the staged umpire and player
+// commands, puts every player back at his standing position before each ball, places the
+// fielders from the field setting, dresses both teams and sets bats and computer control.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "game/core/DefaultUtils.h"
+#include "game/core/StateCommand.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/UIEvents.h"
+#include "game/simulation/actors/ActorAssets.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace cricket {
+
+class IActor;
+class Fielder;
+class Bowler;
+class Batsman;
+class Runner;
+class Keeper;
+class Umpire;
+class TeamJerseyData;
+
+class PlayerManager {
+public:
+    static constexpr int kActorCount = 14;
+
+    PlayerManager();
+    ~PlayerManager();
+    void Release();
+
+    // Actors.
+    void SetActors(const std::vector<IActor*>& actors);
+    void SetActor(CricketerType type, IActor* actor);
+    IActor* GetActor(CricketerType type) const;
+    IActor* GetActor(int type) const;
+    void Command(CricketerType type, ActorCommandType commandType, const std::any& parameter);
+    void SetPlayerAnimationValues(CricketerType playerType, int playerState, int subState);
+    void ResetPlayerToIdle(IActor* actor, const engine::Vector3& position, int playerState);
+
+    // Staging.
+    void OnGameStateChanged(InGameStateType state,
+                            const std::vector<std::shared_ptr<IGameCommand>>& commands);
+    void OnFSMState(GamePlayStateType stateType);
+    void SetPlayerUtils(std::shared_ptr<DefaultUtils> paramters);
+    void ResetPlayers();
+    void ResetBowlerDirection();
+    void ChangeBowlerSide(PlayerSide side);
+    void OnBatsmanEnter(int batsmanID);
+    void ShowUmpireDecision(bool isReset);
+    void ShowBat(bool isEnable);
+    void EnableBlobShadowsForAllPlayers(bool isEnable);
+    void OnApplyFieldPreset(GameEvents::ApplyFielderPositionsEvent& eventData);
+    void ApplyFieldingPreset(int type);
+
+    // Teams.
+    void SetTeamJersy(const std::shared_ptr<TeamJerseyData>& battingJersyData,
+                      const std::shared_ptr<TeamJerseyData>& bowlingTeamJersyData);
+    static std::shared_ptr<engine::Texture2D> CreateJersy(
+        const std::shared_ptr<engine::Texture2D>& whiteJersy,
+        const std::shared_ptr<engine::Texture2D>& pattern, const engine::Color& mainColor,
+        const engine::Color& patterColor, const engine::Color& pantColor,
+        const engine::Color& hatColor);
+    void HideJersyNumber();
+    void OnTossGameStateEnter();
+    void ActivateAIPlayers(bool isUserBatting, bool isMultiplayer);
+    void SetMultiplayerMode();
+    void ForceEquippedBatId(int id);
+    void SetIgnoreWicket(bool ignore) { ignoreWicket = ignore; }
+
+    // Queries.
+    static bool IsBattingTeamPlayerType(CricketerType crickType);
+    static bool IsFieldingTeamType(CricketerType crickType);
+    int CurrentPreset() const { return _presetType; }
+    void raiseUIEvent();
+
+    InGameStateType currentState = InGameStateType::None;
+    bool isUserBatting = false;
+    bool isTestMatch = false;
+    bool exchangeJersy = false;
+    bool ignoreWicket = false;
+    std::shared_ptr<engine::Texture2D> teamAJersy, teamBJersy;
+    std::shared_ptr<CatchGrid> catchesGrid, keeperCatchesGrid;
+    std::vector<Fielder*> activePlayers;
+    Fielder* selectedPlayer = nullptr;
+    Fielder* stumpingPlayer = nullptr;
+    std::shared_ptr<DefaultUtils> playerUtils;
+    const FieldingPresets* presetSettings = nullptr;
+
+    Batsman* striker() const;
+    Runner* nonStriker() const;
+    Bowler* bowler() const;
+    Keeper* keeper() const;
+    Umpire* umpire() const;
+
+private:
+    // Builds a team's kit from the white jersey: its pattern, else its nation texture, else the
+    // white jersey itself.
+    std::shared_ptr<engine::Texture2D> TeamKit(const std::shared_ptr<engine::Texture2D>& white,
+                                               const TeamJerseyData* team) const;
+    void DressFielding(const std::shared_ptr<engine::Material>& battingMaterial);
+
+    std::array<IActor*, kActorCount> allActors{};
+    int _presetType = 0;
+    bool kitsBuilt_ = false;
+    std::shared_ptr<GameEvents::UI::InGame::UIInGameEvent> tossEventObj;
+};
+
+}  // namespace cricket

@@ -1,0 +1,164 @@
+// The player manager: staging, the per-ball reset, the field and the team kits.
+#include "engine/render/MeshRenderer.h"
+#include "game/content/PlayerData.h"
+#include "game/content/TeamData.h"
+#include "game/core/CommandCreator.h"
+#include "game/simulation/actors/Batsman.h"
+#include "game/simulation/actors/Bowler.h"
+#include "game/simulation/actors/FieldPresetController.h"
+#include "game/simulation/actors/KitTexture.h"
+#include "game/simulation/actors/PlayerManager.h"
+#include "tests/game/actors/ActorFixture.h"
+
+namespace cricket::testing {
+namespace {
+
+using namespace GameEvents;
+
+class ManagerTest : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        actors = ActorSpawner::CreateAll(players->transform());
+        manager = std::make_unique<PlayerManager>();
+        manager->SetActors(actors);
+        staging = engine::Assets::Load<CommandCreator>(CommandCreator::kPath);
+        staging->Initialize();
+        // Answers the game-mode question like the settings would.
+        settings = EventManager::EventDelegate<GameSettingsEvent>::Bind(
+            this, [this](GameSettingsEvent& e) {
+                if (!e.IsGetEvent()) return;
+                for (auto& p : *e.KeyPairs())
+                    if (p.key == GameSettingType::GameMode) p.val = ToInt(mode);
+                e.Callback()(*e.KeyPairs());
+            });
+        EventManager::Instance().AddListener(settings);
+    }
+    void TearDown() override {
+        EventManager::Instance().RemoveListener(settings);
+        manager.reset();
+        ActorTest::TearDown();
+    }
+    std::shared_ptr<TeamJerseyData> Team(engine::Color main) {
+        auto t = std::make_shared<TeamJerseyData>();
+        t->jerseyMat = main;
+        t->patternColor = main;
+        t->patternTex = engine::Assets::Load<engine::ImageData>("Patterns/Pattern_01");
+        return t;
+    }
+    engine::Color Torso(CricketerType t, int x = 16, int y = 10) {
+        auto* c = dynamic_cast<Cricketer*>(manager->GetActor(t));
+        auto* r = c->body->GetComponent<engine::MeshRenderer>();
+        return r->sharedMaterial()->mainTexture->GetPixel(x, y);
+    }
+
+    std::vector<IActor*> actors;
+    std::unique_ptr<PlayerManager> manager;
+    std::shared_ptr<CommandCreator> staging;
+    GameMode mode = GameMode::QuickPlay;
+    EventManager::EventDelegate<GameSettingsEvent> settings =
+        EventManager::EventDelegate<GameSettingsEvent>::Bind(this, [](GameSettingsEvent&) {});
+};
+
+TEST_F(ManagerTest, ResetDuringBatsmanIntroLeavesTheBatsmenWhereTheIntroPutThem) {
+    manager->currentState = InGameStateType::BatsmanIntro;
+    manager->SetPlayerUtils(staging);
+    EXPECT_EQ(manager->GetActor(CricketerType::Batsman)->transform()->position(),
+              engine::Vector3(-100, 0, -100));
+    EXPECT_EQ(manager->GetActor(CricketerType::Runner)->transform()->position(),
+              engine::Vector3(-100, 0, -100));
+    EXPECT_NE(manager->GetActor(CricketerType::Keeper)->transform()->position(),
+              engine::Vector3(-100, 0, -100));
+    manager->currentState = InGameStateType::GamePlay;
+    manager->ResetPlayers();
+    EXPECT_EQ(manager->GetActor(CricketerType::Batsman)->transform()->position(),
+              staging->GetBatsmanPosition(BattingStyle::RightHand));
+}
+
+TEST_F(ManagerTest, ALeftHandedStrikerMirrorsTheField) {
+    auto preset = std::make_shared<FieldPreset>();
+    for (int i = 0; i < 9; ++i) preset->fielderPosition[i] = {0.1f * (i + 1), -0.5f};
+    ApplyFielderPositionsEvent e(preset, 40);
+    for (BattingStyle style : {BattingStyle::RightHand, BattingStyle::LeftHand}) {
+        manager->striker()->style = style;
+        EventAsync(e);
+        const float m = style == BattingStyle::LeftHand ? -1.0f : 1.0f;
+        for (int i = 0; i < 9; ++i) {
+            const engine::Vector3 p =
+                manager->GetActor(ToInt(CricketerType::Fielder1) + i)->transform()->position();
+            EXPECT_NEAR(p.x, m * 40 * 0.1f * (i + 1), 1e-4);
+            EXPECT_NEAR(p.z, -20, 1e-4);
+        }
+    }
+}
+
+TEST_F(ManagerTest, KitsSwapEveryInningsAndTestMatchesKeepWhiteWithoutNumbers) {
+    manager->SetTeamJersy(Team({0, 0, 1, 1}), Team({1, 0, 0, 1}));
+    EXPECT_LT(Torso(CricketerType::Batsman).r, 0.1f);
+    EXPECT_GT(Torso(CricketerType::Batsman).b, 0.9f) << "the batting side in blue";
+    EXPECT_GT(Torso(CricketerType::Fielder5).r, 0.9f) << "the fielding side in red";
+    EXPECT_GT(Torso(CricketerType::Keeper).r, 0.9f);
+    manager->SetTeamJersy(Team({0, 0, 1, 1}), Team({1, 0, 0, 1}));
+    EXPECT_GT(Torso(CricketerType::Batsman).r, 0.9f) << "second innings: the sides swap kits";
+    EXPECT_GT(Torso(CricketerType::Fielder5).b, 0.9f);
+
+    ManagerTest::TearDown();
+    ManagerTest::SetUp();
+    mode = GameMode::TestMatch;
+    auto white = Torso(CricketerType::Fielder5);
+    manager->SetTeamJersy(Team({0, 0, 1, 1}), Team({1, 0, 0, 1}));
+    EXPECT_EQ(Torso(CricketerType::Fielder5), white) << "no kit is built";
+    for (IActor* a : actors)
+        if (auto* c = dynamic_cast<Cricketer*>(a))
+            EXPECT_FALSE(c->numPlate1->activeSelf()) << c->gameObject()->name;
+}
+
+TEST_F(ManagerTest, KeyColoursMatchWithinHalfAChannelExclusive) {
+    auto base = engine::Texture2D::Create(3, 1);
+    base->Fill(engine::Color::white());
+    auto keys = engine::Texture2D::Create(3, 1);
+    keys->SetPixel(0, 0, {1, 0.3f, 0, 1});  // near the pattern key red
+    keys->SetPixel(1, 0, {1, 0.5f, 1, 1});  // half a channel from the ignore key white
+    keys->SetPixel(2, 0, {1, 0.5f, 0, 1});  // half a channel from red, near yellow
+    auto kit = PlayerManager::CreateJersy(base, keys, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1},
+                                          {0, 1, 1, 1});
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->GetPixel(0, 0), engine::Color(0, 0, 1, 1)) << "takes the pattern colour";
+    EXPECT_EQ(kit->GetPixel(1, 0), engine::Color(1, 1, 1, 1))
+        << "not the ignore key, and no other key: the base stays";
+    EXPECT_EQ(kit->GetPixel(2, 0), engine::Color(0, 1, 0, 1))
+        << "not red (0.5 is not within), but yellow: the main colour";
+    auto other = engine::Texture2D::Create(2, 2);
+    EXPECT_FALSE(PlayerManager::CreateJersy(base, other, {}, {}, {}, {}))
+        << "a pattern of another size gives no kit";
+    EXPECT_EQ(PlayerManager::CreateJersy(base, nullptr, {}, {}, {}, {}), base);
+}
+
+TEST_F(ManagerTest, AnEnteringBatsmanHidesTheOther) {
+    manager->SetPlayerUtils(staging);
+    manager->striker()->playerID = 11;
+    manager->nonStriker()->playerID = 12;
+    manager->OnBatsmanEnter(11);
+    EXPECT_EQ(manager->nonStriker()->transform()->position(), engine::Vector3(0, 0, -1000));
+    manager->ResetPlayers();
+    manager->OnBatsmanEnter(12);
+    EXPECT_EQ(manager->striker()->transform()->position(), engine::Vector3(0, 0, -1000));
+    manager->ResetPlayers();
+    manager->OnBatsmanEnter(99);
+    EXPECT_NE(manager->striker()->transform()->position(), engine::Vector3(0, 0, -1000));
+}
+
+TEST_F(ManagerTest, StagedListsGoToTheirActors) {
+    auto cmd = staging->GetStateCommand(InGameStateType::TeamIntro);
+    ASSERT_TRUE(cmd);
+    manager->OnGameStateChanged(InGameStateType::TeamIntro, cmd->commandsWhileEntering[1]);
+    manager->OnGameStateChanged(InGameStateType::TeamIntro, cmd->commandsWhileEntering[3]);
+    EXPECT_EQ(manager->GetActor(CricketerType::Umpire)->transform()->position(),
+              engine::Vector3(0, 0, -12.5f));
+    EXPECT_EQ(manager->currentState, InGameStateType::TeamIntro);
+    EXPECT_NE(manager->GetActor(CricketerType::Batsman)->transform()->position(),
+              engine::Vector3(-100, 0, -100));
+}
+
+}  // namespace
+}  // namespace cricket::testing

@@ -1,0 +1,189 @@
+// The saved test match: the manager's text, the controller's two-part record under
+// "TestMacthSaveData" on the real preferences store, resume and clearing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/EventManager.h"
+#include "game/core/EventUtils.h"
+#include "game/core/SaveManager.h"
+#include "game/events/InMatchEvents.h"
+#include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchController.h"
+
+namespace {
+
+using namespace cricket;
+using namespace cricket::GameEvents::InGameEvents;
+using cricket::ControlLayer::TestMatchController;
+using cricket::GameLogic::TestMatchManager;
+using Mode = GameLogic::TestMatchData::TestMatchModeType;
+using Pairs = GameEvents::GameSettingsEvent::Pairs;
+using Key = GameSettingType;
+
+// Plays the innings engine's part: answers save requests and hears resets.
+struct FakeEngine {
+    std::string text = R"({"noOfSessionsCompleted":3,"teamSessionJsonClass":[)"
+                       R"("{\"bowlingInfo\":\"{\\\"oversBowled\\\":7,\\\"runsGiven\\\":40}\"}",)"
+                       R"("{\"bowlingInfo\":\"\"}"]})";
+    std::vector<std::string> resets;  // saved texts the engine was reset with
+    int freshResets = 0;
+    void OnSave(SaveSessionManagerGameState& e) {
+        if (e.callBack) e.callBack(text);
+    }
+    void OnReset(SessionControllerReset& e) {
+        if (e.isSavedSession)
+            resets.push_back(e.savedGameData);
+        else
+            ++freshResets;
+    }
+};
+
+class SavedTestMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetConsoleEnabled(false);
+        EventManager::Instance().Release();
+        SaveManager::SetString(TestMatchController::kSavedSessionKey, "");
+        Listen();
+    }
+    void TearDown() override { EventManager::Instance().Release(); }
+    void Listen() {
+        auto& bus = EventManager::Instance();
+        bus.AddListener(&engineDouble, &FakeEngine::OnSave);
+        bus.AddListener(&engineDouble, &FakeEngine::OnReset);
+    }
+    std::unique_ptr<TestMatchController> Start(bool resumed) {
+        auto c = std::make_unique<TestMatchController>();
+        c->RegisterEvents();
+        Pairs pairs{{Key::TeamA, 12},
+                    {Key::TeamB, 13},
+                    {Key::Overs, 30},
+                    {Key::IsSavedSession, resumed ? 1 : 0}};
+        c->OnUserSelectedMatchData(pairs);
+        EventManager::Instance().Update();
+        return c;
+    }
+    static std::string Stored() {
+        return SaveManager::GetString(TestMatchController::kSavedSessionKey, "");
+    }
+    FakeEngine engineDouble;
+};
+
+TEST_F(SavedTestMatch, ManagerTextRoundTripsWithoutTeamsAndWithEmptySlots) {
+    TestMatchManager m(12, 13, 30, false, Mode::Pro);
+    m.currentDay = GameLogic::TestMatchData::DayType::Day3;
+    m.inningsBreakType = GameLogic::TestMatchData::InningsBreakType::TeaBreak;
+    m.oversBowledInCurrentDay = 21;
+    m.isFollowOnInnings = true;
+    m.battingTeamIndex = 13;
+    m.currentScore = 145;
+    auto first = std::make_shared<TestMatchInningsData>();
+    first->battingTeamIndex = 12;
+    first->score = 310;
+    first->topBatsmansInfo.push_back({4, 120, true});
+    m.inningsWiseData[0] = first;
+    const std::string text = m.ToJson();
+    auto j = nlohmann::json::parse(text);
+    EXPECT_EQ(j["teamA"], 0);
+    EXPECT_EQ(j["teamB"], 0);
+    EXPECT_EQ(j["inningsWiseData"][1], "");
+
+    TestMatchManager back(12, 13, 30, true, Mode::Pro);
+    ASSERT_TRUE(back.FromJson(text));
+    EXPECT_EQ(back.ToJson(), text);
+    EXPECT_EQ(back.teamA, 12) << "teams come from the settings";
+    ASSERT_NE(back.inningsWiseData[0], nullptr);
+    EXPECT_EQ(back.inningsWiseData[0]->topBatsmansInfo.front().score, 120);
+    EXPECT_EQ(back.inningsWiseData[1], nullptr);
+
+    // Empty, broken or out-of-range texts change nothing.
+    for (const std::string bad :
+         {std::string(), std::string("{oops"), std::string(R"({"currentDay": 9})"),
+          text.substr(0, text.size() / 2)}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(back.FromJson(bad));
+        EXPECT_EQ(back.ToJson(), text);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TestMatchManager"));
+    }
+}
+
+TEST_F(SavedTestMatch, BothPartsAreStoredTogetherAndTheEngineCountsTheNewSessionFromZero) {
+    auto c = Start(false);
+    ASSERT_NE(c->testMatchManager, nullptr);
+    EXPECT_EQ(engineDouble.freshResets, 1) << "a fresh match starts a new innings";
+    c->testMatchManager->setBattingTeam(true);
+    c->testMatchManager->onOverCompleted();
+    EventAsync(SaveGameState());
+    EXPECT_EQ(Stored(), "") << "nothing half-written before the engine answers";
+    EventManager::Instance().Update();
+    auto record = nlohmann::ordered_json::parse(Stored(), nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    ASSERT_TRUE(record.contains(TestMatchController::kManagerMember));
+    ASSERT_TRUE(record.contains(TestMatchController::kEngineMember));
+    EXPECT_EQ(record.begin().key(), TestMatchController::kManagerMember);
+    auto engineText =
+        nlohmann::json::parse(record[TestMatchController::kEngineMember].get<std::string>());
+    EXPECT_EQ(engineText["noOfSessionsCompleted"], 0);
+    auto team = nlohmann::json::parse(engineText["teamSessionJsonClass"][0].get<std::string>());
+    auto bowling = nlohmann::json::parse(team["bowlingInfo"].get<std::string>());
+    EXPECT_EQ(bowling["oversBowled"], 0);
+    EXPECT_EQ(bowling["runsGiven"], 40);
+    EXPECT_EQ(c->getSerializedData(GameLogic::TestMatchData::SaveDataType::TestMatchManager),
+              c->testMatchManager->ToJson());
+
+    // The next session of the innings under way restores the engine from the saved text.
+    EventAsync(StartNextSession());
+    ASSERT_EQ(engineDouble.resets.size(), 1u);
+    EXPECT_EQ(engineDouble.resets.front(), record[TestMatchController::kEngineMember]);
+
+    EventAsync(ClearSavedGame());
+    EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(SavedTestMatch, ResumeReadsTheManagerBackAndTheDecidedMatchClearsTheSave) {
+    {
+        auto c = Start(false);
+        auto& m = *c->testMatchManager;
+        m.setBattingTeam(false);
+        for (int i = 0; i < 12; ++i) m.onOverCompleted();
+        m.currentDay = GameLogic::TestMatchData::DayType::Day2;
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+        c->Release();
+    }
+    engine::Prefs::Save();
+    ASSERT_NE(Stored(), "");
+    engineDouble.resets.clear();
+    auto c = Start(true);
+    auto& m = *c->testMatchManager;
+    EXPECT_EQ(m.currentDay, GameLogic::TestMatchData::DayType::Day2);
+    EXPECT_EQ(m.oversBowledInCurrentDay, 12);
+    EXPECT_EQ(m.battingTeamIndex, 13);
+    ASSERT_EQ(engineDouble.resets.size(), 1u) << "the innings under way is restored";
+
+    // An innings defeat decides the match: the save is emptied.
+    m.inningsWiseData[0] = std::make_shared<TestMatchInningsData>();
+    m.inningsWiseData[0]->battingTeamIndex = 12;
+    m.inningsWiseData[0]->score = 500;
+    m.inningsWiseData[1] = std::make_shared<TestMatchInningsData>();
+    m.inningsWiseData[1]->battingTeamIndex = 13;
+    m.inningsWiseData[1]->score = 100;
+    m.currentInningsCount = 2;
+    m.isFollowOnInnings = true;
+    auto bat = std::make_shared<Sessions::TeamSession>(nullptr, 13, "B", "B", std::vector<int>{},
+                                                       nullptr, nullptr);
+    bat->SetSessionAvailable(SessionType::Batting, false);
+    bat->battingInfo->runsScored = 90;
+    bat->wicketsFallen = 10;
+    auto bowl = std::make_shared<Sessions::TeamSession>(nullptr, 12, "A", "A", std::vector<int>{},
+                                                        nullptr, nullptr);
+    bowl->SetSessionAvailable(SessionType::Batting, false);
+    EventAsync(OnTeamSessionComplete(std::make_shared<TeamSessionInfo>(bat, nullptr),
+                                     std::make_shared<TeamSessionInfo>(bowl, nullptr)));
+    EXPECT_EQ(Stored(), "");
+}
+
+}  // namespace
