@@ -7,6 +7,7 @@
 #include "game/simulation/BallController.h"
 #include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"
+#include "game/simulation/InputController.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
 #include "game/simulation/Stumps.h"
@@ -22,6 +23,7 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
+    RegisterController<InputController>("InputController");
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 
