@@ -9,6 +9,7 @@
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
+#include "game/simulation/PlayerController.h"
 #include "game/simulation/Stumps.h"
 #include "game/simulation/SwipeDirectionMiss.h"
 
@@ -22,6 +23,7 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
+    RegisterController<PlayerController>("PlayerController");
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 
