@@ -4,10 +4,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/content/PlayerData.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/simulation/BallController.h"
+#include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/IActor.h"
 #include "game/simulation/actors/PlayerManager.h"
 
@@ -33,8 +35,14 @@ void PlayerController::Initialize() {
 }
 
 void PlayerController::Update() {
-    if (playerManager) playerManager->Update();
+    if (!playerManager) return;
+    playerManager->Update();
+    CricketBall* ball = ball_.get();
+    if (ball && ball->CurrentBallState() == BallState::Stopped)
+        playerManager->FieldStoppedBall(ball->transform()->position());
 }
+
+void PlayerController::OnBallLoaded(GameBallLoaded& e) { ball_ = e.ball; }
 
 void PlayerController::Release() {
     UnRegisterEvents();
@@ -49,6 +57,7 @@ void PlayerController::RegisterEvents() {
     registered_ = true;
     auto& bus = EventManager::Instance();
     bus.AddListener(this, &PlayerController::OnPlayersLoaded);
+    bus.AddListener(this, &PlayerController::OnBallLoaded);
     bus.AddListener(this, &PlayerController::OnInGameState);
     bus.AddListener(this, &PlayerController::OnGamePlayStateEnter);
     bus.AddListener(this, &PlayerController::OnSubState);
@@ -72,6 +81,7 @@ void PlayerController::UnRegisterEvents() {
     registered_ = false;
     auto& bus = EventManager::Instance();
     bus.RemoveListener(this, &PlayerController::OnPlayersLoaded);
+    bus.RemoveListener(this, &PlayerController::OnBallLoaded);
     bus.RemoveListener(this, &PlayerController::OnInGameState);
     bus.RemoveListener(this, &PlayerController::OnGamePlayStateEnter);
     bus.RemoveListener(this, &PlayerController::OnSubState);

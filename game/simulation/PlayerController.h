@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/scene/Object.h"
 #include "game/core/IController.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
@@ -16,6 +17,7 @@
 namespace cricket {
 
 class PlayerManager;
+class CricketBall;
 class PlayerData;
 class BatsmanInfo;
 class SocialUserDetails;
@@ -61,6 +63,7 @@ public:
 
 private:
     void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
+    void OnBallLoaded(GameEvents::GameBallLoaded& e);
     void OnInGameState(GameEvents::InGameStateEvent& e);
     void OnGamePlayStateEnter(GameEvents::GamePlayStateEnter& e);
     void OnSubState(GameEvents::FSMSubStateEvent& e);
@@ -85,6 +88,7 @@ private:
 
     std::unique_ptr<PlayerManager> playerManager;
     int keeperIdForThisSession = -1;
+    engine::Ref<CricketBall> ball_;
     bool registered_ = false;
 };
 

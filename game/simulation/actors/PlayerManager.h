@@ -124,6 +124,9 @@ public:
     void StopKeeperAction();
     void OnFielderStoppedForcely();
     static SwipeDirection ShotDirection(const engine::Vector3& point, float groundY);
+    // A ball that came to rest inside the ground while nobody is going for it: the nearest
+    // player fetches it. The prediction can miss where the real ball stops.
+    void FieldStoppedBall(const engine::Vector3& ballPosition);
     // The per-frame step: run key, cancel control, end of fielding.
     void Update();
 
@@ -153,6 +156,7 @@ public:
     GameEvents::InGameEvents::BatsmanRunCompleteEvent batsmanRunCompleteEvent;
     GameEvents::InGameEvents::RunOutEvent runOutEvent;
     GameEvents::InGameEvents::NotOutEvent notOutEvent;
+    std::vector<CricketBall::PredictionPoint> restingBallPath{1};
 
     Batsman* striker() const;
     Runner* nonStriker() const;

@@ -388,6 +388,28 @@ void PlayerManager::OnFielderStoppedForcely() {
     if (stumpingPlayer) stumpingPlayer->StopFieldingAction();
 }
 
+void PlayerManager::FieldStoppedBall(const engine::Vector3& ballPosition) {
+    if (!isFieldingStarted || activePlayers.empty()) return;
+    if (selectedPlayer && !selectedPlayer->IsFieldingDone()) return;
+    if (SqrXZ(ballPosition, groundCenter) >= outerSquareRadius) return;
+    // One resting point, timed for the nearest player to walk to it.
+    float nearest = engine::Mathf::Infinity;
+    for (const Fielder* f : activePlayers) {
+        const float s = f->GetRunningSpeed();
+        if (s > 0.0f)
+            nearest =
+                std::min(nearest, std::sqrt(SqrXZ(f->transform()->position(), ballPosition)) / s);
+    }
+    if (!std::isfinite(nearest)) nearest = 0.0f;
+    const float latest = std::max(nearest + 1.0f, 1.0f);
+    Point& p = restingBallPath[0];
+    p.position = ballPosition;
+    p.time = latest;
+    p.isFlight = false;
+    engine::Debug::Log("PlayerManager : fetching the ball at rest");
+    ChooseActivePlayers(BallState::PlayerCollision, restingBallPath, 1, 0.0f);
+}
+
 void PlayerManager::Update() {
     if (engine::Input::GetKeyUp(engine::KeyCode::Space)) StartBatsmenRunning();
     if (!isFieldingStarted) return;
