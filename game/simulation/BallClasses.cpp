@@ -10,6 +10,7 @@
 #include "game/simulation/InputController.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
+#include "game/simulation/PlayerController.h"
 #include "game/simulation/Stumps.h"
 #include "game/simulation/SwipeDirectionMiss.h"
 
@@ -23,7 +24,11 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
+<<<<<<< HEAD
     RegisterController<InputController>("InputController");
+=======
+    RegisterController<PlayerController>("PlayerController");
+>>>>>>> h21
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 
