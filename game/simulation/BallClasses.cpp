@@ -24,11 +24,8 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
-<<<<<<< HEAD
     RegisterController<InputController>("InputController");
-=======
     RegisterController<PlayerController>("PlayerController");
->>>>>>> h21
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 
