@@ -20,6 +20,7 @@
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/simulation/actors/ActorsModule.h"
+#include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "platform/browser/Browser.h"
@@ -38,6 +39,7 @@ void RegisterClasses() {
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
     RegisterActorClasses();
+    RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
