@@ -1,7 +1,9 @@
 #include "game/simulation/stadium/StadiumModule.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
+#include "game/simulation/cameras/GameCameras.h"
 #include "game/simulation/stadium/StadiumSky.h"
 
 namespace cricket {
@@ -9,6 +11,11 @@ namespace cricket {
 void RegisterStadiumClasses() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StadiumSky>("StadiumSky");
+    ComponentRegistry::Register<GameCamera>("GameCamera");
+    ComponentRegistry::Register<AutoCamera>("AutoCamera");
+    ComponentRegistry::Register<OthroCamera>("OthroCamera");
+    ComponentRegistry::Register<FreeCamera>("FreeCamera");
+    engine::Assets::RegisterDataClass<CameraConfig>(CameraConfig::kTypeName);
     if (engine::LayerMask::NameToLayer("CrowdSeats") < 0)
         engine::LayerMask::SetLayerName(10, "CrowdSeats");
 }
