@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
 #include "game/simulation/cameras/GameCameras.h"
+#include "game/simulation/stadium/CrowdSystem.h"
 #include "game/simulation/stadium/StadiumSky.h"
 
 namespace cricket {
@@ -11,6 +12,8 @@ namespace cricket {
 void RegisterStadiumClasses() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StadiumSky>("StadiumSky");
+    ComponentRegistry::Register<CrowdSystem>("CrowdSystem");
+    ComponentRegistry::Register<CrowdProperties>("CrowdProperties");
     ComponentRegistry::Register<GameCamera>("GameCamera");
     ComponentRegistry::Register<AutoCamera>("AutoCamera");
     ComponentRegistry::Register<OthroCamera>("OthroCamera");
