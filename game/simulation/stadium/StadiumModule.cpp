@@ -5,6 +5,7 @@
 #include "engine/scene/Registry.h"
 #include "game/simulation/cameras/GameCameras.h"
 #include "game/simulation/stadium/CrowdSystem.h"
+#include "game/simulation/stadium/RealTimeShadows.h"
 #include "game/simulation/stadium/StadiumSky.h"
 
 namespace cricket {
@@ -13,6 +14,7 @@ void RegisterStadiumClasses() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<StadiumSky>("StadiumSky");
     ComponentRegistry::Register<CrowdSystem>("CrowdSystem");
+    ComponentRegistry::Register<RealTimeShadows>("RealTimeShadows");
     ComponentRegistry::Register<CrowdProperties>("CrowdProperties");
     ComponentRegistry::Register<GameCamera>("GameCamera");
     ComponentRegistry::Register<AutoCamera>("AutoCamera");
