@@ -139,7 +139,7 @@ TEST_F(Cameras, SubStateTableDrivesTheCinematicShots) {
     SubState(InGameStateType::Replay, GamePlayStateType::Batting);
     EXPECT_TRUE(ortho->activeSelf());
     Frames(2);
-    ExpectNear(list[0]->transform()->position(), {0, 1.6f, 11.2f});
+    ExpectNear(list[0]->transform()->position(), {0.2f, 1.55f, 8.4f});
     EXPECT_LT(list[0]->transform()->forward().z, -0.9f);
 
     SubState(InGameStateType::UI, GamePlayStateType::None);

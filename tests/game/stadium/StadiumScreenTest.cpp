@@ -6,6 +6,8 @@
 #include "engine/assets/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
@@ -14,6 +16,7 @@
 #include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/PlayerManager.h"
 #include "game/simulation/actors/Umpire.h"
+#include "game/simulation/cameras/CameraController.h"
 #include "game/simulation/stadium/StadiumGenerator.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "tests/engine/render/Xvfb.h"
@@ -50,6 +53,7 @@ protected:
         engine::Graphics::InstallHooks();
     }
     void TearDown() override {
+        controller.Release();
         field.Release();
         manager.reset();
         ActorTest::TearDown();
@@ -59,6 +63,14 @@ protected:
         StadiumGenerator gen;
         gen.LoadStadiumByIndex(0);
         ASSERT_NE(gen.lastStadium, nullptr);
+        auto* world = players->transform();
+        engine::InstantiateTemplate("CommonResources", "CommonResources/pfCrowdSystem");
+        engine::InstantiateTemplate("CommonResources", "CommonResources/pfRealTimeShadows");
+        auto* cams = engine::InstantiateTemplate("CommonResources", "CommonResources/pfCameras");
+        ASSERT_NE(cams, nullptr);
+        (void)world;
+        controller.Initialize();
+        EventAsync(GameEvents::GameCamerasLoaded(cams->GetComponentsInChildren<GameCamera>(true)));
         for (float z : {-10.06f, 10.06f})
             if (auto* w =
                     engine::InstantiateTemplate("CommonResources", "CommonResources/pfWickets"))
@@ -92,14 +104,17 @@ protected:
         const Vector3 s = cam->WorldToScreenPoint(world);
         return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < w && s.y < h;
     }
-    // Draws one frame from the pose, keeps the PNG and reads the pixels back.
-    void Shoot(const char* file, Vector3 from, Vector3 at, float fov) {
-        auto* go = engine::GameObject::Create("Camera");
-        go->transform()->SetPosition(from);
-        go->transform()->LookAt(at);
-        cam = go->AddComponent<engine::Camera>();
-        cam->fieldOfView = fov;
-        cam->farClipPlane = 1000;
+    void SubState(InGameStateType main, GamePlayStateType sub) {
+        GameEvents::FSMSubStateEvent e(static_cast<int>(main));
+        e.subState = static_cast<int>(sub);
+        EventAsync(e);
+    }
+    // Draws one frame from the current match camera, keeps the PNG and reads the pixels back.
+    void Shoot(const char* file) {
+        GameCamera* current = controller.cameraManager()->currentCamera();
+        ASSERT_NE(current, nullptr);
+        cam = current->AssosiatedCamera();
+        ASSERT_NE(cam, nullptr);
         fs::create_directories(CRICKET_BINARY_DIR "/screens");
         const std::string path = std::string(CRICKET_BINARY_DIR "/screens/") + file;
         engine::Graphics::CaptureScreenshot(path);
@@ -132,13 +147,16 @@ protected:
     FieldPresetController field;
     std::unique_ptr<PlayerManager> manager;
     engine::Camera* cam = nullptr;
+    ControlLayer::CameraController controller;
     int w = 0, h = 0;
     std::vector<uint8_t> px;
 };
 
 TEST_F(StadiumScreen, BroadcastViewOfADelivery) {
     Stage();
-    Shoot("stadium_broadcast.png", {0, 6.5f, -32}, {0, 0.5f, 4}, 30);
+    SubState(InGameStateType::GamePlay, GamePlayStateType::BowlerRun);
+    Frames(2);
+    Shoot("stadium_broadcast.png");
     EXPECT_TRUE(At({0.6f, 0.0f, 4}).Pitch());
     EXPECT_TRUE(At({0.9f, 0.0f, -4}).Pitch());
     EXPECT_TRUE(At({6, 0, 0}).Grass());
@@ -146,6 +164,42 @@ TEST_F(StadiumScreen, BroadcastViewOfADelivery) {
     EXPECT_FALSE(At({0.0f, 0.5f, 10.06f}).Pitch());  // the far stumps stand over the pitch
     EXPECT_TRUE(At({0, 120, 400}).Sky());
     EXPECT_GE(ActorsDrawn(), 4);
+}
+
+TEST_F(StadiumScreen, BatsmansView) {
+    Stage();
+    SubState(InGameStateType::Replay, GamePlayStateType::Batting);
+    Frames(2);
+    Shoot("stadium_batsman.png");
+    EXPECT_TRUE(At({0.8f, 0.0f, 0}).Pitch());
+    EXPECT_TRUE(At({-10, 0, -20}).Grass());
+    EXPECT_FALSE(At({0.0f, 0.45f, -10.06f}).Pitch());  // the bowler's stumps
+    EXPECT_TRUE(At({0, 60, -400}).Sky());
+    EXPECT_GE(ActorsDrawn(), 3);
+}
+
+TEST_F(StadiumScreen, ChaseOfAHitBall) {
+    Stage();
+    SubState(InGameStateType::GamePlay, GamePlayStateType::Batting);
+    Frames(2);
+    auto* ball = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Sphere, "Ball");
+    ball->transform()->SetLocalScale({0.6f, 0.6f, 0.6f});
+    ball->GetComponent<engine::MeshRenderer>()->material()->color = {0.75f, 0.1f, 0.1f, 1};
+    ball->transform()->SetPosition({18, 0.3f, 30});
+    GameEvents::FreeCameraFollowObjectEvent follow(ball->transform());
+    follow.direction = {0.5f, 0.2f, 0.8f};
+    follow.maxRadius = 40;
+    EventAsync(follow);
+    GameEvents::FieldingStartedEvent fielding;
+    fielding.predictedShotType = ShotPredictionType::Four;
+    EventAsync(fielding);
+    Seconds(1.5f);
+    Shoot("stadium_chase.png");
+    const Vector3 p = cam->transform()->position();
+    EXPECT_GT(p.y, 5.0f);  // high, following the ball
+    const Pixel b = At(ball->transform()->position());
+    EXPECT_TRUE(b.r > 60 && b.r > 2 * b.g && b.r > 2 * b.b) << b.r << "," << b.g << "," << b.b;
+    EXPECT_TRUE(At({0, 0, 0}).Pitch() || !OnScreen({0, 0, 0}));
 }
 
 }  // namespace
