@@ -20,6 +20,7 @@
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/simulation/actors/ActorsModule.h"
+#include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/menu/MenuModule.h"
@@ -39,6 +40,7 @@ void RegisterClasses() {
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
     RegisterActorClasses();
+    RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();

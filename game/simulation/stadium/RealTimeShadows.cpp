@@ -1,0 +1,74 @@
+#include "game/simulation/stadium/RealTimeShadows.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Templates.h"
+#include "engine/log/Debug.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/JsonParse.h"
+#include "engine/scene/Transform.h"
+#include "game/core/EventUtils.h"
+#include "game/events/InMatchEvents.h"
+#include "game/simulation/actors/IActor.h"
+
+namespace cricket {
+
+void RealTimeShadows::ReadFields(const nlohmann::json& f) {
+    if (!f.is_object()) return;
+    if (auto it = f.find("gridCount"); it != f.end())
+        gridCount = engine::SaneInt(*it, gridCount, 64);
+    if (auto it = f.find("orthoSize"); it != f.end()) orthoSize = engine::SaneInt(*it, orthoSize);
+    if (auto it = f.find("textureSize"); it != f.end())
+        textureSize = engine::SaneInt(*it, textureSize, 4096);
+    if (auto it = f.find("shadowPrefab"); it != f.end() && it->is_string()) {
+        shadowPrefab = engine::Assets::Load<engine::ObjectTemplate>(it->get<std::string>());
+        if (!shadowPrefab)
+            engine::Debug::LogWarning("RealTimeShadows : no template \"" + it->get<std::string>() +
+                                      "\"");
+    }
+}
+
+void RealTimeShadows::Awake() {
+    EventManager::Instance().AddListener(this, &RealTimeShadows::OnPlayersLoaded);
+    subscribed_ = true;
+}
+
+void RealTimeShadows::OnDestroy() {
+    if (subscribed_)
+        EventManager::Instance().RemoveListener(this, &RealTimeShadows::OnPlayersLoaded);
+    subscribed_ = false;
+}
+
+// Even counts give -h .. -1 then h .. 1; odd counts are centred (-h .. h) so the grid covers
+// the middle of the ground evenly.
+int RealTimeShadows::GridOffset(int i, int gridCount) {
+    const int h = gridCount / 2;
+    if (gridCount % 2 != 0) return i - h;
+    return i < h ? i - h : gridCount - i;
+}
+
+void RealTimeShadows::OnPlayersLoaded(GameEvents::PlayersLoaded& e) {
+    if (e.players.empty() || !e.players.front() || !shadowPrefab) return;
+    engine::Transform* target = e.players.front()->transform()->parent();
+    for (int i = 0; i < gridCount; ++i)
+        for (int j = 0; j < gridCount; ++j) {
+            engine::GameObject* tile = engine::Instantiate(*shadowPrefab, transform());
+            if (!tile) continue;
+            const float a = static_cast<float>(GridOffset(i, gridCount));
+            const float b = static_cast<float>(GridOffset(j, gridCount));
+            const float s = static_cast<float>(orthoSize);
+            tile->transform()->SetLocalPosition({s * a, 0, s * b});
+            if (auto* p = tile->GetComponentInChildren<engine::Projector>(true))
+                p->orthographicSize = s;
+            if (auto* r = tile->GetComponentInChildren<engine::ShadowTextureRenderer>(true)) {
+                r->textureWidth = textureSize;
+                r->textureHeight = textureSize;
+                r->target = target;
+            }
+        }
+    for (auto* r : gameObject()->GetComponentsInChildren<engine::ShadowTextureRenderer>(true))
+        r->gameObject()->SetActive(true);
+    EventSync(GameEvents::InGameEvents::ShadowEvent(true));
+}
+
+}  // namespace cricket
