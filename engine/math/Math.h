@@ -101,7 +101,7 @@ struct Vec3 {
     static Vector3 Max(const Vector3& a, const Vector3& b) { return glm::max(a, b); }
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity,
                               float smoothTime, float maxSpeed, float deltaTime);
-    // Component-wise equality within Unity's 1e-5 squared-distance tolerance.
+    // Equal when the squared distance is within the tolerance (1e-5 by default).
     static bool Approximately(const Vector3& a, const Vector3& b, float tolerance = 1e-5f);
 };
 

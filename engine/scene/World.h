@@ -111,7 +111,7 @@ private:
     uint64_t invokeSeq_ = 0;
 };
 
-// Unity-style free functions.
+// Free functions on scene objects.
 void Destroy(Object* obj, float delay = 0.0f);
 void DestroyImmediate(Object* obj);
 void DontDestroyOnLoad(GameObject* go);

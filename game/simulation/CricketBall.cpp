@@ -20,7 +20,7 @@ using engine::Vector3;
 
 namespace {
 
-// Unity-style "unit vector times length": a tiny vector comes out as zero.
+// "Unit vector times length": a tiny vector normalises to zero, so it comes out as zero.
 Vector3 Rescaled(const Vector3& w, float factor) {
     return Vec3::Normalize(w) * Vec3::Magnitude(w) * factor;
 }
