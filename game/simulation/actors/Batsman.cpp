@@ -1,5 +1,7 @@
 #include "game/simulation/actors/Batsman.h"
 
+#include "game/core/TimeScaleStack.h"
+
 #include <cmath>
 
 #include "engine/assets/Templates.h"
@@ -347,7 +349,7 @@ void Batsman::UpdateActor() {
     if (battingTutorialState == BattingTutorialState::WAITING_FOR_TIMING_HINT && battingParamSet) {
         battingTutorialRemainingTime -= engine::Time::deltaTime;
         if (battingTutorialRemainingTime <= 0.2f) {
-            engine::Time::timeScale = 0.0f;
+            TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
             EventAsync(BattingTutorialStateEvent(BattingTutorialState::SHOW_TIMING_HINT));
         }
     }

@@ -1,5 +1,7 @@
 #include "game/simulation/actors/Bowler.h"
 
+#include "game/core/TimeScaleStack.h"
+
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -66,14 +68,14 @@ void Bowler::DisableSwipeWindow() {
 
 void Bowler::FreezeBowlerForBatsmanPositionTutorial() {
     if (battingTutorialState != BattingTutorialState::WAITING_FOR_POSITION_HINT) return;
-    engine::Time::timeScale = 0.0f;
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
     EventSync(std::make_shared<BattingTutorialStateEvent>(
         BattingTutorialState::SHOW_BATSMAN_POSITION_HINT));
 }
 
 void Bowler::FreezeBowlerForBatsmanLoftTutorial() {
     if (battingTutorialState != BattingTutorialState::WAITING_FOR_LOFT_HINT) return;
-    engine::Time::timeScale = 0.0f;
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
     EventSync(std::make_shared<BattingTutorialStateEvent>(BattingTutorialState::SHOW_LOFT_HINT));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/core/EnumValue.h"
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
@@ -202,14 +203,14 @@ void InGameUIController::OnRestartPopUp_YesButton() {
 
 void InGameUIController::OnQuitToMainMenuPopUp_YesButton() {
     engine::Debug::LogError("OnQuitToMainMenuPopUp_YesButton (raising loadscene)");
-    engine::Time::timeScale = 1.0f;
+    TimeScaleStack::Clear(1.0f);
     EventAsync(ResetEquippedItemOnNextLevelLoadEvent(true));
     if (auto* gm = GameManager::Instance()) gm->Pause(false);
     EventSync(std::make_shared<LoadSceneEvent>("Menu", true));
 }
 
 void InGameUIController::OnQuitMultiplayerYesButton() {
-    engine::Time::timeScale = 1.0f;
+    TimeScaleStack::Clear(1.0f);
     int bet = 0;
     EventAsync(GetSelectedRoomData([&bet](std::shared_ptr<LobbyRoomData> room) {
         if (room) bet = room->betAmount;
