@@ -84,7 +84,9 @@ TEST_F(GamePlayTest, UserBatsAFullOverAgainstTheComputer) {
     BeginInnings(true);
     Frame();
     ASSERT_TRUE(In("G"));
-    ASSERT_EQ(step(), Step::TapToContinue) << "first delivery: no start wait, marker placed";
+    Frame();
+    ASSERT_EQ(step(), Step::TapToContinue)
+        << "first delivery: marker placed at the state's first update, no start wait";
     for (int ball = 0; ball < 6; ++ball) {
         SCOPED_TRACE(ball);
         if (ball > 0) {
@@ -115,7 +117,7 @@ TEST_F(GamePlayTest, ABotMatchOverWithTheUserBatting) {
     details->isOpponentBot = true;
     StartGamePlay();
     BeginInnings(true, true);
-    Frame();
+    Frames(2);
     ASSERT_EQ(sent, std::vector<PacketType>{PacketType::ReadyToPlay});
     // The opponent's ready status is answered after the first frame's start.
     for (int ball = 0; ball < 6; ++ball) {
@@ -144,7 +146,7 @@ TEST_F(GamePlayTest, ABotMatchOverWithTheUserBowling) {
     details->isOpponentBot = true;
     StartGamePlay();
     BeginInnings(false, true);
-    Frame();
+    Frames(2);
     Receive(std::make_shared<ReadyToPlayPacket>(3));
     for (int ball = 0; ball < 6; ++ball) {
         SCOPED_TRACE(ball);
@@ -172,7 +174,7 @@ TEST_F(GamePlayTest, SpeedAndSpinNeverMoveTheStepWhileTheUserBats) {
     ScriptBatting();
     StartGamePlay();
     BeginInnings(true);
-    Frame();
+    Frames(2);
     ASSERT_EQ(step(), Step::TapToContinue);
     Settings(InGameSettingType::BowlingSpeed, 60);
     Settings(InGameSettingType::BowlingSpin, 60);
@@ -187,7 +189,8 @@ TEST_F(GamePlayTest, CatchChanceOpensTheCatchGameOnlyWhenEnabled) {
         ScriptBatting();
         StartGamePlay({{"enableMiniCatch", enabled}});
         BeginInnings(true);
-        Frame();
+        Frames(2);
+        ASSERT_EQ(step(), Step::TapToContinue);
         EventAsync(GameEvents::TAPEvent());
         RunUpAndRelease();
         Swipe();
@@ -201,7 +204,8 @@ TEST_F(GamePlayTest, SecondSwipeAndDirectionlessDragAreNotShots) {
     ScriptBatting();
     StartGamePlay();
     BeginInnings(true);
-    Frame();
+    Frames(2);
+    ASSERT_EQ(step(), Step::TapToContinue);
     EventAsync(GameEvents::TAPEvent());
     RunUpAndRelease();
     GameEvents::DragEvent drag;
@@ -234,7 +238,8 @@ TEST_F(GamePlayTest, ComputerBowlsSafelyOnlyWhileTheBattingTutorialRuns) {
         ScriptBatting();
         StartGamePlay();
         BeginInnings(true);
-        Frame();
+        Frames(2);
+        ASSERT_EQ(step(), Step::TapToContinue);
         EventAsync(GameEvents::TAPEvent());
         EventAsync(GameEvents::BowlerRunCompletedEvent());
         if (tutorial)
@@ -266,7 +271,7 @@ TEST_F(GamePlayTest, SecondInningsIsReadyOnlyWithTheSecondSessionStatus) {
         StartGamePlay();
         for (int i = 0; i < c.innings; ++i) {
             BeginInnings(true, true);
-            Frame();
+            Frames(2);
         }
         Frame();
         EXPECT_EQ(gamePlay->isOpponentReady, c.ready);
@@ -277,12 +282,13 @@ TEST_F(GamePlayTest, EarlyBowlingPacketIsHeldUntilTheNextMarkerStep) {
     StartGamePlay();
     opponentStatus = OpponentReadyStatus::ReadyForFirstSession;
     BeginInnings(true, true);
-    Frame();
+    Frames(2);
     Receive(std::make_shared<ReadyToPlayPacket>(1));
     ASSERT_EQ(step(), Step::MarkerPlacement);
     auto first = std::make_shared<BowlingInfoPacket>();
     first->marker_z = 2.0f;
     Receive(first);
+    Drain();  // the marker lands where the packet says
     ASSERT_EQ(step(), Step::BowlerRun);
     RunUpAndRelease();
     ASSERT_EQ(step(), Step::BattingReady);
@@ -297,15 +303,15 @@ TEST_F(GamePlayTest, EarlyBowlingPacketIsHeldUntilTheNextMarkerStep) {
     Frames(2);
     ASSERT_TRUE(In("G"));
     StartDelivery();
-    Frame();
     EXPECT_EQ(gamePlay->switchingController()->heldBowlingPacket(), nullptr);
+    Drain();
     EXPECT_EQ(step(), Step::BowlerRun) << "the held packet placed the marker";
 }
 
 TEST_F(GamePlayTest, MidPitchWaitsForALateBattingPacketThenResumes) {
     StartGamePlay();
     BeginInnings(false, true);
-    Frame();
+    Frames(2);
     Receive(std::make_shared<ReadyToPlayPacket>(1));
     std::vector<bool> panel;
     EventManager::Instance().AddListener<GameEvents::UI::WaitingForPacketEvent>(
@@ -341,12 +347,12 @@ TEST_F(GamePlayTest, MultiplayerWaitsEndTheMatchAsAbandonedAfterTheirTimeOut) {
     StartGamePlay({{"opponentWaitTimeout", 5.0}, {"battingPacketWaitTimeout", 4.0}});
     opponentStatus = OpponentReadyStatus::TOSS;
     BeginInnings(true, true);
-    Frame();
+    Frames(2);
     ASSERT_EQ(step(), Step::WaitingForOpponent);
     engine::Time::unscaledDeltaTime = 1.0f;
     Frames(4);
     EXPECT_TRUE(abandoned.empty());
-    Frames(2);
+    Frames(3);
     ASSERT_EQ(abandoned.size(), 1u);
     EXPECT_TRUE(log.Contains("Match abandoned: the opponent was not ready in time"));
     EXPECT_TRUE(In("PostMatchScene"));
@@ -356,7 +362,7 @@ TEST_F(GamePlayTest, MultiplayerWaitsEndTheMatchAsAbandonedAfterTheirTimeOut) {
 TEST_F(GamePlayTest, MidPitchWaitTimesOutAsAbandoned) {
     StartGamePlay({{"battingPacketWaitTimeout", 4.0}});
     BeginInnings(false, true);
-    Frame();
+    Frames(2);
     Receive(std::make_shared<ReadyToPlayPacket>(1));
     PlaceMarker({0, 0, 2});
     Settings(InGameSettingType::BowlingSpeed, 50);
