@@ -228,7 +228,9 @@ TEST_F(TemplatesTest, HostileTemplatesGiveNullAndLeaveNothingBehind) {
         const size_t before = LiveObjects();
         auto t = Assets::Load<engine::ObjectTemplate>("UI Prefabs/Hostile");
         EXPECT_EQ(t != nullptr, c.loads);
-        if (t) EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        if (t) {
+            EXPECT_EQ(engine::Instantiate(*t), nullptr);
+        }
         EXPECT_EQ(engine::InstantiateTemplate("", "UI Prefabs/Hostile"), nullptr);
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
         Frames(1);

@@ -109,8 +109,9 @@ TEST_F(ManagerTest, KitsSwapEveryInningsAndTestMatchesKeepWhiteWithoutNumbers) {
     manager->SetTeamJersy(Team({0, 0, 1, 1}), Team({1, 0, 0, 1}));
     EXPECT_EQ(Torso(CricketerType::Fielder5), white) << "no kit is built";
     for (IActor* a : actors)
-        if (auto* c = dynamic_cast<Cricketer*>(a))
+        if (auto* c = dynamic_cast<Cricketer*>(a)) {
             EXPECT_FALSE(c->numPlate1->activeSelf()) << c->gameObject()->name;
+        }
 }
 
 TEST_F(ManagerTest, KeyColoursMatchWithinHalfAChannelExclusive) {

@@ -87,7 +87,9 @@ TEST_F(ContactsTest, StumpsBounceTheBallOnlyAtTheStrikersEndAndNeverReportAThrow
         const std::string what = c.stumps->name + " in state " + std::to_string(int(c.state));
         EXPECT_EQ(ball->CurrentBallState(), c.bounces ? BallState::StumpCollision : c.state)
             << what;
-        if (c.bounces) EXPECT_NEAR(ball->CurrentVelocity().z, -5.0f, 1e-5f) << what;
+        if (c.bounces) {
+            EXPECT_NEAR(ball->CurrentVelocity().z, -5.0f, 1e-5f) << what;
+        }
         ASSERT_EQ(heard.events.size(), c.reported ? 1u : 0u) << what;
         if (c.reported) {
             EXPECT_EQ(heard.events[0].colliderObject, c.stumps) << what;

@@ -81,7 +81,9 @@ TEST_F(DiagnosticsTest, FrameRateCounterRefreshesEveryHalfSecond) {
         Frames(1);
         if (fps->Text() != shown) changes.push_back(engine::Time::frameCount);
         shown = fps->Text();
-        if (shown != "0") EXPECT_EQ(shown, "60");
+        if (shown != "0") {
+            EXPECT_EQ(shown, "60");
+        }
     }
     ASSERT_GE(changes.size(), 1u);
     // Half a second of counted frames, then one frame that reads and resets the counters.

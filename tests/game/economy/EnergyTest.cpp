@@ -45,9 +45,10 @@ TEST_F(Energy, RegeneratesWholePeriodsUpToTheLimit) {
         EnergyManager m(c.start);
         EXPECT_EQ(m.remainingEnergy(), c.expected);
         EXPECT_EQ(m.periodStart() == kNow, c.periodRestarts);
-        if (c.periodRestarts)
+        if (c.periodRestarts) {
             EXPECT_EQ(SaveManager::GetString(EnergyManager::kTimeStampKey, ""),
                       "01/01/2027 00:00:00");
+        }
     }
 }
 

@@ -100,7 +100,7 @@ TEST_F(SavedTestMatch, ManagerTextRoundTripsWithoutTeamsAndWithEmptySlots) {
     EXPECT_EQ(back.inningsWiseData[1], nullptr);
 
     // Empty, broken or out-of-range texts change nothing.
-    for (const std::string bad :
+    for (const std::string& bad :
          {std::string(), std::string("{oops"), std::string(R"({"currentDay": 9})"),
           text.substr(0, text.size() / 2)}) {
         engine::LogCapture log;
