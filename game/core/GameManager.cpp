@@ -1,7 +1,5 @@
 #include "game/core/GameManager.h"
 
-#include "game/core/TimeScaleStack.h"
-
 #include <algorithm>
 #include <exception>
 
@@ -15,6 +13,7 @@
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameSettings.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

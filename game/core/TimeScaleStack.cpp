@@ -19,7 +19,8 @@ float& TimeScaleStack::Base() {
 void TimeScaleStack::Push(TimeScaleOwner owner, float scale) {
     auto& e = Entries();
     if (e.empty()) Base() = engine::Time::timeScale;
-    auto it = std::find_if(e.begin(), e.end(), [owner](const Entry& x) { return x.owner == owner; });
+    auto it =
+        std::find_if(e.begin(), e.end(), [owner](const Entry& x) { return x.owner == owner; });
     if (it != e.end())
         it->scale = scale;
     else
@@ -29,7 +30,8 @@ void TimeScaleStack::Push(TimeScaleOwner owner, float scale) {
 
 void TimeScaleStack::Pop(TimeScaleOwner owner) {
     auto& e = Entries();
-    auto it = std::find_if(e.begin(), e.end(), [owner](const Entry& x) { return x.owner == owner; });
+    auto it =
+        std::find_if(e.begin(), e.end(), [owner](const Entry& x) { return x.owner == owner; });
     if (it == e.end()) return;
     e.erase(it);
     Apply();

@@ -51,7 +51,8 @@ public:
 
 class ReadyToPlayPacket : public IPacket {
 public:
-    explicit ReadyToPlayPacket(int batId = 0) : IPacket(PacketType::ReadyToPlay), equippedBatID(batId) {}
+    explicit ReadyToPlayPacket(int batId = 0)
+        : IPacket(PacketType::ReadyToPlay), equippedBatID(batId) {}
     int equippedBatID = 0;
 };
 

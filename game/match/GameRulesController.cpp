@@ -22,9 +22,10 @@ using GameLogic::GameRules;
 GameRulesController::~GameRulesController() { UnRegisterEvents(); }
 
 void GameRulesController::Initialize() {
-    EventAsync(Data::AssetInfo::LoadPrefabEvent(
-        "CommonResources", "CommonResources/pfGameRules",
-        [this](std::shared_ptr<engine::ObjectTemplate> t) { onGameRulesPrefabLoaded(std::move(t)); }));
+    EventAsync(Data::AssetInfo::LoadPrefabEvent("CommonResources", "CommonResources/pfGameRules",
+                                                [this](std::shared_ptr<engine::ObjectTemplate> t) {
+                                                    onGameRulesPrefabLoaded(std::move(t));
+                                                }));
     freeHitEvent = std::make_shared<FreeHitEvent>();
     RegisterEvents();
 }
@@ -227,7 +228,8 @@ void GameRulesController::OnBatsmanRunComplete(BatsmanRunCompleteEvent& e) {
 void GameRulesController::OnInGameSettings(InGameSettingsEvent& e) {
     if (!Ready() || e.IsGetEvent() || !e.KeyPairs()) return;
     for (const auto& p : *e.KeyPairs())
-        if (p.key == InGameSettingType::BowlingSpeed) currentSpeedParameter = static_cast<float>(p.val);
+        if (p.key == InGameSettingType::BowlingSpeed)
+            currentSpeedParameter = static_cast<float>(p.val);
 }
 
 void GameRulesController::OnRunOut(RunOutEvent& e) {
@@ -240,7 +242,8 @@ void GameRulesController::OnInGameState(InGameStateEvent& e) {
 }
 
 void GameRulesController::OnGetGroundData(Ball::GetGroundDataEvent& e) {
-    if (gameRules_ && e.callback) e.callback(gameRules_->groundData, gameRules_->transform()->position());
+    if (gameRules_ && e.callback)
+        e.callback(gameRules_->groundData, gameRules_->transform()->position());
 }
 
 }  // namespace cricket::ControlLayer

@@ -70,7 +70,8 @@ void LocalBattingSide::Process_UserInput_To_Bat(const GameEvents::SwipeEvent&, S
                                                 InputControlsType) {
     owner_.ChangeSubStateToBatting();
 }
-void LocalBattingSide::Process_Multiplayer_To_Bat(const GameEvents::NetworkEvents::BattingInfoPacket&) {
+void LocalBattingSide::Process_Multiplayer_To_Bat(
+    const GameEvents::NetworkEvents::BattingInfoPacket&) {
     owner_.ChangeSubStateToBatting();
 }
 void LocalBattingSide::Ask_AI_To_Bat(const AdaptiveAI* adaptiveAI) {
@@ -104,7 +105,9 @@ void SideSystemsFactory::Reset() {
     Batting() = [](GamePlayGameState& s) -> std::unique_ptr<IBattingSide> {
         return std::make_unique<LocalBattingSide>(s);
     };
-    Bowling() = []() -> std::unique_ptr<IBowlingSide> { return std::make_unique<LocalBowlingSide>(); };
+    Bowling() = []() -> std::unique_ptr<IBowlingSide> {
+        return std::make_unique<LocalBowlingSide>();
+    };
 }
 
 }  // namespace cricket

@@ -148,9 +148,11 @@ void SwitchingController::OnSubStateChanged(GamePlayStateType step) {
                     bowling_System->AskBotToBowling(style);
                 else
                     bowling_System->Ask_AI_To_PlaceMarker(style);
-            } else if (!isMultiplayer && bowlingTutorialState ==
-                                             BowlingTutorialState::WAITING_FOR_ROUND_THE_WICKET_HINT) {
-                EventSync(BowlingTutorialStateEvent(BowlingTutorialState::SHOW_ROUND_THE_WICKET_HINT));
+            } else if (!isMultiplayer &&
+                       bowlingTutorialState ==
+                           BowlingTutorialState::WAITING_FOR_ROUND_THE_WICKET_HINT) {
+                EventSync(
+                    BowlingTutorialStateEvent(BowlingTutorialState::SHOW_ROUND_THE_WICKET_HINT));
             }
             break;
         case Step::TapToContinue:
@@ -211,19 +213,22 @@ void SwitchingController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
         waitingPackEvent.reset();
         if (isUserBatting) {
             if (engine::Prefs::HasKey("BattingTutorialCompleted")) {
-                battingTutorialState = engine::Prefs::GetString("BattingTutorialCompleted") == "true"
-                                           ? BattingTutorialState::COMPLETED
-                                           : BattingTutorialState::START;
+                battingTutorialState =
+                    engine::Prefs::GetString("BattingTutorialCompleted") == "true"
+                        ? BattingTutorialState::COMPLETED
+                        : BattingTutorialState::START;
             } else {
                 EventAsync(BattingTutorialStateEvent(BattingTutorialState::START));
-                EventAsync(BattingTutorialStateEvent(BattingTutorialState::WAITING_FOR_POSITION_HINT));
+                EventAsync(
+                    BattingTutorialStateEvent(BattingTutorialState::WAITING_FOR_POSITION_HINT));
                 battingTutorialState = BattingTutorialState::WAITING_FOR_POSITION_HINT;
             }
         } else {
             if (engine::Prefs::HasKey("BowlingTutorialCompleted")) {
-                bowlingTutorialState = engine::Prefs::GetString("BowlingTutorialCompleted") == "true"
-                                           ? BowlingTutorialState::COMPLETED
-                                           : BowlingTutorialState::START;
+                bowlingTutorialState =
+                    engine::Prefs::GetString("BowlingTutorialCompleted") == "true"
+                        ? BowlingTutorialState::COMPLETED
+                        : BowlingTutorialState::START;
             } else {
                 EventAsync(BowlingTutorialStateEvent(BowlingTutorialState::START));
                 EventAsync(BowlingTutorialStateEvent(
@@ -236,7 +241,8 @@ void SwitchingController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
         EventAsync(std::make_shared<MySocialDetailsEvent>(
             [this](std::shared_ptr<SocialUserDetails> details) {
                 if (!details) return;
-                EventSync(SendNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(details->batId)));
+                EventSync(
+                    SendNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(details->batId)));
                 if (details->isOpponentBot) {
                     isBotOpponent = true;
                     if (isUserBatting && bowling_System)
@@ -267,7 +273,8 @@ void SwitchingController::OnInGameSettings(InGameSettingsEvent& e) {
     for (const auto& p : *e.KeyPairs()) {
         if (p.key == InGameSettingType::BowlerSide) {
             if (bowlingTutorialState == BowlingTutorialState::SHOW_ROUND_THE_WICKET_HINT)
-                EventAsync(BowlingTutorialStateEvent(BowlingTutorialState::ROUND_THE_WICKET_HINT_CLICKED));
+                EventAsync(
+                    BowlingTutorialStateEvent(BowlingTutorialState::ROUND_THE_WICKET_HINT_CLICKED));
         } else if (p.key == InGameSettingType::ShotType) {
             if (battingTutorialState == BattingTutorialState::SHOW_LOFT_HINT)
                 EventAsync(BattingTutorialStateEvent(BattingTutorialState::LOFT_HINT_BTN_CLICKED));
@@ -305,7 +312,8 @@ void SwitchingController::OnReceivePacket(ReceiveEvent& e) {
             battingInfoPacket = p;
             if (!isUserBatting) {
                 PauseForBattingPacket(false);
-                engine::Debug::Log("Current State : " + std::string(ToString(gamePlayGameState.currentState)));
+                engine::Debug::Log("Current State : " +
+                                   std::string(ToString(gamePlayGameState.currentState)));
                 if (batting_System) batting_System->Process_Multiplayer_To_Bat(*p);
             }
             return;
@@ -315,7 +323,8 @@ void SwitchingController::OnReceivePacket(ReceiveEvent& e) {
             if (!p) break;
             bowlingInfoPacket = p;
             if (isUserBatting) {
-                engine::Debug::Log("Current State : " + std::string(ToString(gamePlayGameState.currentState)));
+                engine::Debug::Log("Current State : " +
+                                   std::string(ToString(gamePlayGameState.currentState)));
                 if (gamePlayGameState.currentState == Step::MarkerPlacement) {
                     bowlingPktHolder.reset();
                     ProcessBowlingPacket(*p);
@@ -343,7 +352,8 @@ void SwitchingController::ProcessBowlingPacket(const BowlingInfoPacket& p) {
 }
 
 void SwitchingController::OnOverCompleted(OverCompletedEvent&) {
-    if (!isMultiplayer && isUserBatting && bowling_System) bowling_System->Ask_AI_To_ChangeBowlingSide();
+    if (!isMultiplayer && isUserBatting && bowling_System)
+        bowling_System->Ask_AI_To_ChangeBowlingSide();
 }
 
 void SwitchingController::OnBatsmanTransform(BatsmanTransformEvent& e) {
@@ -360,13 +370,15 @@ void SwitchingController::OnLoftMeter(LoftMeterValueEvent& e) {
 void SwitchingController::OnMarkerPlacement(MarkerPlacementEvent& e) {
     if (e.dragStart) return;
     markerPosition = e.markerPosition;
-    if (isMultiplayer && !isUserBatting && bowling_System) bowling_System->OnMarkerPlaced(markerPosition);
+    if (isMultiplayer && !isUserBatting && bowling_System)
+        bowling_System->OnMarkerPlaced(markerPosition);
     if (gamePlayGameState.currentState != Step::MarkerPlacement) return;
     Step next;
     if (isUserBatting)
         next = isMultiplayer ? Step::BowlerRun : Step::TapToContinue;
     else
-        next = bowlingControlType == InputControlsType::Swipe ? Step::BowlerRun : Step::TapToContinue;
+        next =
+            bowlingControlType == InputControlsType::Swipe ? Step::BowlerRun : Step::TapToContinue;
     gamePlayGameState.ChangeSubState(ToInt(next));
 }
 
@@ -383,7 +395,8 @@ void SwitchingController::OnSwipe(SwipeEvent& e) {
             TimeScaleStack::Pop(TimeScaleOwner::Tutorial);
             EventAsync(BattingTutorialStateEvent(BattingTutorialState::TIMING_HINT_COMPLETED));
         }
-        if (gamePlayGameState.currentState == Step::BattingReady && !battingSwipeDone) HandToBatting(e);
+        if (gamePlayGameState.currentState == Step::BattingReady && !battingSwipeDone)
+            HandToBatting(e);
     } else if (gamePlayGameState.currentState == Step::Bowling && bowling_System) {
         bowling_System->Process_UserInput_To_Bowl(e, bowlingControlType);
     }

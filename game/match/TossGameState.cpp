@@ -133,7 +133,8 @@ void TossGameState::MoveToNextState(int stage) {
             break;
         case ToInt(Stage::WonOrLoose): {
             bool won = engine::Random::value() < kUserWinChance;
-            if (multiplayer && mydetails && mydetails->tossResult != -1) won = mydetails->tossResult == 1;
+            if (multiplayer && mydetails && mydetails->tossResult != -1)
+                won = mydetails->tossResult == 1;
             AddSubStateKeyPair(kKeyUserWon, won);
             if (multiplayer && mydetails && mydetails->tossResult == 0) {
                 AddSubStateKeyPair(kKeyOpponentBats, !isUserSelectedBatting);

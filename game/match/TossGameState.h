@@ -10,7 +10,14 @@
 
 namespace cricket {
 
-enum class TossAnimState : int { Begin = 0, HeadOrTail = 1, Tossing = 2, WonOrLoose = 3, ShakeHand = 4, MAX = 5 };
+enum class TossAnimState : int {
+    Begin = 0,
+    HeadOrTail = 1,
+    Tossing = 2,
+    WonOrLoose = 3,
+    ShakeHand = 4,
+    MAX = 5
+};
 
 class TossGameState : public GameState {
 public:

@@ -1,7 +1,5 @@
 #include "game/simulation/actors/Batsman.h"
 
-#include "game/core/TimeScaleStack.h"
-
 #include <cmath>
 
 #include "engine/assets/Templates.h"
@@ -15,6 +13,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/simulation/actors/ActorEvents.h"

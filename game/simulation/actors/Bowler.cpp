@@ -1,7 +1,5 @@
 #include "game/simulation/actors/Bowler.h"
 
-#include "game/core/TimeScaleStack.h"
-
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -9,6 +7,7 @@
 #include "game/content/PlayerData.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/assets/AssetTypes.h"
+#include "engine/assets/Assets.h"
 #include "game/core/CoreServices.h"
 #include "game/core/EventUtils.h"
 #include "game/events/AssetInfoEvents.h"
@@ -31,15 +31,18 @@ protected:
         RegisterMatchClasses();
         auto& bus = EventManager::Instance();
         // The content reader: the tuning asset and, unless a test withholds it, the template.
-        bus.AddListener<Scriptable>(EventManager::EventDelegate<Scriptable>::Bind(
-            token.get(), [](Scriptable& e) {
-                if (e.callback) e.callback(engine::Assets::Load<engine::DataAsset>(e.assetRelativePath));
+        bus.AddListener<Scriptable>(
+            EventManager::EventDelegate<Scriptable>::Bind(token.get(), [](Scriptable& e) {
+                if (e.callback)
+                    e.callback(engine::Assets::Load<engine::DataAsset>(e.assetRelativePath));
             }));
-        bus.AddListener<Prefab>(EventManager::EventDelegate<Prefab>::Bind(token.get(), [this](Prefab& e) {
-            if (e.callback)
-                e.callback(serveTemplate ? engine::Assets::Load<engine::ObjectTemplate>(e.assetRelativePath)
-                                         : nullptr);
-        }));
+        bus.AddListener<Prefab>(
+            EventManager::EventDelegate<Prefab>::Bind(token.get(), [this](Prefab& e) {
+                if (e.callback)
+                    e.callback(serveTemplate ? engine::Assets::Load<engine::ObjectTemplate>(
+                                                   e.assetRelativePath)
+                                             : nullptr);
+            }));
         Count<FreeHitEvent>(freeHits);
         Count<NotOutEvent>(notOuts);
         Count<BallCompleted>(closes);
@@ -76,7 +79,8 @@ protected:
         EventAsync(GamePlayStateEnter());
     }
     void Speed(int v) {
-        EventAsync(InGameSettingsEvent(InGameSettingsEvent::Pairs{{InGameSettingType::BowlingSpeed, v}}));
+        EventAsync(
+            InGameSettingsEvent(InGameSettingsEvent::Pairs{{InGameSettingType::BowlingSpeed, v}}));
     }
     void Release() { EventAsync(Ball::BallReleaseEvent(kRelease)); }
     void Collide(BallState state, engine::GameObject* with = nullptr) {

@@ -40,14 +40,16 @@ protected:
                     ++markersRequested;
                     PlaceMarker(e.position);
                 }));
-        bus.AddListener<SendNetworkPacketEvent>(EventManager::EventDelegate<SendNetworkPacketEvent>::Bind(
-            token.get(), [this](SendNetworkPacketEvent& e) {
-                if (e.packet) sent.push_back(e.packet->packetType);
-            }));
-        bus.AddListener<MySocialDetailsEvent>(EventManager::EventDelegate<MySocialDetailsEvent>::Bind(
-            token.get(), [this](MySocialDetailsEvent& e) {
-                if (e.callback) e.callback(details);
-            }));
+        bus.AddListener<SendNetworkPacketEvent>(
+            EventManager::EventDelegate<SendNetworkPacketEvent>::Bind(
+                token.get(), [this](SendNetworkPacketEvent& e) {
+                    if (e.packet) sent.push_back(e.packet->packetType);
+                }));
+        bus.AddListener<MySocialDetailsEvent>(
+            EventManager::EventDelegate<MySocialDetailsEvent>::Bind(
+                token.get(), [this](MySocialDetailsEvent& e) {
+                    if (e.callback) e.callback(details);
+                }));
         bus.AddListener<OpponentSessionStatusEvent>(
             EventManager::EventDelegate<OpponentSessionStatusEvent>::Bind(
                 token.get(), [this](OpponentSessionStatusEvent& e) {
@@ -66,10 +68,11 @@ protected:
     // GamePlay "G", a pass-through "E" back to it, and "PostMatchScene" for an abandoned match.
     void StartGamePlay(json fields = json::object()) {
         json staging = {{"_type", "CommandCreator"}, {"stateInfo", json::array()}};
-        Start(Machine(json::array({State("Start", nullptr, "G"),
-                                   State("G", Behaviour("GamePlayGameState", "GamePlay", fields), "E"),
-                                   State("E", Behaviour("EmptyGameState", "UI"), "G"),
-                                   State("PostMatchScene", nullptr, "")})),
+        Start(Machine(
+                  json::array({State("Start", nullptr, "G"),
+                               State("G", Behaviour("GamePlayGameState", "GamePlay", fields), "E"),
+                               State("E", Behaviour("EmptyGameState", "UI"), "G"),
+                               State("PostMatchScene", nullptr, "")})),
               staging);
         auto list = animator->GetBehaviours<GamePlayGameState>();
         ASSERT_FALSE(list.empty());
@@ -93,8 +96,8 @@ protected:
         EventAsync(GameEvents::SwipeEvent(d, {0, 1}, SwipeLength::Short, false));
     }
     void Settings(InGameSettingType key, int value) {
-        EventAsync(GameEvents::InGameSettingsEvent(
-            GameEvents::InGameSettingsEvent::Pairs{{key, value}}));
+        EventAsync(
+            GameEvents::InGameSettingsEvent(GameEvents::InGameSettingsEvent::Pairs{{key, value}}));
     }
     void Prediction(BallState state, int maxIndex = 3) {
         GameEvents::BallPredictionDoneEvent e;
@@ -103,7 +106,9 @@ protected:
         e.maxIndex = maxIndex;
         EventAsync(e);
     }
-    void Receive(std::shared_ptr<IPacket> p) { EventAsync(ReceiveNetworkPacketEvent(std::move(p))); }
+    void Receive(std::shared_ptr<IPacket> p) {
+        EventAsync(ReceiveNetworkPacketEvent(std::move(p)));
+    }
 
     // The field after the bowler's run-up: release, (shot,) prediction, close.
     void RunUpAndRelease() {

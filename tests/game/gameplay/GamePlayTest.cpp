@@ -385,7 +385,8 @@ TEST_F(GamePlayTest, TutorialContinueAndLoftStepsHeardTwiceQueueOnce) {
     std::vector<BattingTutorialState> heard;
     EventManager::Instance().AddListener<GameEvents::BattingTutorialStateEvent>(
         EventManager::EventDelegate<GameEvents::BattingTutorialStateEvent>::Bind(
-            token.get(), [&](GameEvents::BattingTutorialStateEvent& e) { heard.push_back(e.state); }));
+            token.get(),
+            [&](GameEvents::BattingTutorialStateEvent& e) { heard.push_back(e.state); }));
     ScriptBatting();
     StartGamePlay();
     BeginInnings(true);
@@ -395,12 +396,15 @@ TEST_F(GamePlayTest, TutorialContinueAndLoftStepsHeardTwiceQueueOnce) {
     // The hint freezes the bowler; continue is clicked, and the hint screen also announces it.
     TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
     heard.clear();
-    EventSync(GameEvents::BattingTutorialStateEvent(BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
-    EventSync(GameEvents::BattingTutorialStateEvent(BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
+    EventSync(GameEvents::BattingTutorialStateEvent(
+        BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
+    EventSync(GameEvents::BattingTutorialStateEvent(
+        BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
     Drain();
     Drain();
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), BattingTutorialState::WAITING_FOR_LOFT_HINT), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), BattingTutorialState::WAITING_FOR_LOFT_HINT),
+              1);
     EXPECT_EQ(sw->battingTutorialState, BattingTutorialState::WAITING_FOR_LOFT_HINT);
     // The loft hint: the shot-type button is the click; the hint also sends the click.
     TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
@@ -410,7 +414,8 @@ TEST_F(GamePlayTest, TutorialContinueAndLoftStepsHeardTwiceQueueOnce) {
     EventAsync(GameEvents::BattingTutorialStateEvent(BattingTutorialState::LOFT_HINT_BTN_CLICKED));
     Drain();
     Drain();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), BattingTutorialState::WAITING_FOR_TIMING_HINT), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), BattingTutorialState::WAITING_FOR_TIMING_HINT),
+              1);
     EXPECT_EQ(sw->battingTutorialState, BattingTutorialState::WAITING_FOR_TIMING_HINT);
     EXPECT_EQ(engine::Time::timeScale, 1.0f);
     EXPECT_EQ(sw->shotType, ShotType::LOFT);

@@ -54,11 +54,23 @@ TEST_F(TimeScaleTest, OwnersEndingOutOfOrderRestoreTheValueBelowThem) {
     };
     using O = TimeScaleOwner;
     const Case cases[] = {
-        {"slow motion ends under the catch game", {{O::SlowMotion, 0.3f}, {O::CatchGame, 0.1f}}, {O::SlowMotion}, 0.1f},
-        {"catch game ends, slow motion goes on", {{O::SlowMotion, 0.3f}, {O::CatchGame, 0.1f}}, {O::CatchGame}, 0.3f},
-        {"a retake changes the value in place", {{O::SlowMotion, 0.3f}, {O::SlowMotion, 0.5f}}, {}, 0.5f},
+        {"slow motion ends under the catch game",
+         {{O::SlowMotion, 0.3f}, {O::CatchGame, 0.1f}},
+         {O::SlowMotion},
+         0.1f},
+        {"catch game ends, slow motion goes on",
+         {{O::SlowMotion, 0.3f}, {O::CatchGame, 0.1f}},
+         {O::CatchGame},
+         0.3f},
+        {"a retake changes the value in place",
+         {{O::SlowMotion, 0.3f}, {O::SlowMotion, 0.5f}},
+         {},
+         0.5f},
         {"giving back what is not held changes nothing", {{O::SlowMotion, 0.3f}}, {O::Pause}, 0.3f},
-        {"all given back: the value from before", {{O::Toss, 0.0f}, {O::Tutorial, 0.0f}}, {O::Toss, O::Tutorial}, 0.8f},
+        {"all given back: the value from before",
+         {{O::Toss, 0.0f}, {O::Tutorial, 0.0f}},
+         {O::Toss, O::Tutorial},
+         0.8f},
     };
     for (const auto& c : cases) {
         TimeScaleStack::Clear(0.8f);

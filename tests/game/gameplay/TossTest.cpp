@@ -1,8 +1,8 @@
 // The toss: the screen's stage events, the seeded single-player draw, the computer's choice,
 // the pause between the call and the toss, and the bot and remote decisions.
+#include "GamePlayFixture.h"
 #include "engine/math/Random.h"
 #include "game/match/TossGameState.h"
-#include "GamePlayFixture.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -28,20 +28,21 @@ protected:
                     if (auto t = std::dynamic_pointer_cast<TossDecisionPacket>(e.packet))
                         details->battingDecision = t->tossDecision;
                 }));
-        EventManager::Instance().AddListener<SetBattingTeam>(EventManager::EventDelegate<SetBattingTeam>::Bind(
-            token.get(), [this](SetBattingTeam& e) {
-                order.push_back("team");
-                userBats = e.isUserTeam;
-            }));
-        EventManager::Instance().AddListener<FSMSubStateEvent>(EventManager::EventDelegate<FSMSubStateEvent>::Bind(
-            token.get(), [this](FSMSubStateEvent& e) {
-                if (e.mainState == ToInt(InGameStateType::Toss))
-                    order.push_back("stage" + std::to_string(e.subState));
-            }));
+        EventManager::Instance().AddListener<SetBattingTeam>(
+            EventManager::EventDelegate<SetBattingTeam>::Bind(token.get(),
+                                                              [this](SetBattingTeam& e) {
+                                                                  order.push_back("team");
+                                                                  userBats = e.isUserTeam;
+                                                              }));
+        EventManager::Instance().AddListener<FSMSubStateEvent>(
+            EventManager::EventDelegate<FSMSubStateEvent>::Bind(
+                token.get(), [this](FSMSubStateEvent& e) {
+                    if (e.mainState == ToInt(InGameStateType::Toss))
+                        order.push_back("stage" + std::to_string(e.subState));
+                }));
         Start(Machine(json::array({State("Start", nullptr, "T"),
                                    State("T", Behaviour("TossGameState", "Toss", fields), "E"),
-                                   State("E", nullptr, ""),
-                                   State("PostMatchScene", nullptr, "")})),
+                                   State("E", nullptr, ""), State("PostMatchScene", nullptr, "")})),
               json{{"_type", "CommandCreator"}, {"stateInfo", json::array()}});
         toss = animator->GetBehaviours<TossGameState>().front();
         Drain();  // the game mode
