@@ -38,8 +38,10 @@ void GamePlayGameState::Initalize(InGameManager* host) {
     settingsEvent = std::make_shared<GameSettingsEvent>();
     settingsEvent->GetParamaters(
         [this, alive](GameSettingsEvent::Pairs& pairs) {
-            if (alive.expired()) return;
-            settingsEvent->SetCallback(nullptr);
+            // Answered once: a later answer to the same request changes nothing. (The callback
+            // cannot clear itself from the request while it runs.)
+            if (alive.expired() || settingsAnswered_) return;
+            settingsAnswered_ = true;
             for (const auto& p : pairs) {
                 if (p.key == GameSettingType::BattingControl)
                     battingType = FromInt<InputControlsType>(p.val).value_or(battingType);

@@ -68,6 +68,7 @@ private:
     float opponentWaitElapsed_ = 0.0f;
     bool sessionJustStarted = false;
     bool subscribedForMatch_ = false;
+    bool settingsAnswered_ = false;
     std::unique_ptr<GameLogic::SwitchingController> switching_;
     std::shared_ptr<GameEvents::GameSettingsEvent> settingsEvent;
 };
