@@ -193,6 +193,9 @@ void BundleCache::Complete(const std::shared_ptr<BundleRequest>& req) {
         fs::remove(tmpZip, ec);
         MainThreadQueue::Post([req, why, tmpDir] {
             req->unpacking_ = false;
+            // The worker's state holds this request: let it go (waits the moment the worker
+            // needs to return).
+            { auto done = std::move(req->unpack_); }
             BundleCache::Instance().Finish(*req, why, tmpDir);
         });
         auto& w = W();

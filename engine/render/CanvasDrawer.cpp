@@ -272,8 +272,11 @@ void DrawText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
     ImFont* font = ImGuiLayer::font(bold);
     const Rect& r = it.screenRect;
     const float wrap = it.horizontalOverflow == Text::HorizontalWrapMode::Wrap ? r.width : 0.0f;
-    const auto lines = CanvasDrawer::BreakLines(it.text, size, wrap, bold);
-    if (lines.empty()) return;
+    auto lines = CanvasDrawer::BreakLines(it.text, size, wrap, bold);
+    if (lines.empty()) {
+        if (it.caret < 0) return;
+        lines.push_back({"", 0});  // an empty field still shows its caret
+    }
     const float lineH = size * it.lineSpacing;
     const float blockH = lineH * static_cast<float>(lines.size());
     const int a = static_cast<int>(it.alignment);  // upper/middle/lower x left/center/right
@@ -283,10 +286,35 @@ void DrawText(ImDrawList& dl, const UIDrawItem& it, float screenH) {
     const bool clip = it.verticalOverflow == Text::VerticalWrapMode::Truncate;
     if (clip) dl.PushClipRect(ImVec2(r.x, top), ImVec2(r.xMax(), top + r.height), true);
     const ImU32 c = ToImColor(it.color);
-    for (const auto& line : lines) {
+    const bool editing = it.caret >= 0 || it.selectionEnd > it.selectionStart;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const auto& line = lines[li];
         const float x = col == 0   ? r.x
                         : col == 1 ? r.x + (r.width - line.width) / 2
                                    : r.xMax() - line.width;
+        // An input field's selection and caret, on its (single) line.
+        if (editing && li == 0) {
+            auto at = [&](int codePoints) {
+                const char* s = line.text.c_str();
+                const char* e = s + line.text.size();
+                const char* p = s;
+                for (int n = 0; n < codePoints && p < e; ++n) {
+                    ++p;
+                    while (p < e && (static_cast<unsigned char>(*p) & 0xC0) == 0x80) ++p;
+                }
+                return x + font->CalcTextSizeA(size, FLT_MAX, 0, s, p).x;
+            };
+            if (it.selectionEnd > it.selectionStart)
+                dl.AddRectFilled(ImVec2(at(it.selectionStart), y),
+                                 ImVec2(at(it.selectionEnd), y + lineH),
+                                 ToImColor(it.selectionColor));
+            if (it.caret >= 0) {
+                const float cx = std::round(at(it.caret));
+                dl.AddRectFilled(ImVec2(cx, y + (lineH - size) / 2),
+                                 ImVec2(cx + std::max(1.0f, size / 16), y + (lineH + size) / 2),
+                                 ToImColor(it.caretColor));
+            }
+        }
         dl.AddText(font, size, ImVec2(std::round(x), std::round(y + (lineH - size) / 2)), c,
                    line.text.c_str(), line.text.c_str() + line.text.size());
         y += lineH;
@@ -588,6 +616,12 @@ void CanvasDrawer::Draw(ImDrawList& dl, const std::vector<UIDrawList>& lists, fl
 
 void CanvasDrawer::Install() {
     ImGuiLayer::Init();
+    Image::alphaSampler() = [](const Sprite& sprite, Vector2 px) {
+        if (!sprite.texture) return 1.0f;
+        return sprite.texture
+            ->GetPixel(static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)))
+            .a;
+    };
     Text::measurer() = [](const std::string& text, int fontSize, float lineSpacing,
                           float wrapWidth) {
         return Measure(text, fontSize, lineSpacing, wrapWidth);

@@ -70,6 +70,16 @@ KeyCode ToKeyCode(SDL_Keycode sym) {
             return KeyCode::LeftArrow;
         case SDLK_LSHIFT:
             return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
         default:
             return KeyCode::None;
     }

@@ -1,7 +1,11 @@
 #include "engine/ui/Dropdown.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/UIJson.h"
 
 namespace engine {
@@ -176,6 +180,18 @@ void Dropdown::Hide() {
 
 // ---- InputField ----
 
+namespace {
+Ref<InputField>& FocusedField() {
+    static Ref<InputField> f;
+    return f;
+}
+std::string Join(const std::vector<std::string>& cps, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to && i < cps.size(); ++i) out += cps[i];
+    return out;
+}
+}  // namespace
+
 void InputField::ReadFields(const nlohmann::json& f) {
     Selectable::ReadFields(f);
     ReadRef(f, "textComponent", textComponent_);
@@ -186,6 +202,9 @@ void InputField::ReadFields(const nlohmann::json& f) {
                       {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
                        "Alphanumeric", "Name", "EmailAddress", "Password", "Pin", "Custom"}));
     readOnly = ui_json::Bool(f, "readOnly", readOnly);
+    onFocusSelectAll = ui_json::Bool(f, "onFocusSelectAll", onFocusSelectAll);
+    caretColor = ui_json::ColorOf(f, "caretColor", caretColor);
+    selectionColor = ui_json::ColorOf(f, "selectionColor", selectionColor);
     text_ = ui_json::String(f, "text", text_);
 }
 
@@ -197,6 +216,7 @@ void InputField::OnEnable() {
 
 void InputField::OnDisable() {
     focused_ = false;
+    if (FocusedField().get() == this) FocusedField() = nullptr;
     Selectable::OnDisable();
 }
 
@@ -219,6 +239,9 @@ void InputField::Set(const std::string& t, bool notify) {
         return;
     }
     text_ = v;
+    const int n = length();
+    caret_ = std::min(caret_, n);
+    anchor_ = std::min(anchor_, n);
     UpdateLabel();
     if (notify) onValueChanged.Invoke(text_);
 }
@@ -251,21 +274,91 @@ void InputField::UpdateLabel() {
     if (Graphic* p = placeholder()) p->SetEnabled(text_.empty());
 }
 
+InputField* InputField::focused() {
+    InputField* f = FocusedField().get();
+    return f && f->focused_ ? f : nullptr;
+}
+
+int InputField::length() const { return static_cast<int>(SplitCodePoints(text_).size()); }
+
+void InputField::SetCaretPosition(int position) {
+    caret_ = anchor_ = std::clamp(position, 0, length());
+    focusTime_ = Time::unscaledTime;
+}
+
+void InputField::SetSelection(int anchor, int focus) {
+    const int n = length();
+    anchor_ = std::clamp(anchor, 0, n);
+    caret_ = std::clamp(focus, 0, n);
+    focusTime_ = Time::unscaledTime;
+}
+
+std::string InputField::selectedText() const {
+    const auto cps = SplitCodePoints(text_);
+    return Join(cps, std::min(anchor_, caret_), std::max(anchor_, caret_));
+}
+
+bool InputField::caretVisible() const {
+    return focused_ && std::fmod(Time::unscaledTime - focusTime_, 1.0f) < 0.5f;
+}
+
 void InputField::ActivateInputField() {
     if (!IsActive() || !IsInteractable()) return;
+    if (!focused_) {
+        if (onFocusSelectAll)
+            SelectAll();
+        else
+            SetCaretPosition(length());
+    }
     focused_ = true;
+    FocusedField() = this;
     Select();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    anchor_ = caret_;
+    if (FocusedField().get() == this) FocusedField() = nullptr;
     onEndEdit.Invoke(text_);
+}
+
+// The code point boundary nearest to a screen point on the single line of the text component.
+int InputField::IndexAt(Vector2 screenPoint) const {
+    Text* t = textComponent();
+    if (!t) return length();
+    auto* rt = t->rectTransform();
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, &local))
+        return length();
+    const Rect r = rt->rect();
+    const auto shown = SplitCodePoints(t->text());
+    const int size = t->BestFitSize({r.width, r.height});
+    auto widthOf = [&](size_t n) {
+        Text probe;
+        probe.SetText(Join(shown, 0, n));
+        return probe.MeasureAt(size, 0).x;
+    };
+    const float total = widthOf(shown.size());
+    const int col = static_cast<int>(t->alignment) % 3;
+    const float x0 = col == 0 ? r.x : col == 1 ? r.x + (r.width - total) / 2 : r.xMax() - total;
+    int best = 0;
+    float bestDistance = std::fabs(local.x - x0);
+    for (size_t i = 1; i <= shown.size(); ++i) {
+        const float d = std::fabs(local.x - (x0 + widthOf(i)));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = static_cast<int>(i);
+        }
+    }
+    return std::min(best, length());
 }
 
 void InputField::OnPointerClick(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left) return;
+    const bool wasFocused = focused_;
     ActivateInputField();
+    if (focused_ && (wasFocused || !onFocusSelectAll)) SetCaretPosition(IndexAt(e.position));
 }
 
 void InputField::OnDeselect(BaseEventData& e) {
@@ -273,38 +366,94 @@ void InputField::OnDeselect(BaseEventData& e) {
     Selectable::OnDeselect(e);
 }
 
+void InputField::Erase(int from, int to) {
+    auto cps = SplitCodePoints(text_);
+    from = std::clamp(from, 0, static_cast<int>(cps.size()));
+    to = std::clamp(to, from, static_cast<int>(cps.size()));
+    cps.erase(cps.begin() + from, cps.begin() + to);
+    caret_ = anchor_ = from;
+    Set(Join(cps, 0, cps.size()), true);
+}
+
+void InputField::ReplaceSelection(const std::vector<std::string>& typed) {
+    auto cps = SplitCodePoints(text_);
+    const int from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    cps.erase(cps.begin() + from, cps.begin() + to);
+    int at = from;
+    for (const std::string& cp : typed) {
+        if (characterLimit_ > 0 && static_cast<int>(cps.size()) >= characterLimit_) break;
+        // Content rules look at the text as it would be before this character.
+        if (!Accepts(Decode(cp), Join(cps, 0, at))) continue;
+        cps.insert(cps.begin() + at, cp);
+        ++at;
+    }
+    caret_ = anchor_ = at;
+    Set(Join(cps, 0, cps.size()), true);
+}
+
 void InputField::OnUpdateSelected(BaseEventData&) {
-    if (!focused_ || readOnly) return;
-    const std::string& typed = Input::inputString();
+    if (!focused_) return;
+    const int n = length();
+    caret_ = std::clamp(caret_, 0, n);
+    anchor_ = std::clamp(anchor_, 0, n);
+    const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    const bool ctrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    auto move = [&](int to) {
+        to = std::clamp(to, 0, length());
+        if (shift) {
+            caret_ = to;
+        } else {
+            caret_ = anchor_ = to;
+        }
+        focusTime_ = Time::unscaledTime;
+    };
+    if (Input::GetKeyDown(KeyCode::LeftArrow))
+        move(hasSelection() && !shift ? std::min(anchor_, caret_) : caret_ - 1);
+    if (Input::GetKeyDown(KeyCode::RightArrow))
+        move(hasSelection() && !shift ? std::max(anchor_, caret_) : caret_ + 1);
+    if (Input::GetKeyDown(KeyCode::Home)) move(0);
+    if (Input::GetKeyDown(KeyCode::End)) move(length());
+    if (ctrl && Input::GetKeyDown(KeyCode::A)) SelectAll();
     bool submit = Input::GetKeyDown(KeyCode::Return);
-    if (!typed.empty()) {
-        auto cps = SplitCodePoints(text_);
+    if (!readOnly) {
+        const std::string& typed = Input::inputString();
+        bool erased = false;
+        std::vector<std::string> pending;
+        auto flush = [&] {
+            if (!pending.empty()) ReplaceSelection(pending);
+            pending.clear();
+        };
         for (const std::string& cp : SplitCodePoints(typed)) {
             if (cp == "\b") {
-                if (!cps.empty()) cps.pop_back();
+                flush();
+                erased = true;
+                if (hasSelection())
+                    Erase(std::min(anchor_, caret_), std::max(anchor_, caret_));
+                else if (caret_ > 0)
+                    Erase(caret_ - 1, caret_);
                 continue;
             }
             if (cp == "\n" || cp == "\r") {
                 submit = true;
                 break;
             }
-            std::string cur;
-            for (auto& s : cps) cur += s;
-            if (!Accepts(Decode(cp), cur)) continue;
-            if (characterLimit_ > 0 && static_cast<int>(cps.size()) >= characterLimit_) continue;
-            cps.push_back(cp);
+            // Control-key chords do not type their letter.
+            if (ctrl) continue;
+            pending.push_back(cp);
         }
-        std::string next;
-        for (auto& s : cps) next += s;
-        Set(next, true);
-    }
-    if (Input::GetKeyDown(KeyCode::Backspace) && typed.find('\b') == std::string::npos &&
-        !text_.empty()) {
-        auto cps = SplitCodePoints(text_);
-        cps.pop_back();
-        std::string next;
-        for (auto& s : cps) next += s;
-        Set(next, true);
+        flush();
+        if (Input::GetKeyDown(KeyCode::Backspace) && !erased) {
+            if (hasSelection())
+                Erase(std::min(anchor_, caret_), std::max(anchor_, caret_));
+            else if (caret_ > 0)
+                Erase(caret_ - 1, caret_);
+        }
+        if (Input::GetKeyDown(KeyCode::Delete)) {
+            if (hasSelection())
+                Erase(std::min(anchor_, caret_), std::max(anchor_, caret_));
+            else if (caret_ < length())
+                Erase(caret_, caret_ + 1);
+        }
     }
     if (submit) {
         DeactivateInputField();

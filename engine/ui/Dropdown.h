@@ -65,8 +65,10 @@ private:
     Ref<GameObject> list_, blocker_;
 };
 
-// A single-line text entry. Clicking focuses it; typed characters (Input::inputString) edit
-// the text while focused; Return or losing focus ends the edit.
+// A single-line text entry. Clicking focuses it and puts the caret at the clicked character;
+// typed characters (Input::inputString) replace the selection or go in at the caret; arrows,
+// Home and End move the caret (with Shift they select), Backspace and Delete erase, Ctrl+A
+// selects all; Return or losing focus ends the edit. Positions count code points.
 class InputField : public Selectable, public IPointerClickHandler, public IUpdateSelectedHandler {
 public:
     enum class ContentType : int {
@@ -89,6 +91,9 @@ public:
           IUpdateSelectedHandler(),
           contentType(o.contentType),
           readOnly(o.readOnly),
+          onFocusSelectAll(o.onFocusSelectAll),
+          caretColor(o.caretColor),
+          selectionColor(o.selectionColor),
           text_(o.text_),
           characterLimit_(o.characterLimit_),
           textComponent_(o.textComponent_),
@@ -118,6 +123,25 @@ public:
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();
+    // The focused field, if any (its text component draws the caret and the selection).
+    static InputField* focused();
+
+    bool onFocusSelectAll = false;
+    Color caretColor{0.2f, 0.2f, 0.2f, 1.0f};
+    Color selectionColor{0.66f, 0.81f, 1.0f, 0.75f};
+    int caretPosition() const { return caret_; }
+    // Moves the caret and drops the selection (clamped to the text).
+    void SetCaretPosition(int position);
+    int selectionAnchorPosition() const { return anchor_; }
+    int selectionFocusPosition() const { return caret_; }
+    // Selects from anchor to focus (the caret), clamped to the text.
+    void SetSelection(int anchor, int focus);
+    void SelectAll() { SetSelection(0, length()); }
+    bool hasSelection() const { return anchor_ != caret_; }
+    std::string selectedText() const;
+    int length() const;
+    // Whether the caret shows this frame (it blinks twice a second while focused).
+    bool caretVisible() const;
 
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
@@ -130,9 +154,15 @@ private:
     void Set(const std::string& t, bool notify);
     bool Accepts(uint32_t codePoint, const std::string& current) const;
     void UpdateLabel();
+    // Replaces the selection (or inserts at the caret) and notifies.
+    void ReplaceSelection(const std::vector<std::string>& codePoints);
+    void Erase(int from, int to);
+    int IndexAt(Vector2 screenPoint) const;
     std::string text_;
     int characterLimit_ = 0;
     bool focused_ = false;
+    int caret_ = 0, anchor_ = 0;
+    float focusTime_ = 0.0f;
     PathRef<Text> textComponent_;
     PathRef<Graphic> placeholder_;
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIJson.h"
@@ -130,6 +131,69 @@ void Image::ReadFields(const nlohmann::json& f) {
     fillCenter = ui_json::Bool(f, "fillCenter", fillCenter);
     fillAmount_ = Mathf::Clamp01(ui_json::Float(f, "fillAmount", fillAmount_));
     preserveAspect = ui_json::Bool(f, "preserveAspect", preserveAspect);
+    alphaHitTestMinimumThreshold = Mathf::Clamp01(
+        ui_json::Float(f, "alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold));
+}
+
+Image::AlphaSampler& Image::alphaSampler() {
+    static AlphaSampler s;
+    return s;
+}
+
+namespace {
+
+// One axis of a sliced or tiled image: a point `p` of a rect `size` long to a sprite
+// coordinate of a sprite `sprite` long with borders `a` (start) and `b` (end).
+float MapAxis(float p, float size, float sprite, float a, float b, bool tiled) {
+    const float borders = a + b;
+    if (borders > size && borders > 0) {
+        // Borders squeezed to fit a small rect, as they are drawn.
+        const float k = size / borders;
+        a *= k;
+        b *= k;
+        return p < a ? p / k : sprite - (size - p) / k;
+    }
+    if (p < a) return p;
+    if (p > size - b) return sprite - (size - p);
+    const float middle = sprite - borders;
+    if (middle <= 0) return a;
+    if (tiled) return a + std::fmod(p - a, middle);
+    const float inner = size - borders;
+    return inner > 0 ? a + (p - a) / inner * middle : a;
+}
+
+}  // namespace
+
+Vector2 Image::SpritePixelAt(Vector2 p) const {
+    const auto& sp = activeSprite();
+    if (!sp || !gameObject()) return {0, 0};
+    const Rect r = rectTransform()->rect();
+    const Vector2 size = sp->rect.size();
+    Vector2 out;
+    if (type == Type::Sliced || type == Type::Tiled) {
+        const bool tiled = type == Type::Tiled;
+        out.x = MapAxis(p.x, r.width, size.x, sp->border.x, sp->border.z, tiled);
+        out.y = MapAxis(p.y, r.height, size.y, sp->border.y, sp->border.w, tiled);
+    } else {
+        out.x = r.width > 0 ? p.x / r.width * size.x : 0;
+        out.y = r.height > 0 ? p.y / r.height * size.y : 0;
+    }
+    out.x = std::clamp(out.x, 0.0f, std::max(0.0f, size.x - 1e-3f));
+    out.y = std::clamp(out.y, 0.0f, std::max(0.0f, size.y - 1e-3f));
+    return out;
+}
+
+bool Image::Raycast(Vector2 screenPoint) const {
+    if (alphaHitTestMinimumThreshold <= 0.0f) return true;
+    const auto& sp = activeSprite();
+    if (!sp || !alphaSampler()) return true;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint,
+                                                                  &local))
+        return false;
+    const Rect r = rectTransform()->rect();
+    const Vector2 px = SpritePixelAt(local - r.min());
+    return alphaSampler()(*sp, sp->rect.min() + px) >= alphaHitTestMinimumThreshold;
 }
 
 void Image::SetSprite(std::shared_ptr<Sprite> s) {
@@ -206,6 +270,11 @@ void Text::SetFontSize(int s) {
 Vector2 Text::Measure(float wrapWidth) const { return MeasureAt(fontSize_, wrapWidth); }
 
 Vector2 Text::MeasureAt(int fontSize, float wrapWidth) const {
+    return MeasureString(text_, fontSize, lineSpacing, wrapWidth);
+}
+
+Vector2 Text::MeasureString(const std::string& text_, int fontSize, float lineSpacing,
+                            float wrapWidth) {
     if (measurer()) return measurer()(text_, fontSize, lineSpacing, wrapWidth);
     float charW = fontSize * 0.5f;
     float lineH = fontSize * 1.15f * lineSpacing;

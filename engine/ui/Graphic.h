@@ -99,8 +99,18 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v) { fillAmount_ = Mathf::Clamp01(v); }
     bool preserveAspect = false;
+    // Points where the sprite's alpha is below this do not hit the image (0: the whole rect
+    // hits). Sliced and tiled images map the point through their borders and tiles.
+    float alphaHitTestMinimumThreshold = 0.0f;
     // Sizes the rect to the sprite's pixel size.
     void SetNativeSize();
+    // The sprite pixel (within sprite->rect, origin bottom-left) drawn at a point of the rect
+    // given from its lower-left corner, for the image's type.
+    Vector2 SpritePixelAt(Vector2 pointInRect) const;
+    bool Raycast(Vector2 screenPoint) const override;
+    // Alpha of a sprite's texture at a texture pixel (installed by the renderer).
+    using AlphaSampler = std::function<float(const Sprite& sprite, Vector2 texturePixel)>;
+    static AlphaSampler& alphaSampler();
 
     Vector2 PreferredSize() const override;
     float minWidth() const override { return 0; }
@@ -154,6 +164,8 @@ public:
     // Size of the text laid out at a wrap width (no wrapping when wrapWidth <= 0).
     Vector2 Measure(float wrapWidth) const;
     Vector2 MeasureAt(int fontSize, float wrapWidth) const;
+    static Vector2 MeasureString(const std::string& text, int fontSize, float lineSpacing,
+                                 float wrapWidth);
     // The font size to draw at in a rect of this size: with best fit, the largest size from
     // resizeTextMinSize to resizeTextMaxSize at which the text fits (the minimum when none
     // does); otherwise fontSize.

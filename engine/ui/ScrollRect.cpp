@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/time/Time.h"
@@ -21,6 +22,9 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       inertia(o.inertia),
       decelerationRate(o.decelerationRate),
       scrollSensitivity(o.scrollSensitivity),
+      snapToPages(o.snapToPages),
+      snapDuration(o.snapDuration),
+      flickSpeed(o.flickSpeed),
       content_(o.content_),
       viewport_(o.viewport_),
       hBar_(o.hBar_),
@@ -39,6 +43,9 @@ void ScrollRect::ReadFields(const nlohmann::json& f) {
     inertia = ui_json::Bool(f, "inertia", inertia);
     decelerationRate = ui_json::Float(f, "decelerationRate", decelerationRate);
     scrollSensitivity = ui_json::Float(f, "scrollSensitivity", scrollSensitivity);
+    snapToPages = ui_json::Bool(f, "snapToPages", snapToPages);
+    snapDuration = std::max(0.0f, ui_json::Float(f, "snapDuration", snapDuration));
+    flickSpeed = std::max(0.0f, ui_json::Float(f, "flickSpeed", flickSpeed));
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
@@ -171,6 +178,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position,
                                                              &pointerStartLocal_);
     contentStartPosition_ = content()->anchoredPosition();
+    dragStartTime_ = Time::unscaledTime;
     dragging_ = true;
 }
 
@@ -194,6 +202,82 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnEndDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left) return;
     dragging_ = false;
+    if (!snapToPages || !content()) return;
+    // A flick turns to the next page in its direction; otherwise the nearest page holds.
+    const int axis = PagingAxis();
+    const int n = pageCount();
+    int page = currentPage();
+    // The faster of the release speed and the drag's average speed.
+    float v = velocity_[axis];
+    const float held = Time::unscaledTime - dragStartTime_;
+    if (held > 0) {
+        const float average =
+            (content()->anchoredPosition()[axis] - contentStartPosition_[axis]) / held;
+        if (std::abs(average) > std::abs(v)) v = average;
+    }
+    if (n > 1 && std::abs(v) >= flickSpeed) {
+        const float at =
+            axis == 0 ? horizontalNormalizedPosition() : 1.0f - verticalNormalizedPosition();
+        const float f = at * static_cast<float>(n - 1);  // position in pages
+        // Content moving left (x) or up (y) brings the following page into view.
+        const bool forward = axis == 0 ? v < 0 : v > 0;
+        page = forward ? static_cast<int>(std::floor(f + 1e-3f)) + 1
+                       : static_cast<int>(std::ceil(f - 1e-3f)) - 1;
+    }
+    GoToPage(page, true);
+}
+
+int ScrollRect::pageCount() {
+    if (!content()) return 1;
+    LayoutRebuilder::RebuildDirty();
+    UpdateBounds();
+    const int axis = PagingAxis();
+    const float view = viewBounds_.size()[axis];
+    const float cont = contentBounds_.size()[axis];
+    if (view <= 0 || cont <= view + 0.5f) return 1;
+    return std::max(1, static_cast<int>(std::ceil(cont / view - 0.01f)));
+}
+
+float ScrollRect::PageNormalized(int page, int count) const {
+    const float t = count > 1 ? static_cast<float>(page) / static_cast<float>(count - 1) : 0.0f;
+    return PagingAxis() == 0 ? t : 1.0f - t;  // vertical pages run from the top
+}
+
+int ScrollRect::currentPage() {
+    const int n = pageCount();
+    if (n <= 1) return 0;
+    const float at =
+        PagingAxis() == 0 ? horizontalNormalizedPosition() : 1.0f - verticalNormalizedPosition();
+    return std::clamp(static_cast<int>(std::lround(at * (n - 1))), 0, n - 1);
+}
+
+float ScrollRect::AnchoredForNormalized(float value, int axis) {
+    RectTransform* c = content();
+    UpdateBounds();
+    const float hidden = contentBounds_.size()[axis] - viewBounds_.size()[axis];
+    const float contentMin = viewBounds_.min[axis] - value * hidden;
+    return c->anchoredPosition()[axis] + contentMin - contentBounds_.min[axis];
+}
+
+void ScrollRect::GoToPage(int page, bool animate) {
+    if (!content()) return;
+    const int n = pageCount();
+    page = std::clamp(page, 0, n - 1);
+    const int axis = PagingAxis();
+    snapPage_ = page;
+    snapTarget_ = n > 1 ? AnchoredForNormalized(PageNormalized(page, n), axis)
+                        : content()->anchoredPosition()[axis] + CalculateOffset({0, 0})[axis];
+    snapSpeed_ = 0.0f;
+    velocity_ = {0, 0};
+    snapping_ = true;
+    if (!animate || snapDuration <= 0.0f) {
+        Vector2 p = content()->anchoredPosition();
+        p[axis] = snapTarget_;
+        SetContentAnchoredPosition(p);
+        UpdateBounds();
+        snapping_ = false;
+        onPageChanged.Invoke(page);
+    }
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
@@ -225,8 +309,24 @@ void ScrollRect::LateUpdate() {
     LayoutRebuilder::RebuildDirty();
     UpdateBounds();
     float dt = Time::unscaledDeltaTime;
+    if (dragging_) snapping_ = false;
+    if (snapping_ && dt > 0) {
+        const int axis = PagingAxis();
+        Vector2 p = c->anchoredPosition();
+        p[axis] = Mathf::SmoothDamp(p[axis], snapTarget_, snapSpeed_, snapDuration / 3.0f,
+                                    Mathf::Infinity, dt);
+        if (std::abs(p[axis] - snapTarget_) < 0.5f) {
+            p[axis] = snapTarget_;
+            snapping_ = false;
+        }
+        velocity_ = {0, 0};
+        SetContentAnchoredPosition(p);
+        UpdateBounds();
+        if (!snapping_) onPageChanged.Invoke(snapPage_);
+    }
     Vector2 offset = CalculateOffset({0, 0});
-    if (!dragging_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0)) && dt > 0) {
+    if (!dragging_ && !snapping_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0)) &&
+        dt > 0) {
         Vector2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
             if (movementType == MovementType::Elastic && offset[a] != 0) {

@@ -4,7 +4,9 @@
 namespace engine {
 
 // Scrolls a content rect inside a viewport by dragging and the scroll wheel, with inertia and
-// elastic or clamped edges.
+// elastic or clamped edges. With snapToPages the content is a row (or, when only vertical, a
+// column) of viewport-sized pages: a drag ends by settling on the nearest page, or on the next
+// one in the direction of a flick.
 class ScrollRect : public UIBehaviour,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -37,6 +39,19 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 1.0f;
+    bool snapToPages = false;
+    float snapDuration = 0.15f;  // seconds (unscaled) to settle on a page
+    float flickSpeed = 400.0f;   // canvas units per second that turn a drag into a page turn
+
+    // Pages along the paging axis (1 when the content fits the viewport).
+    int pageCount();
+    // The page nearest to the current position.
+    int currentPage();
+    // Settles on a page (clamped); at once when animate is false.
+    void GoToPage(int page, bool animate = true);
+    bool snapping() const { return snapping_; }
+    // The page settled on after a snap.
+    Signal<int> onPageChanged;
 
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
@@ -79,6 +94,9 @@ private:
     void SetNormalizedPositionAxis(float v, int axis);
     void UpdateScrollbars(Vector2 offset);
     static float RubberDelta(float overStretching, float viewSize);
+    int PagingAxis() const { return horizontal || !vertical ? 0 : 1; }
+    float PageNormalized(int page, int count) const;
+    float AnchoredForNormalized(float value, int axis);
 
     PathRef<RectTransform> content_, viewport_;
     PathRef<Scrollbar> hBar_, vBar_;
@@ -90,6 +108,10 @@ private:
     Box viewBounds_, contentBounds_, prevViewBounds_, prevContentBounds_;
     Vector2 prevPosition_{0, 0};
     bool havePrev_ = false;
+    float dragStartTime_ = 0.0f;
+    bool snapping_ = false;
+    int snapPage_ = 0;
+    float snapTarget_ = 0.0f, snapSpeed_ = 0.0f;
 };
 
 }  // namespace engine

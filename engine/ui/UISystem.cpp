@@ -9,6 +9,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Dropdown.h"
 
 namespace engine {
 
@@ -151,6 +152,19 @@ struct DrawWalk {
                         const int size = txt->BestFitSize({local.width, local.height});
                         item.fontSize = static_cast<int>(std::lround(size * scale));
                         item.richText = txt->supportRichText;
+                        if (InputField* field = InputField::focused();
+                            field && field->textComponent() == txt) {
+                            item.richText = false;
+                            item.caret = field->caretVisible() ? field->caretPosition() : -1;
+                            item.selectionStart =
+                                std::min(field->selectionAnchorPosition(), field->caretPosition());
+                            item.selectionEnd =
+                                std::max(field->selectionAnchorPosition(), field->caretPosition());
+                            item.caretColor = field->caretColor;
+                            item.selectionColor = field->selectionColor;
+                            item.selectionColor.a *= alpha;
+                            item.caretColor.a *= alpha;
+                        }
                         item.font = txt->font;
                         item.fontStyle = txt->fontStyle;
                         item.alignment = txt->alignment;

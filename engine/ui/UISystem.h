@@ -42,6 +42,11 @@ struct UIDrawItem {
     Text::VerticalWrapMode verticalOverflow = Text::VerticalWrapMode::Truncate;
     float lineSpacing = 1.0f;
     bool richText = true;  // <b>, <i>, <color=..>, <size=..> tags style the text
+    // The text of a focused input field: caret (-1: not shown) and selection, in code points.
+    int caret = -1;
+    int selectionStart = 0, selectionEnd = 0;
+    Color caretColor;
+    Color selectionColor;
 };
 
 struct UIDrawList {

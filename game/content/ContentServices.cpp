@@ -28,6 +28,7 @@ void RegisterContentClasses() {
     RegisterController<StoreController>("StoreController");
     RegisterController<CustomTeamController>("CustomTeamController");
     engine::ComponentRegistry::Register<TimeUtils>("TimeUtils");
+    engine::ComponentRegistry::Register<StoreItemData>("StoreItemData");
     // State-machine assets load like any other asset (bundles and HD names apply to them).
     engine::RegisterAnimatorControllerKind();
 }

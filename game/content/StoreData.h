@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/base/GameConsts.h"
 
@@ -205,8 +206,9 @@ protected:
     bool ReadJson(const nlohmann::json& j, std::string& error) override;
 };
 
-// The item card's values, as the store screen fills them.
-struct StoreItemData {
+// Component on a store item card: the values the store screen fills in.
+class StoreItemData : public engine::Component {
+public:
     int itemID = 0;
     float itemPrice = 0.0f;
     StoreCategoryType itemCategoryType = StoreCategoryType::None;

@@ -26,6 +26,8 @@
 #include "game/match/TossGameState.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
+#include "game/simulation/PlayerController.h"
+#include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/Umpire.h"
 
 namespace cricket {
@@ -94,11 +96,25 @@ void RegisterMatchClasses() {
 
     // The ball controller reads the ground radii and the statistics views' records.
     auto& readers = ControlLayer::BallController::RecordReaders();
+    FieldPresetController::groundReader() = [](const GroundData& g, float& four, float& dbl) {
+        four = g.fourRadius;
+        dbl = g.doubleRadius;
+    };
     readers.groundRadii = [](const GroundData& g, float& single, float& dbl, float& four) {
         single = g.singleRadius;
         dbl = g.doubleRadius;
         four = g.fourRadius;
     };
+    // The player controller reads the match's active players and the batsman records.
+    auto& players = PlayerController::Readers();
+    players.activePlayers = [](const GameLogic::MatchData& m) {
+        PlayerControllerReaders::ActivePlayers a;
+        if (m.activeBatsmanInfo) a.striker = m.activeBatsmanInfo->playerData;
+        if (m.activeRunnerInfo) a.nonStriker = m.activeRunnerInfo->playerData;
+        if (m.activeBowlerInfo) a.bowler = m.activeBowlerInfo->playerData;
+        return a;
+    };
+    players.batsmanId = [](const BatsmanInfo& b) { return b.playerData ? b.playerData->ID : -1; };
     readers.bowlingReplay = [](const MiniBallData& d) -> std::optional<ControlLayer::StatsReplay> {
         ControlLayer::StatsReplay r;
         r.initialPosition = d.releaseBallInfo.initialPosition;

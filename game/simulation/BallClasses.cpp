@@ -7,8 +7,10 @@
 #include "game/simulation/BallController.h"
 #include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"
+#include "game/simulation/InputController.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
+#include "game/simulation/PlayerController.h"
 #include "game/simulation/Stumps.h"
 #include "game/simulation/SwipeDirectionMiss.h"
 
@@ -22,6 +24,8 @@ void RegisterBallClasses() {
     engine::ComponentRegistry::Register<BallShadow>("BallShadow");
     RegisterController<ControlLayer::BallController>("BallController");
     RegisterController<MarkerController>("MarkerController");
+    RegisterController<InputController>("InputController");
+    RegisterController<PlayerController>("PlayerController");
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
 }
 

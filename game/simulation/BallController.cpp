@@ -163,7 +163,8 @@ float BallController::BowlingSpeedFor(int setting, float skill, float minSpeed, 
 }
 
 ShotTarget BallController::ComputeShot(const BatHitEvent& e, float single, float four) {
-    const float r = static_cast<float>(e.randomFactor) / 100.0f;
+    // The draw is 0 to 100; a remote stroke could carry more, which would stretch the tables.
+    const float r = static_cast<float>(std::clamp(e.randomFactor, 0, 100)) / 100.0f;
     const Range h = HeadingRange(e.direction);
     ShotTarget out;
     out.theta = h.low + (h.high - h.low) * r;

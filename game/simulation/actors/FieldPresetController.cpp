@@ -156,6 +156,7 @@ void FieldPresetController::RegisterEvents() {
     auto& bus = EventManager::Instance();
     bus.AddListener(this, &FieldPresetController::OnPlayersLoaded);
     bus.AddListener(this, &FieldPresetController::OnFieldPresetState);
+    bus.AddListener(this, &FieldPresetController::OnGroundData);
     bus.AddListener(this, &FieldPresetController::OnPresetUI);
     bus.AddListener(this, &FieldPresetController::OnEditorUI);
     bus.AddListener(this, &FieldPresetController::OnMiniMap);
@@ -169,6 +170,7 @@ void FieldPresetController::UnRegisterEvents() {
     auto& bus = EventManager::Instance();
     bus.RemoveListener(this, &FieldPresetController::OnPlayersLoaded);
     bus.RemoveListener(this, &FieldPresetController::OnFieldPresetState);
+    bus.RemoveListener(this, &FieldPresetController::OnGroundData);
     bus.RemoveListener(this, &FieldPresetController::OnPresetUI);
     bus.RemoveListener(this, &FieldPresetController::OnEditorUI);
     bus.RemoveListener(this, &FieldPresetController::OnMiniMap);
@@ -323,6 +325,13 @@ void FieldPresetController::OnPlayersLoaded(PlayersLoaded& e) {
         if (a->GetActorType() > ToInt(CricketerType::Runner)) fielders.push_back(a);
         players.push_back(a);
     }
+}
+
+void FieldPresetController::OnGroundData(GroundDataEvent& e) {
+    if (!e.data || !groundReader()) return;
+    float four = fourRadius, dbl = yardLength;
+    groundReader()(*e.data, four, dbl);
+    SetGroundRadii(four, dbl);
 }
 
 void FieldPresetController::OnFieldPresetState(FieldPresetStateEvent& e) {

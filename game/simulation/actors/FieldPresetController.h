@@ -3,6 +3,7 @@
 // together in the field editor. Remembers the chosen placing and the manual field, places the
 // fielders whenever the player manager asks and names the placing for the screens.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,13 @@ private:
 class FieldPresetController : public IController {
 public:
     static constexpr int kManualIndex = 10;
+    // Reads the boundary and inner-circle radii of the match engine's ground record; installed
+    // by the match module.
+    using GroundReader = std::function<void(const GroundData&, float& four, float& doubleRadius)>;
+    static GroundReader& groundReader() {
+        static GroundReader reader;
+        return reader;
+    }
 
     FieldPresetController();
     ~FieldPresetController() override;
@@ -117,6 +125,7 @@ public:
 
 private:
     void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
+    void OnGroundData(GameEvents::GroundDataEvent& e);
     void OnFieldPresetState(GameEvents::FieldPresetStateEvent& e);
     void OnPresetUI(GameEvents::FieldingPresetUIEvent& e);
     void OnEditorUI(GameEvents::FieldingEditorUIEvent& e);

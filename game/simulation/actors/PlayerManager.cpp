@@ -90,9 +90,7 @@ void PlayerManager::SetActors(const std::vector<IActor*>& actors) {
     for (IActor* a : allActors) {
         if (!a) continue;
         if (auto* f = dynamic_cast<Fielder*>(a); f && IsFieldingTeamType(f->playerType())) {
-            f->SetForceStopCallback([this] {
-                if (stumpingPlayer) stumpingPlayer->StopFieldingAction();
-            });
+            f->SetForceStopCallback([this] { OnFielderStoppedForcely(); });
             activePlayers.push_back(f);
         }
         a->Command(ToInt(ActorCommandType::Position), engine::Vector3{-100, 0, -100});

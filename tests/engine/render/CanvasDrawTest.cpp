@@ -137,3 +137,87 @@ TEST_F(RenderTest, TextLinesBreakAtWordsAndMeasureWithTheFont) {
     EXPECT_FLOAT_EQ(m.y, 20);
     EXPECT_FLOAT_EQ(Text::measurer()("Hit the ball", 20, 1.5f, one[0].width * 0.75f).y, 60);
 }
+
+TEST_F(RenderTest, RichTextTagsMakeStyledRuns) {
+    using Run = CanvasDrawer::Run;
+    const auto runs = CanvasDrawer::ParseRichText(
+        "<b>4</b> runs <color=#FF000080>OUT <size=30>now</size></color> <color=green>ok</color>",
+        20, false);
+    ASSERT_EQ(runs.size(), 6u);
+    auto expect = [&](size_t i, const char* text, bool bold, bool colored, float size) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(runs[i].text, text);
+        EXPECT_EQ(runs[i].bold, bold);
+        EXPECT_EQ(runs[i].hasColor, colored);
+        EXPECT_FLOAT_EQ(runs[i].size, size);
+    };
+    expect(0, "4", true, false, 20);
+    expect(1, " runs ", false, false, 20);
+    expect(2, "OUT ", false, true, 20);
+    expect(3, "now", false, true, 30);
+    expect(4, " ", false, false, 20);
+    expect(5, "ok", false, true, 20);
+    EXPECT_FLOAT_EQ(runs[2].color.r, 1.0f);
+    EXPECT_NEAR(runs[2].color.a, 128 / 255.0f, 1e-4f);
+    EXPECT_NEAR(runs[5].color.g, 0.5f, 1e-4f);
+    // Unknown or malformed tags stay as text; a stray end tag is dropped.
+    for (const char* literal : {"<u>x</u>", "<color=nope>x", "<size=big>x", "a < b > c"}) {
+        const auto r = CanvasDrawer::ParseRichText(literal, 20, false);
+        ASSERT_EQ(r.size(), 1u) << literal;
+        EXPECT_EQ(r[0].text, literal);
+    }
+    EXPECT_EQ(CanvasDrawer::ParseRichText("x</b></color>y", 20, true).size(), 2u);
+    std::vector<Run> none = CanvasDrawer::ParseRichText("", 20, false);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(RenderTest, RichTextWrapsBetweenWordsAcrossRuns) {
+    const auto runs = CanvasDrawer::ParseRichText("Hit <b>the</b> <size=40>ball</size>", 20, false);
+    const auto one = CanvasDrawer::LayoutRichText(runs, 0);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_FLOAT_EQ(one[0].size, 40) << "the largest size sets the line";
+    ASSERT_EQ(one[0].pieces.size(), 4u);  // "Hit ", "the" in bold, " ", "ball" at 40
+    const auto wrapped = CanvasDrawer::LayoutRichText(runs, one[0].width - 5);
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(wrapped[0].pieces.back().text, "the") << "no trailing space";
+    EXPECT_FLOAT_EQ(wrapped[0].size, 20);
+    EXPECT_EQ(wrapped[1].pieces.front().text, "ball");
+    // Layout measures rich text the way it is drawn.
+    const Vector2 m = Text::measurer()("Hit <b>the</b> <size=40>ball</size>", 20, 1.0f, 0);
+    EXPECT_FLOAT_EQ(m.x, std::ceil(one[0].width));
+    EXPECT_FLOAT_EQ(m.y, 40);
+    EXPECT_EQ(
+        CanvasDrawer::LayoutRichText(CanvasDrawer::ParseRichText("a\n\nb", 20, false), 0).size(),
+        3u);
+}
+
+TEST_F(GLRenderTest, RichTextDrawsEachRunInItsColour) {
+    const char* layout = R"({
+      "name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+      "children": [{"name": "Label", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Text", "text": "<color=#00FF00>GGGG</color> <b>WWWW</b> <color=red>RRRR</color>",
+         "fontSize": 26, "alignment": "MiddleCenter", "color": [255, 255, 255, 255]}]}]
+    })";
+    ASSERT_NE(ObjectBuilder::BuildAndWake(nlohmann::json::parse(layout), nullptr, nullptr),
+              nullptr);
+    Frames(1);
+    Draw();
+    // Count strongly coloured pixels by third of the picture.
+    int green[3] = {}, red[3] = {}, white[3] = {};
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            const Color32 p = Pixel(x, y);
+            const int third = std::min(2, x * 3 / w_);
+            if (p.g > 200 && p.r < 60 && p.b < 60) ++green[third];
+            if (p.r > 200 && p.g < 60 && p.b < 60) ++red[third];
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++white[third];
+        }
+    EXPECT_GT(green[0], 40);
+    EXPECT_EQ(green[2], 0);
+    EXPECT_GT(red[2], 40);
+    EXPECT_EQ(red[0], 0);
+    EXPECT_GT(white[1], 40);
+    const char* dir = std::getenv("CRICKET_SHOT_DIR");
+    if (dir) Graphics::CaptureScreenshot(std::string(dir) + "/rich-text.png"), Frames(1);
+}

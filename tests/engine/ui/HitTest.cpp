@@ -289,3 +289,65 @@ TEST_F(UITest, HandlersThatDestroyTheirObjectMidEventAreSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 30 x 30 sprite with 10-pixel borders: the borders are opaque; of the middle, columns 10 to
+// 14 are opaque and 15 to 19 transparent.
+float FrameAlpha(const engine::Sprite&, engine::Vector2 px) {
+    const bool border = px.x < 10 || px.x >= 20 || px.y < 10 || px.y >= 20;
+    return border || px.x < 15 ? 1.0f : 0.0f;
+}
+
+struct SpriteHitCase {
+    const char* name;
+    engine::Image::Type type;
+    float width;    // rect width (height 100)
+    float x;        // point from the rect's left edge, at mid height
+    float spriteX;  // sprite pixel it maps to
+    bool hit;
+    float spriteY = 15;  // of the rect's mid height
+};
+void PrintTo(const SpriteHitCase& c, std::ostream* os) { *os << c.name; }
+
+class SpriteHitTest : public UITest, public ::testing::WithParamInterface<SpriteHitCase> {};
+
+TEST_P(SpriteHitTest, AlphaAtTheMappedPixel) {
+    const auto& c = GetParam();
+    engine::Image::alphaSampler() = FrameAlpha;
+    auto* canvas = MakeCanvas();
+    auto* img = MakeImage(canvas->transform(), "Frame", {0, 0}, {c.width, 100});
+    auto sprite = engine::Sprite::Create("frame", 30, 30);
+    sprite->border = {10, 10, 10, 10};
+    img->SetSprite(sprite);
+    img->type = c.type;
+    img->alphaHitTestMinimumThreshold = 0.5f;
+    Frames(1);
+    EXPECT_NEAR(img->SpritePixelAt({c.x, 50}).x, c.spriteX, 0.01f);
+    EXPECT_NEAR(img->SpritePixelAt({c.x, 50}).y, c.spriteY, 0.01f);
+    const engine::Vector2 screen{640 - c.width / 2 + c.x, 360};
+    EXPECT_EQ(Top(screen), c.hit ? "Frame" : "-");
+    // Without a threshold the whole rect hits.
+    img->alphaHitTestMinimumThreshold = 0.0f;
+    EXPECT_EQ(Top(screen), "Frame");
+    engine::Image::alphaSampler() = nullptr;
+}
+
+using T = engine::Image::Type;
+INSTANTIATE_TEST_SUITE_P(
+    Images, SpriteHitTest,
+    ::testing::Values(SpriteHitCase{"SimpleStretchesTheWholeSprite", T::Simple, 200, 40, 6, true},
+                      SpriteHitCase{"SimpleCentre", T::Simple, 200, 100, 15, false},
+                      SpriteHitCase{"SlicedBorderKeepsItsPixels", T::Sliced, 200, 5, 5, true},
+                      SpriteHitCase{"SlicedRightBorder", T::Sliced, 200, 195, 25, true},
+                      // The middle 180 units stretch the sprite's middle 10 pixels.
+                      SpriteHitCase{"SlicedMiddleStretches", T::Sliced, 200, 100, 15, false},
+                      SpriteHitCase{"SlicedMiddleOpaqueColumns", T::Sliced, 200, 46, 12, true},
+                      SpriteHitCase{"SlicedBordersSqueezeInASmallRect", T::Sliced, 10, 2, 4, true},
+                      // The middle repeats every 10 units (mid height is 40 into the middle).
+                      SpriteHitCase{"TiledFirstTile", T::Tiled, 200, 12, 12, true, 10},
+                      SpriteHitCase{"TiledRepeats", T::Tiled, 200, 22, 12, true, 10},
+                      SpriteHitCase{"TiledTransparentColumns", T::Tiled, 200, 27, 17, false, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -157,3 +157,80 @@ TEST_F(ScrollTest, ScrollbarAndViewFollowEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Three 200-wide pages in a 200x200 viewport at the centre of the screen.
+struct PagingTest : UITest {
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<int> pages;
+
+    void SetUp() override {
+        UITest::SetUp();
+        MakeEventSystem();
+        Canvas* canvas = MakeCanvas();
+        Image* view = MakeImage(canvas->transform(), "Pages", {0, 0}, {200, 200});
+        view->gameObject()->AddComponent<RectMask2D>();
+        scroll = view->gameObject()->AddComponent<ScrollRect>();
+        content = MakeRect(view->transform(), "Content", {0, 0}, {600, 200}, {0, 0.5f});
+        content->SetPivot({0, 0.5f});
+        content->SetAnchoredPosition({0, 0});  // the left edge at the viewport's
+        scroll->SetContent(content);
+        scroll->vertical = false;
+        scroll->snapToPages = true;
+        scroll->onPageChanged.AddListener([this](int p) { pages.push_back(p); });
+        Frames(1);
+    }
+    float Left() const { return content->anchoredPosition().x; }
+};
+
+struct PageCase {
+    const char* name;
+    float dx;        // drag distance (negative: to the left, towards the next page)
+    int moveFrames;  // fewer frames: a faster drag
+    int page;
+};
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class PageSnap : public PagingTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageSnap, DragEndsOnAPage) {
+    const auto& c = GetParam();
+    ASSERT_EQ(scroll->pageCount(), 3);
+    UITestDriver::Drag({640, 360}, {640 + c.dx, 360}, c.moveFrames);
+    Frames(60);
+    EXPECT_FALSE(scroll->snapping());
+    EXPECT_EQ(scroll->currentPage(), c.page);
+    EXPECT_NEAR(Left(), -200.0f * c.page, 0.01f);
+    EXPECT_EQ(pages, std::vector<int>{c.page});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paging, PageSnap,
+                         ::testing::Values(PageCase{"ShortSlowDragSnapsBack", -60, 30, 0},
+                                           PageCase{"LongSlowDragSnapsToTheNearest", -140, 30, 1},
+                                           PageCase{"ShortFlickTurnsThePage", -80, 2, 1},
+                                           PageCase{"FlickBackAtTheFirstPageStays", 80, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagingTest, GoToPageAnimatesOnUnscaledTimeAndClamps) {
+    Time::timeScale = 0;  // a paused match still turns menu pages
+    scroll->GoToPage(2);
+    Frames(3);
+    EXPECT_TRUE(scroll->snapping());
+    EXPECT_LT(Left(), 0);
+    Frames(60);
+    Time::timeScale = 1;
+    EXPECT_NEAR(Left(), -400, 0.01f);
+    EXPECT_EQ(scroll->currentPage(), 2);
+    scroll->GoToPage(7, false);
+    EXPECT_NEAR(Left(), -400, 0.01f);
+    scroll->GoToPage(-1, false);
+    EXPECT_NEAR(Left(), 0, 0.01f);
+    EXPECT_EQ(pages, (std::vector<int>{2, 2, 0}));
+    // Content no wider than the view is one page.
+    content->SetSizeDelta({150, 200});
+    EXPECT_EQ(scroll->pageCount(), 1);
+}
+
+}  // namespace

@@ -151,6 +151,26 @@ TEST_F(ActorScreen, FourteenActorsInTheirStartPositions) {
     Shoot("actors_field.png", {0, 34, -44}, {0, 0, 4}, 60);
     minimumDrawn = 5;
     Shoot("actors_broadcast.png", {0, 4.2f, -25}, {0, 0.8f, 4}, 32);
+
+    // Mid-delivery from square of the pitch: the bowler in his stride, the striker driving,
+    // the keeper crouched, a fielder diving.
+    manager->Command(CricketerType::Bowler, ActorCommandType::PlayerState,
+                     ToInt(FielderActionType::Bowling));
+    manager->Command(CricketerType::Keeper, ActorCommandType::PlayerState,
+                     ToInt(FielderActionType::KeeperReady));
+    manager->Command(CricketerType::Fielder2, ActorCommandType::AnimationVariation, 3.0f);
+    manager->Command(CricketerType::Fielder2, ActorCommandType::PlayerState,
+                     ToInt(FielderActionType::Catch));
+    Seconds(2.15f);
+    GameEvents::BatsmanActionEvent drive;
+    drive.swipeDirection = SwipeDirection::Down;
+    drive.battingAnimation = BattingAnimation::Down_StraightDrive;
+    EventAsync(drive);
+    manager->Command(CricketerType::Batsman, ActorCommandType::PlayerState,
+                     ToInt(BatsmanActionType::Batting));
+    Seconds(0.4f);
+    minimumDrawn = 4;
+    Shoot("actors_delivery.png", {-16, 2.5f, 0}, {0, 1, 0}, 50);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // field editor's markers.
 #include "engine/prefs/Prefs.h"
 #include "game/content/PlayerData.h"
+#include "game/match/GroundData.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/PlayerManager.h"
@@ -144,6 +145,20 @@ TEST_F(PresetTest, MarkersKeepFieldersOffThePitchAndInsideTheBoundary) {
     EventAsync(off);
     EXPECT_TRUE(field->fieldMarkers.empty());
     EXPECT_FALSE(field->groundPlane);
+}
+
+TEST_F(PresetTest, TheGroundsRadiiScaleThePlacings) {
+    Start();
+    auto ground = std::make_shared<GroundData>();
+    ground->fourRadius = 60;
+    ground->doubleRadius = 25;
+    EventAsync(GroundDataEvent({0, 0, 0}, ground));
+    EXPECT_FLOAT_EQ(field->boundaryLength, 60);
+    EXPECT_FLOAT_EQ(field->yardLength, 25);
+    Caught<ApplyFielderPositionsEvent> applied;
+    EventAsync(RequestFielderPositions());
+    ASSERT_EQ(applied.events.size(), 1u);
+    EXPECT_FLOAT_EQ(applied.events[0].boundaryRadius, 60);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The player manager: staging, the per-ball reset, the field and the team kits.
+#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
 #include "game/core/CommandCreator.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/Bowler.h"
 #include "game/simulation/actors/FieldPresetController.h"
+#include "game/simulation/actors/JersyCreation.h"
 #include "game/simulation/actors/KitTexture.h"
 #include "game/simulation/actors/PlayerManager.h"
 #include "tests/game/actors/ActorFixture.h"
@@ -159,6 +162,46 @@ TEST_F(ManagerTest, StagedListsGoToTheirActors) {
     EXPECT_EQ(manager->currentState, InGameStateType::TeamIntro);
     EXPECT_NE(manager->GetActor(CricketerType::Batsman)->transform()->position(),
               engine::Vector3(-100, 0, -100));
+}
+
+TEST_F(ActorTest, JerseyRecolouringBuildsFromTheCapturedBaseOnEachKeyRelease) {
+    engine::InstallInputHooks();
+    auto* root = engine::GameObject::Create("Kit");
+    auto* shirt = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube, "Shirt",
+                                                      root->transform());
+    auto* trousers = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Cube, "Trousers",
+                                                         root->transform());
+    auto base = engine::Texture2D::Create(2, 1);
+    base->Fill(engine::Color::white());
+    shirt->GetComponent<engine::MeshRenderer>()->material()->mainTexture = base;
+    auto* kit = root->AddComponent<JersyCreation>();
+    kit->ReadFields({{"meshRenderer", "Shirt"},
+                     {"pantRenderer", "Trousers"},
+                     {"mainColor", {0, 0, 1, 1}},
+                     {"patterColor", {1, 0, 0, 1}}});
+    kit->pattern = engine::Texture2D::Create(2, 1);
+    kit->pattern->SetPixel(0, 0, engine::Color::yellow());
+    kit->pattern->SetPixel(1, 0, engine::Color::red());
+    Frames(1);
+    ASSERT_EQ(kit->jersyTex, base);
+    auto release = [&] {
+        engine::Input::QueueKey(engine::KeyCode::Space, true);
+        Frames(1);
+        engine::Input::QueueKey(engine::KeyCode::Space, false);
+        Frames(1);
+    };
+    release();
+    auto* shirtMat = shirt->GetComponent<engine::MeshRenderer>()->material();
+    auto* pantMat = trousers->GetComponent<engine::MeshRenderer>()->material();
+    const auto first = shirtMat->mainTexture;
+    ASSERT_TRUE(first && first != base);
+    EXPECT_EQ(first->GetPixel(0, 0), engine::Color(0, 0, 1, 1)) << "main key: main colour";
+    EXPECT_EQ(first->GetPixel(1, 0), engine::Color(1, 0, 0, 1)) << "pattern key: pattern colour";
+    EXPECT_EQ(pantMat->mainTexture->GetPixel(0, 0), engine::Color(1, 0, 0, 1)) << "colours swapped";
+    release();
+    EXPECT_NE(shirtMat->mainTexture, first) << "a fresh texture";
+    EXPECT_EQ(shirtMat->mainTexture->GetPixel(0, 0), engine::Color(0, 0, 1, 1))
+        << "built from the white base again, not from the recoloured one";
 }
 
 }  // namespace

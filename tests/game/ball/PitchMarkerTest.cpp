@@ -170,8 +170,9 @@ TEST_F(MarkerTest, DragsInTheWrongStateAreIgnored) {
     engine::LogCapture log;
     Marker()->OnDragEnd();
     EXPECT_TRUE(log.Contains("ON DRAGR ENGE"));
-    Marker()->PlaceMarker({0, 0, 7});
-    Frames(100);
+    Marker()->transform()->SetPosition({0, 0, -2});
+    Marker()->PlaceMarker({0, 0, 9});  // 11 units: a glide of over 3.6 s
+    Frames(100);                       // past the longest pause
     ASSERT_EQ(Marker()->markerState(), MarkerState::MS_TRANSLATE);
     Drag({100, 100, 0});
     EXPECT_EQ(Marker()->markerState(), MarkerState::MS_TRANSLATE);

@@ -180,7 +180,9 @@ TEST_F(Store, BoughtThemeAndBatsStayOwnedAfterARestart) {
     auto* m = Manager();
     ASSERT_NE(m, nullptr);
     for (auto& t : m->GetStoreSubCategoryTheme())
-        if (t->ItemID == 201) EXPECT_EQ(t->State, StoreItemState::Unlocked);
+        if (t->ItemID == 201) {
+            EXPECT_EQ(t->State, StoreItemState::Unlocked);
+        }
     for (auto& b : m->GetStoreSubCategoryBats()) EXPECT_EQ(b->State, StoreItemState::Unlocked);
     ASSERT_NE(Product(kNightTheme), nullptr);
     EXPECT_FALSE(Product(kNightTheme)->isAvailableForPurchasing);
@@ -190,7 +192,9 @@ TEST_F(Store, BoughtThemeAndBatsStayOwnedAfterARestart) {
         Data::StoreInfo::GetCompleteStoreData([&](std::shared_ptr<StoreData> d) { asset = d; }));
     ASSERT_NE(asset, nullptr);
     for (auto& t : asset->StoreThemes)
-        if (t->ItemID == 201) EXPECT_EQ(t->State, StoreItemState::Locked);
+        if (t->ItemID == 201) {
+            EXPECT_EQ(t->State, StoreItemState::Locked);
+        }
 }
 
 TEST_F(Store, OwnedSubscriptionUnlocksItsRowsWhenTheStatusArrives) {

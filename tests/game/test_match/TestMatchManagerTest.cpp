@@ -166,7 +166,9 @@ TEST_F(TestMatchTest, FollowOnNeedsMoreThanTheMargin) {
             Innings(m, kCpu, 300);
             const bool offered = lead > c.margin;
             ASSERT_EQ(heard.followOn.size(), offered ? 1u : 0u) << "lead " << lead;
-            if (offered) EXPECT_EQ(heard.followOn.front(), std::make_pair(true, false));
+            if (offered) {
+                EXPECT_EQ(heard.followOn.front(), std::make_pair(true, false));
+            }
         }
     }
 }

@@ -20,6 +20,13 @@ using cricket::server::ContentServer;
 
 namespace {
 
+// The sanitizers keep freed memory in quarantine, so memory figures mean nothing under them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasurable = false;
+#else
+constexpr bool kMemoryMeasurable = true;
+#endif
+
 long ResidentBytes() {
     std::ifstream in("/proc/self/statm");
     long size = 0, resident = 0;
@@ -156,7 +163,9 @@ TEST_F(ContentServerTest, ThousandsOfRequestsLeaveThreadsAndMemoryFlat) {
 
     // Sequential, one connection each.
     for (int i = 0; i < 3000; ++i) ASSERT_EQ(c.Get("/small.json"), 200) << i;
-    EXPECT_LT(VirtualBytes() - vsize, 64l << 20);
+    if (kMemoryMeasurable) {
+        EXPECT_LT(VirtualBytes() - vsize, 64l << 20);
+    }
 
     // Concurrent: several clients, some reusing one connection for many requests.
     std::atomic<int> ok{0}, failed{0};
@@ -182,7 +191,9 @@ TEST_F(ContentServerTest, ThousandsOfRequestsLeaveThreadsAndMemoryFlat) {
 
     EXPECT_EQ(c.Get("/small.json"), 200);
     EXPECT_LE(ThreadCount(), threads + 2);
-    EXPECT_LT(ResidentBytes() - rss, 16l << 20);
+    if (kMemoryMeasurable) {
+        EXPECT_LT(ResidentBytes() - rss, 16l << 20);
+    }
     EXPECT_EQ(server->RequestCount("/small.json"), 200 + 3000 + 2000 + 1);
 }
 
@@ -247,7 +258,9 @@ TEST_F(ContentServerTest, BodiesAreCappedAndRecordsBounded) {
     for (auto& p : posts) kept += p.body.size();
     EXPECT_LE(kept, size_t(2 << 20));
     EXPECT_EQ(posts.back().body, std::string(10, 'p'));
-    EXPECT_LT(ResidentBytes() - rss, 16l << 20);
+    if (kMemoryMeasurable) {
+        EXPECT_LT(ResidentBytes() - rss, 16l << 20);
+    }
     EXPECT_EQ(c.Get("/small.json"), 200);
 }
 
@@ -262,7 +275,9 @@ TEST_F(ContentServerTest, LargeFilesAreStreamedNotHeldInMemory) {
     size_t got = 0;
     EXPECT_EQ(c.Get("/big.zip", &got), 200);
     EXPECT_EQ(got, size);
-    EXPECT_LT(ResidentBytes() - rss, 32l << 20);
+    if (kMemoryMeasurable) {
+        EXPECT_LT(ResidentBytes() - rss, 32l << 20);
+    }
 }
 
 TEST_F(ContentServerTest, AccessLogHasOneLinePerRequest) {

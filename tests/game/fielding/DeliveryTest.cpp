@@ -1,0 +1,218 @@
+// Whole hits through the real field on the virtual clock: the player controller routes the
+// ball's predictions, the chosen fielder runs, takes the ball and throws it in, the player at
+// the stumps takes the throw, the batsmen run on calls, and fielding ends.
+#include <iostream>
+#include <optional>
+#include <random>
+
+#include "game/match/GroundData.h"
+#include "game/simulation/BallController.h"
+#include "game/simulation/PlayerController.h"
+#include "game/simulation/actors/FieldPresetController.h"
+#include "tests/game/fielding/FieldingFixture.h"
+
+namespace cricket::testing {
+namespace {
+
+using namespace GameEvents;
+using namespace GameEvents::InGameEvents;
+
+class DeliveryTest : public ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        heardDone.emplace();
+        heardRunOuts.emplace();
+        staging = engine::Assets::Load<CommandCreator>(CommandCreator::kPath);
+        ASSERT_TRUE(staging);
+        staging->Initialize();
+        field.Initialize();
+        players_.Initialize();
+        actors = ActorSpawner::CreateAll(players->transform());
+        EventAsync(PlayersLoaded(actors));
+        manager = players_.manager();
+        auto* ballObject = engine::GameObject::Create("Ball");
+        ball = ballObject->AddComponent<CricketBall>();
+        balls.Initialize();
+        EventAsync(GameBallLoaded(ball));
+        EventAsync(GroundDataEvent({0, 0, 0}, std::make_shared<GroundData>()));
+        EventAsync(GamePlayStateEnter(staging));
+        stumpsAtKeeperEnd = engine::GameObject::Create("BattingStumps");
+        stumpsAtBowlerEnd = engine::GameObject::Create("BowlingStumps");
+        Frames(2);
+    }
+    void TearDown() override {
+        balls.Release();
+        players_.Release();
+        field.Release();
+        heardDone.reset();
+        heardRunOuts.reset();
+        ActorTest::TearDown();
+    }
+
+    // Puts the players back and the ball at the striker's bat.
+    void NextBall() {
+        ball->ResetParent();
+        manager->ResetPlayers();
+        manager->selectedPlayer = nullptr;
+        manager->stumpingPlayer = nullptr;
+        manager->isFieldingStarted = false;
+        Frames(2);
+        const engine::Vector3 bat = manager->striker()->transform()->position();
+        ball->transform()->SetPosition({bat.x, 0.6f, bat.z - 0.6f});
+    }
+    enum class End { Fielded, Boundary, Stuck };
+    // Hits the ball to land at `target` after `time` s and plays the delivery out; `runs` is how
+    // many runs the batsmen try for. A ball announced as a four or a six that has left the
+    // ground ends there (the rules close such a delivery); any other must end in fielding.
+    End Play(const engine::Vector3& target, float time, int runs, float limit = 150.0f) {
+        wanted = runs;
+        ball->OnBatsmanHit(target, time);
+        if (runs > 0) manager->StartBatsmenRunning();
+        const float end = engine::Time::time + limit;
+        const size_t before = heardDone->events.size();
+        while (engine::Time::time < end) {
+            Frames(1);
+            players_.Update();
+            if (heardDone->events.size() > before) return End::Fielded;
+            const auto shot = manager->fieldingStartedEvent->predictedShotType;
+            const engine::Vector3 p = ball->transform()->position();
+            if ((shot == ShotPredictionType::Four || shot == ShotPredictionType::Six) &&
+                p.x * p.x + p.z * p.z > 76.0f * 76.0f && manager->striker()->IsRunSequenceDone() &&
+                manager->nonStriker()->IsRunSequenceDone())
+                return End::Boundary;
+        }
+        auto* sel = manager->selectedPlayer;
+        auto* st = manager->stumpingPlayer;
+        const auto bp = ball->transform()->position();
+        std::cerr << "ball " << bp.x << "," << bp.y << "," << bp.z << " state "
+                  << ToInt(ball->CurrentBallState()) << " started " << manager->isFieldingStarted
+                  << " shot " << ToInt(manager->fieldingStartedEvent->predictedShotType) << " sel "
+                  << (sel ? ToInt(sel->playerType()) : -1) << " act "
+                  << (sel ? sel->currentAction() : -1) << " done "
+                  << (sel ? sel->IsFieldingDone() : 1) << " can " << (sel ? sel->CanFieldInTime : 0)
+                  << " st " << (st ? ToInt(st->playerType()) : -1) << " act "
+                  << (st ? st->currentAction() : -1) << " done " << (st ? st->IsFieldingDone() : 1)
+                  << " runs " << ToInt(manager->striker()->runState)
+                  << ToInt(manager->nonStriker()->runState) << " v " << ball->CurrentVelocity().x
+                  << "," << ball->CurrentVelocity().y << "," << ball->CurrentVelocity().z
+                  << " parent "
+                  << (ball->transform()->parent() ? ball->transform()->parent()->gameObject()->name
+                                                  : "-")
+                  << " t " << ball->GetTimeElapsed() << " active "
+                  << ball->gameObject()->activeInHierarchy() << ball->enabled() << " ts "
+                  << engine::Time::timeScale << "\n";
+        return End::Stuck;
+    }
+
+    std::shared_ptr<CommandCreator> staging;
+    FieldPresetController field;
+    PlayerController players_;
+    ControlLayer::BallController balls;
+    std::vector<IActor*> actors;
+    PlayerManager* manager = nullptr;
+    CricketBall* ball = nullptr;
+    engine::GameObject* stumpsAtKeeperEnd = nullptr;
+    engine::GameObject* stumpsAtBowlerEnd = nullptr;
+    int wanted = 0;
+    int completed = 0;
+    // Heard from after the bus is reset in SetUp.
+    std::optional<Caught<FieldingDoneEvent>> heardDone;
+    std::optional<Caught<RunOutEvent>> heardRunOuts;
+
+    // The batting side's calls: another run while they are wanted and the throw is still out.
+    EventManager::EventDelegate<BatsmanRunCompleteEvent> caller =
+        EventManager::EventDelegate<BatsmanRunCompleteEvent>::Bind(
+            this, [this](BatsmanRunCompleteEvent& e) {
+                if (e.isRunCompleted) ++completed;
+                if (e.isRunCompleted && --wanted > 0 && e.enableRun) manager->StartBatsmenRunning();
+            });
+};
+
+TEST_F(DeliveryTest, AHitIntoTheDeepIsFieldedAndThrownInWhileTheBatsmenRun) {
+    EventManager::Instance().AddListener(caller);
+    Caught<FieldingStartedEvent> started;
+    Caught<FieldingThrowEvent> thrown;
+    NextBall();
+    ASSERT_EQ(Play({18, 0, -25}, 1.6f, 3), End::Fielded);
+    ASSERT_FALSE(started.events.empty());
+    EXPECT_FALSE(thrown.events.empty()) << "the fielder threw the ball in";
+    EXPECT_FALSE(heardDone->events.back().isCaught);
+    EXPECT_FALSE(heardDone->events.back().isFake);
+    EXPECT_GE(completed, 1);
+    EXPECT_LE(completed, 3);
+    // The ends the batsmen stand at agree with the runs they completed.
+    const WicketSide strikerEnd = completed % 2 ? WicketSide::BowlerEnd : WicketSide::KeeperEnd;
+    EXPECT_EQ(manager->striker()->standingSide, strikerEnd);
+    EventManager::Instance().RemoveListener(caller);
+}
+
+TEST_F(DeliveryTest, ACatchEndsFieldingAsCaught) {
+    NextBall();
+    // A lofted hit that comes down near a fielder standing in the ring.
+    Fielder* f = dynamic_cast<Fielder*>(manager->GetActor(CricketerType::Fielder3));
+    const engine::Vector3 at = f->transform()->position();
+    ASSERT_LT(engine::Vec3::Magnitude(at), 70.0f) << "placed from the field setting";
+    ASSERT_EQ(Play({at.x * 1.05f, 0, at.z * 1.05f}, 2.5f, 0), End::Fielded);
+    EXPECT_TRUE(heardDone->events.back().isCaught);
+    EXPECT_EQ(heardDone->events.back().playerId, manager->selectedPlayer->PlayerID());
+}
+
+TEST_F(DeliveryTest, RunOutAtEitherEndWhenTheBallInHandBreaksTheWicket) {
+    for (bool keeperEnd : {true, false}) {
+        SCOPED_TRACE(keeperEnd ? "keeper's end" : "bowler's end");
+        NextBall();
+        manager->striker()->playerID = 501;
+        manager->nonStriker()->playerID = 502;
+        heardRunOuts->events.clear();
+        manager->StartBatsmenRunning();
+        Frames(20);
+        ASSERT_EQ(manager->striker()->runState, RunState::Running);
+        BallCollisionEvent hit;
+        hit.ballState = BallState::PlayerHand;
+        hit.colliderObject = keeperEnd ? stumpsAtKeeperEnd : stumpsAtBowlerEnd;
+        EventAsync(hit);
+        ASSERT_EQ(heardRunOuts->events.size(), 1u);
+        // The striker runs to the bowler's end, the non-striker to the keeper's.
+        EXPECT_EQ(heardRunOuts->events[0].batsmanId, keeperEnd ? 502 : 501);
+        Seconds(6.0f);
+    }
+}
+
+TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
+    EventManager::Instance().AddListener(caller);
+    std::mt19937 rng(20261227);
+    std::uniform_real_distribution<float> angle(-3.14159f, 3.14159f);
+    std::uniform_real_distribution<float> distance(3.0f, 45.0f);
+    std::uniform_real_distribution<float> flight(0.4f, 3.0f);
+    std::uniform_int_distribution<int> calls(0, 3);
+    int scored = 0;
+    int boundaries = 0;
+    int completedBefore = 0;
+    const int kDeliveries = 1000;
+    for (int i = 0; i < kDeliveries; ++i) {
+        NextBall();
+        const float a = angle(rng), d = distance(rng);
+        const engine::Vector3 bat = ball->transform()->position();
+        const engine::Vector3 target{bat.x + d * std::sin(a), 0, bat.z + d * std::cos(a)};
+        completedBefore = completed;
+        const End how = Play(target, flight(rng), calls(rng));
+        ASSERT_NE(how, End::Stuck)
+            << "delivery " << i << " to (" << target.x << ", " << target.z << ") never ended";
+        if (how == End::Boundary) ++boundaries;
+        const int runs = completed - completedBefore;
+        scored += runs;
+        EXPECT_GE(runs, 0);
+        const WicketSide strikerEnd = runs % 2 ? WicketSide::BowlerEnd : WicketSide::KeeperEnd;
+        EXPECT_EQ(manager->striker()->standingSide, strikerEnd) << "delivery " << i;
+        // And he is there in body: the keeper's end is on the positive z side.
+        const float z = manager->striker()->transform()->position().z;
+        EXPECT_EQ(z > 0.0f, strikerEnd == WicketSide::KeeperEnd) << "delivery " << i;
+    }
+    EXPECT_GT(scored, kDeliveries / 2) << "runs are scored at all";
+    EXPECT_LT(boundaries, kDeliveries / 4) << "most balls stop inside the field";
+    EventManager::Instance().RemoveListener(caller);
+}
+
+}  // namespace
+}  // namespace cricket::testing
