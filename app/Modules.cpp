@@ -22,6 +22,7 @@
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
+#include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
 namespace cricket::app {
@@ -43,6 +44,7 @@ void RegisterClasses() {
     RegisterStartupClasses();
     RegisterMatchClasses();
     RegisterUIFrameworkClasses();
+    RegisterMenuUIClasses();
     InstallSceneInput();
 }
 

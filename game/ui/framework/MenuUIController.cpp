@@ -121,16 +121,20 @@ void MenuUIController::PushDataPair(int key, std::any value) {
 }
 
 std::pair<int, int> MenuUIController::setRandomTeams(const std::vector<int>& indexes) {
-    const auto [lo, hi] = std::minmax_element(indexes.begin(), indexes.end());
-    const int min = *lo, max = *hi;
-    if (min == max) {
+    // Drawn from the answered indexes themselves: the range between the smallest and the
+    // largest can hold indexes of other team types or of no team at all.
+    std::vector<int> pool(indexes);
+    std::sort(pool.begin(), pool.end());
+    pool.erase(std::unique(pool.begin(), pool.end()), pool.end());
+    if (pool.size() < 2) {
         engine::Debug::LogError("QuickPlay Conditions - Both Min & Max team indexes are same !!");
-        return {min, min};
+        return {pool.front(), pool.front()};
     }
-    const int a = engine::Random::Range(min, max + 1);
+    const int n = static_cast<int>(pool.size());
+    const int a = engine::Random::Range(0, n);
     int b = a;
-    while (b == a) b = engine::Random::Range(min, max + 1);
-    return {a, b};
+    while (b == a) b = engine::Random::Range(0, n);
+    return {pool[static_cast<size_t>(a)], pool[static_cast<size_t>(b)]};
 }
 
 void MenuUIController::quickPlayConditions(TeamType teamType) {

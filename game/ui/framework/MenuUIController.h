@@ -49,7 +49,7 @@ public:
     void OnUserProfile(GameEvents::UserProfileEvent& e);
 
     void quickPlayConditions(TeamType teamType);
-    // Two teams from the list's range; both the same (logged) when the range is one index.
+    // Two different teams drawn from the list; both the same (logged) when it holds one team.
     static std::pair<int, int> setRandomTeams(const std::vector<int>& indexes);
     void raiseLoadSceneEvent(bool isLoadingSceneRequired, float secondsDelay, int screenID);
     void PushDataPair(int key, std::any value);

@@ -60,6 +60,8 @@ protected:
 };
 
 TEST_F(MenuScreenshotTest, MainMenuButtonsShowTheirLabelsWhereTheLayoutPutsThem) {
+    engine::Prefs::SetInt("FirstLaunch", 2);  // past the first-launch sign-in window
+    Frame();                                  // the application controllers start first
     auto* ui = LoadUI("UI Prefabs/MenuUI");
     ASSERT_NE(ui, nullptr);
     Frame(40);  // the main menu opens (0.2 s) and settles
@@ -80,7 +82,7 @@ TEST_F(MenuScreenshotTest, MainMenuButtonsShowTheirLabelsWhereTheLayoutPutsThem)
         const char* label;
         engine::Color32 face;
     };
-    const Case cases[] = {{"QuickPlay", "Quick Match", green},
+    const Case cases[] = {{"QuickPlayWithEnergy", "Quick Match", green},
                           {"Exhibition", "Exhibition", panel},
                           {"Career", "Career", panel},
                           {"Settings", "Settings", panel},

@@ -37,6 +37,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
+#include "game/ui/menu/MenuModule.h"
 
 namespace cricket::uitest {
 
@@ -70,6 +71,7 @@ protected:
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
+        RegisterMenuUIClasses();  // the authored menu layout uses the menu screens
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();

@@ -1,0 +1,59 @@
+#include "game/ui/menu/SetupWidgets.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIJson.h"
+#include "game/core/Utils.h"
+
+namespace cricket {
+
+namespace {
+template <class C>
+C* Below(engine::Transform* t, const char* name) {
+    auto* go = Utils::FindChildGameObject(t, name, true);
+    return go ? go->GetComponent<C>() : nullptr;
+}
+}  // namespace
+
+void UICountryButton::Awake() {
+    countryNameText = Below<engine::Text>(transform(), "Name");
+    countryFlagSprite = Below<engine::Image>(transform(), "Flag");
+}
+
+void UICountryButton::UpdateCountryDetails(const std::string& name) {
+    if (countryNameText) countryNameText->SetText(name);
+}
+
+void UIOversSelectionButton::Awake() {
+    numberOfOversText = Below<engine::Text>(transform(), "Count");
+    purchaseButtonsList.clear();
+    for (const char* n : {"BuyButton", "WatchVideo"})
+        if (auto* go = Utils::FindChildGameObject(transform(), n, true))
+            purchaseButtonsList.push_back(go);
+}
+
+void UIOversSelectionButton::UpdateOversData(int overs, bool purchased) {
+    numberOfOvers = overs;
+    isPurchased = purchased;
+    if (numberOfOversText) numberOfOversText->SetText(std::to_string(overs));
+    TogglePurchaseButtons(!isPurchased);
+}
+
+void UIOversSelectionButton::TogglePurchaseButtons(bool isEnable) {
+    for (auto* go : purchaseButtonsList)
+        if (go) go->SetActive(isEnable);
+}
+
+void UiStadiumButton::ReadFields(const nlohmann::json& f) {
+    index = engine::ui_json::Int(f, "index", index);
+}
+
+void UiStadiumButton::Awake() {
+    stadiumNameText = Below<engine::Text>(transform(), "Name");
+    stadiumImage = Below<engine::Image>(transform(), "Picture");
+}
+
+void UiStadiumButton::UpdateStadiumData(const std::string& name) {
+    if (stadiumNameText) stadiumNameText->SetText(name);
+}
+
+}  // namespace cricket

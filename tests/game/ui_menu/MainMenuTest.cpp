@@ -1,0 +1,182 @@
+// The main menu over the authored layout and the real profile: level bar and level-up pop-up,
+// first-launch window, mode writes, quick play behind the energy check, quit prompt.
+#include <gtest/gtest.h>
+
+#include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/plugins/AdEvents.h"
+#include "game/ui/menu/MainMenuUI.h"
+#include "tests/game/ui_menu/MenuFixture.h"
+
+namespace cricket::uitest {
+
+using namespace GameEvents;
+
+class MainMenuTest : public MenuTest {
+protected:
+    engine::GameObject* OpenMenu() {
+        Frame();  // the application controllers start first, as in the game
+        ui = LoadUI("UI Prefabs/MenuUI");
+        Frame(20);
+        return ui;
+    }
+    Pavilo::MainMenuUI* Menu() { return Find<Pavilo::MainMenuUI>("MainMenu"); }
+    std::string TextOf(const std::string& name) {
+        auto* t = Find<engine::Text>(name);
+        return t ? t->text() : "<missing>";
+    }
+    engine::GameObject* ui = nullptr;
+};
+
+TEST(LevelCurve, ExperienceGivesLevelPointsAndWidth) {
+    struct Case {
+        int xp, level, inLevel, width;
+    } cases[] = {{0, 1, 0, 100},    {99, 1, 99, 100}, {100, 2, 0, 100}, {200, 3, 0, 150},
+                 {249, 3, 49, 150}, {350, 4, 0, 200}, {800, 6, 0, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xp);
+        const auto p = LevelProgressFromXP(c.xp);
+        EXPECT_EQ(p.level, c.level);
+        EXPECT_EQ(p.xpInLevel, c.inLevel);
+        EXPECT_EQ(p.width, c.width);
+    }
+}
+
+TEST_F(MainMenuTest, LevelBarFollowsTheProfileAndLevelUpShowsOncePerLevel) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    auto* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(TextOf("LVL_Txt"), "1");
+    EXPECT_EQ(TextOf("XP_txt"), "0/100");
+    auto* popUp = engine::UITestDriver::Find("LevelPopUp", true);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_FALSE(popUp->activeSelf()) << "level 1 never opens the pop-up";
+
+    SetStat(UserStats::Experience, 249);  // a jump from level 1 to 3
+    Frame(2);
+    EXPECT_EQ(TextOf("LVL_Txt"), "3");
+    EXPECT_EQ(TextOf("XP_txt"), "49/150");
+    EXPECT_NEAR(Find<engine::Image>("LVL_BG")->fillAmount(), 49.0f / 150.0f, 1e-5f);
+    EXPECT_TRUE(popUp->activeSelf());
+    EXPECT_EQ(TextOf("LevelText"), "3");
+    EXPECT_EQ(engine::Prefs::GetInt(Pavilo::MainMenuUI::kCurrentLevelKey), 3);
+
+    ASSERT_TRUE(engine::UITestDriver::Click("OkBtn"));
+    EXPECT_FALSE(popUp->activeSelf());
+    SetStat(UserStats::Experience, 300);  // still level 3: no second pop-up
+    Frame(2);
+    EXPECT_EQ(TextOf("XP_txt"), "100/150");
+    EXPECT_FALSE(popUp->activeSelf());
+}
+
+TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    auto* window = engine::UITestDriver::Find("FirstLoginWindow", true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(Pavilo::MainMenuUI::kFirstLaunchKey), 1);
+    ASSERT_TRUE(engine::UITestDriver::Click("GuestUser"));
+    Frame(3);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(engine::Prefs::GetInt(Pavilo::MainMenuUI::kFirstLaunchKey), 1);
+    // Later starts of the menu scene run the same start step.
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        Menu()->Start();
+        EXPECT_FALSE(window->activeSelf());
+        EXPECT_EQ(engine::Prefs::GetInt(Pavilo::MainMenuUI::kFirstLaunchKey), 2);
+    }
+}
+
+TEST_F(MainMenuTest, BackKeyAsksToQuitExceptOverTheSignInWindow) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 0);
+    ASSERT_NE(OpenMenu(), nullptr);
+    auto escape = [&] {
+        for (auto& f : *Menu()->GetEscapeAction()) f();
+    };
+    escape();
+    EXPECT_TRUE(popups.empty()) << "the sign-in window is shown";
+    ASSERT_TRUE(engine::UITestDriver::Click("GuestUser"));
+    Frame(3);
+    escape();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], "Quit Game|Are You Sure You Want To Quit?");
+}
+
+TEST_F(MainMenuTest, ModeButtonsWriteTheirModeBeforeTheControllerRoutes) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    ASSERT_NE(OpenMenu(), nullptr);
+    struct Case {
+        const char* button;
+        GameMode mode;
+    } cases[] = {{"Exhibition", GameMode::Exibition},
+                 {"TestMatch", GameMode::TestMatch},
+                 {"Career", GameMode::CareerMode},
+                 {"Tournament", GameMode::Tournament}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        clicks.clear();
+        Menu()->OnClick(Find<engine::Button>(c.button));
+        EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(c.mode));
+        EXPECT_TRUE(clicks.empty()) << "the press reaches the controller after the write";
+        Frame();
+        ASSERT_EQ(clicks.size(), 1u);
+        EXPECT_EQ(clicks[0].buttonName, c.button);
+    }
+}
+
+TEST_F(MainMenuTest, QuickPlayTakesEnergyOrOffersIt) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    ASSERT_NE(OpenMenu(), nullptr);
+    EventAsync(UpdateEnergyEvent(3));
+    const int before = Stat(UserStats::Energy);
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(engine::UITestDriver::Click("QuickPlayWithEnergy"));
+    Frame(3);
+    EXPECT_EQ(Stat(UserStats::Energy), before - 1);
+    EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(GameMode::QuickPlay));
+    EXPECT_EQ(Setting(GameSettingType::Overs), 5);
+    EXPECT_EQ(Setting(GameSettingType::CurrentMatchEnergyRequired), 1);
+    bool sawQuickPlay = false;
+    for (auto& c : clicks) sawQuickPlay |= c.screenID == 1 && c.buttonName == "QuickPlay";
+    EXPECT_TRUE(sawQuickPlay) << "the press reaches the controller as QuickPlay";
+    auto* button = Find<engine::Button>("QuickPlayWithEnergy");
+    ASSERT_NE(button, nullptr) << "the button keeps its name";
+    EXPECT_FALSE(button->interactable());
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back(), "Game");
+}
+
+TEST_F(MainMenuTest, QuickPlayWithoutEnergyConsumesNothing) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    ASSERT_NE(OpenMenu(), nullptr);
+    bool askedForVideo = false;
+    Listen<IsRewardVideoAdAvailableEvent>(
+        [&](IsRewardVideoAdAvailableEvent&) { askedForVideo = true; });
+    SetStat(UserStats::Energy, 0);
+    EventAsync(UpdateEnergyEvent(-Stat(UserStats::Energy)));
+    Frame();
+    ASSERT_EQ(Stat(UserStats::Energy), 0);
+    ASSERT_TRUE(engine::UITestDriver::Click("QuickPlayWithEnergy"));
+    Frame(5);
+    EXPECT_EQ(Stat(UserStats::Energy), 0);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_TRUE(askedForVideo) << "the energy offer asks whether a video is ready";
+}
+
+TEST(QuickPlayTeams, DrawnFromTheAnsweredIndexesOnly) {
+    engine::Debug::SetConsoleEnabled(false);
+    const std::vector<std::vector<int>> lists = {{1, 2, 50, 51}, {3, 9}, {7, 7, 100}};
+    for (const auto& list : lists)
+        for (int i = 0; i < 50; ++i) {
+            auto [a, b] = ControlLayer::MenuUIController::setRandomTeams(list);
+            EXPECT_NE(a, b);
+            EXPECT_NE(std::find(list.begin(), list.end(), a), list.end()) << a;
+            EXPECT_NE(std::find(list.begin(), list.end(), b), list.end()) << b;
+        }
+    EXPECT_EQ(ControlLayer::MenuUIController::setRandomTeams({4}), (std::pair{4, 4}));
+}
+
+}  // namespace cricket::uitest

@@ -1,0 +1,96 @@
+// The menu's screens drawn in a window on a private X server, kept under the build folder's
+// screens/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/LevelLoadManager.h"
+#include "game/ui/menu/MainMenuUI.h"
+#include "tests/engine/render/Xvfb.h"
+#include "tests/game/ui_menu/MenuFixture.h"
+
+namespace cricket::uitest {
+
+class MenuShotTest : public MenuTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        MenuTest::SetUp();
+        engine::GraphicsOptions o;
+        o.width = 1280;
+        o.height = 720;
+        o.vsync = false;
+        o.resizable = false;
+        engine::Graphics::Init(o);
+        ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
+        engine::Graphics::InstallHooks();
+    }
+    void TearDown() override {
+        MenuTest::TearDown();
+        engine::Graphics::Shutdown();
+    }
+    void Shot(const std::string& name) {
+        std::filesystem::create_directories(CRICKET_SCREENS_DIR);
+        engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
+        Frame();
+        ASSERT_TRUE(engine::Graphics::lastCaptureSucceeded());
+        ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
+    }
+    // Pixels of about this colour inside a rectangle (screen pixels, rows counted from the top).
+    int Count(int x0, int y0, int w, int h, engine::Color32 c, int tol = 24) const {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const size_t i = (static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4;
+                n += std::abs(pixels_[i] - c.r) <= tol && std::abs(pixels_[i + 1] - c.g) <= tol &&
+                             std::abs(pixels_[i + 2] - c.b) <= tol
+                         ? 1
+                         : 0;
+            }
+        return n;
+    }
+    int w_ = 0, h_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+TEST_F(MenuShotTest, MainMenuShowsLevelBarAndModes) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    SetStat(UserStats::Experience, 130);  // level 2, 30/100
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kCurrentLevelKey, 2);
+    Frame(40);
+    Shot("menu_main_screen.png");
+    // The experience bar: gold over its left 30%, dark green after.
+    auto* bar = engine::UITestDriver::Find("LVL_BG");
+    ASSERT_NE(bar, nullptr);
+    auto c = static_cast<engine::RectTransform*>(bar->transform())->GetWorldCorners();
+    const int x0 = static_cast<int>(c[0].x), y0 = static_cast<int>(c[0].y);
+    const int w = static_cast<int>(c[2].x - c[0].x), h = static_cast<int>(c[2].y - c[0].y);
+    const engine::Color32 gold{232, 185, 35, 255}, bg{6, 23, 15, 255};
+    EXPECT_GT(Count(x0, y0, w * 3 / 10 - 2, h, gold), (w * 3 / 10 - 2) * h * 8 / 10);
+    EXPECT_GT(Count(x0 + w / 2, y0, w / 2, h, bg, 8), (w / 2) * h * 8 / 10);
+}
+
+TEST_F(MenuShotTest, LoadingScreenShowsBarPercentAndTip) {
+    auto* holder = engine::GameObject::Create("LoadingSceneProgress");
+    auto* progress = holder->AddComponent<LoadingSceneProgress>();
+    progress->sceneCompletePercentage = 80;
+    progress->sceneHandlerInitPercentage = 40;
+    auto t = engine::Assets::Load<engine::ObjectTemplate>(LevelLoadManager::kLoadingUITemplate);
+    ASSERT_TRUE(t);
+    engine::Instantiate(*t)->transform()->SetParent(holder->transform(), false);
+    Frame(10);
+    Shot("loading_screen.png");
+    EXPECT_EQ(engine::UITestDriver::Find("LoadingBarText")->GetComponent<engine::Text>()->text(),
+              "60 %");
+}
+
+}  // namespace cricket::uitest
