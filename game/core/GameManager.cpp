@@ -13,6 +13,7 @@
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameSettings.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {
@@ -74,11 +75,11 @@ void GameManager::Pause(bool pause) {
         _previousState = _currentState;
         _currentState = GameState::Paused;
         timeScaleBeforePause = engine::Time::timeScale;
-        engine::Time::timeScale = 0.0f;
+        TimeScaleStack::Push(TimeScaleOwner::Pause, 0.0f);
     } else if (!pause && _currentState == GameState::Paused) {
         _currentState = _previousState;
         _previousState = GameState::Paused;
-        engine::Time::timeScale = timeScaleBeforePause;
+        TimeScaleStack::Pop(TimeScaleOwner::Pause);
     }
 }
 

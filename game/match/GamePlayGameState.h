@@ -1,11 +1,17 @@
 #pragma once
 // The state in which one delivery is bowled, played and fielded: clears the per-ball
-// parameters on entry, announces the steps of the delivery and ends with the delivery.
-// Who acts in each step (user, computer, bot, remote player) is decided elsewhere; this
-// behaviour only moves through the steps the field reports.
+// parameters on entry, announces the steps of the delivery and ends with the delivery. Its
+// side-switching object decides who acts in each step and moves most steps on.
+#include <memory>
+
+#include "game/events/SettingsEvent.h"
 #include "game/match/GameState.h"
 
 namespace cricket {
+
+namespace GameLogic {
+class SwitchingController;
+}
 
 class GamePlayGameState : public GameState {
 public:
@@ -13,6 +19,13 @@ public:
 
     bool enableMiniCatch = true;
     float multiplayerBowlerDelay = 2.0f;
+    // Unscaled seconds a multiplayer delivery waits for the opponent's ready packet, and the
+    // bowler's mid-pitch pause for the batting packet, before the match is abandoned.
+    float opponentWaitTimeout = 30.0f;
+    float battingPacketWaitTimeout = 20.0f;
+
+    GamePlayGameState();
+    ~GamePlayGameState() override;
 
     void ReadFields(const nlohmann::json& fields) override;
     void Initalize(InGameManager* host) override;
@@ -21,6 +34,8 @@ public:
                       int layerIndex) override;
     void OnStateUpdate(engine::Animator* animator, const engine::AnimatorStateInfo& info,
                        int layerIndex) override;
+    void OnStateExit(engine::Animator* animator, const engine::AnimatorStateInfo& info,
+                     int layerIndex) override;
     void ChangeSubState(int subState) override;
     void RegisterEvents() override;
     void UnRegisterEvents() override;
@@ -29,6 +44,13 @@ public:
     void ChangeSubStateToBowlerRun() { ChangeSubState(ToInt(GamePlayStateType::BowlerRun)); }
 
     GamePlayStateType currentState = GamePlayStateType::None;
+    InputControlsType battingType = InputControlsType::Swipe;
+    InputControlsType bowlingType = InputControlsType::Tap;
+    bool isMultiplayer = false;
+    bool isOpponentReady = false;
+    bool tapMultiplayerTimer = false;
+
+    GameLogic::SwitchingController* switchingController() const { return switching_.get(); }
 
 private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
@@ -39,10 +61,16 @@ private:
     void OnFieldingPresetUI(GameEvents::FieldingPresetUIEvent& e);
     void OnKeeperMiss(GameEvents::InGameEvents::KeeperMissEvent& e);
     void OnFielderAboutToCatch(GameEvents::FielderAboutToCatch& e);
+    void OnGameSettings(GameEvents::GameSettingsEvent& e);
+    void OnInGameSettings(GameEvents::InGameSettingsEvent& e);
 
     float timer = 0.0f;
+    float opponentWaitElapsed_ = 0.0f;
     bool sessionJustStarted = false;
     bool subscribedForMatch_ = false;
+    bool settingsAnswered_ = false;
+    std::unique_ptr<GameLogic::SwitchingController> switching_;
+    std::shared_ptr<GameEvents::GameSettingsEvent> settingsEvent;
 };
 
 }  // namespace cricket

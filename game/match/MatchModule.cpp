@@ -13,6 +13,7 @@
 #include "game/match/GameController.h"
 #include "game/match/GamePlayGameState.h"
 #include "game/match/GameRules.h"
+#include "game/match/GameRulesController.h"
 #include "game/match/GameState.h"
 #include "game/match/GroundData.h"
 #include "game/match/LoftMeterController.h"
@@ -22,6 +23,7 @@
 #include "game/match/SessionsController.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchController.h"
+#include "game/match/TossGameState.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/PlayerController.h"
@@ -56,6 +58,7 @@ void RegisterMatchClasses() {
     states.Register<BallDataGameState>("BallDataGameState");
     states.Register<UIGameState>("UIGameState");
     states.Register<GamePlayGameState>("GamePlayGameState");
+    states.Register<TossGameState>("TossGameState");
 
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 
@@ -67,6 +70,7 @@ void RegisterMatchClasses() {
     RegisterController<TriviaGameController>("TriviaGameController");
     RegisterController<PredictionGameController>("PredictionGameController");
     RegisterController<ControlLayer::LoftMeterController>("LoftMeterController");
+    RegisterController<ControlLayer::GameRulesController>("GameRulesController");
 
     engine::ComponentRegistry::Register<CricketSceneHandler>("CricketSceneHandler");
 

@@ -13,6 +13,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/simulation/actors/ActorEvents.h"
@@ -347,7 +348,7 @@ void Batsman::UpdateActor() {
     if (battingTutorialState == BattingTutorialState::WAITING_FOR_TIMING_HINT && battingParamSet) {
         battingTutorialRemainingTime -= engine::Time::deltaTime;
         if (battingTutorialRemainingTime <= 0.2f) {
-            engine::Time::timeScale = 0.0f;
+            TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
             EventAsync(BattingTutorialStateEvent(BattingTutorialState::SHOW_TIMING_HINT));
         }
     }

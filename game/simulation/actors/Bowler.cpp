@@ -7,6 +7,7 @@
 #include "game/content/PlayerData.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -66,14 +67,14 @@ void Bowler::DisableSwipeWindow() {
 
 void Bowler::FreezeBowlerForBatsmanPositionTutorial() {
     if (battingTutorialState != BattingTutorialState::WAITING_FOR_POSITION_HINT) return;
-    engine::Time::timeScale = 0.0f;
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
     EventSync(std::make_shared<BattingTutorialStateEvent>(
         BattingTutorialState::SHOW_BATSMAN_POSITION_HINT));
 }
 
 void Bowler::FreezeBowlerForBatsmanLoftTutorial() {
     if (battingTutorialState != BattingTutorialState::WAITING_FOR_LOFT_HINT) return;
-    engine::Time::timeScale = 0.0f;
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
     EventSync(std::make_shared<BattingTutorialStateEvent>(BattingTutorialState::SHOW_LOFT_HINT));
 }
 

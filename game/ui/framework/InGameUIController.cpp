@@ -6,6 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -202,14 +203,14 @@ void InGameUIController::OnRestartPopUp_YesButton() {
 
 void InGameUIController::OnQuitToMainMenuPopUp_YesButton() {
     engine::Debug::LogError("OnQuitToMainMenuPopUp_YesButton (raising loadscene)");
-    engine::Time::timeScale = 1.0f;
+    TimeScaleStack::Clear(1.0f);
     EventAsync(ResetEquippedItemOnNextLevelLoadEvent(true));
     if (auto* gm = GameManager::Instance()) gm->Pause(false);
     EventSync(std::make_shared<LoadSceneEvent>("Menu", true));
 }
 
 void InGameUIController::OnQuitMultiplayerYesButton() {
-    engine::Time::timeScale = 1.0f;
+    TimeScaleStack::Clear(1.0f);
     int bet = 0;
     EventAsync(GetSelectedRoomData([&bet](std::shared_ptr<LobbyRoomData> room) {
         if (room) bet = room->betAmount;

@@ -14,6 +14,7 @@
 #include "app/Modules.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -115,6 +116,9 @@ protected:
     // manager is made first and held in the start-up state, so no application controller is
     // built: the doubles alone serve the teams and the assets.
     void LoadMatch() {
+        // A returning player: the first-time tutorials (whose balls do not count) are done.
+        engine::Prefs::SetString("BattingTutorialCompleted", "true");
+        engine::Prefs::SetString("BowlingTutorialCompleted", "true");
         GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
         handler = engine::FindObjectOfType<CricketSceneHandler>();
