@@ -8,8 +8,8 @@
 #include "engine/scene/JsonParse.h"
 #include "engine/time/Time.h"
 #include "game/core/ComponentHelper.h"
-#include "game/core/GameConsts.h"
 #include "game/core/SaveManager.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

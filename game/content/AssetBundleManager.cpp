@@ -5,7 +5,7 @@
 #include "engine/net/BundleCache.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/core/ComponentHelper.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "game/content/ContentReader.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

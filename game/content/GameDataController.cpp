@@ -12,7 +12,7 @@
 #include "game/content/TeamDataContainer.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
-#include "game/core/TypeName.h"
+#include "game/core/base/TypeName.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

@@ -5,7 +5,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "game/content/GameContent.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

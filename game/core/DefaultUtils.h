@@ -3,7 +3,7 @@
 // bowler by style and side, and the field placings.
 #include "engine/math/Math.h"
 #include "game/core/FieldingPresets.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

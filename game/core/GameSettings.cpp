@@ -1,8 +1,8 @@
 #include "game/core/GameSettings.h"
 
-#include "game/core/EventManager.h"
-#include "game/core/GameConsts.h"
 #include "game/core/SaveManager.h"
+#include "game/core/base/EventManager.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/DataAssetBase.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

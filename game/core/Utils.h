@@ -19,7 +19,7 @@
 namespace engine {
 class HttpRequest;
 }
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -2,8 +2,8 @@
 
 #include <any>
 
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "game/match/BallData.h"
 #include "game/match/InGameManager.h"
 

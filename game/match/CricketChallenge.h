@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket::Challenges {
 

@@ -1,6 +1,6 @@
 #include "game/match/GameController.h"
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/match/InGameManager.h"
 
 namespace cricket {

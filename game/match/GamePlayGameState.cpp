@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/NetworkEvents.h"
 #include "game/match/InGameManager.h"
 #include "game/match/InGameSettings.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/SettingsEvent.h"
 #include "game/match/InGameManager.h"
 

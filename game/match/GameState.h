@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/anim/StateMachineBehaviour.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"

@@ -1,6 +1,6 @@
 #include "game/match/InGameSettings.h"
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

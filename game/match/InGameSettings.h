@@ -3,7 +3,7 @@
 // current state), read and written through InGameSettingsEvent.
 #include <array>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/content/PlayerData.h"
-#include "game/core/EventManager.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/EventManager.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/BallData.h"

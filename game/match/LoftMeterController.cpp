@@ -4,8 +4,8 @@
 
 #include "engine/log/Debug.h"
 #include "game/content/PlayerData.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "game/match/BallData.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"

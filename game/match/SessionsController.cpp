@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 #include "game/match/SessionManager.h"
 
 namespace cricket::ControlLayer {

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/NetworkEvents.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/log/Debug.h"
 #include "game/core/ControllerRegistry.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/match/MatchRecords.h"
 
 namespace cricket::ControlLayer {

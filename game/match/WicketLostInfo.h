@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

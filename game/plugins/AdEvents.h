@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket::GameEvents {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
 namespace cricket {

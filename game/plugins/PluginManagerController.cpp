@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "game/core/ControllerRegistry.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -6,8 +6,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

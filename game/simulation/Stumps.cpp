@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/DefaultUtils.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket::Presentation {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/startup/BundleVersionChecker.h"
 
 namespace engine {

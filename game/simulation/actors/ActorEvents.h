@@ -1,6 +1,6 @@
 #pragma once
 // Events raised by the actors that the shared vocabulary does not carry yet.
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 
 namespace cricket::GameEvents {
 

@@ -4,8 +4,8 @@
 // object. Also shows the ortho camera beside the current one while the batsmen run.
 #include <memory>
 
-#include "game/core/EventManager.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 

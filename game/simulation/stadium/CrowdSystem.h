@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 
 namespace engine {

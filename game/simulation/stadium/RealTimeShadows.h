@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace engine {

@@ -12,8 +12,8 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/routine/Routine.h"
 #include "game/content/AudioClipsHolder.h"
-#include "game/core/GameConsts.h"
 #include "game/core/IController.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace engine {

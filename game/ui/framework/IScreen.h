@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/UIDataPair.h"
+#include "game/core/base/UIDataPair.h"
 
 namespace engine {
 class Button;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 #include "game/ui/framework/IScreen.h"
 #include "game/ui/framework/UITypes.h"
 

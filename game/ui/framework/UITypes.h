@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

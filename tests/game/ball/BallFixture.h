@@ -15,8 +15,8 @@
 #include "game/content/ContentManager.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
-#include "game/core/EventManager.h"
 #include "game/core/Globals.h"
+#include "game/core/base/EventManager.h"
 #include "game/simulation/CricketBall.h"
 #include "tests/support/GameReset.h"
 

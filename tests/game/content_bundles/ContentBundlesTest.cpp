@@ -12,9 +12,9 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/content/AssetBundleManager.h"
-#include "game/core/EventManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
+#include "game/core/base/EventManager.h"
 #include "server/content/ContentServer.h"
 #include "tests/support/TestZip.h"
 

@@ -6,8 +6,8 @@
 #include "game/content/Contest.h"
 #include "game/content/GameContent.h"
 #include "game/core/EventUtils.h"
-#include "game/core/GameConsts.h"
 #include "game/core/StatStatesGlobals.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameConsts.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {

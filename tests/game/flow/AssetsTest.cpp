@@ -13,8 +13,8 @@
 #include "engine/runtime/Engine.h"
 #include "game/content/ContentReader.h"
 #include "game/core/CommandCreator.h"
-#include "game/core/GameConsts.h"
 #include "game/core/SingleTon.h"
+#include "game/core/base/GameConsts.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket {

@@ -7,7 +7,7 @@
 
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket::flowtest {

@@ -16,9 +16,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/content/AssetDataController.h"
-#include "game/core/EventManager.h"
 #include "game/core/SceneHandler.h"
 #include "game/core/SingleTon.h"
+#include "game/core/base/EventManager.h"
 
 namespace fs = std::filesystem;
 using namespace cricket;

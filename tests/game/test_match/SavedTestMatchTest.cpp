@@ -6,9 +6,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchController.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "game/core/EventManager.h"
+#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"

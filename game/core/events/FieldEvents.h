@@ -1,3 +1,0 @@
-#pragma once
-// Moved to game/events; kept so older includes still build.
-#include "game/events/FieldEvents.h"
