@@ -75,6 +75,8 @@ void MainMenuUI::Awake() {
     xp_TextObj = FirstBelow<engine::Text>(Find(go, "XP_txt"));
     lvl_TextObj = FirstBelow<engine::Text>(Find(go, "LVL_Txt"));
     lvl_ImgObj = FirstBelow<engine::Image>(Find(go, "LVL_BG"));
+    coins_TextObj = FirstBelow<engine::Text>(Find(go, "Coins"));
+    energy_TextObj = FirstBelow<engine::Text>(Find(go, "Energy"));
     if (!xp_TextObj) engine::Debug::LogError("Xp_Text OBJ not found... ");
     if (!lvl_TextObj) engine::Debug::LogError("Lvl_Text OBJ not found..");
     if (!lvl_ImgObj) engine::Debug::LogError("Lvl_IMG OBJ not found");
@@ -107,10 +109,15 @@ void MainMenuUI::ReadExperience(bool queued) {
     read->GetParamaters(
         [this, alive](GetUserStatsEvent::Pairs& pairs) {
             if (alive.expired()) return;
-            for (auto& p : pairs)
+            for (auto& p : pairs) {
                 if (p.key == UserStats::Experience) OnExperienceReturnCallback(p.val);
+                if (p.key == UserStats::Coins && coins_TextObj)
+                    coins_TextObj->SetText(std::to_string(p.val));
+                if (p.key == UserStats::Energy && energy_TextObj)
+                    energy_TextObj->SetText(std::to_string(p.val));
+            }
         },
-        {UserStats::Experience});
+        {UserStats::Experience, UserStats::Coins, UserStats::Energy});
     if (queued)
         EventSync(read);
     else

@@ -66,9 +66,13 @@ public:
                        *multiplayerBG = nullptr, *Tournament = nullptr;
     engine::Text* xp_TextObj = nullptr;
     engine::Text* lvl_TextObj = nullptr;
+    // The title bar's balance figures.
+    engine::Text* coins_TextObj = nullptr;
+    engine::Text* energy_TextObj = nullptr;
     engine::Image* lvl_ImgObj = nullptr;
 
 private:
+    // Level, XP and the title bar's coins and energy, from the profile.
     void ReadExperience(bool queued);
     void Highlight(engine::GameObject* shown);
     void WriteMode(GameMode mode, int overs = -1);

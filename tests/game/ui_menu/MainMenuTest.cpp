@@ -71,6 +71,15 @@ TEST_F(MainMenuTest, LevelBarFollowsTheProfileAndLevelUpShowsOncePerLevel) {
     EXPECT_FALSE(popUp->activeSelf());
 }
 
+TEST_F(MainMenuTest, TitleBarShowsTheProfileBalance) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    SetStat(UserStats::Coins, 740);
+    SetStat(UserStats::Energy, 3);
+    Frame(2);
+    EXPECT_EQ(TextOf("Coins"), "740");
+    EXPECT_EQ(TextOf("Energy"), "3");
+}
+
 TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {
     ASSERT_NE(OpenMenu(), nullptr);
     auto* window = engine::UITestDriver::Find("FirstLoginWindow", true);
