@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/render/Graphics.h"
+
 namespace testing_support {
 
 class Xvfb {
@@ -76,5 +78,19 @@ private:
     bool ok_ = false;
     std::string why_;
 };
+
+// Opens a fixed-size window on the private X server with the graphics frame hooks installed;
+// false when only the null renderer came up.
+inline bool OpenTestWindow(int width = 1280, int height = 720) {
+    engine::GraphicsOptions o;
+    o.width = width;
+    o.height = height;
+    o.vsync = false;
+    o.resizable = false;
+    engine::Graphics::Init(o);
+    if (engine::Graphics::headless()) return false;
+    engine::Graphics::InstallHooks();
+    return true;
+}
 
 }  // namespace testing_support

@@ -32,14 +32,7 @@ protected:
         if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
         ActorTest::SetUp();
         engine::RenderSettings::Reset();
-        engine::GraphicsOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.vsync = false;
-        o.resizable = false;
-        engine::Graphics::Init(o);
-        ASSERT_FALSE(engine::Graphics::headless());
-        engine::Graphics::InstallHooks();
+        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
     }
     void TearDown() override {
         field.Release();

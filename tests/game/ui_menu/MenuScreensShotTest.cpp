@@ -22,14 +22,7 @@ protected:
         std::string why;
         if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
         MenuTest::SetUp();
-        engine::GraphicsOptions o;
-        o.width = 1280;
-        o.height = 720;
-        o.vsync = false;
-        o.resizable = false;
-        engine::Graphics::Init(o);
-        ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
-        engine::Graphics::InstallHooks();
+        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
     }
     void TearDown() override {
         MenuTest::TearDown();
