@@ -619,3 +619,65 @@ TEST_F(HudTest, PauseButtonOpensThePauseScreen) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// A test match's score bar: innings, day, session and the innings totals of both sides.
+TEST_F(HudTest, TestMatchScoreBar) {
+    LoadHud(GameMode::TestMatch);
+    std::vector<TestMatchInningsData> innings(4);
+    auto record = [&](size_t i, int team, int score) {
+        innings[i].inningsCount = static_cast<uint8_t>(i);
+        innings[i].battingTeamIndex = static_cast<uint8_t>(team);
+        innings[i].score = static_cast<int16_t>(score);
+        innings[i].oversPlayed = 50;
+    };
+    Listen<GetTestMatchInningsDataEvent>([&](GetTestMatchInningsDataEvent& e) { e.callback(&innings); });
+    Listen<Data::TeamInfo::GetTeamShortName>([](Data::TeamInfo::GetTeamShortName& e) {
+        e.callBack(e.teamIndex == 3 ? "NRD" : "SLV");
+    });
+    TestMatchDayType day = TestMatchDayType::Day1;
+    int current = 0;
+    TestMatchInningsBreakType breakType = TestMatchInningsBreakType::None;
+    Listen<TestMatchInfoEvent>([&](TestMatchInfoEvent& e) { e.action(day, current, 55); });
+    Listen<GetTestMatchBreakType>([&](GetTestMatchBreakType& e) { e.callBack(breakType); });
+
+    // First innings: no earlier totals.
+    StartInnings(true);
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    Frame();
+    EXPECT_TRUE(Active("TestMatchDayAndInnings"));
+    EXPECT_FALSE(Active("PreviousScore"));
+    EXPECT_EQ(TextOf("OversBowled"), "1st Innings - OVERS 0 (55) ");
+    EXPECT_EQ(TextOf("TestMatchDay"), "Day1");
+    EXPECT_EQ(TextOf("TestMatchInnings"), "Session 1");
+
+    // Fourth innings on day 4 after tea: both sides' totals, a side that batted twice with "&".
+    record(0, 3, 250);
+    record(1, 5, 180);
+    record(2, 3, 120);
+    day = TestMatchDayType::Day4;
+    current = 3;
+    breakType = TestMatchInningsBreakType::TeaBreak;
+    StartInnings(false, Snapshot(0, 0, 0, 90));
+    MatchDataAfterBallCompleteEvent after;
+    after.matchData = Snapshot(97, 4, 34.2f, 90);
+    EventAsync(after);
+    Frame(2);
+    EXPECT_TRUE(Active("PreviousScore"));
+    EXPECT_EQ(TextOf("TeamAValues"), "NRD: 250 & 120 ");
+    EXPECT_EQ(TextOf("TeamBValues"), "SLV: 180 ");
+    EXPECT_EQ(TextOf("OversBowled"), "4th Innings - OVERS 34.2 (55) ");
+    EXPECT_EQ(TextOf("TestMatchDay"), "Day4");
+    EXPECT_EQ(TextOf("TestMatchInnings"), "Session 3");
+    EXPECT_EQ(TextOf("TeamScore"), "97-4");
+
+    // An answer of the wrong size leaves both lines empty.
+    innings.resize(3);
+    StartInnings(true);
+    EXPECT_EQ(TextOf("TeamAValues"), "");
+    EXPECT_EQ(TextOf("TeamBValues"), "");
+}
+
+}  // namespace cricket::uitest
