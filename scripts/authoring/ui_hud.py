@@ -178,6 +178,7 @@ def _timing_meter():
 
 def hud_screen():
     write("UIScreen Animations/BowlerSpeedAnimator", _bowler_speed_animator())
+    hud_templates()
     # The lead/trail line of a test match; its arrow slides the holder in and out.
     lead = {"name": "LandTbyHolder", "components": [_r((0, 1), (0, 1), (16, -80), (420, 44), (0, 1))], "children": [
         _panel("LeadTrailPanel", stretch(), BAR, [
@@ -209,3 +210,51 @@ def hud_screen():
     flash = _panel("ScreenTransition", stretch(), [255, 255, 255, 70], active=False)
     pause = button("Pause", "II", _r((0, 1), (0, 1), (16, -8), (64, 56), (0, 1)), primary=False, size=24)
     return screen("Pavilo.HUD", "HUD", "HUD", [single, multi, flash, pause], requireAnimations=True)
+
+
+def _letter(letter):
+    # One letter tile: the catch game's pattern shows copies, its keypad presses them.
+    return {"_about": "A letter of the catch game: a tile named by its letter.", "name": letter, "components": [
+        _r((0, 0), (0, 0), (0, 0), (80, 80)), {"type": "Image", "color": CREAM}, {"type": "Button"},
+        {"type": "LayoutElement", "preferredWidth": 80, "preferredHeight": 80}],
+        "children": [text("Letter", letter, 36, DARK, bold=True)]}
+
+
+def _row(name, r):
+    return {"name": name, "components": [r, {"type": "HorizontalLayoutGroup", "spacing": 16,
+                                                "childAlignment": "MiddleCenter", "childControlWidth": False,
+                                                "childControlHeight": False, "childForceExpandWidth": False,
+                                                "childForceExpandHeight": False}]}
+
+
+def mini_catch_game():
+    keypad = _row("inputPanel", _r((0.5, 0), (0.5, 0), (0, 48), (560, 96), (0.5, 0)))
+    keypad["children"] = [_letter(c) for c in "ABCD"]
+    keypad["active"] = False
+    pattern = _row("patternPanel", _r((0.5, 1), (0.5, 1), (0, -120), (560, 96), (0.5, 1)))
+    pattern["active"] = False
+    return {"_about": "The catch chance: the pattern to type at the top, the letter keys at the bottom.",
+            "name": "pfMiniCatchGame", "components": [
+                {"type": "RectTransform"},
+                {"type": "Canvas", "renderMode": "ScreenSpaceOverlay", "sortingOrder": 50},
+                {"type": "CanvasScaler", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+                {"type": "GraphicRaycaster"},
+                {"type": "Presentation.MiniCatch"}],
+            "children": [pattern, keypad]}
+
+
+def skill_canvas():
+    return {"_about": "The skill label over a player's head (world space; the label scales itself down).",
+            "name": "SkillCanvas", "components": [
+                {"type": "RectTransform", "sizeDelta": [1400, 320]},
+                {"type": "Canvas", "renderMode": "WorldSpace"},
+                {"type": "SkillUI"}],
+            "children": [_panel("Back", stretch(), BAR, [
+                text("Skill_Txt", "Skill : 0%", 160, CREAM, bold=True)])]}
+
+
+def hud_templates():
+    write("MiniGames/pfMiniCatchGame", mini_catch_game())
+    for c in "ABCD":
+        write("MiniGames/" + c, _letter(c))
+    write("CommonResources/SkillCanvas", skill_canvas())

@@ -632,10 +632,10 @@ TEST_F(HudTest, TestMatchScoreBar) {
         innings[i].score = static_cast<int16_t>(score);
         innings[i].oversPlayed = 50;
     };
-    Listen<GetTestMatchInningsDataEvent>([&](GetTestMatchInningsDataEvent& e) { e.callback(&innings); });
-    Listen<Data::TeamInfo::GetTeamShortName>([](Data::TeamInfo::GetTeamShortName& e) {
-        e.callBack(e.teamIndex == 3 ? "NRD" : "SLV");
-    });
+    Listen<GetTestMatchInningsDataEvent>(
+        [&](GetTestMatchInningsDataEvent& e) { e.callback(&innings); });
+    Listen<Data::TeamInfo::GetTeamShortName>(
+        [](Data::TeamInfo::GetTeamShortName& e) { e.callBack(e.teamIndex == 3 ? "NRD" : "SLV"); });
     TestMatchDayType day = TestMatchDayType::Day1;
     int current = 0;
     TestMatchInningsBreakType breakType = TestMatchInningsBreakType::None;

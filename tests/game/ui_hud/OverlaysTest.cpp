@@ -231,3 +231,52 @@ TEST_F(HudTest, FreeHitRibbonGoesAfterAValidBall) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The authored catch game: the pattern's letters are copies of the letter tiles, not pressable;
+// the keypad's letters are.
+TEST_F(HudTest, AuthoredCatchGameShowsThePattern) {
+    LoadHud();  // the match canvas brings the event system
+    auto t = engine::Assets::Load<engine::ObjectTemplate>("MiniGames/pfMiniCatchGame");
+    ASSERT_TRUE(t);
+    auto* go = engine::Instantiate(*t);
+    auto* game = go->GetComponent<Presentation::MiniCatch>();
+    ASSERT_NE(game, nullptr);
+    Frame();
+    int calls = 0;
+    game->StartGame([&](bool ok) { calls += ok ? 1 : 0; });
+    ASSERT_NE(game->patternPanel, nullptr);
+    const auto& copies = game->patternPanel->transform()->children();
+    ASSERT_EQ(copies.size(), 3u);
+    for (size_t i = 0; i < copies.size(); ++i) {
+        EXPECT_EQ(copies[i]->gameObject()->name, std::string(1, game->generatedText[i]));
+        EXPECT_FALSE(copies[i]->gameObject()->GetComponent<engine::Button>()->IsInteractable());
+    }
+    Frame(20);
+    for (char c : game->generatedText) {
+        auto* key = Presentation::FindChild(game->inputPanel->transform(), std::string(1, c));
+        ASSERT_NE(key, nullptr);
+        engine::UITestDriver::TapAt(engine::UITestDriver::ScreenCenter(key));
+        Frame(2);
+    }
+    EXPECT_EQ(game->typedText(), game->generatedText);
+    for (int i = 0; i < 200 && game->CurrentState() != MiniCatch::MiniStateType::None; ++i) Frame();
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(game->patternPanel->transform()->children().empty() ||
+                !game->patternPanel->activeSelf());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale, 1.0f);
+}
+
+TEST_F(HudTest, AuthoredSkillLabel) {
+    auto t = engine::Assets::Load<engine::ObjectTemplate>("CommonResources/SkillCanvas");
+    ASSERT_TRUE(t);
+    auto* go = engine::Instantiate(*t);
+    auto* label = go->GetComponent<Presentation::SkillUI>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->skill_Txt, nullptr);
+    label->UpdateValue(64);
+    EXPECT_EQ(label->skill_Txt->text(), "Skill : 64%");
+}
+
+}  // namespace cricket::uitest
