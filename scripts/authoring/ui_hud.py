@@ -140,10 +140,12 @@ def _bowler_speed_animator():
         return {"length": length, "curves": [{"property": "CanvasGroup.alpha", "interpolation": "Linear",
                                                "keys": [{"t": t, "v": v} for t, v in keys]}]}
     return {"type": "AnimatorController", "name": "BowlerSpeedAnimator",
-            "_about": "The bowler's speed on the HUD: BowlerSpeed shows it for 2.5 s, then back to Idle.",
-            "parameters": [],
+            "_about": "The bowler's speed on the HUD: BowlerSpeed (played by name, or the Show trigger) shows "
+                      "it for 2.5 s, then back to Idle.",
+            "parameters": [{"name": "Show", "type": "Trigger"}],
             "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Idle", "states": [
-                {"name": "Idle", "clip": clip([(0, 0), (0.1, 0)], 0.1), "loop": True},
+                {"name": "Idle", "clip": clip([(0, 0), (0.1, 0)], 0.1), "loop": True, "transitions": [
+                    {"to": "BowlerSpeed", "conditions": [{"parameter": "Show", "mode": "If"}], "duration": 0}]},
                 {"name": "BowlerSpeed", "clip": clip([(0, 0), (0.2, 1), (2.2, 1), (2.5, 0)], 2.5), "transitions": [
                     {"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}}]}
 
