@@ -202,16 +202,19 @@ def hud_screen():
     tap = _group("TapToContinue", _r((0.5, 0), (0.5, 0), (0, 24), (360, 40), (0.5, 0)), [
         _panel("Back", stretch(), [0, 0, 0, 140]),
         text("Label", "TAP TO CONTINUE", 22, CREAM, bold=True)], active=False)
+    # Both kinds of match share the bar and the controls; the single-player part holds what only
+    # a match against the computer offers, the multiplayer part the online match's own panels.
     single = _group("SinglePlayerHud", stretch(), [
-        _score_bar(), _over_strip(), _mini_ground(), lead,
-        _group("ObjectiveContent", _r((0, 1), (0, 1), (16, -132), (360, 200), (0, 1)), [], active=False),
-        skip, ribbon, speed, tap,
-        _group("JoystickControl", _r((0, 0), (0, 0), (32, 300), (160, 56), (0, 0)), [], active=False),
-        _batting_controls(), _bowling_controls(), _timing_meter(), _tutorial_hints()])
+        lead, _group("ObjectiveContent", _r((0, 1), (0, 1), (16, -132), (360, 200), (0, 1)), [], active=False),
+        skip])
     multi = _group("MultiPlayerHud", stretch(), [], active=False)
+    shared = [_score_bar(), _over_strip(), _mini_ground(), ribbon, speed, tap,
+              _group("JoystickControl", _r((0, 0), (0, 0), (32, 300), (160, 56), (0, 0)), [], active=False),
+              _batting_controls(), _bowling_controls(), _timing_meter()]
     flash = _panel("ScreenTransition", stretch(), [255, 255, 255, 70], active=False)
     pause = button("Pause", "II", _r((0, 1), (0, 1), (16, -8), (64, 56), (0, 1)), primary=False, size=24)
-    return screen("Pavilo.HUD", "HUD", "HUD", [single, multi, flash, pause], requireAnimations=True)
+    return screen("Pavilo.HUD", "HUD", "HUD", shared + [single, multi, _tutorial_hints(), flash, pause],
+                  requireAnimations=True)
 
 
 def _letter(letter):

@@ -681,3 +681,28 @@ TEST_F(HudTest, TestMatchScoreBar) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudTest, MultiplayerMatchKeepsTheControlsAndOffersNoRuns) {
+    LoadHud(GameMode::RealTimeMultiplayer);
+    StartInnings(true, nullptr, true);
+    EXPECT_TRUE(Active("MultiPlayerHud"));
+    EXPECT_FALSE(Active("SinglePlayerHud"));
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    EXPECT_TRUE(Active("ScoreBar"));
+    EXPECT_TRUE(Active("LoftGroup"));
+    Step(G::Fielding);
+    EXPECT_FALSE(Active("RUN"));
+    BatsmanRunCompleteEvent done;
+    done.enableRun = true;
+    EventAsync(done);
+    EXPECT_FALSE(Active("RUN"));
+    CancelRunEvent cancel;
+    cancel.isEnable = true;
+    EventAsync(cancel);
+    EXPECT_FALSE(Active("CancelBtn"));
+}
+
+}  // namespace cricket::uitest
