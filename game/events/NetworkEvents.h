@@ -89,6 +89,13 @@ public:
     float batsmanX = 0;
 };
 
+// The remote striker's sideways position.
+class BatsmanMovementPacket : public IPacket {
+public:
+    BatsmanMovementPacket() : IPacket(PacketType::BatsmanMoveInfo) {}
+    float pos_x = 0;
+};
+
 class SendNetworkPacketEvent : public GameEvent {
 public:
     SendNetworkPacketEvent() = default;
