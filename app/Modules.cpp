@@ -17,6 +17,7 @@
 #include "game/core/CoreServices.h"
 #include "game/core/Diagnostics.h"
 #include "game/match/MatchModule.h"
+#include "game/modes/ModesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/simulation/actors/ActorsModule.h"
@@ -46,6 +47,7 @@ void RegisterClasses() {
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterModeClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
