@@ -19,6 +19,7 @@
 #include "game/match/MatchModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
@@ -39,6 +40,7 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterPresentationClasses();
     RegisterActorClasses();
     RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
