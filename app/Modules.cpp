@@ -24,6 +24,7 @@
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
+#include "game/ui/hud/HudModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -49,6 +50,7 @@ void RegisterClasses() {
     RegisterMatchClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
+    RegisterHudUIClasses();
     InstallSceneInput();
 }
 
