@@ -20,6 +20,7 @@
 #include "game/modes/ModesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
@@ -41,6 +42,7 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterPresentationClasses();
     RegisterActorClasses();
     RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
