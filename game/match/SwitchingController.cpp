@@ -202,6 +202,8 @@ void SwitchingController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     isUserBatting = e.isUserTeamBatting;
     batting_System = SideSystemsFactory::Batting()(gamePlayGameState);
     bowling_System = SideSystemsFactory::Bowling()();
+    // The striker announced before this innings' batting side was made.
+    if (batsmanTransform) batting_System->SetBatsmanTransform(batsmanTransform);
     bowlingPktHolder.reset();
     isBotOpponent = false;
     if (isMultiplayer) {
