@@ -40,16 +40,16 @@ void SwipeDirectionMiss::Classify(const engine::Vector3& contact, float strikerX
                                   BattingStyle style, BallDeliveryType& line,
                                   BallHeight& height) const {
     const float towardOff =
-        (contact.x - strikerX) * (style == BattingStyle::LeftHand ? -1.0f : 1.0f);
-    line = towardOff < onSideWithinX    ? BallDeliveryType::OnSide
-           : towardOff > offSideBeyondX ? BallDeliveryType::OffSide
+        style == BattingStyle::LeftHand ? contact.x - strikerX : strikerX - contact.x;
+    line = towardOff > offSideBeyondX   ? BallDeliveryType::OffSide
+           : -towardOff > onSideBeyondX ? BallDeliveryType::OnSide
                                         : BallDeliveryType::Straight;
     height = contact.y < lowBelowY    ? BallHeight::Low
              : contact.y > highAboveY ? BallHeight::High
                                       : BallHeight::Mid;
 }
 
-// {"data": [{"swipeData": [9 bools]} x 9], "ballPosition": 0, "onSideWithinX",
+// {"data": [{"swipeData": [9 bools]} x 9], "ballPosition": 0, "onSideBeyondX",
 // "offSideBeyondX", "lowBelowY", "highAboveY"}
 bool SwipeDirectionMiss::ReadJson(const nlohmann::json& j, std::string& error) {
     if (!j.is_object()) {
@@ -58,7 +58,7 @@ bool SwipeDirectionMiss::ReadJson(const nlohmann::json& j, std::string& error) {
     }
     bool ok = true;
     for (auto [name, out] :
-         {std::pair{"onSideWithinX", &onSideWithinX}, std::pair{"offSideBeyondX", &offSideBeyondX},
+         {std::pair{"onSideBeyondX", &onSideBeyondX}, std::pair{"offSideBeyondX", &offSideBeyondX},
           std::pair{"lowBelowY", &lowBelowY}, std::pair{"highAboveY", &highAboveY}}) {
         auto f = j.find(name);
         if (f == j.end()) continue;

@@ -25,9 +25,9 @@ public:
     std::array<SwipeData, 9> data{};
     int ballPosition = 0;
     // The kinds of delivery at the bat, from where the ball meets the striker: sideways from
-    // his body toward his off side (metres) and its height above the ground.
-    float onSideWithinX = 0.15f;
-    float offSideBeyondX = 0.55f;
+    // his body (metres; a right-hander's off side is toward -x) and its height above the ground.
+    float onSideBeyondX = 0.2f;
+    float offSideBeyondX = 0.3f;
     float lowBelowY = 0.5f;
     float highAboveY = 1.1f;
 

@@ -106,7 +106,7 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     Caught<BatCanHitBallEvent> canHit;
     CricketBall::PredictionPoint point;
     // In front of him at waist height: every swipe can reach it.
-    point.position = {striker->transform()->position().x + 0.3f, 1, 9};
+    point.position = {striker->transform()->position().x - 0.1f, 1, 9};
     point.time = 1.0f;
     striker->SetBattingParameters(point, 0.2f);
     BatsmanActionEvent e;
@@ -137,7 +137,7 @@ TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
     auto* striker = Spawn<Batsman>(CricketerType::Batsman);
     Caught<BatHitEvent> hits;
     CricketBall::PredictionPoint point;
-    point.position = {striker->transform()->position().x, 0.9f, 9};
+    point.position = {striker->transform()->position().x + 0.5f, 0.9f, 9};
     point.time = 1.0f;
     striker->SetBattingParameters(point, 0.2f);
     BatsmanActionEvent e;
