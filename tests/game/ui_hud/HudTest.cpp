@@ -706,3 +706,25 @@ TEST_F(HudTest, MultiplayerMatchKeepsTheControlsAndOffersNoRuns) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudTest, ArrowSlidesTheLeadTrailLineOutAndBack) {
+    LoadHud(GameMode::TestMatch);
+    Listen<GetTestTeamScoresEvent>(
+        [](GetTestTeamScoresEvent& e) { e.callback(false, 250, 200, 1); });
+    StartInnings(true);
+    Frame(20);
+    auto* holder = static_cast<engine::RectTransform*>(Obj("LandTbyHolder")->transform());
+    const float in = holder->anchoredPosition().x;
+    EXPECT_NEAR(in, 226.0f, 1.0f) << "at its authored place";
+    ASSERT_TRUE(engine::UITestDriver::Click("ArrowImage"));
+    Frame(20);
+    EXPECT_NEAR(holder->anchoredPosition().x, in - 372.0f, 1.0f);
+    Frame(3);
+    ASSERT_TRUE(engine::UITestDriver::Click("ArrowImage"));
+    Frame(20);
+    EXPECT_NEAR(holder->anchoredPosition().x, in, 1.0f);
+}
+
+}  // namespace cricket::uitest
