@@ -152,7 +152,7 @@ def _bowler_speed_animator():
 
 def _lead_trail_animator():
     # The lead/trail holder slides left until only its arrow shows (AnimationExit), and back.
-    shown, hidden = [-414, 258, 0], [-786, 258, 0]
+    shown, hidden = [-414, 198, 0], [-786, 198, 0]
 
     def slide(a, b):
         return {"length": 0.2, "curves": [{"property": "localPosition", "interpolation": "Linear",
@@ -202,7 +202,7 @@ def hud_screen():
     hud_templates()
     # The lead/trail line of a test match; its arrow slides the holder in and out.
     lead = {"name": "LandTbyHolder", "components": [
-        _r((0, 1), (0, 1), (16, -80), (420, 44), (0, 1)),
+        _r((0, 1), (0, 1), (16, -140), (420, 44), (0, 1)),
         {"type": "Animator", "controller": "UIScreen Animations/LeadTrailAnimator"}], "children": [
         _panel("LeadTrailPanel", stretch(), BAR, [
             text("LeadByTrailBy", "", 20, CREAM, "MiddleLeft", _r((0, 0), (1, 1), (12, 0), (-72, 0), (0, 0.5)), True),

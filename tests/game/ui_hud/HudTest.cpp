@@ -718,6 +718,7 @@ TEST_F(HudTest, ArrowSlidesTheLeadTrailLineOutAndBack) {
     auto* holder = static_cast<engine::RectTransform*>(Obj("LandTbyHolder")->transform());
     const float in = holder->anchoredPosition().x;
     EXPECT_NEAR(in, 226.0f, 1.0f) << "at its authored place";
+    EXPECT_NEAR(holder->anchoredPosition().y, -162.0f, 1.0f);
     ASSERT_TRUE(engine::UITestDriver::Click("ArrowImage"));
     Frame(20);
     EXPECT_NEAR(holder->anchoredPosition().x, in - 372.0f, 1.0f);
