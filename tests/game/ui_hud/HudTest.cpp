@@ -299,6 +299,17 @@ TEST_F(HudTest, ScoreBarReadsTheMatch) {
     EXPECT_EQ(TextOf("RunnerName"), "Ivo Marsh  12");
     EXPECT_EQ(TextOf("BowlerName"), "Tobin Reyes");
 
+    // A value of the wrong kind clears the snapshot: the next delivery start leaves the bar as it
+    // was.
+    auto push = std::make_shared<UIScreenUpdateInfoEvent>();
+    push->dataPairKey = static_cast<int>(InGameDataPairKeys::MatchData);
+    push->dataPairValue = std::string("not a snapshot");
+    EventSync(push);
+    Frame();
+    after.matchData->battingTeamScore = 130;  // a snapshot the bar no longer holds
+    NewDelivery();
+    EXPECT_EQ(TextOf("TeamScore"), "120-3");
+
     // The first innings of another match has no target.
     StartInnings(true, Snapshot(0, 0, 0, 20));
     EXPECT_FALSE(Active("TargetScorePanel"));
