@@ -150,6 +150,24 @@ def _bowler_speed_animator():
                     {"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}}]}
 
 
+def _lead_trail_animator():
+    # The lead/trail holder slides left until only its arrow shows (AnimationExit), and back.
+    shown, hidden = [-414, 198, 0], [-786, 198, 0]
+
+    def slide(a, b):
+        return {"length": 0.2, "curves": [{"property": "localPosition", "interpolation": "Linear",
+                                           "keys": [{"t": 0, "v": a}, {"t": 0.2, "v": b}]}]}
+    cond = lambda mode: [{"parameter": "AnimationExit", "mode": mode}]
+    return {"type": "AnimatorController", "name": "LeadTrailAnimator",
+            "_about": "The test match's lead/trail line: AnimationExit slides it out to its arrow, false back in.",
+            "parameters": [{"name": "AnimationExit", "type": "Bool", "default": False}],
+            "layers": [{"name": "Base Layer", "stateMachine": {"entry": "In", "states": [
+                {"name": "In", "clip": slide(hidden, shown), "transitions": [
+                    {"to": "Out", "conditions": cond("If"), "duration": 0}]},
+                {"name": "Out", "clip": slide(shown, hidden), "transitions": [
+                    {"to": "In", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
+
+
 def _tutorial_hints():
     def hint(name, message, continue_btn=False):
         kids = [text("Message", message, 22, DARK, "MiddleCenter", _r((0, 0), (1, 1), (0, 24), (-48, -64)))]
@@ -180,9 +198,12 @@ def _timing_meter():
 
 def hud_screen():
     write("UIScreen Animations/BowlerSpeedAnimator", _bowler_speed_animator())
+    write("UIScreen Animations/LeadTrailAnimator", _lead_trail_animator())
     hud_templates()
     # The lead/trail line of a test match; its arrow slides the holder in and out.
-    lead = {"name": "LandTbyHolder", "components": [_r((0, 1), (0, 1), (16, -80), (420, 44), (0, 1))], "children": [
+    lead = {"name": "LandTbyHolder", "components": [
+        _r((0, 1), (0, 1), (16, -140), (420, 44), (0, 1)),
+        {"type": "Animator", "controller": "UIScreen Animations/LeadTrailAnimator"}], "children": [
         _panel("LeadTrailPanel", stretch(), BAR, [
             text("LeadByTrailBy", "", 20, CREAM, "MiddleLeft", _r((0, 0), (1, 1), (12, 0), (-72, 0), (0, 0.5)), True),
             button("ArrowImage", "<", _r((1, 0.5), (1, 0.5), (0, 0), (48, 44), (1, 0.5)), False, 20)])]}
