@@ -23,6 +23,7 @@
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -47,6 +48,7 @@ void RegisterClasses() {
     RegisterMatchClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
+    RegisterInGameUIClasses();
     InstallSceneInput();
 }
 
