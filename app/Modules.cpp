@@ -26,6 +26,7 @@
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -53,6 +54,7 @@ void RegisterClasses() {
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
+    RegisterInGameUIClasses();
     InstallSceneInput();
 }
 
