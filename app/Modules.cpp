@@ -20,11 +20,13 @@
 #include "game/modes/ModesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -41,6 +43,7 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterPresentationClasses();
     RegisterActorClasses();
     RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
@@ -51,6 +54,7 @@ void RegisterClasses() {
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
+    RegisterInGameUIClasses();
     InstallSceneInput();
 }
 
