@@ -14,6 +14,7 @@
 #include "game/match/PlayerSession.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/CricketBall.h"
+#include "game/simulation/GratificationController.h"
 #include "game/simulation/actors/PlayerManager.h"
 #include "game/simulation/cameras/CameraController.h"
 #include "game/simulation/stadium/StadiumGenerator.h"
@@ -212,6 +213,31 @@ TEST_F(StatsScreen, WagonWheelOfTheInnings) {
         lines +=
             Near(early[i], ControlLayer::BallController::WagonWheelColor(shots[i].runs), 6) > 0;
     EXPECT_GE(lines, 8) << "most shots' lines are drawn where they flew";
+}
+
+TEST_F(StatsScreen, ASixFliesWithItsTrail) {
+    Stage();
+    ControlLayer::GratificationController celebrations;
+    celebrations.Initialize();
+    EventAsync(GameEvents::GameBallLoaded(ball));  // the trail goes on the ball
+    ball->transform()->SetPosition({0.2f, 0.9f, 9.2f});
+    ball->OnBatsmanHit({-62, 0, 60}, 3.0f);  // over deep square leg
+    GameEvents::FieldingStartedEvent predicted;
+    predicted.ballState = BallState::BatHit;
+    predicted.predictedShotType = ShotPredictionType::Six;
+    EventAsync(predicted);
+    View(InGameStateType::GamePlay, GamePlayStateType::BowlerRun);
+    GameEvents::FreeCameraFollowObjectEvent chase(ball->transform());
+    chase.direction = {-0.7f, 0.2f, 0.7f};
+    chase.maxRadius = 40;
+    EventAsync(chase);
+    Frames(90);  // the trail shows half a second after the prediction
+    ASSERT_TRUE(celebrations.ballTrail && celebrations.ballTrail->activeSelf());
+    Shoot("six_trail.png");
+    const Vector3 at = ball->transform()->position();
+    EXPECT_LT(at.x, -20.0f) << "the ball is on its way over the rope";
+    EXPECT_GT(Near(at, {1, 0.75f, 0.2f, 1}, 12), 0) << "golden trail";
+    celebrations.Release();
 }
 
 }  // namespace
