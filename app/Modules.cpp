@@ -17,6 +17,7 @@
 #include "game/core/CoreServices.h"
 #include "game/core/Diagnostics.h"
 #include "game/match/MatchModule.h"
+#include "game/modes/ModesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/simulation/PresentationModule.h"
@@ -25,6 +26,7 @@
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -48,9 +50,11 @@ void RegisterClasses() {
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterModeClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
+    RegisterInGameUIClasses();
     InstallSceneInput();
 }
 
