@@ -75,18 +75,47 @@ public:
     int side = 0;
 };
 
-// One delivery's shot of the remote batsman.
+// One delivery's shot of the batsman. Byte fields of the wire form travel as ints here; the
+// receiver checks their ranges.
 class BattingInfoPacket : public IPacket {
 public:
     BattingInfoPacket() : IPacket(PacketType::BattingInfo) {}
     int swipeDirection = 0;
-    int shotType = 0;
     int timing = 0;
-    int randomFactor = 0;
+    float pos_x = 0;
+    float playerHitBallVel_x = 0;
+    float playerHitBallVel_y = 0;
+    float playerHitBallVel_z = 0;
+    float playerHitBallPos_x = 0;
+    float playerHitBallPos_y = 0;
+    float playerHitBallPos_z = 0;
+    int isPlayerCollision = 0;
     float elapsedTime = 0;
-    int animation = 0;
-    float reach = 0;
-    float batsmanX = 0;
+    int shotType = 0;
+    int randomFactor = 0;
+    bool canReachBall = false;
+    int battingAnimation = 0;
+
+    // Every field back to zero but the batsman's position, the id and the type.
+    void Reset() {
+        BattingInfoPacket fresh;
+        fresh.id = id;
+        fresh.pos_x = pos_x;
+        *this = fresh;
+    }
+    std::string Print() const {
+        return "BattingInfoPacket swipe " + std::to_string(swipeDirection) + " timing " +
+               std::to_string(timing) + " pos " + std::to_string(pos_x) + " shot " +
+               std::to_string(shotType) + " random " + std::to_string(randomFactor) + " elapsed " +
+               std::to_string(elapsedTime);
+    }
+};
+
+// The remote striker's sideways position.
+class BatsmanMovementPacket : public IPacket {
+public:
+    BatsmanMovementPacket() : IPacket(PacketType::BatsmanMoveInfo) {}
+    float pos_x = 0;
 };
 
 class SendNetworkPacketEvent : public GameEvent {

@@ -1,10 +1,8 @@
 #include "game/match/SideSystems.h"
 
 #include "engine/log/Debug.h"
-#include "engine/math/Random.h"
-#include "engine/time/Time.h"
-#include "game/core/EventUtils.h"
 #include "game/match/GamePlayGameState.h"
+#include "game/simulation/Batting_System.h"
 #include "game/simulation/Bowling_System.h"
 
 namespace cricket {
@@ -12,82 +10,88 @@ namespace cricket {
 LocalBowlingSide::LocalBowlingSide() : system_(std::make_unique<Bowling_System>()) {}
 LocalBowlingSide::~LocalBowlingSide() = default;
 
-void LocalBowlingSide::Reset() {
-    system_->Reset();
-    botBowled_ = false;
-    botPacket_.reset();
-}
-
-void LocalBowlingSide::AskBotToBowling(BattingStyle opponent) {
-    if (!isBot_ || botBowled_) return;
-    botBowled_ = true;
+Bowling_System& LocalBowlingSide::Synced() {
     system_->bowlingStyle = bowlingStyle;
-    auto p = std::make_shared<GameEvents::NetworkEvents::BowlingInfoPacket>();
-    const engine::Vector3 marker = system_->GetAIMarkerPosition(opponent);
-    p->marker_x = marker.x;
-    p->marker_z = marker.z;
-    p->speed = system_->GetAISpeed();
-    p->spin = system_->GetAISpin();
-    p->preset = engine::Random::Range(0, Bowling_System::kPresetCount);
-    p->side = engine::Random::Range(0, 2);
-    botPacket_ = std::move(p);
-    botDelay_ = engine::Random::Range(3.0f, 5.0f);
+    return *system_;
 }
 
-void LocalBowlingSide::Update() {
-    if (!botPacket_) return;
-    botDelay_ -= engine::Time::deltaTime;
-    if (botDelay_ > 0.0f) return;
-    EventSync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(std::move(botPacket_)));
-    botPacket_.reset();
+void LocalBowlingSide::Reset() { Synced().Reset(); }
+void LocalBowlingSide::Update() { Synced().Update(); }
+void LocalBowlingSide::EnableMultiplayerMode(bool isUserBatting) {
+    Synced().EnableMultiplayerMode(isUserBatting);
+}
+void LocalBowlingSide::EnableBot() { Synced().EnableBot(); }
+void LocalBowlingSide::AskBotToBowling(BattingStyle opponent) {
+    Synced().AskBotToBowling(opponent);
 }
 void LocalBowlingSide::Ask_AI_To_PlaceMarker(BattingStyle opponent) {
-    system_->bowlingStyle = bowlingStyle;
-    system_->Ask_AI_To_PlaceMarker(opponent);
+    Synced().Ask_AI_To_PlaceMarker(opponent);
 }
-void LocalBowlingSide::Ask_AI_To_ChangeFielding() { system_->Ask_AI_To_ChangeFielding(); }
-void LocalBowlingSide::Ask_AI_To_Bowl(bool avoidNoBall) {
-    system_->bowlingStyle = bowlingStyle;
-    system_->Ask_AI_To_Bowl(avoidNoBall);
-}
-void LocalBowlingSide::Ask_AI_To_ChangeBowlingSide() { system_->Ask_AI_To_ChangeBowlingSide(); }
+void LocalBowlingSide::Ask_AI_To_ChangeFielding() { Synced().Ask_AI_To_ChangeFielding(); }
+void LocalBowlingSide::Ask_AI_To_Bowl(bool avoidNoBall) { Synced().Ask_AI_To_Bowl(avoidNoBall); }
+void LocalBowlingSide::Ask_AI_To_ChangeBowlingSide() { Synced().Ask_AI_To_ChangeBowlingSide(); }
 void LocalBowlingSide::ProcessRemotePacket(const GameEvents::NetworkEvents::BowlingInfoPacket& p) {
-    RemoteBowlingInfo info;
-    info.marker_x = p.marker_x;
-    info.marker_z = p.marker_z;
-    info.speed = p.speed;
-    info.spin = p.spin;
-    info.preset = p.preset;
-    info.side = p.side;
-    system_->ProcessRemotePacket(info);
+    Synced().ProcessRemotePacket(p);
 }
+void LocalBowlingSide::OnMarkerPlaced(const engine::Vector3& position) {
+    Synced().OnMarkerPlaced(position);
+}
+void LocalBowlingSide::RaiseBowlingPacket() { Synced().RaiseBowlingPacket(); }
 void LocalBowlingSide::Process_UserInput_To_Bowl(const GameEvents::SwipeEvent& swipe,
                                                  InputControlsType controls) {
-    system_->Process_UserInput_To_Bowl(swipe, controls);
+    Synced().Process_UserInput_To_Bowl(swipe, controls);
 }
 
-void LocalBattingSide::Process_UserInput_To_Bat(const GameEvents::SwipeEvent&, ShotType,
-                                                InputControlsType) {
-    owner_.ChangeSubStateToBatting();
+LocalBattingSide::LocalBattingSide(GamePlayGameState& owner)
+    : system_(std::make_unique<Batting_System>(
+          BattingStateAccess{[&owner] { owner.ChangeSubStateToBatting(); },
+                             [&owner] { return owner.currentState; }})) {}
+LocalBattingSide::~LocalBattingSide() = default;
+
+Batting_System& LocalBattingSide::Synced() {
+    system_->battingStyle = battingStyle;
+    system_->timeToReachPlayer = timeToReachPlayer;
+    return *system_;
+}
+
+void LocalBattingSide::Reset() { Synced().Reset(); }
+void LocalBattingSide::Update() { Synced().Update(); }
+void LocalBattingSide::EnableMultiplayerMode(bool isUserBatting) {
+    Synced().EnableMultiplayerMode(isUserBatting);
+}
+void LocalBattingSide::EnableBot() { Synced().EnableBot(); }
+void LocalBattingSide::SetBatsmanTransform(engine::Transform* t) {
+    Synced().SetBatsmanTransform(t);
+}
+void LocalBattingSide::SetBatsmanPosition(float x) { Synced().SetBatsmanPosition(x); }
+void LocalBattingSide::SetLoftMeterValue(bool allowLoft) { Synced().SetLoftMeterValue(allowLoft); }
+void LocalBattingSide::SetTimeToReachPlayer(float t) {
+    timeToReachPlayer = t;
+    system_->timeToReachPlayer = t;
+}
+void LocalBattingSide::SetContactPoint(const engine::Vector3& p) { system_->contactPt = p; }
+void LocalBattingSide::Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe,
+                                                ShotType shotType, InputControlsType controls) {
+    Synced().Process_UserInput_To_Bat(swipe, shotType, controls);
 }
 void LocalBattingSide::Process_Multiplayer_To_Bat(
-    const GameEvents::NetworkEvents::BattingInfoPacket&) {
-    owner_.ChangeSubStateToBatting();
+    const GameEvents::NetworkEvents::BattingInfoPacket& packet) {
+    Synced().Process_Multiplayer_To_Bat(packet);
 }
 void LocalBattingSide::Ask_AI_To_Bat(const AdaptiveAI* adaptiveAI) {
-    if (!adaptiveAI) {
-        engine::Debug::LogError("Adaptive AI is null, this should never happen");
-        return;
-    }
-    owner_.ChangeSubStateToBatting();
+    Synced().Ask_AI_To_Bat(adaptiveAI);
 }
-
-void LocalBattingSide::AskBotToBat(const AdaptiveAI* adaptiveAI, const engine::Vector3&) {
-    if (!isBot_ || !adaptiveAI) return;
-    auto p = std::make_shared<GameEvents::NetworkEvents::BattingInfoPacket>();
-    p->swipeDirection = engine::Random::Range(1, 9);
-    EventSync(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent(std::move(p)));
+void LocalBattingSide::AskBotToBat(const AdaptiveAI* adaptiveAI, const engine::Vector3& marker) {
+    Synced().AskBotToBat(adaptiveAI, marker);
 }
+void LocalBattingSide::OnBallCrossedStump(float batsmanX, bool isWicket) {
+    Synced().OnBallCrossedStump(batsmanX, isWicket);
+}
+void LocalBattingSide::OnPlayerCollision(const engine::Vector3& ballPosition, float batsmanX,
+                                         const engine::Vector3& velocity, float elapsedTime) {
+    Synced().OnPlayerCollision(ballPosition, batsmanX, velocity, elapsedTime);
+}
+void LocalBattingSide::OnBallCrossedDelayed() { Synced().OnBallCrossedDelayed(); }
 
 SideSystemsFactory::BattingMaker& SideSystemsFactory::Batting() {
     static BattingMaker maker = [](GamePlayGameState& s) -> std::unique_ptr<IBattingSide> {

@@ -1,8 +1,8 @@
 #pragma once
 // The batting and bowling systems as side switching drives them: one interface per side, made
 // anew at every innings start through a replaceable factory. The bowling default forwards the
-// single-player choices to the simulation's Bowling_System; the batting default resolves the
-// shot at once. A fuller simulation (or a test) installs its own factories.
+// choices to the simulation's Bowling_System, the batting default to its Batting_System. A test
+// installs its own factories.
 #include <functional>
 #include <memory>
 
@@ -18,6 +18,7 @@ class Transform;
 namespace cricket {
 
 class AdaptiveAI;
+class Batting_System;
 class Bowling_System;
 class GamePlayGameState;
 
@@ -32,6 +33,8 @@ public:
     virtual void SetBatsmanPosition(float x) { (void)x; }
     virtual void SetLoftMeterValue(bool allowLoft) { (void)allowLoft; }
     virtual void SetTimeToReachPlayer(float t) { timeToReachPlayer = t; }
+    // Where this delivery meets the striker, before the computer's stroke is chosen.
+    virtual void SetContactPoint(const engine::Vector3& p) { (void)p; }
     virtual void Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,
                                           InputControlsType controls) = 0;
     virtual void Process_Multiplayer_To_Bat(
@@ -79,49 +82,65 @@ public:
     BowlingStyle bowlingStyle = BowlingStyle::None;
 };
 
-// Forwards to the simulation's bowling system. Against a bot opponent it also makes the bot's
-// bowling packet from the computer's choices and delivers it as a received packet after a
-// random 3 to 5 seconds of game time.
+// The simulation's bowling system behind the interface side switching calls.
 class LocalBowlingSide : public IBowlingSide {
 public:
     LocalBowlingSide();
     ~LocalBowlingSide() override;
     void Reset() override;
     void Update() override;
-    void EnableBot() override { isBot_ = true; }
+    void EnableMultiplayerMode(bool isUserBatting) override;
+    void EnableBot() override;
     void AskBotToBowling(BattingStyle opponent) override;
     void Ask_AI_To_PlaceMarker(BattingStyle opponent) override;
     void Ask_AI_To_ChangeFielding() override;
     void Ask_AI_To_Bowl(bool avoidNoBall) override;
     void Ask_AI_To_ChangeBowlingSide() override;
     void ProcessRemotePacket(const GameEvents::NetworkEvents::BowlingInfoPacket& p) override;
+    void OnMarkerPlaced(const engine::Vector3& position) override;
+    void RaiseBowlingPacket() override;
     void Process_UserInput_To_Bowl(const GameEvents::SwipeEvent& swipe,
                                    InputControlsType controls) override;
 
+    Bowling_System& system() { return *system_; }
+
 private:
+    // The bowler's style as the owner last set it.
+    Bowling_System& Synced();
     std::unique_ptr<Bowling_System> system_;
-    bool isBot_ = false;
-    bool botBowled_ = false;
-    std::shared_ptr<GameEvents::NetworkEvents::BowlingInfoPacket> botPacket_;
-    float botDelay_ = 0.0f;
 };
 
-// Takes the shot as resolved as soon as it is given; a bot opponent's shot is delivered as a
-// received batting packet.
+// The simulation's batting system behind the interface side switching calls.
 class LocalBattingSide : public IBattingSide {
 public:
-    explicit LocalBattingSide(GamePlayGameState& owner) : owner_(owner) {}
-    void EnableBot() override { isBot_ = true; }
-    void AskBotToBat(const AdaptiveAI* adaptiveAI, const engine::Vector3& marker) override;
+    explicit LocalBattingSide(GamePlayGameState& owner);
+    ~LocalBattingSide() override;
+    void Reset() override;
+    void Update() override;
+    void EnableMultiplayerMode(bool isUserBatting) override;
+    void EnableBot() override;
+    void SetBatsmanTransform(engine::Transform* t) override;
+    void SetBatsmanPosition(float x) override;
+    void SetLoftMeterValue(bool allowLoft) override;
+    void SetTimeToReachPlayer(float t) override;
+    void SetContactPoint(const engine::Vector3& p) override;
     void Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,
                                   InputControlsType controls) override;
     void Process_Multiplayer_To_Bat(
         const GameEvents::NetworkEvents::BattingInfoPacket& packet) override;
     void Ask_AI_To_Bat(const AdaptiveAI* adaptiveAI) override;
+    void AskBotToBat(const AdaptiveAI* adaptiveAI, const engine::Vector3& marker) override;
+    void OnBallCrossedStump(float batsmanX, bool isWicket) override;
+    void OnPlayerCollision(const engine::Vector3& ballPosition, float batsmanX,
+                           const engine::Vector3& velocity, float elapsedTime) override;
+    void OnBallCrossedDelayed() override;
+
+    Batting_System& system() { return *system_; }
 
 private:
-    GamePlayGameState& owner_;
-    bool isBot_ = false;
+    // The striker's style as the owner last set it.
+    Batting_System& Synced();
+    std::unique_ptr<Batting_System> system_;
 };
 
 struct SideSystemsFactory {

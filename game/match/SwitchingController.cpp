@@ -202,6 +202,8 @@ void SwitchingController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     isUserBatting = e.isUserTeamBatting;
     batting_System = SideSystemsFactory::Batting()(gamePlayGameState);
     bowling_System = SideSystemsFactory::Bowling()();
+    // The striker announced before this innings' batting side was made.
+    if (batsmanTransform) batting_System->SetBatsmanTransform(batsmanTransform);
     bowlingPktHolder.reset();
     isBotOpponent = false;
     if (isMultiplayer) {
@@ -426,6 +428,8 @@ void SwitchingController::OnDrag(DragEvent& e) {
 
 void SwitchingController::OnBattingParamSet(BattingParamSetEvent& e) {
     if (!batting_System) return;
+    // The stroke is chosen against this delivery's contact, whichever listener hears it first.
+    batting_System->SetContactPoint(e.contactPoint);
     if (!isUserBatting && !isMultiplayer) batting_System->Ask_AI_To_Bat(adaptiveAI.get());
     batting_System->SetTimeToReachPlayer(e.timeToReachPlayer);
 }

@@ -6,6 +6,7 @@
 #include "game/simulation/BallCollider.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/BallShadow.h"
+#include "game/simulation/Batting_System.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/InputController.h"
 #include "game/simulation/MarkerController.h"
@@ -27,6 +28,7 @@ void RegisterBallClasses() {
     RegisterController<InputController>("InputController");
     RegisterController<PlayerController>("PlayerController");
     engine::Assets::RegisterDataClass<SwipeDirectionMiss>(SwipeDirectionMiss::kTypeName);
+    engine::Assets::RegisterDataClass<BatAnimationValidator>(BatAnimationValidator::kTypeName);
 }
 
 }  // namespace cricket

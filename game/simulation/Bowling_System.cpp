@@ -6,12 +6,15 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
+#include "game/core/GameManager.h"
 #include "game/core/base/EventManager.h"
 
 namespace cricket {
 
 using namespace GameEvents;
+using namespace GameEvents::NetworkEvents;
 
 namespace {
 // Keys of the delivery's settings (the match state host owns the enumeration).
@@ -30,14 +33,108 @@ int ClampSetting(int v, const char* what) {
 Bowling_System::Bowling_System()
     : inGameSettingEvent(std::make_shared<InGameSettingsEvent>()),
       pitchMarkerPositionEvent(std::make_shared<PitchMarkerPositionEvent>()),
-      fieldPresetChangeEvent(std::make_shared<FieldPresetChangeEvent>()) {
-    EventManager::Instance().AddListener(this,
-                                         &Bowling_System::OnSwipeWindowForBowlerEventListener);
+      fieldPresetChangeEvent(std::make_shared<FieldPresetChangeEvent>()),
+      presetEvent(std::make_shared<GetCurrentPresetIndexEvent>()) {
+    presetEvent->callback = [this](int preset) { OnPresetCallback(preset); };
+    auto& bus = EventManager::Instance();
+    bus.AddListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
+    bus.AddListener(this, &Bowling_System::OnInGameSettingListener);
 }
 
 Bowling_System::~Bowling_System() {
-    EventManager::Instance().RemoveListener(this,
-                                            &Bowling_System::OnSwipeWindowForBowlerEventListener);
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
+    bus.RemoveListener(this, &Bowling_System::OnInGameSettingListener);
+}
+
+void Bowling_System::OnInGameSettingListener(InGameSettingsEvent& e) {
+    if (e.IsGetEvent() || !bowlingInfoPacket || !e.KeyPairs()) return;
+    SaveBowlingInfoToPacket(*e.KeyPairs());
+}
+
+void Bowling_System::SaveBowlingInfoToPacket(const InGameSettingsEvent::Pairs& pairs) {
+    if (!bowlingInfoPacket) return;
+    for (const auto& p : pairs) {
+        // The wire form holds each value in a byte.
+        const int v = std::clamp(p.val, 0, 255);
+        if (p.key == kBowlerSide)
+            bowlingInfoPacket->side = v;
+        else if (p.key == kBowlingSpin)
+            bowlingInfoPacket->spin = v;
+        else if (p.key == kBowlingSpeed)
+            bowlingInfoPacket->speed = v;
+    }
+}
+
+void Bowling_System::OnPresetCallback(int preset) {
+    if (bowlingInfoPacket) bowlingInfoPacket->preset = preset;
+}
+
+void Bowling_System::EnableMultiplayerMode(bool isUserBatting) {
+    if (isUserBatting) {
+        bowlingInfoPacket.reset();
+        bowlingNetEvent.reset();
+        return;
+    }
+    bowlingInfoPacket = std::make_shared<BowlingInfoPacket>();
+    bowlingNetEvent = std::make_shared<SendNetworkPacketEvent>(bowlingInfoPacket);
+    EventAsync(std::make_shared<InGameSettingsEvent>(
+        [this](InGameSettingsEvent::Pairs& pairs) { SaveBowlingInfoToPacket(pairs); },
+        std::vector<InGameSettingType>{kBowlerSide, kBowlingSpeed, kBowlingSpin}));
+    EventAsync(presetEvent);
+}
+
+void Bowling_System::EnableBot() {
+    bowlingPacket = std::make_shared<BowlingInfoPacket>();
+    botBowlingPacketEvent = std::make_shared<ReceiveNetworkPacketEvent>(bowlingPacket);
+}
+
+void Bowling_System::AskBotToBowling(BattingStyle style) {
+    if (!bowlingPacket || isBotBowling) return;
+    const engine::Vector3 marker = GetAIMarkerPosition(style);
+    bowlingPacket->marker_x = marker.x;
+    bowlingPacket->marker_z = marker.z;
+    bowlingPacket->speed = GetAISpeed();
+    bowlingPacket->spin = GetAISpin();
+    bowlingPacket->preset = engine::Random::Range(0, kPresetCount);
+    bowlingPacket->side = engine::Random::Range(0, 100) % 2;
+    isBotBowling = true;
+    const float delay = engine::Random::Range(3.0f, 5.0f);
+    if (auto* gm = GameManager::Existing()) {
+        std::weak_ptr<int> alive = alive_;
+        auto event = botBowlingPacketEvent;
+        gm->InvokeCallback(
+            [alive, event] {
+                if (!alive.expired()) EventSync(event);
+            },
+            delay);
+    } else {
+        botDelay = delay;
+    }
+}
+
+void Bowling_System::Update() {
+    if (botDelay < 0) return;
+    botDelay -= engine::Time::deltaTime;
+    if (botDelay > 0) return;
+    botDelay = -1.0f;
+    if (botBowlingPacketEvent) EventSync(botBowlingPacketEvent);
+}
+
+void Bowling_System::OnMarkerPlaced(const engine::Vector3& position) {
+    if (!bowlingInfoPacket) return;
+    bowlingInfoPacket->marker_x = position.x;
+    bowlingInfoPacket->marker_z = position.z;
+}
+
+void Bowling_System::RaiseBowlingPacket() {
+    EventAsync(presetEvent);
+    if (bowlingNetEvent) EventAsync(bowlingNetEvent);
+}
+
+void Bowling_System::ProcessRemotePacket(const BowlingInfoPacket& p) {
+    ProcessRemotePacket(
+        RemoteBowlingInfo{p.marker_x, p.marker_z, p.speed, p.spin, p.preset, p.side});
 }
 
 void Bowling_System::OnSwipeWindowForBowlerEventListener(SwipeWindowForBowler& e) {

@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
+#include "game/events/NetworkEvents.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {
@@ -33,9 +34,19 @@ public:
 
     static constexpr int kPresetCount = 10;
 
+    using BowlingInfoPacket = GameEvents::NetworkEvents::BowlingInfoPacket;
+
     void OnSwipeWindowForBowlerEventListener(GameEvents::SwipeWindowForBowler& e);
+    void OnInGameSettingListener(GameEvents::InGameSettingsEvent& e);
+    void OnPresetCallback(int preset);
 
     void Reset() { isBotBowling = false; }
+    void EnableMultiplayerMode(bool isUserBatting);
+    void EnableBot();
+    // The bot's choices as a received packet, 3 to 5 seconds of game time later.
+    void AskBotToBowling(BattingStyle opponent_BattingStyle);
+    void OnMarkerPlaced(const engine::Vector3& position);
+    void RaiseBowlingPacket();
     void Ask_AI_To_PlaceMarker(BattingStyle opponent_BattingStyle);
     void Ask_AI_To_ChangeFielding();
     void Ask_AI_To_Bowl(bool avoidNoBall);
@@ -45,7 +56,8 @@ public:
     // Applies the other device's choices; a field out of range is clamped or dropped with a
     // log line, so a malformed packet never breaks the match.
     void ProcessRemotePacket(const RemoteBowlingInfo& packet);
-    void Update() {}
+    void ProcessRemotePacket(const BowlingInfoPacket& packet);
+    void Update();
 
     engine::Vector3 GetAIMarkerPosition(BattingStyle opponent_BattingStyle) const;
     int GetAISpeed() const;
@@ -63,8 +75,19 @@ public:
     std::shared_ptr<GameEvents::InGameSettingsEvent> inGameSettingEvent;
     std::shared_ptr<GameEvents::PitchMarkerPositionEvent> pitchMarkerPositionEvent;
     std::shared_ptr<GameEvents::FieldPresetChangeEvent> fieldPresetChangeEvent;
+    std::shared_ptr<GameEvents::GetCurrentPresetIndexEvent> presetEvent;
+    std::shared_ptr<GameEvents::NetworkEvents::SendNetworkPacketEvent> bowlingNetEvent;
+    std::shared_ptr<BowlingInfoPacket> bowlingInfoPacket;
+    std::shared_ptr<GameEvents::NetworkEvents::ReceiveNetworkPacketEvent> botBowlingPacketEvent;
+    std::shared_ptr<BowlingInfoPacket> bowlingPacket;
+    // Seconds until the bot's packet is delivered when no game manager keeps the timer; < 0
+    // when none is pending.
+    float botDelay = -1.0f;
 
 private:
+    void SaveBowlingInfoToPacket(const GameEvents::InGameSettingsEvent::Pairs& pairs);
+    // Lets a pending timer know the system is gone.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool IsSpinner() const;
     // The reused settings request with these pairs.
     void SetPairs(GameEvents::InGameSettingsEvent::Pairs pairs);

@@ -6,11 +6,14 @@
 
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
+#include "game/events/NetworkEvents.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/Cricketer.h"
 
 namespace cricket {
+
+class SwipeDirectionMiss;
 
 class Runner : public Cricketer {
 public:
@@ -73,7 +76,8 @@ public:
 
     void SetAsAIPlayer(bool isAI) { _aiController.IsAIEnabled(isAI); }
     bool IsAIPlayer() const { return _aiController.IsAIEnabled(); }
-    void EnableMultiplayerMode() { multiplayerMode_ = true; }
+    // Online: a computer- or remote-controlled striker follows the opponent's movement packets.
+    void EnableMultiplayerMode();
     void AddDragListener();
     void RemoveDragListener();
     void SetBattingParameters(const CricketBall::PredictionPoint& point,
@@ -86,6 +90,8 @@ public:
     void SetStateToBatting() { SetStateTo(ToInt(BatsmanActionType::Batting)); }
     void CallBatHit();
 
+    // A remote striker's sideways position is kept between the return creases.
+    static constexpr float kMaxRemoteX = 1.32f;
     float batsmanMoveSpeed = 1.0f;
     float defaultPositionZ = 1.95f;
     bool isFrontFootMode = false;
@@ -109,12 +115,15 @@ private:
     void OnBallComplete(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnTargetPosition(GameEvents::BatsmanTargetPositionEvent& e);
     void OnFrontFoot(GameEvents::InGameEvents::FrontFootModeEvent& e);
+    void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;
+    std::shared_ptr<SwipeDirectionMiss> swipeMiss;
     GameEvents::BattingParamSetEvent battingParamSetEvent{true};
     GameEvents::BatCanHitBallEvent batCanHitBallEvent;
     bool multiplayerMode_ = false;
+    bool packetListening_ = false;
     bool listening_ = false;
 };
 

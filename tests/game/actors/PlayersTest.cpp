@@ -1,6 +1,11 @@
 // The concrete actors: batsman and runner, bowler, fielder and keeper, umpire.
+#include <cmath>
+
 #include "game/content/PlayerData.h"
+#include "game/content/StoreData.h"
 #include "game/core/GameManager.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/match/BallData.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/ActorEvents.h"
@@ -60,6 +65,100 @@ TEST_F(PlayersTest, OnlyTheStrikerRaisesItsBatIdAndAMissingBatFallsBackToTheDefa
     EXPECT_EQ(ids.events[1].batID, 101);
 }
 
+TEST_F(PlayersTest, BatPowerAndTimingComeFromTheStoreRecordOfTheBat) {
+    // The store catalogue's answer: bat 101 is listed, 102 has a template but no record.
+    auto store = EventManager::EventDelegate<Store::GetBatInformation>::Bind(
+        this, [](Store::GetBatInformation& e) {
+            std::shared_ptr<StoreBat> bat;
+            if (e.batID == 101 || e.batID == 100) {
+                bat = std::make_shared<StoreBat>();
+                bat->ShotPower = e.batID == 101 ? 6 : 0;
+                bat->ShotTiming = e.batID == 101 ? 4 : 0;
+            }
+            if (e.callback) e.callback(bat);
+        });
+    EventManager::Instance().AddListener(store);
+    Caught<EquippedBatsmanIDEvent> ids;
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    struct Case {
+        int id;
+        int raised, stroke, timing;
+        const char* log;
+    };
+    const Case cases[] = {
+        {101, 101, 6, 4, "onBatDetailLoaded -- Bat Power : 6"},
+        {102, 102, 0, 0, "no store record of bat 102"},
+        {555, 100, 0, 0, "Bat not found..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        striker->batStroke = striker->batTiming = -1;
+        engine::LogCapture log;
+        striker->OnBatIDListener(c.id);
+        EXPECT_TRUE(log.Contains(c.log));
+        ASSERT_FALSE(ids.events.empty());
+        EXPECT_EQ(ids.events.back().batID, c.raised);
+        EXPECT_EQ(striker->batStroke, c.stroke);
+        EXPECT_EQ(striker->batTiming, c.timing);
+    }
+    EventManager::Instance().RemoveListener(store);
+}
+
+TEST_F(PlayersTest, OnlineStrikerFollowsTheOpponentsMovementPackets) {
+    using namespace GameEvents::NetworkEvents;
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    striker->batsmanMoveSpeed = 1.0f;
+    auto move = [](float x) {
+        auto p = std::make_shared<BatsmanMovementPacket>();
+        p->pos_x = x;
+        return p;
+    };
+    // The user bats: the striker is his own and no packet moves him.
+    striker->SetAsAIPlayer(false);
+    striker->EnableMultiplayerMode();
+    EventAsync(ReceiveNetworkPacketEvent(move(0.15f)));
+    EXPECT_FALSE(striker->moveToTarget);
+
+    striker->SetAsAIPlayer(true);
+    striker->EnableMultiplayerMode();
+    striker->EnableMultiplayerMode();  // a repeated subscription hears each packet once
+    struct Case {
+        const char* what;
+        std::shared_ptr<IPacket> packet;
+        bool moves;
+        float target;
+    };
+    auto misshapen = std::make_shared<ReadyToPlayPacket>(7);
+    misshapen->packetType = PacketType::BatsmanMoveInfo;
+    const Case cases[] = {
+        {"in range", move(0.15f), true, 0.15f},
+        {"past the return crease", move(40.0f), true, Batsman::kMaxRemoteX},
+        {"far off the other way", move(-1e9f), true, -Batsman::kMaxRemoteX},
+        {"not a number", move(std::nanf("")), false, 0},
+        {"infinite", move(INFINITY), false, 0},
+        {"another packet type", std::make_shared<ReadyToPlayPacket>(101), false, 0},
+        {"wrong shape for its type", misshapen, false, 0},
+        {"no packet", nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        striker->moveToTarget = false;
+        striker->batsmanTargetPointX = 0.0f;
+        EventAsync(ReceiveNetworkPacketEvent(c.packet));
+        EXPECT_EQ(striker->moveToTarget, c.moves);
+        EXPECT_FLOAT_EQ(striker->batsmanTargetPointX, c.target);
+    }
+    // The glide: at most the move speed per second, then it stops at the target.
+    striker->transform()->SetPosition({0, 0, 9.0f});
+    EventAsync(ReceiveNetworkPacketEvent(move(0.15f)));
+    Frames(3);
+    EXPECT_NEAR(striker->transform()->position().x, 3.0f / 60.0f, 1e-3f);
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(striker->transform()->position().x, 0.15f);
+    EXPECT_FALSE(striker->moveToTarget);
+    EXPECT_FLOAT_EQ(striker->transform()->position().z, 9.0f);
+}
+
 TEST_F(PlayersTest, DragStepsDependOnTheStrikersPositionAndHand) {
     auto* gm = GameManager::Instance();
     ASSERT_TRUE(gm);
@@ -105,7 +204,8 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     Caught<BatHitEvent> hits;
     Caught<BatCanHitBallEvent> canHit;
     CricketBall::PredictionPoint point;
-    point.position = {0, 1, 9};
+    // In front of him at waist height: every swipe can reach it.
+    point.position = {striker->transform()->position().x - 0.1f, 1, 9};
     point.time = 1.0f;
     striker->SetBattingParameters(point, 0.2f);
     BatsmanActionEvent e;
@@ -130,6 +230,24 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     Seconds(0.1f);
     ASSERT_EQ(hits.events.size(), 1u) << "the hit comes 0.5 s after the stroke";
     EXPECT_EQ(hits.events[0].direction, SwipeDirection::DownLeft);
+}
+
+TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    Caught<BatHitEvent> hits;
+    CricketBall::PredictionPoint point;
+    point.position = {striker->transform()->position().x + 0.5f, 0.9f, 9};
+    point.time = 1.0f;
+    striker->SetBattingParameters(point, 0.2f);
+    BatsmanActionEvent e;
+    e.swipeDirection = SwipeDirection::DownLeft;
+    e.timing = ShotTiming::PERFECT;
+    e.canReach = true;
+    e.battingAnimation = BattingAnimation::DownLeft_OffDrive;
+    e.timeElapsedSinceBallRelease = 0.3f;
+    EventAsync(e);
+    Seconds(1.0f);
+    EXPECT_TRUE(hits.events.empty());
 }
 
 TEST_F(PlayersTest, FrontFootModeDefendsUpSwipesAndBatsAfterFourTenths) {

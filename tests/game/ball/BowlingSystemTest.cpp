@@ -195,5 +195,107 @@ TEST_F(BowlingTest, MalformedRemotePacketsAreClampedOrDroppedWithALogLine) {
     }
 }
 
+TEST_F(BowlingTest, OnlineTheUsersBowlingPacketHoldsTheLastPublishedChoices) {
+    using namespace GameEvents::NetworkEvents;
+    auto token = std::make_shared<int>(0);
+    auto& bus = EventManager::Instance();
+    int presetAnswer = 3;
+    // The match's settings owner and the field-preset controller.
+    bus.AddListener<InGameSettingsEvent>(EventManager::EventDelegate<InGameSettingsEvent>::Bind(
+        token.get(), [](InGameSettingsEvent& e) {
+            if (!e.IsGetEvent()) return;
+            for (auto& p : *e.KeyPairs())
+                p.val = p.key == InGameSettingType::BowlerSide     ? 1
+                        : p.key == InGameSettingType::BowlingSpeed ? 60
+                                                                   : 20;
+            e.Callback()(*e.KeyPairs());
+        }));
+    bus.AddListener<GetCurrentPresetIndexEvent>(
+        EventManager::EventDelegate<GetCurrentPresetIndexEvent>::Bind(
+            token.get(), [&presetAnswer](GetCurrentPresetIndexEvent& e) {
+                if (e.callback) e.callback(presetAnswer);
+            }));
+    std::vector<BowlingInfoPacket> sent;
+    bus.AddListener<SendNetworkPacketEvent>(
+        EventManager::EventDelegate<SendNetworkPacketEvent>::Bind(
+            token.get(), [&sent](SendNetworkPacketEvent& e) {
+                if (auto p = std::dynamic_pointer_cast<BowlingInfoPacket>(e.packet))
+                    sent.push_back(*p);
+            }));
+
+    system->RaiseBowlingPacket();  // offline: nothing to send
+    system->OnMarkerPlaced({0.2f, 0, 3.0f});
+    EXPECT_TRUE(sent.empty());
+
+    system->EnableMultiplayerMode(false);
+    ASSERT_TRUE(system->bowlingInfoPacket);
+    EXPECT_EQ(system->bowlingInfoPacket->side, 1);  // read at once
+    EXPECT_EQ(system->bowlingInfoPacket->speed, 60);
+    EXPECT_EQ(system->bowlingInfoPacket->spin, 20);
+    EXPECT_EQ(system->bowlingInfoPacket->preset, 3);
+
+    // Anyone's later writes land in the packet; the swipe's speed is kept within a byte.
+    SwipeWindowForBowler open;
+    open.value = true;
+    EventAsync(open);
+    system->Process_UserInput_To_Bowl(
+        SwipeEvent(SwipeDirection::UpRight, {3.0f, 0}, SwipeLength::Long, false),
+        InputControlsType::Swipe);
+    EventAsync(InGameSettingsEvent(InGameSettingsEvent::Pairs{{InGameSettingType::BowlerSide, 0}}));
+    system->OnMarkerPlaced({0.2f, 0, 3.0f});
+    presetAnswer = 8;
+    system->RaiseBowlingPacket();
+    ASSERT_EQ(sent.size(), 1u);  // at once
+    EXPECT_EQ(sent[0].packetType, PacketType::BowlingInfo);
+    EXPECT_FLOAT_EQ(sent[0].marker_x, 0.2f);
+    EXPECT_FLOAT_EQ(sent[0].marker_z, 3.0f);
+    EXPECT_EQ(sent[0].spin, 75);
+    EXPECT_EQ(sent[0].speed, 255);
+    EXPECT_EQ(sent[0].side, 0);
+    EXPECT_EQ(sent[0].preset, 8);
+
+    system->EnableMultiplayerMode(true);  // the user bats: no outgoing packet
+    EXPECT_FALSE(system->bowlingInfoPacket);
+    system->RaiseBowlingPacket();
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(BowlingTest, BotBowlsOncePerDeliveryAfterThreeToFiveSeconds) {
+    using namespace GameEvents::NetworkEvents;
+    Heard<ReceiveNetworkPacketEvent> received;
+    system->AskBotToBowling(BattingStyle::RightHand);  // no bot enabled
+    EXPECT_FALSE(system->isBotBowling);
+    system->EnableBot();
+    system->bowlingStyle = BowlingStyle::RightArmPace;
+    for (int delivery = 0; delivery < 20; ++delivery) {
+        system->Reset();
+        system->AskBotToBowling(BattingStyle::LeftHand);
+        system->AskBotToBowling(BattingStyle::LeftHand);  // asked twice: one packet
+        engine::Time::deltaTime = 0.1f;
+        float waited = 0;
+        while (received.events.size() == static_cast<size_t>(delivery) && waited < 6.0f) {
+            system->Update();
+            Drain();
+            waited += 0.1f;
+        }
+        ASSERT_EQ(received.events.size(), static_cast<size_t>(delivery + 1));
+        EXPECT_GE(waited, 2.95f);
+        EXPECT_LE(waited, 5.05f);
+        for (int i = 0; i < 60; ++i) system->Update();
+        Drain();
+        EXPECT_EQ(received.events.size(), static_cast<size_t>(delivery + 1));
+        auto p = std::dynamic_pointer_cast<BowlingInfoPacket>(received.events.back().packet);
+        ASSERT_TRUE(p);
+        EXPECT_GE(p->marker_x, 0.0f);
+        EXPECT_LE(p->marker_x, 0.25f);
+        EXPECT_GE(p->speed, 50);
+        EXPECT_LT(p->speed, 90);
+        EXPECT_GE(p->preset, 0);
+        EXPECT_LT(p->preset, 10);
+        EXPECT_TRUE(p->side == 0 || p->side == 1);
+    }
+    engine::Time::deltaTime = 0;
+}
+
 }  // namespace
 }  // namespace cricket::testing

@@ -1,8 +1,9 @@
 #pragma once
 // The GamePlay state on a small machine (GamePlay, then a pass-through state, then GamePlay
 // again), with a scripted field: the marker lands where the bowling side asks, and the test
-// plays the run-up, release, shot and fielding events the actors would raise. The bowling
-// side is the real one; the batting side is the local one unless a test installs its own.
+// plays the run-up, release, shot and fielding events the actors would raise; asked for its
+// state, the ball is in flight. The bowling and batting sides are the real ones unless a test
+// installs its own.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,15 @@ protected:
         engine::Prefs::SetString("BattingTutorialCompleted", "true");
         engine::Prefs::SetString("BowlingTutorialCompleted", "true");
         auto& bus = EventManager::Instance();
+        // The ball, asked for its state: in flight since the release.
+        bus.AddListener<GameEvents::BallStateEvent>(
+            EventManager::EventDelegate<GameEvents::BallStateEvent>::Bind(
+                token.get(), [this](GameEvents::BallStateEvent& e) {
+                    if (!answerBallState) return;
+                    e.ballState = BallState::Bowling;
+                    e.timeElapsed = 0.3f;
+                    if (e.callback) e.callback(e);
+                }));
         // The marker controller: a requested marker lands at once.
         bus.AddListener<GameEvents::PitchMarkerPositionEvent>(
             EventManager::EventDelegate<GameEvents::PitchMarkerPositionEvent>::Bind(
@@ -127,6 +137,7 @@ protected:
     std::vector<std::string> abandoned;
     std::vector<GameEvents::BallPredictionDoneEvent::PredictionPoint> path;
     int markersRequested = 0;
+    bool answerBallState = true;
 };
 
 }  // namespace cricket::flowtest

@@ -37,6 +37,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
+#include "game/ui/hud/HudModule.h"
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 
@@ -73,7 +74,8 @@ protected:
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
         RegisterMenuUIClasses();    // the authored menu layout uses the menu screens
-        RegisterInGameUIClasses();  // and the match layout the match screens
+        RegisterHudUIClasses();     // and the match layout the HUD
+        RegisterInGameUIClasses();  // and the match screens
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();
