@@ -277,7 +277,9 @@ def pause_screen():
                          for i, (n, c) in enumerate(tabs)]}
 
     def panel(name, kids, active=False):
-        p = {"name": name, "components": [stretch(), {"type": "ToggleGroup"}], "children": kids}
+        # No option is forced on: a stored value outside the options shows none chosen.
+        p = {"name": name, "components": [stretch(), {"type": "ToggleGroup", "allowSwitchOff": True}],
+             "children": kids}
         if not active:
             p["active"] = False
         return p
@@ -324,9 +326,10 @@ def pause_screen():
            button("Restart", "Restart", rect((0, 0), (0, 0), (228, 24), (180, 60), (0, 0)), False, 24),
            hidden(button("Declare", "Declare", rect((1, 0), (1, 0), (-268, 24), (200, 60), (1, 0)), False, 24)),
            button("Resume", "Resume", rect((1, 0), (1, 0), (-32, 24), (220, 60), (1, 0)), True, 26)]
-    return screen("Pavilo.PauseUI", "PauseMenu", "PauseMenu",
-                  [{"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": [6, 23, 15, 235]}]},
-                   bar, left, right] + nav, isUnscaleTimeAnimation=True)
+    # Starts hidden: every showing pauses the match.
+    return hidden(screen("Pavilo.PauseUI", "PauseMenu", "PauseMenu",
+                         [{"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": [6, 23, 15, 235]}]},
+                          bar, left, right] + nav, isUnscaleTimeAnimation=True))
 
 
 # ---- Revive, cards, fielding, default ------------------------------------------------------------
@@ -339,9 +342,10 @@ def revive_screen():
         button("reviveByVideo", "Watch a video", rect((0.5, 0.5), (0.5, 0.5), (150, -20), (260, 64)), True, 22),
         button("reviveCancel", "No thanks", rect((0.5, 0), (0.5, 0), (0, 24), (200, 56), (0.5, 0)), False, 22)], CREAM)
     window["children"][-1]["children"][0]["components"][1]["color"] = PANEL
-    return screen("Pavilo.ReviveUI", "Revive", "Revive",
-                  [{"name": "Dim", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 153]}]}, window],
-                  isUnscaleTimeAnimation=True, coinsToRevive=50)
+    # Starts hidden: every showing pauses the match.
+    return hidden(screen("Pavilo.ReviveUI", "Revive", "Revive",
+                         [{"name": "Dim", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 153]}]}, window],
+                         isUnscaleTimeAnimation=True, coinsToRevive=50))
 
 
 def name_card(name, texts):
@@ -404,9 +408,8 @@ def default_screen():
                                      hidden(text("6", "SIX", 96, GOLD, bold=True)),
                                      hidden({"name": "out", "components": [stretch()],
                                              "children": [text("Text", "OUT", 96, RED, bold=True)]})]})
-    tap = hidden(text("TapToContinue", "Tap to continue", 22, CREAM, "LowerCenter",
-                      rect((0, 0), (1, 0), (0, 32), (0, 40), (0.5, 0))))
-    return screen("Pavilo.DefaultInGameUI", "DefaultInGameUI", "None", [banner, celebrate, tap], requireAnimations=False)
+    # No "TapToContinue" here: the HUD carries the match's tap prompt under that name.
+    return screen("Pavilo.DefaultInGameUI", "DefaultInGameUI", "None", [banner, celebrate], requireAnimations=False)
 
 
 def in_game_ui():
