@@ -73,9 +73,10 @@ protected:
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
-        RegisterMenuUIClasses();    // the authored menu layout uses the menu screens
-        RegisterHudUIClasses();     // and the match layout the HUD
-        RegisterInGameUIClasses();  // and the match screens
+        // The authored layouts use the screens of every UI module.
+        RegisterMenuUIClasses();
+        RegisterHudUIClasses();
+        RegisterInGameUIClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();
