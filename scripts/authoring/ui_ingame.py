@@ -111,10 +111,10 @@ def records(name, rows_y, height):
 
 
 def innings_summary(y):
-    kids = figure("TotalRuns", "SCORE", "0/0", 0, 0, 160) + figure("TotalOvers", "OVERS", "0", 176, 0)
+    kids = figure("TotalRuns", "SCORE", "0/0", 0, 0, 160) + figure("TotalOvers", "OVERS", "0", 176, 0, 190)
     for i, (n, c) in enumerate([("Wides", "WD"), ("NoBalls", "NB"), ("Byes", "B"), ("LegByes", "LB"),
                                 ("TotalExtras", "EXTRAS")]):
-        kids += figure(n, c, "0", 340 + i * 96, 0, 88)
+        kids += figure(n, c, "0", 380 + i * 88, 0, 80)
     kids += [label("FOWCaption", "FALL OF WICKETS", 16, MUTED, top_left(840, 0, 320, 24)),
              label("FallOfWickets", "", 16, CREAM, top_left(840, -22, 320, 36))]
     return {"name": "Summary", "components": [rect((0.5, 1), (0.5, 1), (0, y), (1160, 64), (0.5, 1))],
@@ -162,7 +162,7 @@ def bowler_screen():
                               rect((0, 0.5), (0, 0.5), (32, 0), (900, 56), (0, 0.5)), bold=True)]}
     holder = records("RecordsHolder", -176, 420)
     holder["components"][1]["allowSwitchOff"] = False
-    holder["children"] = [header_row(BOWL_COLS, -48)]
+    holder["children"] = [header_row(BOWL_COLS)]
     return screen("Pavilo.BowlerSelectionUI", "BowlerSelection", "BowlerSelection", [
         {"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": BG}]}, bar,
         innings_summary(-96), holder, bowler_row(),
@@ -250,8 +250,10 @@ def result_screen():
 # ---- Pause -----------------------------------------------------------------------------------------
 
 def option(holder, name, caption, x, group, on=False):
+    chip = toggle(name, caption, stretch(), on, group)
+    chip["components"][1]["color"] = ROW  # a face that stands out from the panel
     return {"name": holder, "components": [rect((0, 1), (0, 1), (x, -72), (200, 64), (0, 1))],
-            "children": [toggle(name, caption, stretch(), on, group)]}
+            "children": [chip]}
 
 
 def slider(name, caption, y):

@@ -125,4 +125,20 @@ TEST_F(InGameShotTest, ResultScreenAfterAWin) {
     EXPECT_GT(Share("GameOver", "Claim", primary), 0.3f);
 }
 
+TEST_F(InGameShotTest, BowlingCardAndPauseMenu) {
+    SetMode(GameMode::QuickPlay);
+    MakeInnings();
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    for (int i = 0; i < 6; ++i) Play(i == 3 ? test::Out(WicketType::Bowled) : test::Runs(i % 3));
+    SubState(InGameStateType::UI, 4);
+    Frame(20);
+    Shot("ingame_bowling_card.png");
+    EXPECT_GT(Share("BowlerSelection", "BowlerSelectionDone", primary), 0.3f);
+    EnterState(InGameStateType::GamePlay);
+    ASSERT_TRUE(ClickIn("HUD", "Pause"));
+    Frame(30);
+    Shot("ingame_pause.png");
+    EXPECT_GT(Share("PauseMenu", "Resume", primary), 0.3f);
+}
+
 }  // namespace cricket::uitest
