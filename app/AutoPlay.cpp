@@ -224,6 +224,7 @@ private:
 
     void InMatch(double dt) {
         (void)dt;
+        if (declineRevive_) DeclineRevive();
         // A hint that nobody answers (held for two seconds) is dismissed as its button would.
         if (TimeScaleStack::Holds(TimeScaleOwner::Tutorial)) {
             tutorialHeld_ += dt;
@@ -257,6 +258,19 @@ private:
     }
 
     void Continue() { EventSync(UIInGameEvent()); }
+
+    void DeclineRevive() {
+        auto* cancel = engine::GameObject::Find("reviveCancel");
+        if (!cancel) {
+            declineRevive_ = false;
+            Continue();
+            return;
+        }
+        auto* b = cancel->GetComponent<engine::Button>();
+        if (!b || !b->IsInteractable()) return;  // the offer is still opening
+        declineRevive_ = false;
+        b->Press();
+    }
 
     void OnLoadingCompleted(GameLoadingCompleted&) {
         if (sceneName_ == "Game") {
@@ -295,8 +309,9 @@ private:
                 OnDeliveryStep(static_cast<GamePlayStateType>(e.subState));
                 break;
             case InGameStateType::ProcessBallData:
-                // The revive offer after the user's wicket: declined.
-                if (e.subState == 0) Continue();
+                // The revive offer after the user's wicket: declined on its screen, which answers
+                // and resumes the match (answered directly when the canvas has no such screen).
+                if (e.subState == 0) declineRevive_ = true;
                 break;
             case InGameStateType::UI:
                 // Innings summary, batsman and bowler choice, result: go on with the defaults.
@@ -372,8 +387,8 @@ private:
     float swipeIn_ = -1.0f, timeToReach_ = 0.5f;
     bool swipeNow_ = false;
     double tutorialHeld_ = 0.0;
-    bool permissionAnswered_ = false, menuActed_ = false, matchLoaded_ = false, matchOver_ = false,
-         userBatting_ = false;
+    bool declineRevive_ = false, permissionAnswered_ = false, menuActed_ = false,
+         matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
     int balls_ = 0;
     InGameStateType lastState_ = InGameStateType::None;
     int lastSubState_ = 0;
