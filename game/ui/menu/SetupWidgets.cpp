@@ -20,6 +20,8 @@ void UICountryButton::Awake() {
 }
 
 void UICountryButton::UpdateCountryDetails(const std::string& name) {
+    // An entry made while its screen is being shown is filled before its creation step.
+    if (!countryNameText) Awake();
     if (countryNameText) countryNameText->SetText(name);
 }
 
@@ -32,6 +34,7 @@ void UIOversSelectionButton::Awake() {
 }
 
 void UIOversSelectionButton::UpdateOversData(int overs, bool purchased) {
+    if (!numberOfOversText) Awake();
     numberOfOvers = overs;
     isPurchased = purchased;
     if (numberOfOversText) numberOfOversText->SetText(std::to_string(overs));
