@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
@@ -50,32 +51,17 @@ Animator::Animator(const Animator& o) : Component(o), speed(o.speed), updateMode
 Animator::~Animator() = default;
 
 void Animator::ReadFields(const nlohmann::json& f) {
-    if (f.contains("speed") && f["speed"].is_number()) speed = f["speed"].get<float>();
-    if (f.contains("updateMode")) {
-        const auto& m = f["updateMode"];
-        if (m.is_string()) {
-            std::string s = m.get<std::string>();
-            if (s == "Normal")
-                updateMode = AnimatorUpdateMode::Normal;
-            else if (s == "AnimatePhysics")
-                updateMode = AnimatorUpdateMode::AnimatePhysics;
-            else if (s == "UnscaledTime")
-                updateMode = AnimatorUpdateMode::UnscaledTime;
-            else
-                Debug::LogWarning("Animator: unknown update mode \"" + s + "\"");
-        } else if (m.is_number_integer()) {
-            int v = m.get<int>();
-            if (v >= 0 && v <= 2) updateMode = static_cast<AnimatorUpdateMode>(v);
-        }
-    }
-    if (f.contains("controller")) {
-        const auto& c = f["controller"];
+    FieldReader r(f, "Animator");
+    r("speed", speed).Enum("updateMode", updateMode, {"Normal", "AnimatePhysics", "UnscaledTime"});
+    if (const auto* c = r.Find("controller")) {
         std::shared_ptr<const AnimatorController> loaded;
-        if (c.is_string())
-            loaded = LoadAnimatorController(c.get<std::string>());
-        else if (c.is_object() && c.contains("path") && c["path"].is_string())
-            loaded = LoadAnimatorController(c.value("bundle", std::string()),
-                                            c["path"].get<std::string>());
+        if (c->is_string())
+            loaded = LoadAnimatorController(c->get<std::string>());
+        else if (c->is_object() && c->contains("path") && (*c)["path"].is_string())
+            loaded = LoadAnimatorController(c->value("bundle", std::string()),
+                                            (*c)["path"].get<std::string>());
+        else
+            r.Bad("controller");
         if (loaded) SetController(loaded);
     }
 }
@@ -806,6 +792,17 @@ void NormalizeRotation(float* q) {
     for (int k = 0; k < 4; ++k) q[k] /= len;
 }
 
+// Mirrors a local value across the x axis: a position's x is negated, a rotation (x, y, z, w)
+// becomes (x, -y, -z, w); scales and other values are their own mirror.
+void MirrorValue(AnimationBinding::Kind kind, float* v) {
+    if (kind == AnimationBinding::Kind::Position) {
+        v[0] = -v[0];
+    } else if (kind == AnimationBinding::Kind::Rotation) {
+        v[1] = -v[1];
+        v[2] = -v[2];
+    }
+}
+
 }  // namespace
 
 // Adds one state's pose, by `weight`, to the layer's accumulator: every binding of the layer
@@ -816,11 +813,40 @@ void Animator::SampleState(int layer, int state, double time, float weight) {
     const AnimationClip& clip = *s.clip;
     for (int bi : lay.bindings) std::copy_n(bindings_[bi].rest, 4, &sample_[bi * 4]);
     const float t = clip.TimeAt(time, s.loop);
+    const bool mirrored =
+        s.mirror || (s.mirrorParameterHash != 0 && GetBool(s.mirrorParameterHash));
     for (size_t k = 0; k < clip.tracks.size(); ++k) {
-        const int bi = s.trackBindings[k];
+        const int bi = mirrored ? s.mirrorTrackBindings[k] : s.trackBindings[k];
         if (bi < 0 || !bindings_[bi].resolved) continue;
         float* out = &sample_[bi * 4];
-        if (clip.tracks[k].property == ClipProperty::LocalEulerAngles) {
+        const ClipProperty property = clip.tracks[k].property;
+        if (mirrored) {
+            // The track is sampled over its own object's rest values, then mirrored onto the
+            // partner; without its own object, over the partner's rest mirrored back.
+            const int src = s.trackBindings[k];
+            const bool own = src >= 0 && bindings_[src].resolved;
+            const auto kind = controller_->bindings[bi].kind;
+            float v[4];
+            if (property == ClipProperty::LocalEulerAngles) {
+                float e[3];
+                if (own) {
+                    std::copy_n(bindings_[src].restEuler, 3, e);
+                } else {
+                    // Mirroring a rotation keeps its x angle and negates its y and z angles.
+                    const float* r = bindings_[bi].restEuler;
+                    e[0] = r[0], e[1] = -r[1], e[2] = -r[2];
+                }
+                clip.SampleTrack(static_cast<int>(k), t, e);
+                const Quaternion q = Quat::Euler(e[0], e[1], e[2]);
+                v[0] = q.x, v[1] = q.y, v[2] = q.z, v[3] = q.w;
+            } else {
+                std::copy_n(own ? bindings_[src].rest : bindings_[bi].rest, 4, v);
+                if (!own) MirrorValue(kind, v);
+                clip.SampleTrack(static_cast<int>(k), t, v);
+            }
+            MirrorValue(kind, v);
+            std::copy_n(v, 4, out);
+        } else if (property == ClipProperty::LocalEulerAngles) {
             float e[3];
             std::copy_n(bindings_[bi].restEuler, 3, e);
             clip.SampleTrack(static_cast<int>(k), t, e);

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/JsonParse.h"
@@ -163,6 +166,15 @@ private:
             s.speed = Num(sj, "speed", 1.0f, sw);
             s.loop = Flag(sj, "loop", false, sw);
             s.playedFromCode = Flag(sj, "playedFromCode", false, sw);
+            s.mirror = Flag(sj, "mirror", false, sw);
+            const std::string mirrorParameter = Str(sj, "mirrorParameter", "", sw);
+            if (!mirrorParameter.empty()) {
+                const auto* p = ctrl_.FindParameter(StringToHash(mirrorParameter));
+                if (!p || p->type != AnimatorControllerParameterType::Bool)
+                    Fail(sw + ": \"mirrorParameter\" " + mirrorParameter +
+                         " is not a Bool parameter");
+                s.mirrorParameterHash = StringToHash(mirrorParameter);
+            }
             s.machine = index;
             s.behaviours = ParseBehaviours(sj, sw);
             s.events = ParseAnimationEvents(Arr(sj, "events", sw), sw);
@@ -363,34 +375,43 @@ AnimationBinding BindingOf(const ClipTrack& t) {
     return b;
 }
 
-// Gives every clip track of every state its controller binding, and each layer its list.
+// The controller binding of `key`, added when new, and listed for the layer.
+int BindingIndex(AnimatorController& ctrl, AnimatorControllerLayer& layer,
+                 const AnimationBinding& key) {
+    int index = -1;
+    for (size_t i = 0; i < ctrl.bindings.size(); ++i) {
+        const auto& b = ctrl.bindings[i];
+        if (b.path == key.path && b.kind == key.kind && b.property == key.property) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index < 0) {
+        index = static_cast<int>(ctrl.bindings.size());
+        ctrl.bindings.push_back(key);
+    }
+    if (std::find(layer.bindings.begin(), layer.bindings.end(), index) == layer.bindings.end())
+        layer.bindings.push_back(index);
+    return index;
+}
+
+// Gives every clip track of every state its controller binding (and, for a state that can
+// play mirrored, its partner's), and each layer its list.
 void CompileBindings(AnimatorController& ctrl) {
     for (auto& layer : ctrl.layers) {
         for (auto& s : layer.states) {
             if (!s.clip) continue;
             s.trackBindings.clear();
+            s.mirrorTrackBindings.clear();
             for (const auto& track : s.clip->tracks) {
-                if (!InMask(layer.mask, track.path)) {
-                    s.trackBindings.push_back(-1);
-                    continue;
-                }
                 const AnimationBinding key = BindingOf(track);
-                int index = -1;
-                for (size_t i = 0; i < ctrl.bindings.size(); ++i) {
-                    const auto& b = ctrl.bindings[i];
-                    if (b.path == key.path && b.kind == key.kind && b.property == key.property) {
-                        index = static_cast<int>(i);
-                        break;
-                    }
-                }
-                if (index < 0) {
-                    index = static_cast<int>(ctrl.bindings.size());
-                    ctrl.bindings.push_back(key);
-                }
-                s.trackBindings.push_back(index);
-                if (std::find(layer.bindings.begin(), layer.bindings.end(), index) ==
-                    layer.bindings.end())
-                    layer.bindings.push_back(index);
+                s.trackBindings.push_back(
+                    InMask(layer.mask, track.path) ? BindingIndex(ctrl, layer, key) : -1);
+                if (!s.CanMirror()) continue;
+                AnimationBinding partner = key;
+                partner.path = MirroredPath(track.path);
+                s.mirrorTrackBindings.push_back(
+                    InMask(layer.mask, partner.path) ? BindingIndex(ctrl, layer, partner) : -1);
             }
         }
         std::sort(layer.bindings.begin(), layer.bindings.end());
@@ -436,6 +457,26 @@ const char* ToString(AnimatorConditionMode m) {
             return "NotEqual";
     }
     return "?";
+}
+
+std::string MirroredPath(const std::string& path) {
+    static const std::pair<std::string_view, std::string_view> kSwaps[] = {
+        {"Left", "Right"}, {"Right", "Left"}, {"left", "right"}, {"right", "left"}};
+    std::string out;
+    out.reserve(path.size() + 4);
+    for (size_t i = 0; i < path.size();) {
+        bool swapped = false;
+        for (const auto& [from, to] : kSwaps) {
+            if (path.compare(i, from.size(), from) == 0) {
+                out.append(to);
+                i += from.size();
+                swapped = true;
+                break;
+            }
+        }
+        if (!swapped) out.push_back(path[i++]);
+    }
+    return out;
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann::json& j,

@@ -85,7 +85,18 @@ struct AnimatorState {
     std::shared_ptr<const AnimationClip> clip;  // null: the state moves nothing
     // Controller binding of each clip track; -1 where the layer's mask leaves it out.
     std::vector<int> trackBindings;
+    // Played mirrored across the animator's local x axis: always, or while the Bool parameter
+    // named by "mirrorParameter" is true (0: no parameter).
+    bool mirror = false;
+    int mirrorParameterHash = 0;
+    // Binding each track drives when mirrored: the left/right partner of its object, or -1.
+    std::vector<int> mirrorTrackBindings;
+    bool CanMirror() const { return mirror || mirrorParameterHash != 0; }
 };
+
+// The object path a mirrored track drives: "Left" and "Right" (and "left", "right") swapped in
+// every name, so that "Hips/LeftLeg" becomes "Hips/RightLeg". Other paths are their own.
+std::string MirroredPath(const std::string& path);
 
 // One animated property of one object, shared by every clip of the controller that drives it.
 struct AnimationBinding {
@@ -136,6 +147,7 @@ struct AnimatorControllerLayer {
 //  "anyStateTransitions": [Transition], "behaviours": [Behaviour], "transitions": [Transition]}
 //  ("transitions" of a nested machine are its exit transitions).
 // State: {"name", "tag", "length", "speed", "loop", "playedFromCode", "clip": Clip | "Name",
+//  "mirror": bool, "mirrorParameter": "BoolParameter",
 //  "behaviours": [{"type": "Class", ...fields}],
 //  "events": [{"time": 0.5, "function": "Name", "int"|"float"|"string": v}],
 //  "transitions": [Transition]}

@@ -1,5 +1,7 @@
 #include "game/core/GameSettings.h"
 
+#include <algorithm>
+
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
@@ -51,7 +53,17 @@ void GameSettings::OnSettingsEvent(GameEvents::GameSettingsEvent& e) {
         if (k < 0 || k >= static_cast<int>(parameters.size())) continue;
         if (read) {
             p.val = parameters[static_cast<size_t>(k)];
+            continue;
+        }
+        auto held = std::find_if(matchOnlyOriginals_.begin(), matchOnlyOriginals_.end(),
+                                 [k](const auto& o) { return o.first == k; });
+        if (e.matchOnly) {
+            if (held == matchOnlyOriginals_.end())
+                matchOnlyOriginals_.emplace_back(k, parameters[static_cast<size_t>(k)]);
+            parameters[static_cast<size_t>(k)] = p.val;
         } else {
+            // A stored write is the player's choice again, also after the match.
+            if (held != matchOnlyOriginals_.end()) matchOnlyOriginals_.erase(held);
             parameters[static_cast<size_t>(k)] = p.val;
             SaveSettings(p.key, p.val);
         }
@@ -64,6 +76,8 @@ void GameSettings::SaveSettings(GameSettingType key, int value) {
 }
 
 void GameSettings::OnLoadSecneEvent(GameEvents::LoadSceneEvent& e) {
+    for (const auto& [k, v] : matchOnlyOriginals_) parameters[static_cast<size_t>(k)] = v;
+    matchOnlyOriginals_.clear();
     if (e.sceneName == GameConsts::Consts::MainMenu) ResetRequiredParameters();
 }
 

@@ -38,6 +38,10 @@ public:
 
     const int parameterLength = static_cast<int>(EnumCount<GameSettingType>());
     std::vector<int> parameters;
+
+private:
+    // Values from before a match-only write, by key, restored at the next scene load.
+    std::vector<std::pair<int, int>> matchOnlyOriginals_;
 };
 
 }  // namespace cricket

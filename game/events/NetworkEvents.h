@@ -111,6 +111,13 @@ public:
     }
 };
 
+// The remote striker's sideways position.
+class BatsmanMovementPacket : public IPacket {
+public:
+    BatsmanMovementPacket() : IPacket(PacketType::BatsmanMoveInfo) {}
+    float pos_x = 0;
+};
+
 class SendNetworkPacketEvent : public GameEvent {
 public:
     SendNetworkPacketEvent() = default;

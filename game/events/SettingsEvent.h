@@ -69,6 +69,9 @@ public:
     GameSettingsEvent(CallbackType callback, const std::vector<GameSettingType>& keys) {
         GetParamaters(std::move(callback), keys);
     }
+    // A write held for the running match only: not stored, and the value from before it is
+    // back at the next scene load.
+    bool matchOnly = false;
 };
 
 // Settings of the running match, answered by the match's settings owner.

@@ -74,6 +74,7 @@ void PlayerController::RegisterEvents() {
     bus.AddListener(this, &PlayerController::OnFreeHit);
     bus.AddListener(this, &PlayerController::OnWicketFall);
     bus.AddListener(this, &PlayerController::OnShadow);
+    bus.AddListener(this, &PlayerController::OnNetworkPacket);
 }
 
 void PlayerController::UnRegisterEvents() {
@@ -98,6 +99,7 @@ void PlayerController::UnRegisterEvents() {
     bus.RemoveListener(this, &PlayerController::OnFreeHit);
     bus.RemoveListener(this, &PlayerController::OnWicketFall);
     bus.RemoveListener(this, &PlayerController::OnShadow);
+    bus.RemoveListener(this, &PlayerController::OnNetworkPacket);
 }
 
 // ---- Commands without a caller in the match -------------------------------------------------
@@ -229,8 +231,7 @@ void PlayerController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     PlayerManager& m = *playerManager;
     if (e.isMultiplayer) {
         EventAsync(MySocialDetailsEvent([this](std::shared_ptr<SocialUserDetails> me) {
-            auto& read = Readers().tossResult;
-            if (playerManager && me && read) playerManager->exchangeJersy = read(*me) != 1;
+            if (playerManager && me) playerManager->exchangeJersy = me->tossResult != 1;
         }));
     }
     m.SetTeamJersy(e.battingTeamJersydata, e.bowlingTeamJersydata);
@@ -340,6 +341,18 @@ void PlayerController::OnWicketFall(WicketFallEvent& e) {
 
 void PlayerController::OnShadow(ShadowEvent& e) {
     if (playerManager) playerManager->EnableBlobShadowsForAllPlayers(!e.isRealTime);
+}
+
+void PlayerController::OnNetworkPacket(NetworkEvents::ReceiveNetworkPacketEvent& e) {
+    using NetworkEvents::PacketType;
+    if (!playerManager || !e.packet || e.packet->packetType != PacketType::ReadyToPlay) return;
+    const auto* ready = dynamic_cast<const NetworkEvents::ReadyToPlayPacket*>(e.packet.get());
+    if (!ready) {
+        engine::Debug::LogWarning("PlayerController : ready packet of the wrong shape dropped");
+        return;
+    }
+    // An id without a bat falls back to the default bat where the bat is equipped.
+    playerManager->ForceEquippedBatId(ready->equippedBatID);
 }
 
 }  // namespace cricket

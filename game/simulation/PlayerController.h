@@ -11,6 +11,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
+#include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 
@@ -20,21 +21,18 @@ class PlayerManager;
 class CricketBall;
 class PlayerData;
 class BatsmanInfo;
-class SocialUserDetails;
 namespace GameLogic {
 class MatchData;
 }
 
-// Readers of the match engine's and the online records, installed by the modules that own
-// them; an unset reader reads nothing.
+// Readers of the match engine's records, installed by the module that owns them; an unset
+// reader reads nothing.
 struct PlayerControllerReaders {
     struct ActivePlayers {
         std::shared_ptr<PlayerData> striker, nonStriker, bowler;
     };
     std::function<ActivePlayers(const GameLogic::MatchData&)> activePlayers;
     std::function<int(const BatsmanInfo&)> batsmanId;
-    // 1 when the signed-in player won the toss.
-    std::function<int(const SocialUserDetails&)> tossResult;
 };
 
 class PlayerController : public IController {
@@ -80,6 +78,7 @@ private:
     void OnFreeHit(GameEvents::InGameEvents::FreeHitEvent& e);
     void OnWicketFall(GameEvents::InGameEvents::WicketFallEvent& e);
     void OnShadow(GameEvents::InGameEvents::ShadowEvent& e);
+    void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
 
     void SetPlayersInGamePlay(GamePlayStateType subState);
     // Fielder1..Fielder9 from the fielding side's records, keeper and bowler left out.

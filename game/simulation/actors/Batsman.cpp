@@ -1,6 +1,8 @@
 #include "game/simulation/actors/Batsman.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/content/PlayerData.h"
+#include "game/content/StoreData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
@@ -109,9 +112,19 @@ void Runner::OnBatIDListener(int id) {
         SetPlayerWithDefaultBat();
         return;
     }
-    // The store catalogue's power and timing of the bat are not served yet: the bat plays
-    // as the default one.
-    engine::Debug::Log("onBatDetailLoaded -- Bat Power : " + std::to_string(batStroke));
+    std::shared_ptr<StoreBat> record;
+    EventAsync(
+        Store::GetBatInformation([&](std::shared_ptr<StoreBat> b) { record = std::move(b); }, id));
+    if (record) {
+        batStroke = record->ShotPower;
+        batTiming = record->ShotTiming;
+        engine::Debug::Log("onBatDetailLoaded -- Bat Power : " + std::to_string(batStroke));
+    } else {
+        // A bat the catalogue does not list plays as the default one.
+        batStroke = 0;
+        batTiming = 0;
+        engine::Debug::LogWarning("Runner : no store record of bat " + std::to_string(id));
+    }
     RaiseBatId(id);
 }
 
@@ -193,6 +206,8 @@ void Batsman::OnDestroy() {
     bus.RemoveListener(this, &Batsman::OnBallComplete);
     bus.RemoveListener(this, &Batsman::OnTargetPosition);
     bus.RemoveListener(this, &Batsman::OnFrontFoot);
+    if (packetListening_) bus.RemoveListener(this, &Batsman::OnNetworkPacket);
+    packetListening_ = false;
     RemoveDragListener();
 }
 
@@ -209,6 +224,35 @@ void Batsman::ApplyProperties(const std::shared_ptr<PlayerData>& playerData) {
     const bool left = style == BattingStyle::LeftHand;
     if (_playerAnimationSys) _playerAnimationSys->SetMirrorType(left);
     SwitchBat(left ? PlayerSide::Left : PlayerSide::Right);
+}
+
+void Batsman::EnableMultiplayerMode() {
+    multiplayerMode_ = true;
+    if (!IsAIPlayer() || packetListening_) return;
+    EventManager::Instance().AddListener(this, &Batsman::OnNetworkPacket);
+    packetListening_ = true;
+}
+
+void Batsman::OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e) {
+    using namespace GameEvents::NetworkEvents;
+    if (!IsAIPlayer() || !e.packet || e.packet->packetType != PacketType::BatsmanMoveInfo) return;
+    const auto* move = dynamic_cast<const BatsmanMovementPacket*>(e.packet.get());
+    if (!move) {
+        engine::Debug::LogWarning("Batsman : movement packet of the wrong shape dropped");
+        return;
+    }
+    if (!std::isfinite(move->pos_x)) {
+        engine::Debug::LogWarning("Batsman : movement packet without a position dropped");
+        return;
+    }
+    float x = move->pos_x;
+    if (std::fabs(x) > kMaxRemoteX) {
+        x = std::clamp(x, -kMaxRemoteX, kMaxRemoteX);
+        engine::Debug::LogWarning("Batsman : movement packet position " +
+                                  std::to_string(move->pos_x) + " clamped to " + std::to_string(x));
+    }
+    batsmanTargetPointX = x;
+    moveToTarget = true;
 }
 
 void Batsman::AddDragListener() {

@@ -6,6 +6,7 @@
 
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
+#include "game/events/NetworkEvents.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/Cricketer.h"
@@ -75,7 +76,8 @@ public:
 
     void SetAsAIPlayer(bool isAI) { _aiController.IsAIEnabled(isAI); }
     bool IsAIPlayer() const { return _aiController.IsAIEnabled(); }
-    void EnableMultiplayerMode() { multiplayerMode_ = true; }
+    // Online: a computer- or remote-controlled striker follows the opponent's movement packets.
+    void EnableMultiplayerMode();
     void AddDragListener();
     void RemoveDragListener();
     void SetBattingParameters(const CricketBall::PredictionPoint& point,
@@ -88,6 +90,8 @@ public:
     void SetStateToBatting() { SetStateTo(ToInt(BatsmanActionType::Batting)); }
     void CallBatHit();
 
+    // A remote striker's sideways position is kept between the return creases.
+    static constexpr float kMaxRemoteX = 1.32f;
     float batsmanMoveSpeed = 1.0f;
     float defaultPositionZ = 1.95f;
     bool isFrontFootMode = false;
@@ -111,6 +115,7 @@ private:
     void OnBallComplete(GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
     void OnTargetPosition(GameEvents::BatsmanTargetPositionEvent& e);
     void OnFrontFoot(GameEvents::InGameEvents::FrontFootModeEvent& e);
+    void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;
@@ -118,6 +123,7 @@ private:
     GameEvents::BattingParamSetEvent battingParamSetEvent{true};
     GameEvents::BatCanHitBallEvent batCanHitBallEvent;
     bool multiplayerMode_ = false;
+    bool packetListening_ = false;
     bool listening_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/Bowler.h"
@@ -394,8 +395,12 @@ void PlayerManager::ActivateAIPlayers(bool userBatting, bool isMultiplayer) {
         s->SetPlayerWithEquipBat();
         r->SetPlayerWithEquipBat();
     } else if (isMultiplayer) {
-        // The opponent's bat travels with the online profile, not served yet: default bat.
-        ForceEquippedBatId(Runner::kDefaultBatId);
+        // The opponent's bat, from the online record; the default bat when there is none.
+        int opponentBat = Runner::kDefaultBatId;
+        EventAsync(MySocialDetailsEvent([&](std::shared_ptr<SocialUserDetails> me) {
+            if (me) opponentBat = me->opponentBatId;
+        }));
+        ForceEquippedBatId(opponentBat);
     } else {
         s->SetPlayerWithDefaultBat();
         r->SetPlayerWithDefaultBat();

@@ -338,6 +338,133 @@ TEST_F(ClipTest, OverrideLayerReplacesItsMaskedPartOverTheBase) {
     EXPECT_NEAR(body.arm->localEulerAngles().x, 350.0f, 0.05f);
 }
 
+// ---- mirrored clips ------------------------------------------------------------------------
+
+// A symmetric rig: Hips with a left and a right leg, each with a foot, and a spine.
+struct Rig {
+    GameObject* root;
+    std::vector<std::pair<std::string, engine::Transform*>> nodes;  // path from the root
+    engine::Transform* At(const std::string& path) const {
+        for (const auto& [p, t] : nodes)
+            if (p == path) return t;
+        return nullptr;
+    }
+};
+
+Rig MakeRig() {
+    Rig r;
+    r.root = GameObject::Create("actor");
+    auto child = [&](const std::string& parentPath, const char* name, Vector3 at) {
+        engine::Transform* parent = parentPath.empty() ? r.root->transform() : r.At(parentPath);
+        auto* go = GameObject::Create(name);
+        go->transform()->SetParent(parent, false);
+        go->transform()->SetLocalPosition(at);
+        r.nodes.emplace_back(parentPath.empty() ? name : parentPath + "/" + name, go->transform());
+    };
+    child("", "Hips", {0, 1, 0});
+    child("Hips", "Spine", {0, 0.3f, 0});
+    child("Hips", "LeftLeg", {0.12f, -0.1f, 0});
+    child("Hips", "RightLeg", {-0.12f, -0.1f, 0});
+    child("Hips/LeftLeg", "LeftFoot", {0.03f, -0.8f, 0.05f});
+    child("Hips/RightLeg", "RightFoot", {-0.03f, -0.8f, 0.05f});
+    return r;
+}
+
+// A stroke that turns and shifts the hips and swings the left leg only.
+const char* kMirrorDoc = R"({
+  "type": "AnimatorController", "name": "Mirror",
+  "parameters": [{"name": "Mirror", "type": "Bool"}],
+  "clips": {"Stroke": {"length": 1, "curves": [
+    {"path": "Hips", "property": "localPosition", "keys": [[0, [0,1,0]], [1, [0.4,0.9,0.2]]]},
+    {"path": "Hips", "property": "localEulerAngles", "keys": [[0, [0,0,0]], [1, [20,60,-30]]]},
+    {"path": "Hips/Spine", "property": "localEulerAngles.y", "keys": [[0, 0], [1, 40]]},
+    {"path": "Hips/LeftLeg", "property": "localRotation",
+     "keys": [[0, [0,0,0,1]], [1, [0.2588,0.2588,0.2588,0.8925]]]},
+    {"path": "Hips/LeftLeg/LeftFoot", "property": "localPosition.z", "keys": [[0, 0.05], [1, 0.3]]}]}},
+  "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Stroke", "states": [
+    {"name": "Stroke", "clip": "Stroke", "mirrorParameter": "Mirror"}]}}]})";
+
+Vector3 MirrorX(Vector3 v) { return {-v.x, v.y, v.z}; }
+Quaternion MirrorX(const Quaternion& q) { return Quaternion(q.w, q.x, -q.y, -q.z); }
+
+TEST_F(ClipTest, MirroredStatePlaysTheLeftRightMirrorOfThePose) {
+    EXPECT_EQ(engine::MirroredPath("Hips/LeftLeg/LeftFoot"), "Hips/RightLeg/RightFoot");
+    EXPECT_EQ(engine::MirroredPath("Model/rightHand"), "Model/leftHand");
+    EXPECT_EQ(engine::MirroredPath("Hips/Spine"), "Hips/Spine");
+
+    // The pose as authored, in the actor's space.
+    auto pose = [](const Rig& r) {
+        std::vector<std::pair<Vector3, Quaternion>> out;
+        for (const auto& [path, t] : r.nodes) out.emplace_back(t->position(), t->rotation());
+        return out;
+    };
+    Rig plain = MakeRig();
+    Animator* a = Attach(plain.root, json::parse(kMirrorDoc));
+    a->Evaluate(0.0f);
+    a->Evaluate(0.6f);
+    const auto authored = pose(plain);
+    EXPECT_GT(authored[0].first.x, 0.1f) << "the hips move to +x as authored";
+
+    Rig rig = MakeRig();
+    Animator* m = Attach(rig.root, json::parse(kMirrorDoc));
+    m->SetBool("Mirror", true);
+    m->Evaluate(0.0f);
+    m->Evaluate(0.6f);
+    const auto mirrored = pose(rig);
+    // Every node stands where the mirror image of its left/right partner stood.
+    for (size_t i = 0; i < rig.nodes.size(); ++i) {
+        const std::string& path = rig.nodes[i].first;
+        size_t partner = i;
+        for (size_t k = 0; k < plain.nodes.size(); ++k)
+            if (plain.nodes[k].first == engine::MirroredPath(path)) partner = k;
+        SCOPED_TRACE(path);
+        const Vector3 want = MirrorX(authored[partner].first);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(mirrored[i].first[c], want[c], 1e-4f) << c;
+        EXPECT_NEAR(
+            std::fabs(engine::Quat::Dot(mirrored[i].second, MirrorX(authored[partner].second))),
+            1.0f, 1e-4f);
+    }
+    // The parameter is read at each sampling: back to the authored pose.
+    m->SetBool("Mirror", false);
+    m->Evaluate(0.0f);
+    const auto again = pose(rig);
+    for (size_t i = 0; i < rig.nodes.size(); ++i)
+        EXPECT_NEAR(engine::Vec3::Distance(again[i].first, authored[i].first), 0.0f, 1e-4f)
+            << rig.nodes[i].first;
+}
+
+TEST_F(ClipTest, MirrorFlagsAreCheckedWhenTheAssetIsRead) {
+    // A state mirrored always, without a parameter.
+    json always = json::parse(kMirrorDoc);
+    auto& state = always["layers"][0]["stateMachine"]["states"][0];
+    state.erase("mirrorParameter");
+    state["mirror"] = true;
+    Rig rig = MakeRig();
+    Animator* a = Attach(rig.root, always);
+    a->Evaluate(0.0f);
+    a->Evaluate(1.0f);
+    EXPECT_NEAR(rig.At("Hips")->localPosition().x, -0.4f, 1e-4f);
+    EXPECT_NEAR(rig.At("Hips/RightLeg/RightFoot")->localPosition().z, 0.3f, 1e-4f);
+    EXPECT_NEAR(rig.At("Hips/LeftLeg/LeftFoot")->localPosition().z, 0.05f, 1e-4f)
+        << "the left foot keeps its rest value";
+
+    struct Case {
+        const char* what;
+        json parameters;
+    };
+    const Case bad[] = {
+        {"no such parameter", json::array()},
+        {"not a Bool", json::parse(R"([{"name": "Mirror", "type": "Float"}])")},
+    };
+    for (const auto& c : bad) {
+        json j = json::parse(kMirrorDoc);
+        j["parameters"] = c.parameters;
+        std::string error;
+        EXPECT_FALSE(engine::AnimatorController::FromJson(j, &error)) << c.what;
+        EXPECT_NE(error.find("mirrorParameter"), std::string::npos) << error;
+    }
+}
+
 // ---- update modes, events, loading ---------------------------------------------------------
 
 TEST_F(ClipTest, UnscaledAnimatorMovesAtTimeScaleZero) {

@@ -166,5 +166,39 @@ TEST_F(ActorScreen, FourteenActorsInTheirStartPositions) {
     Shoot("actors_delivery.png", {-16, 2.5f, 0}, {0, 1, 0}, 50);
 }
 
+// A left-handed striker plays the right-hander's drive mirrored, the bat in his other hand:
+// the two pictures are mirror images of each other.
+TEST_F(ActorScreen, LeftHandedStrikerPlaysTheMirroredDrive) {
+    Stage();
+    auto* striker = manager->striker();
+    for (BattingStyle style : {BattingStyle::RightHand, BattingStyle::LeftHand}) {
+        const bool left = style == BattingStyle::LeftHand;
+        auto record = std::make_shared<PlayerData>();
+        record->ID = 2000;
+        record->JersyNo = 9;
+        record->Batting = style;
+        record->SkinColor = "E0AC69";
+        striker->Command(ToInt(ActorCommandType::PlayerData), record);
+        manager->ResetPlayers();
+        Frames(10);
+        EXPECT_EQ(striker->GetComponent<engine::Animator>()->GetBool("Mirror"), left);
+        ASSERT_TRUE(striker->batObject);
+        EXPECT_EQ(striker->batObject->transform()->parent(),
+                  left ? striker->rightWristPos : striker->leftWristPos);
+        GameEvents::BatsmanActionEvent drive;
+        drive.swipeDirection = SwipeDirection::Down;
+        drive.battingAnimation = BattingAnimation::Down_StraightDrive;
+        EventAsync(drive);
+        manager->Command(CricketerType::Batsman, ActorCommandType::PlayerState,
+                         ToInt(BatsmanActionType::Batting));
+        Seconds(0.4f);
+        const engine::Vector3 at = striker->transform()->position();
+        minimumDrawn = 1;
+        Shoot(left ? "actors_left_hander.png" : "actors_right_hander.png",
+              at + engine::Vector3(0, 1.2f, -5), at + engine::Vector3(0, 0.9f, 0), 40);
+        striker->currentSwipe = SwipeDirection::None;
+    }
+}
+
 }  // namespace
 }  // namespace cricket::testing

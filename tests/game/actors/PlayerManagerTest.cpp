@@ -1,10 +1,14 @@
 // The player manager: staging, the per-ball reset, the field and the team kits.
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
+#include "game/content/TeamDataContainer.h"
 #include "game/core/CommandCreator.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/Bowler.h"
 #include "game/simulation/actors/FieldPresetController.h"
@@ -115,6 +119,47 @@ TEST_F(ManagerTest, KitsSwapEveryInningsAndTestMatchesKeepWhiteWithoutNumbers) {
         if (auto* c = dynamic_cast<Cricketer*>(a)) {
             EXPECT_FALSE(c->numPlate1->activeSelf()) << c->gameObject()->name;
         }
+}
+
+TEST_F(ManagerTest, TheCataloguesTeamColoursReachBothSidesKits) {
+    TeamDataContainer teams;
+    teams.ReadLocal();
+    teams.RegisterListners();
+    auto kitOf = [](int team) {
+        std::shared_ptr<TeamJerseyData> kit;
+        EventAsync(Data::TeamInfo::GetTeamJerseyData(
+            team, [&](std::shared_ptr<TeamJerseyData> d) { kit = std::move(d); }));
+        return kit;
+    };
+    auto batting = kitOf(1), bowling = kitOf(2);
+    ASSERT_TRUE(batting && bowling);
+    ASSERT_TRUE(batting->patternTex && bowling->patternTex) << "the teams' patterns load";
+    const engine::Color white = Torso(CricketerType::Batsman);
+    manager->SetTeamJersy(batting, bowling);
+    // Somewhere on each torso the kit takes the team's main colour over the white base.
+    auto wears = [&](CricketerType t, const engine::Color& main) {
+        auto* c = dynamic_cast<Cricketer*>(manager->GetActor(t));
+        const auto tex =
+            c->body->GetComponent<engine::MeshRenderer>()->sharedMaterial()->mainTexture;
+        int matching = 0;
+        for (int y = 0; y < tex->height(); ++y)
+            for (int x = 0; x < tex->width(); ++x) {
+                const engine::Color p = tex->GetPixel(x, y);
+                if (std::fabs(p.r - main.r * white.r) < 0.02f &&
+                    std::fabs(p.g - main.g * white.g) < 0.02f &&
+                    std::fabs(p.b - main.b * white.b) < 0.02f)
+                    ++matching;
+            }
+        return matching > tex->width() * tex->height() / 10;
+    };
+    EXPECT_TRUE(wears(CricketerType::Batsman, batting->jerseyMat));
+    EXPECT_TRUE(wears(CricketerType::Runner, batting->jerseyMat));
+    EXPECT_TRUE(wears(CricketerType::Fielder3, bowling->jerseyMat));
+    EXPECT_TRUE(wears(CricketerType::Keeper, bowling->jerseyMat));
+    EXPECT_FALSE(wears(CricketerType::Fielder3, batting->jerseyMat)) << "two different kits";
+    manager->SetTeamJersy(batting, bowling);
+    EXPECT_TRUE(wears(CricketerType::Batsman, bowling->jerseyMat)) << "the sides swap kits";
+    teams.DeRegisterListners();
 }
 
 TEST_F(ManagerTest, KeyColoursMatchWithinHalfAChannelExclusive) {

@@ -1,6 +1,11 @@
 // The concrete actors: batsman and runner, bowler, fielder and keeper, umpire.
+#include <cmath>
+
 #include "game/content/PlayerData.h"
+#include "game/content/StoreData.h"
 #include "game/core/GameManager.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/match/BallData.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/ActorEvents.h"
@@ -58,6 +63,100 @@ TEST_F(PlayersTest, OnlyTheStrikerRaisesItsBatIdAndAMissingBatFallsBackToTheDefa
     striker->OnBatIDListener(101);
     ASSERT_EQ(ids.events.size(), 2u);
     EXPECT_EQ(ids.events[1].batID, 101);
+}
+
+TEST_F(PlayersTest, BatPowerAndTimingComeFromTheStoreRecordOfTheBat) {
+    // The store catalogue's answer: bat 101 is listed, 102 has a template but no record.
+    auto store = EventManager::EventDelegate<Store::GetBatInformation>::Bind(
+        this, [](Store::GetBatInformation& e) {
+            std::shared_ptr<StoreBat> bat;
+            if (e.batID == 101 || e.batID == 100) {
+                bat = std::make_shared<StoreBat>();
+                bat->ShotPower = e.batID == 101 ? 6 : 0;
+                bat->ShotTiming = e.batID == 101 ? 4 : 0;
+            }
+            if (e.callback) e.callback(bat);
+        });
+    EventManager::Instance().AddListener(store);
+    Caught<EquippedBatsmanIDEvent> ids;
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    struct Case {
+        int id;
+        int raised, stroke, timing;
+        const char* log;
+    };
+    const Case cases[] = {
+        {101, 101, 6, 4, "onBatDetailLoaded -- Bat Power : 6"},
+        {102, 102, 0, 0, "no store record of bat 102"},
+        {555, 100, 0, 0, "Bat not found..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        striker->batStroke = striker->batTiming = -1;
+        engine::LogCapture log;
+        striker->OnBatIDListener(c.id);
+        EXPECT_TRUE(log.Contains(c.log));
+        ASSERT_FALSE(ids.events.empty());
+        EXPECT_EQ(ids.events.back().batID, c.raised);
+        EXPECT_EQ(striker->batStroke, c.stroke);
+        EXPECT_EQ(striker->batTiming, c.timing);
+    }
+    EventManager::Instance().RemoveListener(store);
+}
+
+TEST_F(PlayersTest, OnlineStrikerFollowsTheOpponentsMovementPackets) {
+    using namespace GameEvents::NetworkEvents;
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    striker->batsmanMoveSpeed = 1.0f;
+    auto move = [](float x) {
+        auto p = std::make_shared<BatsmanMovementPacket>();
+        p->pos_x = x;
+        return p;
+    };
+    // The user bats: the striker is his own and no packet moves him.
+    striker->SetAsAIPlayer(false);
+    striker->EnableMultiplayerMode();
+    EventAsync(ReceiveNetworkPacketEvent(move(0.15f)));
+    EXPECT_FALSE(striker->moveToTarget);
+
+    striker->SetAsAIPlayer(true);
+    striker->EnableMultiplayerMode();
+    striker->EnableMultiplayerMode();  // a repeated subscription hears each packet once
+    struct Case {
+        const char* what;
+        std::shared_ptr<IPacket> packet;
+        bool moves;
+        float target;
+    };
+    auto misshapen = std::make_shared<ReadyToPlayPacket>(7);
+    misshapen->packetType = PacketType::BatsmanMoveInfo;
+    const Case cases[] = {
+        {"in range", move(0.15f), true, 0.15f},
+        {"past the return crease", move(40.0f), true, Batsman::kMaxRemoteX},
+        {"far off the other way", move(-1e9f), true, -Batsman::kMaxRemoteX},
+        {"not a number", move(std::nanf("")), false, 0},
+        {"infinite", move(INFINITY), false, 0},
+        {"another packet type", std::make_shared<ReadyToPlayPacket>(101), false, 0},
+        {"wrong shape for its type", misshapen, false, 0},
+        {"no packet", nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        striker->moveToTarget = false;
+        striker->batsmanTargetPointX = 0.0f;
+        EventAsync(ReceiveNetworkPacketEvent(c.packet));
+        EXPECT_EQ(striker->moveToTarget, c.moves);
+        EXPECT_FLOAT_EQ(striker->batsmanTargetPointX, c.target);
+    }
+    // The glide: at most the move speed per second, then it stops at the target.
+    striker->transform()->SetPosition({0, 0, 9.0f});
+    EventAsync(ReceiveNetworkPacketEvent(move(0.15f)));
+    Frames(3);
+    EXPECT_NEAR(striker->transform()->position().x, 3.0f / 60.0f, 1e-3f);
+    Seconds(1.0f);
+    EXPECT_FLOAT_EQ(striker->transform()->position().x, 0.15f);
+    EXPECT_FALSE(striker->moveToTarget);
+    EXPECT_FLOAT_EQ(striker->transform()->position().z, 9.0f);
 }
 
 TEST_F(PlayersTest, DragStepsDependOnTheStrikersPositionAndHand) {

@@ -1,10 +1,12 @@
 // Whole hits through the real field on the virtual clock: the player controller routes the
 // ball's predictions, the chosen fielder runs, takes the ball and throws it in, the player at
-// the stumps takes the throw, the batsmen run on calls, and fielding ends.
+// the stumps takes the throw, the batsmen run on calls, fielding ends, and the rules score the
+// runs completed.
 #include <iostream>
 #include <optional>
 #include <random>
 
+#include "game/match/GameRulesController.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/PlayerController.h"
@@ -34,6 +36,10 @@ protected:
         auto* ballObject = engine::GameObject::Create("Ball");
         ball = ballObject->AddComponent<CricketBall>();
         balls.Initialize();
+        rulesController.Initialize();
+        rules = rulesController.gameRules();
+        ASSERT_NE(rules, nullptr);
+        EventAsync(InGameStateEvent(InGameStateType::GamePlay, {}, StateOperation::Enter));
         EventAsync(GameBallLoaded(ball));
         EventAsync(GroundDataEvent({0, 0, 0}, std::make_shared<GroundData>()));
         EventAsync(GamePlayStateEnter(staging));
@@ -42,6 +48,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
+        rulesController.Release();
         balls.Release();
         players_.Release();
         field.Release();
@@ -57,6 +64,7 @@ protected:
         manager->selectedPlayer = nullptr;
         manager->stumpingPlayer = nullptr;
         manager->isFieldingStarted = false;
+        rules->ResetBallData();
         Frames(2);
         const engine::Vector3 bat = manager->striker()->transform()->position();
         ball->transform()->SetPosition({bat.x, 0.6f, bat.z - 0.6f});
@@ -68,6 +76,8 @@ protected:
     End Play(const engine::Vector3& target, float time, int runs, float limit = 150.0f) {
         wanted = runs;
         ball->OnBatsmanHit(target, time);
+        // What the bat's contact tells the rules.
+        rules->OnBatsmanHit();
         if (runs > 0) manager->StartBatsmenRunning();
         const float end = engine::Time::time + limit;
         const size_t before = heardDone->events.size();
@@ -109,6 +119,8 @@ protected:
     FieldPresetController field;
     PlayerController players_;
     ControlLayer::BallController balls;
+    ControlLayer::GameRulesController rulesController;
+    GameLogic::GameRules* rules = nullptr;
     std::vector<IActor*> actors;
     PlayerManager* manager = nullptr;
     CricketBall* ball = nullptr;
@@ -141,6 +153,8 @@ TEST_F(DeliveryTest, AHitIntoTheDeepIsFieldedAndThrownInWhileTheBatsmenRun) {
     EXPECT_FALSE(heardDone->events.back().isFake);
     EXPECT_GE(completed, 1);
     EXPECT_LE(completed, 3);
+    EXPECT_EQ(rules->GetScoredRuns(), completed) << "runs scored by the rules";
+    EXPECT_EQ(rules->extrasScored, 0);
     // The ends the batsmen stand at agree with the runs they completed.
     const WicketSide strikerEnd = completed % 2 ? WicketSide::BowlerEnd : WicketSide::KeeperEnd;
     EXPECT_EQ(manager->striker()->standingSide, strikerEnd);
@@ -189,6 +203,7 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     int scored = 0;
     int boundaries = 0;
     int completedBefore = 0;
+    int judged = 0;
     const int kDeliveries = 1000;
     for (int i = 0; i < kDeliveries; ++i) {
         NextBall();
@@ -203,6 +218,13 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
         const int runs = completed - completedBefore;
         scored += runs;
         EXPECT_GE(runs, 0);
+        // Runs completed before a boundary or a wicket are the runs the rules score.
+        if (how == End::Fielded && !rules->boundaryEventRaised &&
+            rules->ballData->wicketInfo.wicketType == WicketType::None) {
+            ++judged;
+            EXPECT_EQ(rules->GetScoredRuns(), runs) << "delivery " << i;
+            EXPECT_EQ(rules->extrasScored, 0) << "delivery " << i;
+        }
         const WicketSide strikerEnd = runs % 2 ? WicketSide::BowlerEnd : WicketSide::KeeperEnd;
         EXPECT_EQ(manager->striker()->standingSide, strikerEnd) << "delivery " << i;
         // And he is there in body: the keeper's end is on the positive z side.
@@ -211,6 +233,7 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     }
     EXPECT_GT(scored, kDeliveries / 2) << "runs are scored at all";
     EXPECT_LT(boundaries, kDeliveries / 4) << "most balls stop inside the field";
+    EXPECT_GT(judged, kDeliveries / 2) << "most deliveries are scored by the rules";
     EventManager::Instance().RemoveListener(caller);
 }
 

@@ -1,10 +1,13 @@
 // The player controller's routing: the no-catch flag of a leg no-ball or free hit, the end a
 // broken wicket is judged at, the fielders dressed at an innings start and after a ball, and
-// nothing heard after unregistering.
+// online toss and bats from the peer, real-time shadows, and nothing heard after unregistering.
 #include "game/content/PlayerData.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
 #include "game/simulation/PlayerController.h"
+#include "game/simulation/actors/ActorEvents.h"
 #include "tests/game/fielding/FieldingFixture.h"
 
 namespace cricket::testing {
@@ -122,6 +125,80 @@ TEST_F(PlayerControllerTest, BallInHandOnTheStumpsIsJudgedAtThatEnd) {
     flying.colliderObject = batting;
     EventAsync(flying);
     EXPECT_EQ(out.events.size(), 2u) << "a thrown ball hitting the stumps is judged elsewhere";
+}
+
+TEST_F(PlayerControllerTest, OnlineMatchTakesTheTossAndTheOpponentsBatFromThePeer) {
+    using namespace GameEvents::NetworkEvents;
+    auto me = std::make_shared<SocialUserDetails>();
+    me->opponentBatId = 102;
+    auto social = EventManager::EventDelegate<MySocialDetailsEvent>::Bind(
+        this, [&me](MySocialDetailsEvent& e) {
+            if (e.callback) e.callback(me);
+        });
+    EventManager::Instance().AddListener(social);
+    Caught<EquippedBatsmanIDEvent> bats;
+    struct Case {
+        int tossResult;
+        bool userBats;
+        bool exchanged;
+        int firstBat;  // -1: the user's equipped bat, not checked here
+        int afterReady;
+    };
+    const Case cases[] = {
+        {1, false, false, 102, 101},  // won the toss, the opponent bats with his own bat
+        {0, false, true, 102, 101},
+        {-1, false, true, 102, 101},
+        {0, true, true, -1, -1},  // the user bats: the peer's bat changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "toss " << c.tossResult << " user bats " << c.userBats);
+        me->tossResult = c.tossResult;
+        bats.events.clear();
+        OnTeamSessionStartedEvent start;
+        start.isMultiplayer = true;
+        start.isUserTeamBatting = c.userBats;
+        EventAsync(start);
+        EXPECT_EQ(manager->exchangeJersy, c.exchanged);
+        ASSERT_FALSE(bats.events.empty());
+        if (c.firstBat >= 0) {
+            EXPECT_EQ(bats.events.back().batID, c.firstBat);
+        }
+        const size_t before = bats.events.size();
+        EventAsync(ReceiveNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(101)));
+        if (c.afterReady < 0) {
+            EXPECT_EQ(bats.events.size(), before);
+        } else {
+            ASSERT_EQ(bats.events.size(), before + 1);
+            EXPECT_EQ(bats.events.back().batID, c.afterReady);
+        }
+    }
+    // A ready packet of the wrong shape is dropped; an unknown bat id plays the default bat.
+    auto misshapen = std::make_shared<TossDecisionPacket>(1);
+    misshapen->packetType = PacketType::ReadyToPlay;
+    OnTeamSessionStartedEvent start;
+    start.isMultiplayer = true;
+    EventAsync(start);
+    bats.events.clear();
+    engine::LogCapture log;
+    EventAsync(ReceiveNetworkPacketEvent(misshapen));
+    EXPECT_TRUE(bats.events.empty());
+    EXPECT_TRUE(log.Contains("ready packet of the wrong shape dropped"));
+    EventAsync(ReceiveNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(-7)));
+    ASSERT_FALSE(bats.events.empty());
+    EXPECT_EQ(bats.events.back().batID, Runner::kDefaultBatId);
+    EventManager::Instance().RemoveListener(social);
+}
+
+TEST_F(PlayerControllerTest, RealTimeShadowsTurnTheBlobShadowsOff) {
+    std::vector<engine::Transform*> shadows;
+    for (IActor* a : actors)
+        if (auto* c = dynamic_cast<Cricketer*>(a); c && c->shadow()) shadows.push_back(c->shadow());
+    ASSERT_EQ(shadows.size(), 13u) << "every player has a blob shadow";
+    for (bool realTime : {true, false, true}) {
+        EventAsync(ShadowEvent(realTime));
+        for (auto* s : shadows) EXPECT_EQ(s->gameObject()->activeSelf(), !realTime);
+    }
 }
 
 TEST_F(PlayerControllerTest, UnregisteredHearsNothing) {

@@ -11,7 +11,9 @@
 #include "engine/render/Renderer.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
+#include "game/content/TeamDataContainer.h"
 #include "game/core/CommandCreator.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/PlayerManager.h"
@@ -84,6 +86,16 @@ protected:
         }
         manager->SetPlayerUtils(staging);
         manager->ActivateAIPlayers(false, false);
+        // The two sides in the catalogue's first two teams' kits.
+        TeamDataContainer teams;
+        teams.ReadLocal();
+        teams.RegisterListners();
+        std::shared_ptr<TeamJerseyData> kits[2];
+        for (int t = 0; t < 2; ++t)
+            EventAsync(GameEvents::Data::TeamInfo::GetTeamJerseyData(
+                t + 1, [&kits, t](std::shared_ptr<TeamJerseyData> d) { kits[t] = std::move(d); }));
+        manager->SetTeamJersy(kits[0], kits[1]);
+        teams.DeRegisterListners();
         if (auto* u = manager->umpire()) u->transform()->SetPosition({0, 0, -12.8f});
         Frames(30);
     }

@@ -37,6 +37,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
+#include "game/ui/hud/HudModule.h"
 #include "game/ui/menu/MenuModule.h"
 
 namespace cricket::uitest {
@@ -72,6 +73,7 @@ protected:
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
         RegisterMenuUIClasses();  // the authored menu layout uses the menu screens
+        RegisterHudUIClasses();   // and the match layout the HUD
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();

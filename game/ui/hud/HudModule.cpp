@@ -1,0 +1,26 @@
+#include "game/ui/hud/HudModule.h"
+
+#include "engine/scene/Registry.h"
+#include "game/ui/hud/HUD.h"
+#include "game/ui/hud/HudControls.h"
+#include "game/ui/hud/MatchInfoBar.h"
+#include "game/ui/hud/MatchOverlays.h"
+
+namespace cricket {
+
+void RegisterHudUIClasses() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<Pavilo::HUD>("Pavilo.HUD");
+    ComponentRegistry::Register<Presentation::BattingControlsUI>("Presentation.BattingControlsUI");
+    ComponentRegistry::Register<Presentation::BowlingControlsUI>("Presentation.BowlingControlsUI");
+    ComponentRegistry::Register<Presentation::MatchInfoBarUI>("Presentation.MatchInfoBarUI");
+    ComponentRegistry::Register<Presentation::CurrentOverInfoUI>("CurrentOverInfoUI");
+    ComponentRegistry::Register<Presentation::MiniGroundUI>("Presentation.MiniGroundUI");
+    ComponentRegistry::Register<Presentation::SkipInningUI>("Presentation.SkipInningUI");
+    ComponentRegistry::Register<Presentation::TimingMeter>("TimingMeter");
+    ComponentRegistry::Register<Presentation::SkillUI>("SkillUI");
+    ComponentRegistry::Register<Presentation::MiniCatch>("Presentation.MiniCatch");
+    ComponentRegistry::Register<Presentation::SampleTutorialUI>("Presentation.SampleTutorialUI");
+}
+
+}  // namespace cricket
