@@ -122,10 +122,14 @@ protected:
         Frame();
     }
     bool Active(const std::string& name) {
-        auto* go = engine::UITestDriver::Find(name, true);
+        auto* go = Obj(name);
         return go && go->activeInHierarchy();
     }
+    // Names are looked up under the HUD first: other screens of the match canvas reuse some
+    // of them ("TapToContinue" on the default screen).
     engine::GameObject* Obj(const std::string& name) {
+        if (auto* hud = engine::UITestDriver::Find("HUD", true))
+            if (auto* t = hud->transform()->FindDeep(name)) return t->gameObject();
         return engine::UITestDriver::Find(name, true);
     }
     template <class C>
