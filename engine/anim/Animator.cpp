@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationEvents.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
@@ -50,32 +51,17 @@ Animator::Animator(const Animator& o) : Component(o), speed(o.speed), updateMode
 Animator::~Animator() = default;
 
 void Animator::ReadFields(const nlohmann::json& f) {
-    if (f.contains("speed") && f["speed"].is_number()) speed = f["speed"].get<float>();
-    if (f.contains("updateMode")) {
-        const auto& m = f["updateMode"];
-        if (m.is_string()) {
-            std::string s = m.get<std::string>();
-            if (s == "Normal")
-                updateMode = AnimatorUpdateMode::Normal;
-            else if (s == "AnimatePhysics")
-                updateMode = AnimatorUpdateMode::AnimatePhysics;
-            else if (s == "UnscaledTime")
-                updateMode = AnimatorUpdateMode::UnscaledTime;
-            else
-                Debug::LogWarning("Animator: unknown update mode \"" + s + "\"");
-        } else if (m.is_number_integer()) {
-            int v = m.get<int>();
-            if (v >= 0 && v <= 2) updateMode = static_cast<AnimatorUpdateMode>(v);
-        }
-    }
-    if (f.contains("controller")) {
-        const auto& c = f["controller"];
+    FieldReader r(f, "Animator");
+    r("speed", speed).Enum("updateMode", updateMode, {"Normal", "AnimatePhysics", "UnscaledTime"});
+    if (const auto* c = r.Find("controller")) {
         std::shared_ptr<const AnimatorController> loaded;
-        if (c.is_string())
-            loaded = LoadAnimatorController(c.get<std::string>());
-        else if (c.is_object() && c.contains("path") && c["path"].is_string())
-            loaded = LoadAnimatorController(c.value("bundle", std::string()),
-                                            c["path"].get<std::string>());
+        if (c->is_string())
+            loaded = LoadAnimatorController(c->get<std::string>());
+        else if (c->is_object() && c->contains("path") && (*c)["path"].is_string())
+            loaded = LoadAnimatorController(c->value("bundle", std::string()),
+                                            (*c)["path"].get<std::string>());
+        else
+            r.Bad("controller");
         if (loaded) SetController(loaded);
     }
 }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -292,6 +293,7 @@ std::shared_ptr<DataAsset> LoadDataFile(const AssetFile& file, AssetStatus* stat
     obj->name = file.name;
     obj->typeName = type;
     try {
+        FieldSource source(file.path);
         obj->ReadFields(j);
     } catch (const std::exception& e) {
         Debug::LogError("Data asset '" + file.path + "' has bad fields for " + type + ": " +

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
@@ -25,6 +26,7 @@ GameObject* BuildTemplate(const ObjectTemplate& t, Transform* parent, const Vect
     GameObject* go = nullptr;
     std::string why = "it nests too deep";
     try {
+        FieldSource source("template '" + t.name + "'");
         go = ObjectBuilder::Build(t.root, parent, nullptr);
     } catch (const std::exception& e) {
         why = e.what();

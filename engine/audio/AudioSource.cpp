@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -121,16 +122,11 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (f.contains("volume") && f["volume"].is_number()) volume = f["volume"].get<float>();
-    auto flag = [&](const char* k, bool& out) {
-        if (f.contains(k) && f[k].is_boolean()) out = f[k].get<bool>();
-    };
-    flag("mute", mute);
-    flag("loop", loop);
-    flag("playOnAwake", playOnAwake);
-    if (f.contains("clip") && f["clip"].is_string()) {
-        const std::string path = f["clip"].get<std::string>();
+    FieldReader r(f, "AudioSource");
+    r("volume", volume)("mute", mute)("loop", loop)("playOnAwake", playOnAwake);
+    std::string path;
+    r("clip", path);
+    if (!path.empty()) {
         AssetStatus status;
         clip = Assets::Load<AudioClip>(path, &status);
         if (!clip) Debug::LogWarning("AudioSource : clip \"" + path + "\" " + ToString(status));

@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
 namespace {
-Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
-    if (j.is_array() && j.size() >= 3 && j[0].is_number() && j[1].is_number() && j[2].is_number())
-        return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    if (j.is_object()) return {j.value("x", def.x), j.value("y", def.y), j.value("z", def.z)};
-    return def;
-}
 float MaxAbs(const Vector3& v) {
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
@@ -25,10 +20,12 @@ Transform* RaycastHit::transform() const { return collider ? collider->transform
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 
 void Collider::ReadFields(const nlohmann::json& f) {
-    if (f.contains("center")) center = ReadVec3(f["center"], center);
-    if (f.contains("isTrigger") && f["isTrigger"].is_boolean())
-        isTrigger = f["isTrigger"].get<bool>();
-    if (f.contains("enabled") && f["enabled"].is_boolean()) SetEnabled(f["enabled"].get<bool>());
+    FieldReader r(f, GetTypeName());
+    r("center", center)("isTrigger", isTrigger);
+    if (bool on = enabled(); r.Find("enabled")) {
+        r("enabled", on);
+        SetEnabled(on);
+    }
 }
 
 void Collider::OnEnable() {
@@ -66,7 +63,7 @@ bool Collider::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance) const
 
 void SphereCollider::ReadFields(const nlohmann::json& f) {
     Collider::ReadFields(f);
-    if (f.contains("radius") && f["radius"].is_number()) radius = f["radius"].get<float>();
+    FieldReader(f, "SphereCollider")("radius", radius);
 }
 
 detail::Shape SphereCollider::WorldShape() const {
@@ -79,7 +76,7 @@ detail::Shape SphereCollider::WorldShape() const {
 
 void BoxCollider::ReadFields(const nlohmann::json& f) {
     Collider::ReadFields(f);
-    if (f.contains("size")) size = ReadVec3(f["size"], size);
+    FieldReader(f, "BoxCollider")("size", size);
 }
 
 detail::Shape BoxCollider::WorldShape() const {
@@ -93,10 +90,9 @@ detail::Shape BoxCollider::WorldShape() const {
 
 void CapsuleCollider::ReadFields(const nlohmann::json& f) {
     Collider::ReadFields(f);
-    if (f.contains("radius") && f["radius"].is_number()) radius = f["radius"].get<float>();
-    if (f.contains("height") && f["height"].is_number()) height = f["height"].get<float>();
-    if (f.contains("direction") && f["direction"].is_number_integer())
-        direction = std::clamp(f["direction"].get<int>(), 0, 2);
+    FieldReader r(f, "CapsuleCollider");
+    r("radius", radius)("height", height);
+    if (r.Find("direction")) direction = std::clamp(r.Get("direction", direction), 0, 2);
 }
 
 detail::Shape CapsuleCollider::WorldShape() const {

@@ -4,6 +4,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -34,14 +35,8 @@ void BlobShadow::Collect(CameraFrame& frame, const Camera&) {
 
 void BlobShadow::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, float& out) {
-        if (f.contains(k) && f[k].is_number()) out = f[k].get<float>();
-    };
-    num("size", size);
-    num("opacity", opacity);
-    num("groundHeight", groundHeight);
-    num("fadeHeight", fadeHeight);
+    FieldReader r(f, "BlobShadow");
+    r("size", size)("opacity", opacity)("groundHeight", groundHeight)("fadeHeight", fadeHeight);
 }
 
 void Projector::Collect(CameraFrame& frame, const Camera&) {
@@ -63,13 +58,9 @@ void Projector::Collect(CameraFrame& frame, const Camera&) {
 
 void Projector::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (!f.is_object()) return;
-    if (f.contains("orthographicSize") && f["orthographicSize"].is_number())
-        orthographicSize = f["orthographicSize"].get<float>();
-    if (f.contains("aspectRatio") && f["aspectRatio"].is_number())
-        aspectRatio = f["aspectRatio"].get<float>();
-    if (f.contains("groundHeight") && f["groundHeight"].is_number())
-        groundHeight = f["groundHeight"].get<float>();
+    FieldReader r(f, "Projector");
+    r("orthographicSize", orthographicSize)("aspectRatio", aspectRatio)("groundHeight",
+                                                                        groundHeight);
 }
 
 }  // namespace engine
@@ -162,12 +153,8 @@ void ShadowTextureRenderer::Redraw() {
 }
 
 void ShadowTextureRenderer::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (f.contains("textureWidth") && f["textureWidth"].is_number_integer())
-        textureWidth = f["textureWidth"].get<int>();
-    if (f.contains("textureHeight") && f["textureHeight"].is_number_integer())
-        textureHeight = f["textureHeight"].get<int>();
-    if (f.contains("shadowColor")) shadowColor = ReadColor(f["shadowColor"], shadowColor);
+    FieldReader r(f, "ShadowTextureRenderer");
+    r("textureWidth", textureWidth)("textureHeight", textureHeight)("shadowColor", shadowColor);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -155,36 +156,17 @@ bool Camera::IsVisible(const Bounds& b) const {
 }
 
 void Camera::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, float& out) {
-        if (f.contains(k) && f[k].is_number()) out = f[k].get<float>();
-    };
-    num("fieldOfView", fieldOfView);
-    num("nearClipPlane", nearClipPlane);
-    num("farClipPlane", farClipPlane);
-    num("orthographicSize", orthographicSize);
-    num("depth", depth);
-    if (f.contains("orthographic") && f["orthographic"].is_boolean())
-        orthographic = f["orthographic"].get<bool>();
-    if (f.contains("backgroundColor"))
-        backgroundColor = ReadColor(f["backgroundColor"], backgroundColor);
-    if (f.contains("cullingMask") && f["cullingMask"].is_number_integer())
-        cullingMask = f["cullingMask"].get<int>();
-    if (f.contains("clearFlags") && f["clearFlags"].is_string()) {
-        const std::string c = f["clearFlags"].get<std::string>();
-        if (c == "Skybox")
-            clearFlags = CameraClearFlags::Skybox;
-        else if (c == "SolidColor")
-            clearFlags = CameraClearFlags::SolidColor;
-        else if (c == "Depth")
-            clearFlags = CameraClearFlags::Depth;
-        else if (c == "Nothing")
-            clearFlags = CameraClearFlags::Nothing;
-    }
-    if (f.contains("rect") && f["rect"].is_array() && f["rect"].size() == 4) {
-        const auto& r = f["rect"];
-        if (r[0].is_number() && r[1].is_number() && r[2].is_number() && r[3].is_number())
-            rect = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    FieldReader r(f, "Camera");
+    r("fieldOfView", fieldOfView)("nearClipPlane", nearClipPlane)("farClipPlane", farClipPlane)(
+        "orthographicSize", orthographicSize)("depth", depth)("orthographic", orthographic)(
+        "backgroundColor", backgroundColor)("cullingMask", cullingMask);
+    r("clearFlags", clearFlags);
+    if (const auto* v = r.Find("rect"); v && v->is_array() && v->size() == 4) {
+        Vector4 x{rect.x, rect.y, rect.width, rect.height};
+        r("rect", x);
+        rect = {x.x, x.y, x.z, x.w};
+    } else if (v) {
+        r.Bad("rect");
     }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -10,6 +13,12 @@ class Material;
 class Texture2D;
 
 enum class CameraClearFlags : int { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+constexpr std::array<std::pair<CameraClearFlags, std::string_view>, 4> EnumNames(CameraClearFlags) {
+    return {{{CameraClearFlags::Skybox, "Skybox"},
+             {CameraClearFlags::SolidColor, "SolidColor"},
+             {CameraClearFlags::Depth, "Depth"},
+             {CameraClearFlags::Nothing, "Nothing"}}};
+}
 
 // One mesh draw: what the backend needs, nothing of the scene.
 struct DrawItem {

@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -70,24 +71,18 @@ void LineRenderer::Collect(CameraFrame& frame, const Camera&) {
 
 void LineRenderer::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, float& out) {
-        if (f.contains(k) && f[k].is_number()) out = f[k].get<float>();
-    };
-    num("startWidth", startWidth);
-    num("endWidth", endWidth);
-    num("widthMultiplier", widthMultiplier);
-    if (f.contains("startColor")) startColor = ReadColor(f["startColor"], startColor);
-    if (f.contains("endColor")) endColor = ReadColor(f["endColor"], endColor);
-    if (f.contains("useWorldSpace") && f["useWorldSpace"].is_boolean())
-        useWorldSpace = f["useWorldSpace"].get<bool>();
-    if (f.contains("loop") && f["loop"].is_boolean()) loop = f["loop"].get<bool>();
-    if (f.contains("positions") && f["positions"].is_array()) {
+    FieldReader r(f, "LineRenderer");
+    r("startWidth", startWidth)("endWidth", endWidth)("widthMultiplier", widthMultiplier)(
+        "startColor", startColor)("endColor", endColor)("useWorldSpace", useWorldSpace)("loop",
+                                                                                        loop);
+    if (const auto* v = r.Find("positions"); v && v->is_array()) {
         positions_.clear();
-        for (auto& p : f["positions"])
+        for (auto& p : *v)
             if (p.is_array() && p.size() == 3 && p[0].is_number() && p[1].is_number() &&
                 p[2].is_number())
                 positions_.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    } else if (v) {
+        r.Bad("positions");
     }
 }
 

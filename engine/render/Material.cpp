@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -47,12 +48,12 @@ Color ReadColor(const nlohmann::json& j, const Color& fallback) {
 }
 
 void Material::ReadFields(const nlohmann::json& j) {
-    if (!j.is_object()) return;
-    if (j.contains("color")) color = ReadColor(j["color"], color);
-    if (j.contains("shader") && j["shader"].is_string())
-        shader = ParseShader(j["shader"].get<std::string>());
-    if (j.contains("texture") && j["texture"].is_string()) {
-        const std::string path = j["texture"].get<std::string>();
+    FieldReader r(j, "Material");
+    r("color", color);
+    std::string s;
+    if (r("shader", s), !s.empty()) shader = ParseShader(s);
+    std::string path;
+    if (r("texture", path), !path.empty()) {
         AssetStatus status;
         if (auto t = Assets::Load<Texture2D>(path, &status))
             mainTexture = t;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -40,8 +41,8 @@ void MeshRenderer::Collect(CameraFrame& frame, const Camera& camera) {
 
 void MeshRenderer::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (f.is_object() && f.contains("mesh") && f["mesh"].is_string()) {
-        const std::string n = f["mesh"].get<std::string>();
+    std::string n;
+    if (FieldReader(f, "MeshRenderer")("mesh", n), !n.empty()) {
         mesh = Mesh::PrimitiveByName(n);
         if (!mesh) Debug::LogWarning("MeshRenderer : unknown mesh \"" + n + "\"");
     }

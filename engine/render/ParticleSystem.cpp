@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -80,28 +81,11 @@ void ParticleSystem::Collect(CameraFrame& frame, const Camera&) {
 
 void ParticleSystem::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, float& out) {
-        if (f.contains(k) && f[k].is_number()) out = f[k].get<float>();
-    };
-    auto flag = [&](const char* k, bool& out) {
-        if (f.contains(k) && f[k].is_boolean()) out = f[k].get<bool>();
-    };
-    num("duration", duration);
-    num("startLifetime", startLifetime);
-    num("startSpeed", startSpeed);
-    num("startSize", startSize);
-    num("gravityModifier", gravityModifier);
-    num("emissionRate", emissionRate);
-    num("coneAngle", coneAngle);
-    flag("loop", loop);
-    flag("playOnAwake", playOnAwake);
-    flag("additive", additive);
-    if (f.contains("burstCount") && f["burstCount"].is_number_integer())
-        burstCount = f["burstCount"].get<int>();
-    if (f.contains("maxParticles") && f["maxParticles"].is_number_integer())
-        maxParticles = f["maxParticles"].get<int>();
-    if (f.contains("startColor")) startColor = ReadColor(f["startColor"], startColor);
+    FieldReader r(f, "ParticleSystem");
+    r("duration", duration)("startLifetime", startLifetime)("startSpeed", startSpeed)(
+        "startSize", startSize)("gravityModifier", gravityModifier)("emissionRate", emissionRate)(
+        "coneAngle", coneAngle)("loop", loop)("playOnAwake", playOnAwake)("additive", additive)(
+        "burstCount", burstCount)("maxParticles", maxParticles)("startColor", startColor);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/RendererComponent.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -45,25 +46,23 @@ void RendererComponent::OnEnable() { EnabledList<RendererComponent>::Add(this); 
 void RendererComponent::OnDisable() { EnabledList<RendererComponent>::Remove(this); }
 
 void RendererComponent::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (f.contains("material")) {
-        const auto& m = f["material"];
-        if (m.is_string()) {
-            SetSharedMaterial(Material::Shared(m.get<std::string>()));
-        } else if (m.is_object()) {
+    FieldReader r(f, "Renderer");
+    if (const auto* m = r.Find("material")) {
+        if (m->is_string()) {
+            SetSharedMaterial(Material::Shared(m->get<std::string>()));
+        } else if (m->is_object()) {
             auto own = std::make_shared<Material>();
-            own->ReadFields(m);
+            own->ReadFields(*m);
             SetSharedMaterial(std::move(own));
+        } else {
+            r.Bad("material");
         }
     }
-    if (f.contains("color")) {
+    if (r.Find("color")) {
         if (!sharedMaterial_) SetSharedMaterial(std::make_shared<Material>());
-        sharedMaterial_->color = ReadColor(f["color"], sharedMaterial_->color);
+        r("color", sharedMaterial_->color);
     }
-    if (f.contains("castShadows") && f["castShadows"].is_boolean())
-        castShadows = f["castShadows"].get<bool>();
-    if (f.contains("sortingOrder") && f["sortingOrder"].is_number_integer())
-        sortingOrder = f["sortingOrder"].get<int>();
+    r("castShadows", castShadows)("sortingOrder", sortingOrder);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -52,23 +53,17 @@ void TrailRenderer::Collect(CameraFrame& frame, const Camera&) {
 
 void TrailRenderer::ReadFields(const nlohmann::json& f) {
     RendererComponent::ReadFields(f);
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, float& out) {
-        if (f.contains(k) && f[k].is_number()) out = f[k].get<float>();
-    };
-    num("time", time);
-    num("startWidth", startWidth);
-    num("endWidth", endWidth);
-    num("widthMultiplier", widthMultiplier);
-    num("minVertexDistance", minVertexDistance);
-    if (f.contains("startColor")) startColor = ReadColor(f["startColor"], startColor);
-    if (f.contains("endColor")) endColor = ReadColor(f["endColor"], endColor);
-    if (f.contains("emitting") && f["emitting"].is_boolean()) emitting = f["emitting"].get<bool>();
-    if (f.contains("widthCurve") && f["widthCurve"].is_array()) {
+    FieldReader r(f, "TrailRenderer");
+    r("time", time)("startWidth", startWidth)("endWidth", endWidth)(
+        "widthMultiplier", widthMultiplier)("minVertexDistance", minVertexDistance)(
+        "startColor", startColor)("endColor", endColor)("emitting", emitting);
+    if (const auto* v = r.Find("widthCurve"); v && v->is_array()) {
         widthCurve.keys.clear();
-        for (auto& k : f["widthCurve"])
+        for (auto& k : *v)
             if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
                 widthCurve.keys.push_back({k[0].get<float>(), k[1].get<float>()});
+    } else if (v) {
+        r.Bad("widthCurve");
     }
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
@@ -58,6 +59,7 @@ void Activate(const std::string& name, const nlohmann::json& doc, LoadSceneMode 
     Scene* scene = world.CreateScene(name);
     if (mode == LoadSceneMode::Single) world.SetActiveScene(scene);
     world.BeginBatch();
+    FieldSource source("scene '" + name + "'");
     if (doc.contains("objects") && doc["objects"].is_array()) {
         for (const auto& o : doc["objects"]) {
             try {

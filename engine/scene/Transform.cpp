@@ -2,31 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/scene/JsonParse.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
-namespace {
-// Not finite or not a number keeps the default; others are clamped to a sane range.
-Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
-    if (j.is_array() && j.size() >= 3)
-        return {SaneFloat(j[0], def.x), SaneFloat(j[1], def.y), SaneFloat(j[2], def.z)};
-    if (j.is_object()) {
-        auto at = [&](const char* k, float d) {
-            auto it = j.find(k);
-            return it == j.end() ? d : SaneFloat(*it, d);
-        };
-        return {at("x", def.x), at("y", def.y), at("z", def.z)};
-    }
-    return def;
-}
-}  // namespace
-
 void Transform::ReadFields(const nlohmann::json& f) {
-    if (f.contains("position")) localPosition_ = ReadVec3(f["position"], localPosition_);
-    if (f.contains("rotation")) localRotation_ = Quat::Euler(ReadVec3(f["rotation"], Vec3::zero));
-    if (f.contains("scale")) localScale_ = ReadVec3(f["scale"], localScale_);
+    FieldReader r(f, "Transform", FieldReader::Style::Layout);
+    r("position", localPosition_)("scale", localScale_);
+    if (Vector3 euler = Vec3::zero; r.Find("rotation"))
+        localRotation_ = Quat::Euler((r("rotation", euler), euler));
     OnTransformChanged();
 }
 

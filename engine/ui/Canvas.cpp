@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/input/Screen.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -57,14 +57,13 @@ Canvas::Projection& Canvas::projection() {
 }
 
 void Canvas::ReadFields(const nlohmann::json& f) {
-    renderMode_ = static_cast<RenderMode>(
-        ui_json::Enum(f, "renderMode", static_cast<int>(renderMode_),
-                      {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}));
-    sortingOrder_ = ui_json::Int(f, "sortingOrder", sortingOrder_);
-    overrideSorting = ui_json::Bool(f, "overrideSorting", overrideSorting);
-    scaleFactor_ = ui_json::Float(f, "scaleFactor", scaleFactor_);
-    referencePixelsPerUnit = ui_json::Float(f, "referencePixelsPerUnit", referencePixelsPerUnit);
-    pixelPerfect = ui_json::Bool(f, "pixelPerfect", pixelPerfect);
+    FieldReader r(f, "Canvas", FieldReader::Style::Layout);
+    r.Enum("renderMode", renderMode_, {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
+    r("sortingOrder", sortingOrder_);
+    r("overrideSorting", overrideSorting);
+    r("scaleFactor", scaleFactor_);
+    r("referencePixelsPerUnit", referencePixelsPerUnit);
+    r("pixelPerfect", pixelPerfect);
 }
 
 void Canvas::OnEnable() {
@@ -172,15 +171,13 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 // ---- CanvasScaler ----
 
 void CanvasScaler::ReadFields(const nlohmann::json& f) {
-    uiScaleMode = static_cast<ScaleMode>(
-        ui_json::Enum(f, "uiScaleMode", static_cast<int>(uiScaleMode),
-                      {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"}));
-    scaleFactor = ui_json::Float(f, "scaleFactor", scaleFactor);
-    referenceResolution = ui_json::Vec2(f, "referenceResolution", referenceResolution);
-    screenMatchMode = static_cast<ScreenMatchMode>(
-        ui_json::Enum(f, "screenMatchMode", static_cast<int>(screenMatchMode),
-                      {"MatchWidthOrHeight", "Expand", "Shrink"}));
-    matchWidthOrHeight = ui_json::Float(f, "matchWidthOrHeight", matchWidthOrHeight);
+    FieldReader r(f, "CanvasScaler", FieldReader::Style::Layout);
+    r.Enum("uiScaleMode", uiScaleMode,
+           {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"});
+    r("scaleFactor", scaleFactor);
+    r("referenceResolution", referenceResolution);
+    r.Enum("screenMatchMode", screenMatchMode, {"MatchWidthOrHeight", "Expand", "Shrink"});
+    r("matchWidthOrHeight", matchWidthOrHeight);
 }
 
 float CanvasScaler::ComputeScale(Vector2 screen) const {
@@ -219,10 +216,11 @@ void CanvasScaler::Apply() {
 // ---- CanvasGroup ----
 
 void CanvasGroup::ReadFields(const nlohmann::json& f) {
-    alpha = ui_json::Float(f, "alpha", alpha);
-    interactable = ui_json::Bool(f, "interactable", interactable);
-    blocksRaycasts = ui_json::Bool(f, "blocksRaycasts", blocksRaycasts);
-    ignoreParentGroups = ui_json::Bool(f, "ignoreParentGroups", ignoreParentGroups);
+    FieldReader r(f, "CanvasGroup", FieldReader::Style::Layout);
+    r("alpha", alpha);
+    r("interactable", interactable);
+    r("blocksRaycasts", blocksRaycasts);
+    r("ignoreParentGroups", ignoreParentGroups);
 }
 
 namespace {
@@ -278,7 +276,8 @@ bool CanvasGroup::GroupsBlockRaycasts(const GameObject* go) {
 // ---- GraphicRaycaster ----
 
 void GraphicRaycaster::ReadFields(const nlohmann::json& f) {
-    ignoreReversedGraphics = ui_json::Bool(f, "ignoreReversedGraphics", ignoreReversedGraphics);
+    FieldReader r(f, "GraphicRaycaster", FieldReader::Style::Layout);
+    r("ignoreReversedGraphics", ignoreReversedGraphics);
 }
 
 namespace {

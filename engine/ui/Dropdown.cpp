@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -40,21 +40,23 @@ uint32_t Decode(const std::string& cp) {
 // ---- Dropdown ----
 
 void Dropdown::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Dropdown", FieldReader::Style::Layout);
     Selectable::ReadFields(f);
     ReadRef(f, "captionText", captionText_);
     ReadRef(f, "captionImage", captionImage_);
     ReadRef(f, "template", template_);
-    itemHeight = ui_json::Float(f, "itemHeight", itemHeight);
+    r("itemHeight", itemHeight);
     if (auto it = f.find("options"); it != f.end() && it->is_array()) {
         options_.clear();
         for (const auto& o : *it) {
             if (o.is_string())
                 options_.push_back({o.get<std::string>(), nullptr});
             else if (o.is_object())
-                options_.push_back({ui_json::String(o, "text", ""), nullptr});
+                options_.push_back(
+                    {FieldReader(o, "Dropdown option").Get("text", std::string()), nullptr});
         }
     }
-    value_ = ui_json::Int(f, "value", value_);
+    r("value", value_);
 }
 
 void Dropdown::OnEnable() {
@@ -193,19 +195,19 @@ std::string Join(const std::vector<std::string>& cps, size_t from, size_t to) {
 }  // namespace
 
 void InputField::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "InputField", FieldReader::Style::Layout);
     Selectable::ReadFields(f);
     ReadRef(f, "textComponent", textComponent_);
     ReadRef(f, "placeholder", placeholder_);
-    characterLimit_ = std::max(0, ui_json::Int(f, "characterLimit", characterLimit_));
-    contentType = static_cast<ContentType>(
-        ui_json::Enum(f, "contentType", static_cast<int>(contentType),
-                      {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber",
-                       "Alphanumeric", "Name", "EmailAddress", "Password", "Pin", "Custom"}));
-    readOnly = ui_json::Bool(f, "readOnly", readOnly);
-    onFocusSelectAll = ui_json::Bool(f, "onFocusSelectAll", onFocusSelectAll);
-    caretColor = ui_json::ColorOf(f, "caretColor", caretColor);
-    selectionColor = ui_json::ColorOf(f, "selectionColor", selectionColor);
-    text_ = ui_json::String(f, "text", text_);
+    characterLimit_ = std::max(0, r.Get("characterLimit", characterLimit_));
+    r.Enum("contentType", contentType,
+           {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
+            "EmailAddress", "Password", "Pin", "Custom"});
+    r("readOnly", readOnly);
+    r("onFocusSelectAll", onFocusSelectAll);
+    r("caretColor", caretColor);
+    r("selectionColor", selectionColor);
+    r("text", text_);
 }
 
 void InputField::OnEnable() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -24,8 +24,9 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 }  // namespace
 
 void EventSystem::ReadFields(const nlohmann::json& f) {
-    pixelDragThreshold = ui_json::Int(f, "pixelDragThreshold", pixelDragThreshold);
-    sendNavigationEvents = ui_json::Bool(f, "sendNavigationEvents", sendNavigationEvents);
+    FieldReader r(f, "EventSystem", FieldReader::Style::Layout);
+    r("pixelDragThreshold", pixelDragThreshold);
+    r("sendNavigationEvents", sendNavigationEvents);
 }
 
 void EventSystem::OnEnable() { Systems().push_back(this); }

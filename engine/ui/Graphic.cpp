@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -14,9 +14,9 @@ std::vector<Ref<Graphic>>& Fading() {
     return v;
 }
 
-const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
+const std::initializer_list<std::string_view> kAnchors = {
+    "UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+    "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 
 // Code points in a UTF-8 string.
 int CodePoints(const std::string& s, size_t from, size_t to) {
@@ -36,8 +36,9 @@ Graphic::Graphic(const Graphic& o)
       rendererColor_(o.rendererColor_) {}
 
 void Graphic::ReadFields(const nlohmann::json& f) {
-    color_ = ui_json::ColorOf(f, "color", color_);
-    raycastTarget = ui_json::Bool(f, "raycastTarget", raycastTarget);
+    FieldReader r(f, "Graphic", FieldReader::Style::Layout);
+    r("color", color_);
+    r("raycastTarget", raycastTarget);
 }
 
 void Graphic::OnEnable() { SetLayoutDirty(); }
@@ -115,24 +116,23 @@ SpriteResolver& Image::spriteResolver() {
 }
 
 void Image::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Image", FieldReader::Style::Layout);
     Graphic::ReadFields(f);
     if (auto it = f.find("sprite"); it != f.end() && it->is_string()) {
         spriteName_ = it->get<std::string>();
         if (spriteResolver()) sprite_ = spriteResolver()(spriteName_);
     }
     // "type" names the component class in templates, so the image kind is "imageType".
-    type = static_cast<Type>(ui_json::Enum(f, "imageType", static_cast<int>(type),
-                                           {"Simple", "Sliced", "Tiled", "Filled"}));
-    fillMethod = static_cast<FillMethod>(
-        ui_json::Enum(f, "fillMethod", static_cast<int>(fillMethod),
-                      {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));
-    fillOrigin = ui_json::Int(f, "fillOrigin", fillOrigin);
-    fillClockwise = ui_json::Bool(f, "fillClockwise", fillClockwise);
-    fillCenter = ui_json::Bool(f, "fillCenter", fillCenter);
-    fillAmount_ = Mathf::Clamp01(ui_json::Float(f, "fillAmount", fillAmount_));
-    preserveAspect = ui_json::Bool(f, "preserveAspect", preserveAspect);
-    alphaHitTestMinimumThreshold = Mathf::Clamp01(
-        ui_json::Float(f, "alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold));
+    r.Enum("imageType", type, {"Simple", "Sliced", "Tiled", "Filled"});
+    r.Enum("fillMethod", fillMethod,
+           {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"});
+    r("fillOrigin", fillOrigin);
+    r("fillClockwise", fillClockwise);
+    r("fillCenter", fillCenter);
+    fillAmount_ = Mathf::Clamp01(r.Get("fillAmount", fillAmount_));
+    r("preserveAspect", preserveAspect);
+    alphaHitTestMinimumThreshold =
+        Mathf::Clamp01(r.Get("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold));
 }
 
 Image::AlphaSampler& Image::alphaSampler() {
@@ -217,9 +217,11 @@ void Image::SetNativeSize() {
 // ---- RawImage ----
 
 void RawImage::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "RawImage", FieldReader::Style::Layout);
     Graphic::ReadFields(f);
-    textureName = ui_json::String(f, "texture", textureName);
-    Vector4 uv = ui_json::Vec4(f, "uvRect", {uvRect.x, uvRect.y, uvRect.width, uvRect.height});
+    r("texture", textureName);
+    Vector4 uv{uvRect.x, uvRect.y, uvRect.width, uvRect.height};
+    r("uvRect", uv);
     uvRect = Rect(uv.x, uv.y, uv.z, uv.w);
 }
 
@@ -234,24 +236,20 @@ Text::Measurer& Text::measurer() {
 int Text::measurer_version() { return measurer() ? 1 : 0; }
 
 void Text::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Text", FieldReader::Style::Layout);
     Graphic::ReadFields(f);
-    text_ = ui_json::String(f, "text", text_);
-    fontSize_ = std::max(0, ui_json::Int(f, "fontSize", fontSize_));
-    font = ui_json::String(f, "font", font);
-    fontStyle =
-        static_cast<FontStyle>(ui_json::Enum(f, "fontStyle", static_cast<int>(fontStyle),
-                                             {"Normal", "Bold", "Italic", "BoldAndItalic"}));
-    alignment = static_cast<TextAnchor>(
-        ui_json::Enum(f, "alignment", static_cast<int>(alignment), kAnchors));
-    horizontalOverflow = static_cast<HorizontalWrapMode>(ui_json::Enum(
-        f, "horizontalOverflow", static_cast<int>(horizontalOverflow), {"Wrap", "Overflow"}));
-    verticalOverflow = static_cast<VerticalWrapMode>(ui_json::Enum(
-        f, "verticalOverflow", static_cast<int>(verticalOverflow), {"Truncate", "Overflow"}));
-    lineSpacing = ui_json::Float(f, "lineSpacing", lineSpacing);
-    supportRichText = ui_json::Bool(f, "supportRichText", supportRichText);
-    resizeTextForBestFit = ui_json::Bool(f, "resizeTextForBestFit", resizeTextForBestFit);
-    resizeTextMinSize = ui_json::Int(f, "resizeTextMinSize", resizeTextMinSize);
-    resizeTextMaxSize = ui_json::Int(f, "resizeTextMaxSize", resizeTextMaxSize);
+    r("text", text_);
+    fontSize_ = std::max(0, r.Get("fontSize", fontSize_));
+    r("font", font);
+    r.Enum("fontStyle", fontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
+    r.Enum("alignment", alignment, kAnchors);
+    r.Enum("horizontalOverflow", horizontalOverflow, {"Wrap", "Overflow"});
+    r.Enum("verticalOverflow", verticalOverflow, {"Truncate", "Overflow"});
+    r("lineSpacing", lineSpacing);
+    r("supportRichText", supportRichText);
+    r("resizeTextForBestFit", resizeTextForBestFit);
+    r("resizeTextMinSize", resizeTextMinSize);
+    r("resizeTextMaxSize", resizeTextMaxSize);
 }
 
 void Text::SetText(const std::string& t) {
@@ -343,7 +341,8 @@ void RectMask2D::OnEnable() {}
 void RectMask2D::OnDisable() {}
 
 void Mask::ReadFields(const nlohmann::json& f) {
-    showMaskGraphic = ui_json::Bool(f, "showMaskGraphic", showMaskGraphic);
+    FieldReader r(f, "Mask", FieldReader::Style::Layout);
+    r("showMaskGraphic", showMaskGraphic);
 }
 
 }  // namespace engine

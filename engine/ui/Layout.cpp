@@ -4,8 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/scene/JsonParse.h"
-#include "engine/ui/UIJson.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -190,14 +189,15 @@ void LayoutRebuilder::Clear() { RS() = RebuildState{}; }
 // ---- LayoutElement ----
 
 void LayoutElement::ReadFields(const nlohmann::json& f) {
-    ignoreLayout_ = ui_json::Bool(f, "ignoreLayout", ignoreLayout_);
-    minWidth_ = ui_json::Float(f, "minWidth", minWidth_);
-    minHeight_ = ui_json::Float(f, "minHeight", minHeight_);
-    preferredWidth_ = ui_json::Float(f, "preferredWidth", preferredWidth_);
-    preferredHeight_ = ui_json::Float(f, "preferredHeight", preferredHeight_);
-    flexibleWidth_ = ui_json::Float(f, "flexibleWidth", flexibleWidth_);
-    flexibleHeight_ = ui_json::Float(f, "flexibleHeight", flexibleHeight_);
-    layoutPriority_ = ui_json::Int(f, "layoutPriority", layoutPriority_);
+    FieldReader r(f, "LayoutElement", FieldReader::Style::Layout);
+    r("ignoreLayout", ignoreLayout_);
+    r("minWidth", minWidth_);
+    r("minHeight", minHeight_);
+    r("preferredWidth", preferredWidth_);
+    r("preferredHeight", preferredHeight_);
+    r("flexibleWidth", flexibleWidth_);
+    r("flexibleHeight", flexibleHeight_);
+    r("layoutPriority", layoutPriority_);
 }
 void LayoutElement::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 void LayoutElement::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
@@ -218,24 +218,23 @@ std::vector<LayoutGroup*>& LayoutGroup::Active() {
 }
 
 void LayoutGroup::ReadFields(const nlohmann::json& f) {
-    if (auto it = f.find("padding"); it != f.end()) {
-        if (it->is_array() && it->size() >= 4) {
-            padding_ = {SaneInt((*it)[0], 0), SaneInt((*it)[1], 0), SaneInt((*it)[2], 0),
-                        SaneInt((*it)[3], 0)};
-        } else if (it->is_object()) {
-            padding_.left = ui_json::Int(*it, "left", 0);
-            padding_.right = ui_json::Int(*it, "right", 0);
-            padding_.top = ui_json::Int(*it, "top", 0);
-            padding_.bottom = ui_json::Int(*it, "bottom", 0);
-        } else if (it->is_number()) {
-            int p = SaneInt(*it, 0);
-            padding_ = {p, p, p, p};
-        }
+    FieldReader r(f, "LayoutGroup", FieldReader::Style::Layout);
+    if (const auto* p = r.Find("padding"); p && p->is_object()) {
+        FieldReader pr(*p, "LayoutGroup padding", FieldReader::Style::Layout);
+        padding_.left = pr.Get("left", 0);
+        padding_.right = pr.Get("right", 0);
+        padding_.top = pr.Get("top", 0);
+        padding_.bottom = pr.Get("bottom", 0);
+    } else if (p) {
+        // [left, right, top, bottom], or one number for all four.
+        Vector4 v(padding_.left, padding_.right, padding_.top, padding_.bottom);
+        r("padding", v);
+        padding_ = {static_cast<int>(v.x), static_cast<int>(v.y), static_cast<int>(v.z),
+                    static_cast<int>(v.w)};
     }
-    childAlignment_ = static_cast<TextAnchor>(
-        ui_json::Enum(f, "childAlignment", static_cast<int>(childAlignment_),
-                      {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"}));
+    r.Enum("childAlignment", childAlignment_,
+           {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight",
+            "LowerLeft", "LowerCenter", "LowerRight"});
 }
 
 void LayoutGroup::OnEnable() {
@@ -312,15 +311,16 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rt, int axis, float 
 // ---- Horizontal / vertical ----
 
 void HorizontalOrVerticalLayoutGroup::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "HorizontalOrVerticalLayoutGroup", FieldReader::Style::Layout);
     LayoutGroup::ReadFields(f);
-    spacing_ = ui_json::Float(f, "spacing", spacing_);
-    childForceExpandWidth = ui_json::Bool(f, "childForceExpandWidth", childForceExpandWidth);
-    childForceExpandHeight = ui_json::Bool(f, "childForceExpandHeight", childForceExpandHeight);
-    childControlWidth = ui_json::Bool(f, "childControlWidth", childControlWidth);
-    childControlHeight = ui_json::Bool(f, "childControlHeight", childControlHeight);
-    childScaleWidth = ui_json::Bool(f, "childScaleWidth", childScaleWidth);
-    childScaleHeight = ui_json::Bool(f, "childScaleHeight", childScaleHeight);
-    reverseArrangement = ui_json::Bool(f, "reverseArrangement", reverseArrangement);
+    r("spacing", spacing_);
+    r("childForceExpandWidth", childForceExpandWidth);
+    r("childForceExpandHeight", childForceExpandHeight);
+    r("childControlWidth", childControlWidth);
+    r("childControlHeight", childControlHeight);
+    r("childScaleWidth", childScaleWidth);
+    r("childScaleHeight", childScaleHeight);
+    r("reverseArrangement", reverseArrangement);
 }
 
 void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
@@ -448,18 +448,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 // ---- Grid ----
 
 void GridLayoutGroup::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "GridLayoutGroup", FieldReader::Style::Layout);
     LayoutGroup::ReadFields(f);
-    startCorner =
-        static_cast<Corner>(ui_json::Enum(f, "startCorner", static_cast<int>(startCorner),
-                                          {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}));
-    startAxis = static_cast<Axis>(
-        ui_json::Enum(f, "startAxis", static_cast<int>(startAxis), {"Horizontal", "Vertical"}));
-    cellSize = ui_json::Vec2(f, "cellSize", cellSize);
-    spacing = ui_json::Vec2(f, "spacing", spacing);
-    constraint =
-        static_cast<Constraint>(ui_json::Enum(f, "constraint", static_cast<int>(constraint),
-                                              {"Flexible", "FixedColumnCount", "FixedRowCount"}));
-    constraintCount_ = std::max(1, ui_json::Int(f, "constraintCount", constraintCount_));
+    r.Enum("startCorner", startCorner, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+    r.Enum("startAxis", startAxis, {"Horizontal", "Vertical"});
+    r("cellSize", cellSize);
+    r("spacing", spacing);
+    r.Enum("constraint", constraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
+    constraintCount_ = std::max(1, r.Get("constraintCount", constraintCount_));
 }
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -567,12 +563,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
 // ---- ContentSizeFitter ----
 
 void ContentSizeFitter::ReadFields(const nlohmann::json& f) {
-    horizontalFit =
-        static_cast<FitMode>(ui_json::Enum(f, "horizontalFit", static_cast<int>(horizontalFit),
-                                           {"Unconstrained", "MinSize", "PreferredSize"}));
-    verticalFit =
-        static_cast<FitMode>(ui_json::Enum(f, "verticalFit", static_cast<int>(verticalFit),
-                                           {"Unconstrained", "MinSize", "PreferredSize"}));
+    FieldReader r(f, "ContentSizeFitter", FieldReader::Style::Layout);
+    r.Enum("horizontalFit", horizontalFit, {"Unconstrained", "MinSize", "PreferredSize"});
+    r.Enum("verticalFit", verticalFit, {"Unconstrained", "MinSize", "PreferredSize"});
 }
 void ContentSizeFitter::OnEnable() { SetDirty(); }
 void ContentSizeFitter::OnDisable() { SetDirty(); }

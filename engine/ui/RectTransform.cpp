@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -99,20 +99,20 @@ RectTransform::RectTransform(const RectTransform& o)
 }
 
 void RectTransform::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "RectTransform", FieldReader::Style::Layout);
     applying_ = true;
     Transform::ReadFields(f);
     applying_ = false;
-    anchorMin_ = ui_json::Vec2(f, "anchorMin", anchorMin_);
-    anchorMax_ = ui_json::Vec2(f, "anchorMax", anchorMax_);
-    pivot_ = ui_json::Vec2(f, "pivot", pivot_);
-    sizeDelta_ = ui_json::Vec2(f, "sizeDelta", sizeDelta_);
-    anchoredPosition_ = ui_json::Vec2(f, "anchoredPosition", anchoredPosition_);
-    if (f.contains("offsetMin")) SetOffsetMin(ui_json::Vec2(f, "offsetMin", offsetMin()));
-    if (f.contains("offsetMax")) SetOffsetMax(ui_json::Vec2(f, "offsetMax", offsetMax()));
+    r("anchorMin", anchorMin_);
+    r("anchorMax", anchorMax_);
+    r("pivot", pivot_);
+    r("sizeDelta", sizeDelta_);
+    r("anchoredPosition", anchoredPosition_);
+    if (f.contains("offsetMin")) SetOffsetMin(r.Get("offsetMin", offsetMin()));
+    if (f.contains("offsetMax")) SetOffsetMax(r.Get("offsetMax", offsetMax()));
     if (f.contains("size"))
-        sizeDelta_ =
-            ui_json::Vec2(f, "size", sizeDelta_) - ParentSize() * (anchorMax_ - anchorMin_);
-    if (ui_json::Bool(f, "stretch", false)) {
+        sizeDelta_ = r.Get("size", sizeDelta_) - ParentSize() * (anchorMax_ - anchorMin_);
+    if (r.Get("stretch", false)) {
         anchorMin_ = {0, 0};
         anchorMax_ = {1, 1};
         sizeDelta_ = {0, 0};

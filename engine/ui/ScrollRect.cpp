@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIJson.h"
 
 namespace engine {
 
@@ -31,21 +31,21 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       vBar_(o.vBar_) {}
 
 void ScrollRect::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "ScrollRect", FieldReader::Style::Layout);
     ReadRef(f, "content", content_);
     ReadRef(f, "viewport", viewport_);
     ReadRef(f, "horizontalScrollbar", hBar_);
     ReadRef(f, "verticalScrollbar", vBar_);
-    horizontal = ui_json::Bool(f, "horizontal", horizontal);
-    vertical = ui_json::Bool(f, "vertical", vertical);
-    movementType = static_cast<MovementType>(ui_json::Enum(
-        f, "movementType", static_cast<int>(movementType), {"Unrestricted", "Elastic", "Clamped"}));
-    elasticity = ui_json::Float(f, "elasticity", elasticity);
-    inertia = ui_json::Bool(f, "inertia", inertia);
-    decelerationRate = ui_json::Float(f, "decelerationRate", decelerationRate);
-    scrollSensitivity = ui_json::Float(f, "scrollSensitivity", scrollSensitivity);
-    snapToPages = ui_json::Bool(f, "snapToPages", snapToPages);
-    snapDuration = std::max(0.0f, ui_json::Float(f, "snapDuration", snapDuration));
-    flickSpeed = std::max(0.0f, ui_json::Float(f, "flickSpeed", flickSpeed));
+    r("horizontal", horizontal);
+    r("vertical", vertical);
+    r.Enum("movementType", movementType, {"Unrestricted", "Elastic", "Clamped"});
+    r("elasticity", elasticity);
+    r("inertia", inertia);
+    r("decelerationRate", decelerationRate);
+    r("scrollSensitivity", scrollSensitivity);
+    r("snapToPages", snapToPages);
+    snapDuration = std::max(0.0f, r.Get("snapDuration", snapDuration));
+    flickSpeed = std::max(0.0f, r.Get("flickSpeed", flickSpeed));
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/UIJson.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -10,14 +10,11 @@ namespace {
 ColorBlock ReadColors(const nlohmann::json& f, ColorBlock c) {
     auto it = f.find("colors");
     if (it == f.end() || !it->is_object()) return c;
-    const auto& j = *it;
-    c.normalColor = ui_json::ColorOf(j, "normalColor", c.normalColor);
-    c.highlightedColor = ui_json::ColorOf(j, "highlightedColor", c.highlightedColor);
-    c.pressedColor = ui_json::ColorOf(j, "pressedColor", c.pressedColor);
-    c.selectedColor = ui_json::ColorOf(j, "selectedColor", c.selectedColor);
-    c.disabledColor = ui_json::ColorOf(j, "disabledColor", c.disabledColor);
-    c.colorMultiplier = ui_json::Float(j, "colorMultiplier", c.colorMultiplier);
-    c.fadeDuration = ui_json::Float(j, "fadeDuration", c.fadeDuration);
+    FieldReader r(*it, "Selectable colors", FieldReader::Style::Layout);
+    r("normalColor", c.normalColor)("highlightedColor", c.highlightedColor)(
+        "pressedColor", c.pressedColor)("selectedColor", c.selectedColor)(
+        "disabledColor", c.disabledColor)("colorMultiplier", c.colorMultiplier)("fadeDuration",
+                                                                                c.fadeDuration);
     return c;
 }
 
@@ -54,10 +51,9 @@ Selectable::Selectable(const Selectable& o)
       targetGraphic_(o.targetGraphic_) {}
 
 void Selectable::ReadFields(const nlohmann::json& f) {
-    interactable_ = ui_json::Bool(f, "interactable", interactable_);
-    transition =
-        static_cast<Transition>(ui_json::Enum(f, "transition", static_cast<int>(transition),
-                                              {"None", "ColorTint", "SpriteSwap", "Animation"}));
+    FieldReader r(f, "Selectable", FieldReader::Style::Layout);
+    r("interactable", interactable_);
+    r.Enum("transition", transition, {"None", "ColorTint", "SpriteSwap", "Animation"});
     colors_ = ReadColors(f, colors_);
     ReadRef(f, "targetGraphic", targetGraphic_);
     if (auto it = f.find("spriteState"); it != f.end() && it->is_object()) {
@@ -229,10 +225,10 @@ void Button::Press() {
 // ---- Toggle ----
 
 void Toggle::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Toggle", FieldReader::Style::Layout);
     Selectable::ReadFields(f);
-    isOn_ = ui_json::Bool(f, "isOn", isOn_);
-    toggleTransition = static_cast<ToggleTransition>(
-        ui_json::Enum(f, "toggleTransition", static_cast<int>(toggleTransition), {"None", "Fade"}));
+    r("isOn", isOn_);
+    r.Enum("toggleTransition", toggleTransition, {"None", "Fade"});
     ReadRef(f, "graphic", graphic_);
     ReadRef(f, "group", group_);
 }
@@ -293,7 +289,8 @@ void Toggle::OnPointerClick(PointerEventData& e) {
 // ---- ToggleGroup ----
 
 void ToggleGroup::ReadFields(const nlohmann::json& f) {
-    allowSwitchOff = ui_json::Bool(f, "allowSwitchOff", allowSwitchOff);
+    FieldReader r(f, "ToggleGroup", FieldReader::Style::Layout);
+    r("allowSwitchOff", allowSwitchOff);
 }
 
 void ToggleGroup::OnDestroy() {
@@ -368,11 +365,6 @@ void ToggleGroup::EnsureValidState() {
 // ---- Slider and scrollbar ----
 
 namespace {
-SlideDirection ReadSlideDirection(const nlohmann::json& f, SlideDirection current) {
-    return static_cast<SlideDirection>(
-        ui_json::Enum(f, "direction", static_cast<int>(current),
-                      {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}));
-}
 
 // A press on the handle: the point grabbed, from the handle's centre, goes to `offset`.
 bool GrabHandle(RectTransform* handle, const PointerEventData& e, Vector2* offset) {
@@ -386,12 +378,13 @@ bool GrabHandle(RectTransform* handle, const PointerEventData& e, Vector2* offse
 }  // namespace
 
 void Slider::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Slider", FieldReader::Style::Layout);
     Selectable::ReadFields(f);
-    direction = ReadSlideDirection(f, direction);
-    minValue_ = ui_json::Float(f, "minValue", minValue_);
-    maxValue_ = ui_json::Float(f, "maxValue", maxValue_);
-    wholeNumbers_ = ui_json::Bool(f, "wholeNumbers", wholeNumbers_);
-    value_ = ClampValue(ui_json::Float(f, "value", value_));
+    r.Enum("direction", direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    r("minValue", minValue_);
+    r("maxValue", maxValue_);
+    r("wholeNumbers", wholeNumbers_);
+    value_ = ClampValue(r.Get("value", value_));
     ReadRef(f, "fillRect", fillRect_);
     ReadRef(f, "handleRect", handleRect_);
 }
@@ -502,11 +495,12 @@ void Slider::OnDrag(PointerEventData& e) {
 // ---- Scrollbar ----
 
 void Scrollbar::ReadFields(const nlohmann::json& f) {
+    FieldReader r(f, "Scrollbar", FieldReader::Style::Layout);
     Selectable::ReadFields(f);
-    direction = ReadSlideDirection(f, direction);
-    value_ = Mathf::Clamp01(ui_json::Float(f, "value", value_));
-    size_ = Mathf::Clamp01(ui_json::Float(f, "size", size_));
-    numberOfSteps_ = std::max(0, ui_json::Int(f, "numberOfSteps", numberOfSteps_));
+    r.Enum("direction", direction, {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    value_ = Mathf::Clamp01(r.Get("value", value_));
+    size_ = Mathf::Clamp01(r.Get("size", size_));
+    numberOfSteps_ = std::max(0, r.Get("numberOfSteps", numberOfSteps_));
     ReadRef(f, "handleRect", handleRect_);
 }
 

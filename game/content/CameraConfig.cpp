@@ -1,11 +1,12 @@
 #include "game/content/CameraConfig.h"
 
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 
 bool CameraConfig::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     if (const auto* list = r.Find("atrributes")) {
         if (!list->is_array()) {
             r.Bad("atrributes");
@@ -13,7 +14,7 @@ bool CameraConfig::ReadJson(const nlohmann::json& j, std::string& error) {
             std::vector<CamAtrributes> rows;
             for (const auto& e : *list) {
                 CamAtrributes a;
-                JsonFields::Reader f(e);
+                engine::FieldReader f(e);
                 f("preditedType", a.preditedType)("fov", a.fov)("offset", a.offset)("zoomSpeed",
                                                                                     a.zoomSpeed);
                 f("translateSpeed", a.translateSpeed)("lookAtSpeed", a.lookAtSpeed)("freezeTime",

@@ -1,11 +1,12 @@
 #include "game/content/Contest.h"
 
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
 
-void ReadRewards(JsonFields::Reader& r, const char* name,
+void ReadRewards(engine::FieldReader& r, const char* name,
                  std::vector<Contest::RewardTypeAndPrizes>& out) {
     const auto* list = r.Find(name);
     if (!list) return;
@@ -13,7 +14,7 @@ void ReadRewards(JsonFields::Reader& r, const char* name,
     std::vector<Contest::RewardTypeAndPrizes> rows;
     for (const auto& e : *list) {
         Contest::RewardTypeAndPrizes row;
-        JsonFields::Reader f(e);
+        engine::FieldReader f(e);
         f("RewardChangedOnDay", row.RewardChangedOnDay)("totalAmount", row.totalAmount);
         if (const auto* prizes = f.Find("WinnersPrize")) {
             if (!prizes->is_array()) {
@@ -21,7 +22,7 @@ void ReadRewards(JsonFields::Reader& r, const char* name,
             } else {
                 for (const auto& p : *prizes) {
                     Contest::UserPriceDetails d;
-                    JsonFields::Reader pf(p);
+                    engine::FieldReader pf(p);
                     pf("amountPerPerson", d.amountPerPerson);
                     if (!pf.ok()) f.Bad("WinnersPrize");
                     row.WinnersPrize.push_back(d);
@@ -37,7 +38,7 @@ void ReadRewards(JsonFields::Reader& r, const char* name,
 }  // namespace
 
 bool Contest::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     ReadRewards(r, "DailyRewards", DailyRewards);
     ReadRewards(r, "WeeklyRewards", WeeklyRewards);
     ReadRewards(r, "MegaRewards", MegaRewards);
@@ -48,7 +49,7 @@ bool Contest::ReadJson(const nlohmann::json& j, std::string& error) {
             std::vector<showRewardsAndText> rows;
             for (const auto& e : *list) {
                 showRewardsAndText row;
-                JsonFields::Reader f(e);
+                engine::FieldReader f(e);
                 f("rewardType", row.rewardType)("showReward", row.showReward)("showCommingSoon",
                                                                               row.showCommingSoon);
                 if (!f.ok()) r.Bad("showRewardsAndText (" + f.Errors() + ")");

@@ -5,13 +5,14 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
 
 template <class T>
-void ReadList(JsonFields::Reader& r, const char* name,
+void ReadList(engine::FieldReader& r, const char* name,
               std::optional<std::vector<std::shared_ptr<T>>>& out) {
     const auto* v = r.Find(name);
     if (!v) return;
@@ -32,7 +33,7 @@ void ReadList(JsonFields::Reader& r, const char* name,
 }  // namespace
 
 bool GameContent::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     ReadList(r, "PlayerInfo", PlayerInfo);
     ReadList(r, "TeamInfo", TeamInfo);
     ReadList(r, "TournamentInfo", TournamentInfo);

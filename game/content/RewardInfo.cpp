@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
@@ -12,7 +13,7 @@ void Note(std::string& bad, const std::string& name) { bad += (bad.empty() ? "" 
 template <class T>
 void Field(const nlohmann::json& j, const char* name, T& out, std::string& bad,
            const std::string& at) {
-    if (!JsonFields::Read(j, name, out)) Note(bad, at + name);
+    if (j.is_object() && !engine::FieldReader(j)(name, out).ok()) Note(bad, at + name);
 }
 
 void ReadRewardList(const nlohmann::json& j, std::vector<std::shared_ptr<RewardData>>& out,

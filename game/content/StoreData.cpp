@@ -4,14 +4,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
 
 template <class T>
 void Field(const nlohmann::json& j, const char* name, T& out, std::string& bad) {
-    if (!JsonFields::Read(j, name, out)) bad += (bad.empty() ? "" : ", ") + std::string(name);
+    if (j.is_object() && !engine::FieldReader(j)(name, out).ok())
+        bad += (bad.empty() ? "" : ", ") + std::string(name);
 }
 
 template <class T>

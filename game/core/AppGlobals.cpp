@@ -1,8 +1,9 @@
 #include "game/core/AppGlobals.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -85,7 +86,7 @@ void AppGlobals::UpdateWebSocketIP(const std::string& address, const std::string
 }
 
 bool AppGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     r("gameId", gameId)("ConnectToServer", ConnectToServer);
     r("IsHttpProduction", IsHttpProduction)("IpHttpProduction", IpHttpProduction);
     r("PortHttpProduction", PortHttpProduction)("IsHttpAct", IsHttpAct)("IpHttpDevAct",

@@ -6,11 +6,12 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 
@@ -41,7 +42,7 @@ void FPSDisplay::OnGUI() {
 }
 
 void DisplayFPS::ReadFields(const nlohmann::json& f) {
-    JsonFields::Read(f, "m_refreshTime", m_refreshTime);
+    engine::FieldReader(f, "DisplayFPS")("m_refreshTime", m_refreshTime);
 }
 
 void DisplayFPS::Awake() { style.fontSize = 80; }
@@ -113,12 +114,12 @@ void FrameTimeRecorder::Update() {
 }
 
 void LogManager::ReadFields(const nlohmann::json& f) {
-    JsonFields::Read(f, "EnableLog", EnableLog);
+    engine::FieldReader(f, "LogManager")("EnableLog", EnableLog);
 }
 
 void LogManager::Start() { engine::Debug::SetEnabled(EnableLog); }
 
-void Test::ReadFields(const nlohmann::json& f) { JsonFields::Read(f, "pos", pos); }
+void Test::ReadFields(const nlohmann::json& f) { engine::FieldReader(f, "Test")("pos", pos); }
 
 void Test::Start() {
     engine::Debug::Log(fmt::format("({:.1f}, {:.1f}, {:.1f})", pos.x, pos.y, pos.z));

@@ -1,9 +1,10 @@
 #include "game/core/Globals.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -14,25 +15,25 @@ std::shared_ptr<Globals>& Slot() {
     return instance;
 }
 
-void ReadDifficulties(JsonFields::Reader& r, const char* name,
+void ReadDifficulties(engine::FieldReader& r, const char* name,
                       std::array<Globals::GameDifficultyValues, EnumCount<Difficulty>()>& out) {
     const auto* v = r.Find(name);
     if (!v) return;
     if (!v->is_array()) return r.Bad(name);
     std::array<Globals::GameDifficultyValues, EnumCount<Difficulty>()> values{};
     for (size_t i = 0; i < v->size() && i < values.size(); ++i) {
-        JsonFields::Reader row((*v)[i]);
+        engine::FieldReader row((*v)[i]);
         row("batHitTiming1", values[i].batHitTiming1)("batHitTiming2", values[i].batHitTiming2);
         if (!row.ok()) return r.Bad(name);
     }
     out = values;
 }
 
-void ReadPlayerConsts(JsonFields::Reader& r, Globals::PlayerConsts& out) {
+void ReadPlayerConsts(engine::FieldReader& r, Globals::PlayerConsts& out) {
     const auto* v = r.Find("playerAccesories");
     if (!v) return;
     Globals::PlayerConsts p = out;
-    JsonFields::Reader f(*v);
+    engine::FieldReader f(*v);
     f("hand", p.hand)("cap", p.cap)("face", p.face)("pad", p.pad)("body", p.body)("pant", p.pant);
     f("bat", p.bat)("gloves", p.gloves)("helmet", p.helmet)("numPlate1", p.numPlate1);
     f("numPlate2", p.numPlate2)("nationPlate", p.nationPlate)("leftJoint", p.leftJoint);
@@ -45,14 +46,14 @@ void ReadPlayerConsts(JsonFields::Reader& r, Globals::PlayerConsts& out) {
     out = p;
 }
 
-void ReadSkipInnings(JsonFields::Reader& r, std::vector<Globals::SkipInningsBasedOnOvers>& out) {
+void ReadSkipInnings(engine::FieldReader& r, std::vector<Globals::SkipInningsBasedOnOvers>& out) {
     const auto* v = r.Find("coinToSkipInnings");
     if (!v) return;
     if (!v->is_array()) return r.Bad("coinToSkipInnings");
     std::vector<Globals::SkipInningsBasedOnOvers> rows;
     for (const auto& e : *v) {
         Globals::SkipInningsBasedOnOvers row;
-        JsonFields::Reader f(e);
+        engine::FieldReader f(e);
         f("Overs", row.Overs)("CoinsValue", row.CoinsValue);
         if (!f.ok()) return r.Bad("coinToSkipInnings");
         rows.push_back(row);
@@ -146,7 +147,7 @@ void Globals::UnRegisterEvents() {
 }
 
 bool Globals::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     r("lowHeight", lowHeight)("mediumHeight", mediumHeight)("worldScale", worldScale);
     r("stadiumScale", stadiumScale)("wicketsScale", wicketsScale)("playerScale", playerScale);
     r("ballScale", ballScale)("timeTakenForOneRun", timeTakenForOneRun);

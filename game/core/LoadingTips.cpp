@@ -1,11 +1,12 @@
 #include "game/core/LoadingTips.h"
 
-#include "game/core/JsonFields.h"
+#include "engine/scene/Fields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 
 bool LoadingTips::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     if (const auto* list = r.Find("tips")) {
         if (!list->is_array()) {
             r.Bad("tips");
@@ -13,7 +14,7 @@ bool LoadingTips::ReadJson(const nlohmann::json& j, std::string& error) {
             std::vector<TipsList> rows;
             for (const auto& e : *list) {
                 TipsList row;
-                JsonFields::Reader f(e);
+                engine::FieldReader f(e);
                 f("Mode", row.Mode)("TIPS", row.TIPS);
                 if (f.ok())
                     rows.push_back(std::move(row));

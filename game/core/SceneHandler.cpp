@@ -2,6 +2,7 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -36,8 +37,9 @@ SceneHandler::SceneHandler() = default;
 SceneHandler::~SceneHandler() = default;
 
 void SceneHandler::ReadFields(const nlohmann::json& f) {
-    if (f.contains("gameState") && f["gameState"].is_number_integer())
-        gameState = static_cast<GameManager::GameState>(f["gameState"].get<int>());
+    engine::FieldReader(f, GetTypeName())
+        .Enum("gameState", gameState,
+              {"NullState", "Intro", "Menu", "Loading", "InGame", "Paused", "EndGame", "Quitting"});
 }
 
 void SceneHandler::InvokeInitProgress(float value) {

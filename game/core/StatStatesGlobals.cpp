@@ -1,8 +1,9 @@
 #include "game/core/StatStatesGlobals.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -32,7 +33,7 @@ std::shared_ptr<StatStatesGlobals> StatStatesGlobals::Instance() {
 void StatStatesGlobals::ResetInstance() { Slot().reset(); }
 
 bool StatStatesGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     r("wagonWheelState", wagonWheelState)("hawkeyeState", hawkeyeState)("overEconomyState",
                                                                         overEconomyState);
     error = r.Errors();

@@ -3,9 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/SystemInfo.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "game/core/GameManager.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
@@ -15,11 +16,11 @@ std::shared_ptr<VersionInfo>& Slot() {
     return instance;
 }
 
-void ReadSeverInfo(JsonFields::Reader& r, const char* name, GameConsts::SeverInfo& out) {
+void ReadSeverInfo(engine::FieldReader& r, const char* name, GameConsts::SeverInfo& out) {
     const auto* v = r.Find(name);
     if (!v) return;
     GameConsts::SeverInfo s = out;
-    JsonFields::Reader f(*v);
+    engine::FieldReader f(*v);
     f("versionControlURL", s.versionControlURL)("assetBundleConfigFileURL_LOW_END",
                                                 s.assetBundleConfigFileURL_LOW_END);
     f("assetBundleConfigFileURL_HIGH_END", s.assetBundleConfigFileURL_HIGH_END);
@@ -43,7 +44,7 @@ std::shared_ptr<VersionInfo> VersionInfo::Instance() {
 void VersionInfo::ResetInstance() { Slot().reset(); }
 
 bool VersionInfo::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     ReadSeverInfo(r, "severInfoProduction", severInfoProduction);
     ReadSeverInfo(r, "severInfoDeveloper", severInfoDeveloper);
     ReadSeverInfo(r, "severInfoTester", severInfoTester);

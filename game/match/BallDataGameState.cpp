@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
 #include "game/match/BallData.h"
@@ -13,13 +14,6 @@ using namespace GameEvents::InGameEvents;
 using GameEvents::UI::InGame::UIInGameEvent;
 
 namespace {
-bool ReadBool(const nlohmann::json& f, const char* key, bool& out) {
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_boolean()) return false;
-    out = it->get<bool>();
-    return true;
-}
-
 bool IsRevive(const UIInGameEvent& e) {
     auto v = e.GetKeyPairValue("Revive");
     const bool* b = std::any_cast<bool>(&v);
@@ -31,7 +25,7 @@ bool IsRevive(const UIInGameEvent& e) {
 
 void BallDataGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    ReadBool(f, "canShowRevive", canShowRevive);
+    engine::FieldReader(f, "BallDataGameState")("canShowRevive", canShowRevive);
 }
 
 void BallDataGameState::Initalize(InGameManager* host) {
@@ -109,8 +103,8 @@ void BallDataGameState::ReviveWicket() {
 
 void UIGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    ReadBool(f, "canShowBatsmanSelection", canShowBatsmanSelection);
-    ReadBool(f, "canShowBowlingSelection", canShowBowlingSelection);
+    engine::FieldReader(f, "UIGameState")("canShowBatsmanSelection", canShowBatsmanSelection)(
+        "canShowBowlingSelection", canShowBowlingSelection);
 }
 
 void UIGameState::OnStateEnter(engine::Animator* a, const engine::AnimatorStateInfo& info,

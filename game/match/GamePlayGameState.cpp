@@ -1,6 +1,7 @@
 #include "game/match/GamePlayGameState.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
@@ -21,14 +22,10 @@ GamePlayGameState::~GamePlayGameState() { Release(); }
 
 void GamePlayGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    auto readFloat = [&f](const char* key, float& out) {
-        if (auto it = f.find(key); it != f.end() && it->is_number()) out = it->get<float>();
-    };
-    if (auto it = f.find("enableMiniCatch"); it != f.end() && it->is_boolean())
-        enableMiniCatch = it->get<bool>();
-    readFloat("multiplayerBowlerDelay", multiplayerBowlerDelay);
-    readFloat("opponentWaitTimeout", opponentWaitTimeout);
-    readFloat("battingPacketWaitTimeout", battingPacketWaitTimeout);
+    engine::FieldReader(f, "GamePlayGameState")("enableMiniCatch", enableMiniCatch)(
+        "multiplayerBowlerDelay", multiplayerBowlerDelay)(
+        "opponentWaitTimeout", opponentWaitTimeout)("battingPacketWaitTimeout",
+                                                    battingPacketWaitTimeout);
 }
 
 void GamePlayGameState::Initalize(InGameManager* host) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -40,20 +41,12 @@ GameRules::GameRules(const GameRules& o)
       ballData(std::make_shared<BallData>()) {}
 
 void GameRules::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    try {
-        if (auto it = f.find("heightWideBallOffsetFromPlayer"); it != f.end() && it->is_number())
-            heightWideBallOffsetFromPlayer = it->get<float>();
-        if (auto it = f.find("bouncerOffsetFromPlayer"); it != f.end() && it->is_number())
-            bouncerOffsetFromPlayer = it->get<float>();
-        if (auto it = f.find("wrongDecisionProbabilityForLBW");
-            it != f.end() && it->is_number_unsigned())
-            wrongDecisionProbabilityForLBW =
-                static_cast<uint8_t>(std::min(255u, it->get<unsigned>()));
-        if (auto it = f.find("groundData"); it != f.end()) groundData->ReadFields(*it);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("GameRules : bad field value: ") + e.what());
-    }
+    engine::FieldReader r(f, "GameRules");
+    int lbw = wrongDecisionProbabilityForLBW;
+    r("heightWideBallOffsetFromPlayer", heightWideBallOffsetFromPlayer)(
+        "bouncerOffsetFromPlayer", bouncerOffsetFromPlayer)("wrongDecisionProbabilityForLBW", lbw);
+    wrongDecisionProbabilityForLBW = static_cast<uint8_t>(std::clamp(lbw, 0, 255));
+    if (const auto* g = r.Find("groundData")) groundData->ReadFields(*g);
 }
 
 void GameRules::Start() {

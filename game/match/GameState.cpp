@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/SettingsEvent.h"
@@ -18,15 +19,7 @@ GameState::GameState() = default;
 GameState::~GameState() { *alive_ = false; }
 
 void GameState::ReadFields(const nlohmann::json& f) {
-    auto it = f.find("stateID");
-    if (it == f.end()) return;
-    std::optional<InGameStateType> id;
-    if (it->is_string()) id = Parse<InGameStateType>(it->get<std::string>());
-    if (it->is_number_integer()) id = FromInt<InGameStateType>(it->get<int>());
-    if (id)
-        stateID = *id;
-    else
-        engine::Debug::LogWarning("GameState - unknown stateID " + it->dump());
+    engine::FieldReader(f, "GameState")("stateID", stateID);
 }
 
 void GameState::Initalize(InGameManager* host) {
@@ -157,8 +150,7 @@ void BatsmanExitState::OnStateEnter(engine::Animator* a, const engine::AnimatorS
 
 void UmpireGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    auto it = f.find("showUmpire");
-    if (it != f.end() && it->is_boolean()) showUmpire = it->get<bool>();
+    engine::FieldReader(f, "UmpireGameState")("showUmpire", showUmpire);
 }
 
 void UmpireGameState::OnStateEnter(engine::Animator* a, const engine::AnimatorStateInfo& info,
@@ -169,8 +161,7 @@ void UmpireGameState::OnStateEnter(engine::Animator* a, const engine::AnimatorSt
 
 void AutoSessionState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    auto it = f.find("delayPerBall");
-    if (it != f.end() && it->is_number()) delayPerBall = it->get<float>();
+    engine::FieldReader(f, "AutoSessionState")("delayPerBall", delayPerBall);
 }
 
 void AutoSessionState::OnStateEnter(engine::Animator* a, const engine::AnimatorStateInfo& info,

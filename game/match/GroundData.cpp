@@ -2,30 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/Fields.h"
+
 namespace cricket {
 
 void GroundData::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    const std::pair<const char*, float*> fields[] = {
-        {"singleRadius", &singleRadius},
-        {"doubleRadius", &doubleRadius},
-        {"tripleRadius", &tripleRadius},
-        {"fourRadius", &fourRadius},
-        {"pitchLength", &pitchLength},
-        {"pitchWidth", &pitchWidth},
-        {"offWicketLine", &offWicketLine},
-        {"LegWicketLine", &LegWicketLine},
-        {"offWicketBufferLine", &offWicketBufferLine},
-        {"legWicketBufferLine", &legWicketBufferLine},
-        {"offWicketWideLine", &offWicketWideLine},
-        {"legWicketWideLine", &legWicketWideLine},
-        {"yorker", &yorker},
-        {"fullLength", &fullLength},
-        {"goodLength", &goodLength},
-        {"shortLength", &shortLength},
-    };
-    for (auto [key, field] : fields)
-        if (auto it = f.find(key); it != f.end() && it->is_number()) *field = it->get<float>();
+    engine::FieldReader r(f, "GroundData");
+    r("singleRadius", singleRadius)("doubleRadius", doubleRadius)("tripleRadius", tripleRadius);
+    r("fourRadius", fourRadius)("pitchLength", pitchLength)("pitchWidth", pitchWidth);
+    r("offWicketLine", offWicketLine)("LegWicketLine", LegWicketLine);
+    r("offWicketBufferLine", offWicketBufferLine)("legWicketBufferLine", legWicketBufferLine);
+    r("offWicketWideLine", offWicketWideLine)("legWicketWideLine", legWicketWideLine);
+    r("yorker", yorker)("fullLength", fullLength)("goodLength", goodLength);
+    r("shortLength", shortLength);
 }
 
 }  // namespace cricket

@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
 #include "game/core/TimeScaleStack.h"
@@ -23,10 +24,9 @@ TossGameState::~TossGameState() { TimeScaleStack::Pop(TimeScaleOwner::Toss); }
 
 void TossGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    if (auto it = f.find("canShowChangeDecisionButton"); it != f.end() && it->is_boolean())
-        canShowChangeDecisionButton = it->get<bool>();
-    if (auto it = f.find("maxAutoDecisionWaitingTime"); it != f.end() && it->is_number())
-        maxAutoDecisionWaitingTime = it->get<float>();
+    engine::FieldReader(f, "TossGameState")(
+        "canShowChangeDecisionButton", canShowChangeDecisionButton)("maxAutoDecisionWaitingTime",
+                                                                    maxAutoDecisionWaitingTime);
 }
 
 bool TossGameState::IsMultiplayer() const {

@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
@@ -23,16 +24,6 @@ namespace {
 // "Unit vector times length": a tiny vector normalises to zero, so it comes out as zero.
 Vector3 Rescaled(const Vector3& w, float factor) {
     return Vec3::Normalize(w) * Vec3::Magnitude(w) * factor;
-}
-
-void ReadVector(const nlohmann::json& j, Vector3& v) {
-    if (j.is_object()) {
-        v.x = j.value("x", v.x);
-        v.y = j.value("y", v.y);
-        v.z = j.value("z", v.z);
-    } else if (j.is_array() && j.size() == 3) {
-        v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-    }
 }
 
 }  // namespace
@@ -75,39 +66,18 @@ CricketBall::CricketBall(const CricketBall& o) : Component(o) {
 }
 
 void CricketBall::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    try {
-        auto num = [&](const char* key, float& out) {
-            if (auto it = f.find(key); it != f.end() && it->is_number()) out = it->get<float>();
-        };
-        auto vec = [&](const char* key, Vector3& out) {
-            if (auto it = f.find(key); it != f.end()) ReadVector(*it, out);
-        };
-        if (auto it = f.find("allowPrediction"); it != f.end() && it->is_boolean())
-            allowPrediction = it->get<bool>();
-        vec("swingDirection", swingDirection);
-        num("ballTimeScale", ballTimeScale);
-        num("drag", drag);
-        num("horizontalFriction", horizontalFriction);
-        num("verticalFriction", verticalFriction);
-        num("shortPitchZMax", shortPitchZMax);
-        num("shortPitchVerticalFriction", shortPitchVerticalFriction);
-        num("rollConsiderValue", rollConsiderValue);
-        num("rollingFriction", rollingFriction);
-        vec("spinOffsetVector", spinOffsetVector);
-        vec("groundCenter", groundCenter);
-        num("outerSquareRadius", outerSquareRadius);
-        num("playerMaxHeight", playerMaxHeight);
-        num("rotationSpeed", rotationSpeed);
-        num("bowlingDuration", bowlingDuration);
-        num("stumpFriction", stumpFriction);
-        num("playerFriction", playerFriction);
-        num("boundaryRopeFriction", boundaryRopeFriction);
-        num("minKMPHMagnitude", minKMPHMagnitude);
-        num("maxKMPHMagnitude", maxKMPHMagnitude);
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("CricketBall : bad field value: ") + e.what());
-    }
+    engine::FieldReader r(f, "CricketBall");
+    r("allowPrediction", allowPrediction)("swingDirection", swingDirection);
+    r("ballTimeScale", ballTimeScale)("drag", drag)("horizontalFriction", horizontalFriction);
+    r("verticalFriction", verticalFriction)("shortPitchZMax", shortPitchZMax);
+    r("shortPitchVerticalFriction", shortPitchVerticalFriction);
+    r("rollConsiderValue", rollConsiderValue)("rollingFriction", rollingFriction);
+    r("spinOffsetVector", spinOffsetVector)("groundCenter", groundCenter);
+    r("outerSquareRadius", outerSquareRadius)("playerMaxHeight", playerMaxHeight);
+    r("rotationSpeed", rotationSpeed)("bowlingDuration", bowlingDuration);
+    r("stumpFriction", stumpFriction)("playerFriction", playerFriction);
+    r("boundaryRopeFriction", boundaryRopeFriction)("minKMPHMagnitude", minKMPHMagnitude);
+    r("maxKMPHMagnitude", maxKMPHMagnitude);
 }
 
 void CricketBall::Start() {

@@ -6,12 +6,13 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 
 namespace cricket::Presentation {
 
@@ -43,10 +44,8 @@ std::string PitchMarker::ToString(MarkerState s) {
 }
 
 void PitchMarker::ReadFields(const nlohmann::json& f) {
-    JsonFields::Reader r(f);
-    r("minPoint", minPoint)("maxPoint", maxPoint)("dragSpeed", dragSpeed)("_delay", _delay)(
-        "translateSpeed", translateSpeed);
-    if (!r.ok()) engine::Debug::LogWarning("PitchMarker : unreadable fields: " + r.Errors());
+    engine::FieldReader(f, "PitchMarker")("minPoint", minPoint)("maxPoint", maxPoint)(
+        "dragSpeed", dragSpeed)("_delay", _delay)("translateSpeed", translateSpeed);
 }
 
 void PitchMarker::Start() {

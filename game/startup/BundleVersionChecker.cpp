@@ -9,6 +9,7 @@
 #include "engine/net/Http.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
@@ -90,16 +91,9 @@ std::string BundleVersionChecker::PlatformKey() {
 }
 
 void BundleVersionChecker::ReadFields(const nlohmann::json& f) {
-    auto str = [&](const char* key, std::string& out) {
-        if (f.contains(key) && f[key].is_string()) out = f[key].get<std::string>();
-    };
-    if (f.contains("isTestJson") && f["isTestJson"].is_boolean())
-        isTestJson = f["isTestJson"].get<bool>();
-    str("DomainName", DomainName);
-    str("ANDROID_STORE_LINK", ANDROID_STORE_LINK);
-    str("IOS_STORE_LINK", IOS_STORE_LINK);
-    str("versionCheckerPopup", popupName_);
-    str("skipBtn", skipName_);
+    engine::FieldReader r(f, "BundleVersionChecker");
+    r("isTestJson", isTestJson)("DomainName", DomainName)("ANDROID_STORE_LINK", ANDROID_STORE_LINK)(
+        "IOS_STORE_LINK", IOS_STORE_LINK)("versionCheckerPopup", popupName_)("skipBtn", skipName_);
 }
 
 void BundleVersionChecker::Awake() {

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
@@ -37,9 +38,8 @@ std::string FloatText(float v) { return fmt::format("{}", v); }
 }  // namespace
 
 void SplashScene::ReadFields(const nlohmann::json& f) {
-    isProductionBuild = f.value("isProductionBuild", isProductionBuild);
-    isDeveloperBuild = f.value("isDeveloperBuild", isDeveloperBuild);
-    isTesterBuild = f.value("isTesterBuild", isTesterBuild);
+    engine::FieldReader(f, "SplashScene")("isProductionBuild", isProductionBuild)(
+        "isDeveloperBuild", isDeveloperBuild)("isTesterBuild", isTesterBuild);
 }
 
 bool SplashScene::IsInternetReachable() {

@@ -48,6 +48,13 @@ constexpr std::optional<E> FromInt(int value) {
     return std::nullopt;
 }
 
+// The name table again, found next to the type: the engine's field reader reads members of any
+// named enumeration by name through it.
+template <NamedEnum E>
+constexpr const auto& EnumNames(E) {
+    return EnumTable<E>::entries;
+}
+
 template <NamedEnum E>
 constexpr std::size_t EnumCount() {
     return EnumTable<E>::entries.size();

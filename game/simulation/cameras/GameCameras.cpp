@@ -5,11 +5,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
-#include "game/core/JsonFields.h"
+#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -64,12 +65,11 @@ bool CameraConfig::ReadJson(const nlohmann::json& j, std::string& error) {
     for (const auto& r : *it) {
         CamAtrributes a;
         int type = 0;
-        if (!r.is_object() || !JsonFields::Read(r, "preditedType", type) ||
-            !JsonFields::Read(r, "fov", a.fov) || !JsonFields::Read(r, "offset", a.offset) ||
-            !JsonFields::Read(r, "zoomSpeed", a.zoomSpeed) ||
-            !JsonFields::Read(r, "translateSpeed", a.translateSpeed) ||
-            !JsonFields::Read(r, "lookAtSpeed", a.lookAtSpeed) ||
-            !JsonFields::Read(r, "freezeTime", a.freezeTime)) {
+        engine::FieldReader f(r);
+        f("preditedType", type)("fov", a.fov)("offset", a.offset)("zoomSpeed", a.zoomSpeed);
+        f("translateSpeed", a.translateSpeed)("lookAtSpeed", a.lookAtSpeed);
+        f("freezeTime", a.freezeTime);
+        if (!f.ok()) {
             error = "atrributes";
             continue;
         }
@@ -82,9 +82,8 @@ bool CameraConfig::ReadJson(const nlohmann::json& j, std::string& error) {
 // ---- FreeCamera -----------------------------------------------------------------------------
 
 void FreeCamera::ReadFields(const nlohmann::json& f) {
-    JsonFields::Reader r(f);
-    r("maxFollowRadius", maxFollowRadius)("delayTimer", delayTimer);
-    if (!r.ok()) engine::Debug::LogWarning("FreeCamera : unreadable fields: " + r.Errors());
+    engine::FieldReader(f, "FreeCamera")("maxFollowRadius", maxFollowRadius)("delayTimer",
+                                                                             delayTimer);
 }
 
 void FreeCamera::Initialize() {

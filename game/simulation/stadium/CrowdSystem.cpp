@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -43,34 +44,17 @@ int ReadMask(const nlohmann::json& v) {
 }  // namespace
 
 void CrowdSystem::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    auto num = [&](const char* k, auto& out) {
-        auto it = f.find(k);
-        if (it == f.end()) return;
-        using T = std::decay_t<decltype(out)>;
-        if constexpr (std::is_same_v<T, int>)
-            out = engine::SaneInt(*it, out);
-        else
-            out = engine::SaneFloat(*it, out);
-    };
-    num("height", height);
-    num("angleOffset", angleOffset);
-    num("radiusOffset", radiusOffset);
-    num("minRadius", minRadius);
-    num("maxRadius", maxRadius);
-    num("boardGap", boardGap);
-    num("crowdVariations", crowdVariations);
-    num("jumpHeight", jumpHeight);
-    num("jampMaxOffset", jampMaxOffset);
-    num("length", length);
-    if (f.contains("layer")) layer = ReadMask(f["layer"]);
+    engine::FieldReader r(f, "CrowdSystem", engine::FieldReader::Style::Layout);
+    r("height", height)("angleOffset", angleOffset)("radiusOffset", radiusOffset);
+    r("minRadius", minRadius)("maxRadius", maxRadius)("boardGap", boardGap);
+    r("crowdVariations", crowdVariations)("jumpHeight", jumpHeight);
+    r("jampMaxOffset", jampMaxOffset)("length", length);
+    if (const auto* v = r.Find("layer")) layer = ReadMask(*v);
     auto templ = [&](const char* k, std::shared_ptr<engine::ObjectTemplate>& out) {
-        auto it = f.find(k);
-        if (it == f.end() || !it->is_string()) return;
-        out = engine::Assets::Load<engine::ObjectTemplate>(it->get<std::string>());
-        if (!out)
-            engine::Debug::LogWarning("CrowdSystem : no template \"" + it->get<std::string>() +
-                                      "\"");
+        std::string path;
+        if (r(k, path), path.empty()) return;
+        out = engine::Assets::Load<engine::ObjectTemplate>(path);
+        if (!out) engine::Debug::LogWarning("CrowdSystem : no template \"" + path + "\"");
     };
     templ("crowdPrefab", crowdPrefab);
     templ("boardObj", boardObj);
@@ -217,12 +201,8 @@ void CrowdSystem::Update() {
 // ---- CrowdProperties ------------------------------------------------------------------------
 
 void CrowdProperties::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    min = engine::SaneFloat(f.value("min", nlohmann::json(min)), min);
-    max = engine::SaneFloat(f.value("max", nlohmann::json(max)), max);
-    speed = engine::SaneFloat(f.value("speed", nlohmann::json(speed)), speed);
-    if (auto it = f.find("crowd1"); it != f.end() && it->is_string()) crowd1Path_ = *it;
-    if (auto it = f.find("crowd2"); it != f.end() && it->is_string()) crowd2Path_ = *it;
+    engine::FieldReader r(f, "CrowdProperties", engine::FieldReader::Style::Layout);
+    r("min", min)("max", max)("speed", speed)("crowd1", crowd1Path_)("crowd2", crowd2Path_);
     if (auto it = f.find("objects"); it != f.end() && it->is_array())
         for (const auto& p : *it)
             if (p.is_string()) objectPaths_.push_back(p);

@@ -4,6 +4,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/scene/Transform.h"
@@ -14,17 +15,16 @@
 namespace cricket {
 
 void RealTimeShadows::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (auto it = f.find("gridCount"); it != f.end())
-        gridCount = engine::SaneInt(*it, gridCount, 64);
-    if (auto it = f.find("orthoSize"); it != f.end()) orthoSize = engine::SaneInt(*it, orthoSize);
-    if (auto it = f.find("textureSize"); it != f.end())
-        textureSize = engine::SaneInt(*it, textureSize, 4096);
-    if (auto it = f.find("shadowPrefab"); it != f.end() && it->is_string()) {
-        shadowPrefab = engine::Assets::Load<engine::ObjectTemplate>(it->get<std::string>());
+    engine::FieldReader r(f, "RealTimeShadows", engine::FieldReader::Style::Layout);
+    if (r.Find("gridCount")) gridCount = std::clamp(r.Get("gridCount", gridCount), -64, 64);
+    r("orthoSize", orthoSize);
+    if (r.Find("textureSize"))
+        textureSize = std::clamp(r.Get("textureSize", textureSize), -4096, 4096);
+    std::string prefab;
+    if (r("shadowPrefab", prefab), !prefab.empty()) {
+        shadowPrefab = engine::Assets::Load<engine::ObjectTemplate>(prefab);
         if (!shadowPrefab)
-            engine::Debug::LogWarning("RealTimeShadows : no template \"" + it->get<std::string>() +
-                                      "\"");
+            engine::Debug::LogWarning("RealTimeShadows : no template \"" + prefab + "\"");
     }
 }
 

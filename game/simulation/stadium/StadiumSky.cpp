@@ -3,14 +3,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Fields.h"
 
 namespace cricket {
 
 void StadiumSky::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (f.contains("skyColor")) skyColor = engine::ReadColor(f["skyColor"], skyColor);
-    if (f.contains("ambientColor"))
-        ambientColor = engine::ReadColor(f["ambientColor"], ambientColor);
+    engine::FieldReader(f, "StadiumSky")("skyColor", skyColor)("ambientColor", ambientColor);
 }
 
 void StadiumSky::OnEnable() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Fields.h"
 #include "game/core/base/GameConsts.h"
 
 namespace cricket {
@@ -33,6 +34,20 @@ TEST(GameConstsTest, NameTablesRoundTrip) {
     EXPECT_EQ(ToString(static_cast<WicketType>(42)), "");
     // Reachable through the GameConsts scope as well.
     EXPECT_EQ(ToInt(GameConsts::BallState::KeeperMiss), 11);
+}
+
+// Scene and template data name members; older files give their numbers, gaps included.
+TEST(GameConstsTest, FieldReaderTakesMembersByNameOrNumber) {
+    auto j = nlohmann::json::parse(R"({"a":"BigBash","b":100,"c":-1,"d":"bigbash","e":7})");
+    TeamType a{}, b{}, c{}, d = TeamType::IPL, e = TeamType::IPL;
+    engine::FieldReader r(j);
+    r("a", a)("b", b)("c", c)("d", d)("e", e);
+    EXPECT_EQ(a, TeamType::BigBash);
+    EXPECT_EQ(b, TeamType::StarEleven);
+    EXPECT_EQ(c, TeamType::None);
+    EXPECT_EQ(d, TeamType::IPL);
+    EXPECT_EQ(e, TeamType::IPL);
+    EXPECT_EQ(r.Errors(), "d, e");
 }
 
 TEST(GameConstsTest, ConfigurationUrlFollowsTier) {
