@@ -16,7 +16,6 @@ namespace cricket {
 class Runner : public Cricketer {
 public:
     static constexpr int kDefaultBatId = 100;
-    std::string GetTypeName() const override { return "Runner"; }
 
     void Initialize() override;
     void SetPlayerType(int type) override;
@@ -63,7 +62,6 @@ protected:
 class Batsman : public Runner {
 public:
     enum class BehaviourType : int { None = 0, Bat = 1, BatHit = 2 };
-    std::string GetTypeName() const override { return "Batsman"; }
 
     void Initialize() override;
     void SetPlayerType(int type) override;
