@@ -17,13 +17,16 @@
 #include "game/core/CoreServices.h"
 #include "game/core/Diagnostics.h"
 #include "game/match/MatchModule.h"
+#include "game/modes/ModesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -40,15 +43,18 @@ void RegisterClasses() {
     RegisterCoreServiceClasses();
     RegisterDiagnosticsClasses();
     RegisterBallClasses();
+    RegisterPresentationClasses();
     RegisterActorClasses();
     RegisterStadiumClasses();
     engine::RegisterMediaAssetKinds();
     RegisterContentClasses();
     RegisterStartupClasses();
     RegisterMatchClasses();
+    RegisterModeClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
+    RegisterInGameUIClasses();
     InstallSceneInput();
 }
 

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/AutoPlay.h"
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/DataFolderLock.h"
@@ -67,10 +68,33 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", resources, "Folder of built-in resources")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--log-file", logFile, "Also write log lines to this file");
+    std::string autoplayMode;
+    bool autoplay = false;
+    int overs = 2;
+    auto* autoplayOption =
+        cli.add_option("--autoplay", autoplayMode,
+                       "The computer plays the user's side too: from the splash screen through "
+                       "the menu into a match of MODE (" +
+                           cricket::app::AutoPlayModeNames() +
+                           "; quickplay when left out), to the result and back to the menu, then "
+                           "quits")
+            ->expected(0, 1)
+            ->default_str("quickplay")
+            ->check(CLI::Validator(
+                [](std::string& v) -> std::string {
+                    return v.empty() || cricket::app::AutoPlayModeFromName(v) >= 0
+                               ? std::string()
+                               : "unknown mode; one of " + cricket::app::AutoPlayModeNames();
+                },
+                "MODE"));
+    cli.add_option("--overs", overs, "Overs a side of the autoplay match (default 2)")
+        ->check(CLI::Range(1, 50));
     cli.add_option("--screenshot", screenshot,
                    "Write the last frame as PNG before quitting (needs a window: not with "
                    "--headless)");
     CLI11_PARSE(cli, argc, argv);
+    autoplay = autoplayOption->count() > 0;
+    if (autoplayMode.empty()) autoplayMode = "quickplay";
     const int64_t frames = *ParseFrames(framesText);
     if (headless && !screenshot.empty()) {
         std::cerr << "--screenshot needs a window and cannot be used with --headless\n";
@@ -102,6 +126,13 @@ int main(int argc, char** argv) {
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
 
+    if (autoplay) {
+        cricket::app::AutoPlayOptions ap;
+        ap.mode = autoplayMode;
+        ap.overs = overs;
+        cricket::app::AutoPlay::Start(ap);
+    }
+
     const std::string firstScene = "Splash";
     if (!engine::SceneManager::SceneExists(firstScene)) {
         std::cerr << "missing scene file " << engine::SceneManager::ScenePath(firstScene) << "\n";
@@ -118,6 +149,19 @@ int main(int argc, char** argv) {
         ++n;
     }
     int rc = 0;
+    if (autoplay) {
+        if (!cricket::app::AutoPlay::Failure().empty()) {
+            std::cerr << "autoplay failed: " << cricket::app::AutoPlay::Failure() << "\n";
+            rc = 7;
+        } else if (!cricket::app::AutoPlay::Finished()) {
+            std::cerr << "autoplay did not finish"
+                      << (g_signalled ? " (interrupted)" : " within the frame limit") << "\n";
+            rc = 7;
+        } else {
+            std::cout << cricket::app::AutoPlay::ResultLine() << "\n";
+        }
+        cricket::app::AutoPlay::Stop();
+    }
     if (!screenshot.empty() && !cricket::app::WriteScreenshot(screenshot)) rc = 5;
     engine::Application::NotifyQuit();
     cricket::app::Shutdown();

@@ -21,6 +21,7 @@ declare -A ALLOWED=(
   [game/startup]="engine platform game/core game/events game/content game/plugins game/online game/profile"
   [game/ui]="engine platform game/core game/events game/content game/profile game/match game/modes game/plugins game/online"
   [game/ui/hud]="engine platform game/core game/events game/content game/match game/plugins game/ui/framework"
+  [game/ui/ingame]="engine platform game/core game/events game/content game/profile game/match game/plugins game/online game/ui/framework"
   [server]="engine/log server"
 )
 

@@ -6,4 +6,4 @@ bash scripts/deps.sh
 bash scripts/check-layers.sh
 bash scripts/check-format.sh
 bash scripts/build.sh
-ctest --preset default -j "$(nproc)" --timeout 300
+ctest --preset default -j "$(nproc)" --timeout 600

@@ -7,6 +7,7 @@
 
 #include "engine/math/Math.h"
 #include "game/core/base/GameConsts.h"
+#include "game/simulation/replay/MatchRecorder.h"  // BallProperties
 
 namespace cricket {
 
@@ -93,22 +94,6 @@ public:
 
     std::string ToString() const;
 };
-
-namespace GameLogic {
-
-// Bowling parameters of one delivery, kept for the replay.
-class BallProperties {
-public:
-    int32_t bowlerId = 0;
-    int32_t batsmanId = 0;
-    int32_t runnerId = 0;
-    engine::Vector3 markerPosition{0, 0, 0};
-    int32_t speed = 0;
-    int32_t spin = 0;
-    int32_t bowlingSide = 0;
-};
-
-}  // namespace GameLogic
 
 std::string VectorText(const engine::Vector3& v);
 

@@ -16,14 +16,17 @@
 #include "game/match/GameRulesController.h"
 #include "game/match/GameState.h"
 #include "game/match/GroundData.h"
+#include "game/match/HawkeyeGameState.h"
 #include "game/match/LoftMeterController.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
+#include "game/match/ReplayGameState.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchController.h"
 #include "game/match/TossGameState.h"
+#include "game/match/WagonWheelGameState.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/PlayerController.h"
@@ -59,6 +62,9 @@ void RegisterMatchClasses() {
     states.Register<UIGameState>("UIGameState");
     states.Register<GamePlayGameState>("GamePlayGameState");
     states.Register<TossGameState>("TossGameState");
+    states.Register<ReplayGameState>("ReplayGameState");
+    states.Register<HawkeyeGameState>("HawkeyeGameState");
+    states.Register<WagonWheelGameState>("WagonWheelGameState");
 
     engine::Assets::RegisterDataClass<CommandCreator>(CommandCreator::kTypeName);
 

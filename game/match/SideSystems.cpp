@@ -69,6 +69,7 @@ void LocalBattingSide::SetTimeToReachPlayer(float t) {
     timeToReachPlayer = t;
     system_->timeToReachPlayer = t;
 }
+void LocalBattingSide::SetContactPoint(const engine::Vector3& p) { system_->contactPt = p; }
 void LocalBattingSide::Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe,
                                                 ShotType shotType, InputControlsType controls) {
     Synced().Process_UserInput_To_Bat(swipe, shotType, controls);

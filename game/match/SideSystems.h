@@ -33,6 +33,8 @@ public:
     virtual void SetBatsmanPosition(float x) { (void)x; }
     virtual void SetLoftMeterValue(bool allowLoft) { (void)allowLoft; }
     virtual void SetTimeToReachPlayer(float t) { timeToReachPlayer = t; }
+    // Where this delivery meets the striker, before the computer's stroke is chosen.
+    virtual void SetContactPoint(const engine::Vector3& p) { (void)p; }
     virtual void Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,
                                           InputControlsType controls) = 0;
     virtual void Process_Multiplayer_To_Bat(
@@ -121,6 +123,7 @@ public:
     void SetBatsmanPosition(float x) override;
     void SetLoftMeterValue(bool allowLoft) override;
     void SetTimeToReachPlayer(float t) override;
+    void SetContactPoint(const engine::Vector3& p) override;
     void Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,
                                   InputControlsType controls) override;
     void Process_Multiplayer_To_Bat(

@@ -428,6 +428,8 @@ void SwitchingController::OnDrag(DragEvent& e) {
 
 void SwitchingController::OnBattingParamSet(BattingParamSetEvent& e) {
     if (!batting_System) return;
+    // The stroke is chosen against this delivery's contact, whichever listener hears it first.
+    batting_System->SetContactPoint(e.contactPoint);
     if (!isUserBatting && !isMultiplayer) batting_System->Ask_AI_To_Bat(adaptiveAI.get());
     batting_System->SetTimeToReachPlayer(e.timeToReachPlayer);
 }

@@ -24,4 +24,12 @@ public:
     explicit ShowRewardVideoAdsEvent(std::function<void(bool)> cb) : Callback(std::move(cb)) {}
 };
 
+// Shows an interstitial advert; the callback gets whether one was shown.
+class ShowInterstisialAdsEvent : public EventManager::GameEvent {
+public:
+    std::function<void(bool)> callback;
+    ShowInterstisialAdsEvent() = default;
+    explicit ShowInterstisialAdsEvent(std::function<void(bool)> cb) : callback(std::move(cb)) {}
+};
+
 }  // namespace cricket::GameEvents

@@ -76,6 +76,15 @@ public:
     Login() = default;
     explicit Login(std::function<void(bool)> cb) : callback(std::move(cb)) {}
 };
+// Shares a feed link; the callback gets whether the share went through.
+class Share : public EventManager::GameEvent {
+public:
+    std::string feedLink, feedName, feedDescription, feedImage;
+    std::function<void(bool)> callback;
+    Share() = default;
+    Share(std::string link, std::function<void(bool)> cb)
+        : feedLink(std::move(link)), callback(std::move(cb)) {}
+};
 }  // namespace Social::Facebook
 
 namespace Social::GPGS {

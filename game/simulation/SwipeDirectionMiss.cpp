@@ -1,5 +1,8 @@
 #include "game/simulation/SwipeDirectionMiss.h"
 
+#include <string>
+#include <utility>
+
 namespace cricket {
 
 int SwipeDirectionMiss::CellOf(SwipeDirection d) {
@@ -33,13 +36,37 @@ bool SwipeDirectionMiss::CanHitBall(const GameEvents::BatHitEvent& e) const {
     return data[static_cast<size_t>(entry)].swipeData[static_cast<size_t>(CellOf(e.direction))];
 }
 
-// {"data": [{"swipeData": [9 bools]} x 9], "ballPosition": 0}
+void SwipeDirectionMiss::Classify(const engine::Vector3& contact, float strikerX,
+                                  BattingStyle style, BallDeliveryType& line,
+                                  BallHeight& height) const {
+    const float towardOff =
+        style == BattingStyle::LeftHand ? contact.x - strikerX : strikerX - contact.x;
+    line = towardOff > offSideBeyondX   ? BallDeliveryType::OffSide
+           : -towardOff > onSideBeyondX ? BallDeliveryType::OnSide
+                                        : BallDeliveryType::Straight;
+    height = contact.y < lowBelowY    ? BallHeight::Low
+             : contact.y > highAboveY ? BallHeight::High
+                                      : BallHeight::Mid;
+}
+
+// {"data": [{"swipeData": [9 bools]} x 9], "ballPosition": 0, "onSideBeyondX",
+// "offSideBeyondX", "lowBelowY", "highAboveY"}
 bool SwipeDirectionMiss::ReadJson(const nlohmann::json& j, std::string& error) {
     if (!j.is_object()) {
         error = "(not an object)";
         return false;
     }
     bool ok = true;
+    for (auto [name, out] :
+         {std::pair{"onSideBeyondX", &onSideBeyondX}, std::pair{"offSideBeyondX", &offSideBeyondX},
+          std::pair{"lowBelowY", &lowBelowY}, std::pair{"highAboveY", &highAboveY}}) {
+        auto f = j.find(name);
+        if (f == j.end()) continue;
+        if (f->is_number())
+            *out = f->get<float>();
+        else
+            ok = false, error += std::string(name) + " ";
+    }
     if (auto it = j.find("ballPosition"); it != j.end()) {
         if (it->is_number_integer())
             ballPosition = it->get<int>();

@@ -18,13 +18,25 @@ public:
 class SwipeDirectionMiss : public DataAssetBase {
 public:
     static constexpr const char* kTypeName = "SwipeDirectionMiss";
+    static constexpr const char* kPath = "CommonResources/SwipeMissConfig";
+    static constexpr const char* kBundle = "CommonResources";
 
     // Entry deliveryType + 3 x ballHeight: 0 to 2 high balls, 3 to 5 mid-height, 6 to 8 low.
     std::array<SwipeData, 9> data{};
     int ballPosition = 0;
+    // The kinds of delivery at the bat, from where the ball meets the striker: sideways from
+    // his body (metres; a right-hander's off side is toward -x) and its height above the ground.
+    float onSideBeyondX = 0.2f;
+    float offSideBeyondX = 0.3f;
+    float lowBelowY = 0.5f;
+    float highAboveY = 1.1f;
 
     static int CellOf(SwipeDirection d);
     bool CanHitBall(const GameEvents::BatHitEvent& e) const;
+    // Line and height of the ball meeting a striker of this style standing at `strikerX`. A
+    // striker without a style is taken as a right-hander.
+    void Classify(const engine::Vector3& contact, float strikerX, BattingStyle style,
+                  BallDeliveryType& line, BallHeight& height) const;
 
 protected:
     bool ReadJson(const nlohmann::json& j, std::string& error) override;

@@ -140,12 +140,32 @@ def _bowler_speed_animator():
         return {"length": length, "curves": [{"property": "CanvasGroup.alpha", "interpolation": "Linear",
                                                "keys": [{"t": t, "v": v} for t, v in keys]}]}
     return {"type": "AnimatorController", "name": "BowlerSpeedAnimator",
-            "_about": "The bowler's speed on the HUD: BowlerSpeed shows it for 2.5 s, then back to Idle.",
-            "parameters": [],
+            "_about": "The bowler's speed on the HUD: BowlerSpeed (played by name, or the Show trigger) shows "
+                      "it for 2.5 s, then back to Idle.",
+            "parameters": [{"name": "Show", "type": "Trigger"}],
             "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Idle", "states": [
-                {"name": "Idle", "clip": clip([(0, 0), (0.1, 0)], 0.1), "loop": True},
+                {"name": "Idle", "clip": clip([(0, 0), (0.1, 0)], 0.1), "loop": True, "transitions": [
+                    {"to": "BowlerSpeed", "conditions": [{"parameter": "Show", "mode": "If"}], "duration": 0}]},
                 {"name": "BowlerSpeed", "clip": clip([(0, 0), (0.2, 1), (2.2, 1), (2.5, 0)], 2.5), "transitions": [
                     {"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0}]}]}}]}
+
+
+def _lead_trail_animator():
+    # The lead/trail holder slides left until only its arrow shows (AnimationExit), and back.
+    shown, hidden = [-414, 198, 0], [-786, 198, 0]
+
+    def slide(a, b):
+        return {"length": 0.2, "curves": [{"property": "localPosition", "interpolation": "Linear",
+                                           "keys": [{"t": 0, "v": a}, {"t": 0.2, "v": b}]}]}
+    cond = lambda mode: [{"parameter": "AnimationExit", "mode": mode}]
+    return {"type": "AnimatorController", "name": "LeadTrailAnimator",
+            "_about": "The test match's lead/trail line: AnimationExit slides it out to its arrow, false back in.",
+            "parameters": [{"name": "AnimationExit", "type": "Bool", "default": False}],
+            "layers": [{"name": "Base Layer", "stateMachine": {"entry": "In", "states": [
+                {"name": "In", "clip": slide(hidden, shown), "transitions": [
+                    {"to": "Out", "conditions": cond("If"), "duration": 0}]},
+                {"name": "Out", "clip": slide(shown, hidden), "transitions": [
+                    {"to": "In", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
 
 
 def _tutorial_hints():
@@ -178,9 +198,12 @@ def _timing_meter():
 
 def hud_screen():
     write("UIScreen Animations/BowlerSpeedAnimator", _bowler_speed_animator())
+    write("UIScreen Animations/LeadTrailAnimator", _lead_trail_animator())
     hud_templates()
     # The lead/trail line of a test match; its arrow slides the holder in and out.
-    lead = {"name": "LandTbyHolder", "components": [_r((0, 1), (0, 1), (16, -80), (420, 44), (0, 1))], "children": [
+    lead = {"name": "LandTbyHolder", "components": [
+        _r((0, 1), (0, 1), (16, -140), (420, 44), (0, 1)),
+        {"type": "Animator", "controller": "UIScreen Animations/LeadTrailAnimator"}], "children": [
         _panel("LeadTrailPanel", stretch(), BAR, [
             text("LeadByTrailBy", "", 20, CREAM, "MiddleLeft", _r((0, 0), (1, 1), (12, 0), (-72, 0), (0, 0.5)), True),
             button("ArrowImage", "<", _r((1, 0.5), (1, 0.5), (0, 0), (48, 44), (1, 0.5)), False, 20)])]}
@@ -200,16 +223,19 @@ def hud_screen():
     tap = _group("TapToContinue", _r((0.5, 0), (0.5, 0), (0, 24), (360, 40), (0.5, 0)), [
         _panel("Back", stretch(), [0, 0, 0, 140]),
         text("Label", "TAP TO CONTINUE", 22, CREAM, bold=True)], active=False)
+    # Both kinds of match share the bar and the controls; the single-player part holds what only
+    # a match against the computer offers, the multiplayer part the online match's own panels.
     single = _group("SinglePlayerHud", stretch(), [
-        _score_bar(), _over_strip(), _mini_ground(), lead,
-        _group("ObjectiveContent", _r((0, 1), (0, 1), (16, -132), (360, 200), (0, 1)), [], active=False),
-        skip, ribbon, speed, tap,
-        _group("JoystickControl", _r((0, 0), (0, 0), (32, 300), (160, 56), (0, 0)), [], active=False),
-        _batting_controls(), _bowling_controls(), _timing_meter(), _tutorial_hints()])
+        lead, _group("ObjectiveContent", _r((0, 1), (0, 1), (16, -132), (360, 200), (0, 1)), [], active=False),
+        skip])
     multi = _group("MultiPlayerHud", stretch(), [], active=False)
+    shared = [_score_bar(), _over_strip(), _mini_ground(), ribbon, speed, tap,
+              _group("JoystickControl", _r((0, 0), (0, 0), (32, 300), (160, 56), (0, 0)), [], active=False),
+              _batting_controls(), _bowling_controls(), _timing_meter()]
     flash = _panel("ScreenTransition", stretch(), [255, 255, 255, 70], active=False)
     pause = button("Pause", "II", _r((0, 1), (0, 1), (16, -8), (64, 56), (0, 1)), primary=False, size=24)
-    return screen("Pavilo.HUD", "HUD", "HUD", [single, multi, flash, pause], requireAnimations=True)
+    return screen("Pavilo.HUD", "HUD", "HUD", shared + [single, multi, _tutorial_hints(), flash, pause],
+                  requireAnimations=True)
 
 
 def _letter(letter):

@@ -59,8 +59,139 @@ def overs_entry(name="OversTemplate"):
     t["active"] = False
     t["children"][1] = text("Count", "5", 36, CREAM, "MiddleCenter", rect((0, 0), (1, 1), (0, 10), (0, -20)), bold=True)
     t["children"].append(text("Caption", "OVERS", 14, CREAM, "LowerCenter", rect((0, 0), (1, 0), (0, 6), (0, 20), (0.5, 0))))
+    lock = {"name": "Lock", "active": False, "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 150],
+                                                                     "raycastTarget": False}],
+            "children": [text("LockLabel", "LOCKED", 14, GOLD, "UpperCenter",
+                              rect((0, 1), (1, 1), (0, -4), (0, 18), (0.5, 1)), bold=True)]}
+    t["children"].append(lock)
     t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, -36), (0, 32), (0.5, 1)), True, 16))
     return t
+
+
+def team_side(side, caption_name, caption, x):
+    # One side of the match: caption, a clipped carousel of team cards and its two arrows.
+    carousel = {"name": "Team" + side + "Carousel", "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (0, -12), (400, 150)), {"type": "Image", "color": PANEL},
+        {"type": "RectMask2D"},
+        {"type": "ScrollRect", "content": "Content", "horizontal": True, "vertical": False,
+         "movementType": "Unrestricted", "inertia": True},
+        {"type": "Presentation.CircularScroll", "leftArrow": "LeftArrow", "rightArrow": "RightArrow",
+         "offset": 12, "scaleFactor": 0.5}],
+        "children": [{"name": "Content", "components": [stretch(), {"type": "ToggleGroup", "allowSwitchOff": True}]}]}
+    arrow = lambda n, label, ax: button(n, label, rect((ax, 0.5), (ax, 0.5), (0, -12), (48, 96), (ax, 0.5)), False, 30)
+    return {"name": "Team" + side, "components": [rect((0.5, 1), (0.5, 1), (x, -112), (520, 200), (0.5, 1))],
+            "children": [text(caption_name, caption, 20, MUTED, "UpperCenter",
+                              rect((0, 1), (1, 1), (0, 0), (0, 28), (0.5, 1)), bold=True),
+                         carousel, arrow("LeftArrow", "<", 0), arrow("RightArrow", ">", 1)]}
+
+
+def country_entry():
+    # A team card of the carousels; "HighLight" lights up on the card in the centre.
+    return {"name": "CountryTemplate", "active": False, "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (150, 130)), {"type": "Image", "color": BG},
+        {"type": "Toggle", "isOn": False}, {"type": "UICountryButton"}, {"type": "Presentation.CircularItem"}],
+        "children": [{"name": "HighLight", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "Image", "color": [232, 185, 35, 0], "raycastTarget": False}]},
+            {"name": "Face", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]},
+                {"type": "Image", "color": PANEL, "raycastTarget": False}]},
+            {"name": "Flag", "components": [rect((0.5, 1), (0.5, 1), (0, -14), (96, 60), (0.5, 1)),
+                                            {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+            text("Name", "TEAM", 18, CREAM, "MiddleCenter", rect((0, 0), (1, 0), (0, 10), (-12, 40), (0.5, 0)),
+                 bold=True)]}
+
+
+def column(name, x, y, height, group=False):
+    # A vertical list of rows, laid out from the top.
+    comps = [rect((0.5, 1), (0.5, 1), (x, y), (520, height), (0.5, 1)),
+             {"type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True, "childControlHeight": False,
+              "childForceExpandWidth": True, "childForceExpandHeight": False}]
+    if group:
+        comps.append({"type": "ToggleGroup", "allowSwitchOff": True})
+    return {"name": name, "components": comps}
+
+
+def player_row(name, selectable=False):
+    # One player: name on the left, batting rating on the right, a role mark before them.
+    comps = [rect((0, 1), (0, 1), (0, 0), (520, 32), (0, 1)), {"type": "Image", "color": PANEL},
+             {"type": "SquadInfoPlayer"}]
+    kids = []
+    if selectable:
+        comps.insert(2, {"type": "Toggle", "isOn": False, "graphic": "Checkmark"})
+        kids.append({"name": "Checkmark", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 1], "sizeDelta": [6, 0],
+             "anchoredPosition": [3, 0]}, {"type": "Image", "color": GOLD, "raycastTarget": False}]})
+    kids += [{"name": "pImage", "components": [rect((0, 0.5), (0, 0.5), (14, 0), (10, 10), (0, 0.5)),
+                                              {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+             {"name": "pName", "components": [rect((0, 0), (1, 1), (40, 0), (-120, 0), (0, 0.5))],
+              "children": [text("Text", "Player", 18, CREAM, "MiddleLeft")]},
+             {"name": "pRating", "components": [rect((1, 0.5), (1, 0.5), (-12, 0), (80, 32), (1, 0.5))],
+              "children": [text("Text", "0", 18, GOLD, "MiddleRight", bold=True)]}]
+    return {"name": name, "active": False, "components": comps, "children": kids}
+
+
+def squad_info_screen():
+    return screen("SquadInfoUI", "SquadInfo", "SquadInfo", [
+        title_bar("SQUADS"),
+        text("TeamAName", "TEAM A", 24, GOLD, "MiddleLeft", rect((0.5, 1), (0.5, 1), (-290, -112), (520, 32), (0.5, 1)),
+             bold=True),
+        text("TeamBName", "TEAM B", 24, GOLD, "MiddleLeft", rect((0.5, 1), (0.5, 1), (290, -112), (520, 32), (0.5, 1)),
+             bold=True),
+        column("TeamAPlayers", -290, -150, 396), column("TeamBPlayers", 290, -150, 396),
+        player_row("PlayerRowTemplate"),
+        button("CustomizeTeamA", "Change order", rect((0.5, 0), (0.5, 0), (-290, 32), (260, 60), (0.5, 0)), False, 24),
+        button("CustomizeTeamB", "Change order", rect((0.5, 0), (0.5, 0), (290, 32), (260, 60), (0.5, 0)), False, 24)])
+
+
+def squad_selection_screen():
+    error = lambda n, msg, x: {"name": n, "active": False, "components": [
+        rect((0.5, 1), (0.5, 1), (x, -190), (520, 40), (0.5, 1))], "children": [text("Text", msg, 20, MUTED)]}
+    return screen("TeamCustomizationUI", "SquadSelection", "SquadSelection", [
+        title_bar("CHANGE ORDER"),
+        text("TeamName", "TEAM", 24, GOLD, "MiddleCenter", rect((0.5, 1), (0.5, 1), (0, -104), (600, 32), (0.5, 1)),
+             bold=True),
+        text("SelectedCaption", "PLAYING ELEVEN", 18, MUTED, "MiddleLeft",
+             rect((0.5, 1), (0.5, 1), (-290, -136), (520, 24), (0.5, 1))),
+        text("ReserveCaption", "RESERVES", 18, MUTED, "MiddleLeft",
+             rect((0.5, 1), (0.5, 1), (290, -136), (520, 24), (0.5, 1))),
+        column("SelectedPlayers", -290, -164, 396, True), column("ReservePlayers", 290, -164, 396, True),
+        error("SelectedPlayersError", "Not enough players for an eleven", -290),
+        error("ReservePlayersError", "No reserves in this squad", 290),
+        player_row("SquadRowTemplate", True),
+        button("Replace", "Swap", rect((0.5, 0), (0.5, 0), (0, 32), (240, 64), (0.5, 0)), False),
+        button("Next", "Save", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)))])
+
+
+def team_selection_screen():
+    # Overs counts and the store items that unlock them (-1: free).
+    overs_info = [{"overs": o, "productId": p} for o, p in
+                  [(5, -1), (10, -1), (2, 700), (3, 700), (20, 701), (50, 701), (15, -1), (30, 701), (60, 701),
+                   (90, 701)]]
+    overs_row = entry_list("OversContent", -372)
+    options = {"name": "MatchOptions", "components": [rect((0, 0), (0, 0), (32, 32), (520, 64), (0, 0))],
+               "children": [button("MatchSettings", "Match settings", rect((0, 0.5), (0, 0.5), (0, 0), (250, 64), (0, 0.5)),
+                                   False, 24),
+                            button("Stadium", "Stadium", rect((0, 0.5), (0, 0.5), (270, 0), (250, 64), (0, 0.5)),
+                                   False, 24)]}
+    play = button("PlayWithEnergy", "Play", rect((1, 0), (1, 0), (-32, 32), (280, 72), (1, 0)), size=32)
+    cost = text("PlayCost", "1 ENERGY", 16, MUTED, "MiddleRight", rect((1, 0), (1, 0), (-32, 108), (280, 24), (1, 0)))
+    saved = modal("TestMatchPopUP", "SAVED MATCH",
+                  text("Body", "A test match is waiting where you left it. Continue it or start a new one?", 22,
+                       DARK, r=rect((0, 0), (1, 1), (0, 8), (-64, -180))),
+                  [("Continue", "Continue"), ("Newgame", "New match")])
+    return screen("Pavilo.TeamSelectionUI", "TeamSelection", "TeamSelection", [
+        title_bar("SELECT TEAMS"),
+        team_side("A", "YouText", "YOUR TEAM", -320), team_side("B", "OpponentText", "OPPONENT", 320),
+        text("VsText", "VS", 44, GOLD, "MiddleCenter", rect((0.5, 1), (0.5, 1), (0, -200), (100, 60), (0.5, 0.5)),
+             bold=True),
+        text("OversCaption", "OVERS", 22, MUTED, "MiddleLeft", rect((0.5, 1), (0.5, 1), (0, -336), (1160, 32), (0.5, 1))),
+        overs_row, overs_entry(),
+        chip_row("DifficultyRow", "DIFFICULTY", -512, [("Easy", "Easy"), ("Medium", "Medium"), ("Hard", "Hard")],
+                 "Easy"),
+        chip_row("BatRow", "BAT", -584, [("DefaultBat", "Classic"), ("Bat1", "Power"), ("Bat2", "Control")],
+                 "DefaultBat"),
+        country_entry(), options, cost, play, saved], oversInfo=overs_info)
 
 
 def overs_screen():
@@ -153,8 +284,8 @@ def menu_ui():
     screens = [default, main_menu,
                settings_screen(),
                simple("Store", "Store", "STORE", "Bats, balls, themes and energy"),
-               simple("TeamSelection", "TeamSelection", "SELECT TEAMS", "Choose your team and the opponent", True),
-               overs_screen(), stadium_screen(),
+               team_selection_screen(),
+               overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                simple("Career", "Career", "CAREER", "Career challenges"),
                simple("TournamentSelection", "TournamentSelection", "TOURNAMENTS", "Choose a tournament"),
                simple("PlayerProfile", "PlayerProfile", "PROFILE", "Your statistics")]

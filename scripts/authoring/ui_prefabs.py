@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the menu and match UI roots, the pop-up template and the screen animator under
+"""Writes the menu and match UI roots, the pop-up and player-marker templates and the screen animator under
 data/resources (run from the repository root after changing the layouts here). The layouts live
 by area: ui_menu.py (menu and loading), ui_hud.py (the match HUD), ui_ingame.py (the match
 canvas and its screens); ui_common.py holds the shared builders."""
@@ -70,8 +70,18 @@ def animator():
                     {"to": "Close", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
 
 
+def player_marker():
+    # A round-cornered dot; its owner colours it by the player's role.
+    return {"_about": "One player's dot on a mini ground: placed by its owner from the player's ground "
+                      "position, coloured by role (bowler red, batsmen green, keeper blue, others white).",
+            "name": "PlayerMarker", "components": [
+                rect((0.5, 0.5), (0.5, 0.5), (0, 0), (10, 10)),
+                {"type": "Image", "color": [255, 255, 255, 204], "raycastTarget": False}]}
+
+
 write("UI Prefabs/MenuUI", menu_ui())
 write("UI Prefabs/InGameUI", in_game_ui())
 write("UI Prefabs/LoadingScene/DefaultLoadingUI", loading_ui())
 write("UI Prefabs/Popups/POP_UP", pop_up())
+write("UI Prefabs/PlayerMarker", player_marker())
 write("UIScreen Animations/DefaultUIScreenAnimator", animator())

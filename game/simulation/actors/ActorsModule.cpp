@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/ActorBehaviours.h"
 #include "game/simulation/actors/Batsman.h"
@@ -26,6 +27,7 @@ void RegisterActorClasses() {
     ComponentRegistry::Register<Umpire>("Umpire");
     ComponentRegistry::Register<JersyCreation>("JersyCreation");
     ComponentRegistry::Register<FieldMarker>("FieldMarker");
+    RegisterController<FieldPresetController>("FieldPresetController");
 
     auto& behaviours = engine::StateBehaviourRegistry::Instance();
     behaviours.Register<BatsmanBehaviour>("BatsmanBehaviour");

@@ -19,6 +19,7 @@
 #include "game/core/TimeScaleStack.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/ProfileEvents.h"
+#include "game/simulation/SwipeDirectionMiss.h"
 #include "game/simulation/actors/ActorEvents.h"
 
 namespace cricket {
@@ -361,6 +362,21 @@ void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
 }
 
 void Batsman::CallBatHit() {
+    // Which swipes can reach this kind of delivery; without the table every swipe can.
+    if (!swipeMiss) {
+        EventAsync(Data::AssetInfo::LoadScriptableObjectEvent(
+            SwipeDirectionMiss::kBundle, SwipeDirectionMiss::kPath,
+            [this](std::shared_ptr<engine::DataAsset> a) {
+                swipeMiss = std::dynamic_pointer_cast<SwipeDirectionMiss>(a);
+            }));
+        if (!swipeMiss) engine::Debug::LogWarning("Batsman - swipe miss table not found");
+    }
+    batHitEvent.direction = currentSwipe;
+    if (swipeMiss) {
+        swipeMiss->Classify(contactPt, transform()->position().x, style, batHitEvent.deliveryType,
+                            batHitEvent.ballHeight);
+        if (!swipeMiss->CanHitBall(batHitEvent)) return;  // the ball passes the bat
+    }
     batHitEvent.batsmanPosition = transform()->position();
     batHitEvent.direction = currentSwipe;
     batHitEvent.timing = currentShotTiming;

@@ -13,6 +13,8 @@
 
 namespace cricket {
 
+class SwipeDirectionMiss;
+
 class Runner : public Cricketer {
 public:
     static constexpr int kDefaultBatId = 100;
@@ -115,6 +117,7 @@ private:
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;
+    std::shared_ptr<SwipeDirectionMiss> swipeMiss;
     GameEvents::BattingParamSetEvent battingParamSetEvent{true};
     GameEvents::BatCanHitBallEvent batCanHitBallEvent;
     bool multiplayerMode_ = false;

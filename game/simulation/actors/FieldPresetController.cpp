@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/EventUtils.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/SaveManagerBaseEvent.h"
@@ -373,11 +374,65 @@ void FieldPresetController::OnRequestPositions(RequestFielderPositions&) {
 }
 
 void FieldPresetController::OnFieldStateUI(FieldStateUIEvent& e) {
-    if (e.eventType == FieldStateEventType::OnInitialze ||
-        e.eventType == FieldStateEventType::OnEnalbe) {
-        Select(0);
-        EventAsync(UpdateCurrentPresetString(GetCurrentSelectedPreset_STRING()));
+    switch (e.eventType) {
+        case FieldStateEventType::OnInitialze:
+            Select(0);
+            break;
+        case FieldStateEventType::OnEnalbe:
+            Select(0);
+            minimapRect = e.minimapRectTrans;
+            InitializeInStateMinimap();
+            break;
+        case FieldStateEventType::OnDisable:
+            UnloadInstateMinimap();
+            return;
+        default:
+            return;
     }
+    EventAsync(UpdateCurrentPresetString(GetCurrentSelectedPreset_STRING()));
+}
+
+void FieldPresetController::InitializeInStateMinimap() {
+    // A map shown again replaces its dots rather than piling new ones over them.
+    UnloadInstateMinimap();
+    isMinimapVisible = true;
+    std::shared_ptr<engine::ObjectTemplate> tpl;
+    EventAsync(Data::AssetInfo::LoadPrefabEvent(
+        "uiprefabs", kMarkerTemplate, [&](std::shared_ptr<engine::ObjectTemplate> t) { tpl = t; }));
+    engine::RectTransform* map = minimapRect.get();
+    if (!tpl) {
+        engine::Debug::LogError("Marker Prefab for minimap not found... this should never happen");
+    } else if (map) {
+        for (IActor* a : players) {
+            engine::GameObject* dot = engine::Instantiate(*tpl, map);
+            if (!dot) continue;
+            engine::Color colour{1, 1, 1, 0.8f};
+            switch (a ? static_cast<CricketerType>(a->GetActorType()) : CricketerType::Umpire) {
+                case CricketerType::Bowler:
+                    colour = {1, 0, 0, 1};
+                    break;
+                case CricketerType::Batsman:
+                case CricketerType::Runner:
+                    colour = {0, 1, 0, 1};
+                    break;
+                case CricketerType::Keeper:
+                    colour = {0, 0, 1, 1};
+                    break;
+                default:
+                    break;
+            }
+            if (auto* image = dot->GetComponent<engine::Image>()) image->SetColor(colour);
+            minimapDots.emplace_back(dynamic_cast<engine::RectTransform*>(dot->transform()));
+        }
+    }
+    if (map) miniMapScale = map->rect().width / 2.1f;
+}
+
+void FieldPresetController::UnloadInstateMinimap() {
+    isMinimapVisible = false;
+    for (auto& dot : minimapDots)
+        if (auto* d = dot.get()) engine::Destroy(d->gameObject());
+    minimapDots.clear();
 }
 
 void FieldPresetController::OnPresetChange(FieldPresetChangeEvent& e) {
@@ -460,6 +515,16 @@ void FieldPresetController::SetMouseObjEndPos(const engine::Vector3& end) {
     mouseObjLine->SetPosition(1, end);
 }
 
-void FieldPresetController::Update() {}
+void FieldPresetController::Update() {
+    if (!isMinimapVisible) return;
+    // Until the ground is known, the field editor's own boundary scales the map.
+    const float radius = fourRadius > 0.0f ? fourRadius : boundaryLength;
+    for (size_t i = 0; i < minimapDots.size() && i < players.size(); ++i) {
+        engine::RectTransform* dot = minimapDots[i].get();
+        if (!dot || !players[i]) continue;
+        const engine::Vector3 p = players[i]->transform()->position();
+        dot->SetAnchoredPosition(engine::Vector2(p.x, p.z) / radius * miniMapScale);
+    }
+}
 
 }  // namespace cricket

@@ -10,6 +10,8 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/IController.h"
 #include "game/events/ApplicationEvents.h"
@@ -107,8 +109,16 @@ public:
     static FieldPreset ParsePreset(const std::string& text);
     static std::string PresetText(const FieldPreset& preset);
 
+    static constexpr const char* kMarkerTemplate = "UI Prefabs/PlayerMarker";
+    // The editor screen's map: one dot per player on the given rectangle, moved every frame.
+    void InitializeInStateMinimap();
+    void UnloadInstateMinimap();
+
     std::vector<IActor*> fielders;
     std::vector<IActor*> players;
+    engine::Ref<engine::RectTransform> minimapRect;
+    std::vector<engine::Ref<engine::RectTransform>> minimapDots;
+    bool isMinimapVisible = false;
     std::vector<FieldMarker*> fieldMarkers;
     engine::GameObject *bannerPanel = nullptr, *groundPlane = nullptr, *nonPlaceble = nullptr,
                        *mousePosObject = nullptr;

@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
+#include "game/simulation/cameras/CameraController.h"
 #include "game/simulation/cameras/GameCameras.h"
 #include "game/simulation/stadium/CrowdSystem.h"
 #include "game/simulation/stadium/RealTimeShadows.h"
@@ -17,6 +19,7 @@ void RegisterStadiumClasses() {
     ComponentRegistry::Register<RealTimeShadows>("RealTimeShadows");
     ComponentRegistry::Register<CrowdProperties>("CrowdProperties");
     ComponentRegistry::Register<GameCamera>("GameCamera");
+    RegisterController<ControlLayer::CameraController>("CameraController");
     ComponentRegistry::Register<AutoCamera>("AutoCamera");
     ComponentRegistry::Register<OthroCamera>("OthroCamera");
     ComponentRegistry::Register<FreeCamera>("FreeCamera");

@@ -326,6 +326,9 @@ void MenuUIController::OnEvent(UIEvent& e) {
             if (b == "BuyButton") SwitchAndGoDirect(S(MenuScreenID::Store), 6);
             if (b == "GoToGroupStage") GoToScreen(S(MenuScreenID::GroupStage));
             if (b == "GoToFixturesPanel") GoToScreen(S(MenuScreenID::FixturesPanel));
+            // Exhibition matches reach the overs and stadium screens from here.
+            if (b == "MatchSettings") GoToScreen(S(MenuScreenID::OverSelection));
+            if (b == "Stadium") GoToScreen(S(MenuScreenID::StadiumSelection));
             break;
         case MenuScreenID::SquadInfo:
             if (b == "CustomizeTeamA" || b == "CustomizeTeamB")

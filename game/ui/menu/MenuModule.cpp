@@ -1,11 +1,16 @@
 #include "game/ui/menu/MenuModule.h"
 
 #include "engine/scene/Registry.h"
+#include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
+#include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/ScrollWidgets.h"
 #include "game/ui/menu/SettingsUI.h"
 #include "game/ui/menu/SetupScreens.h"
 #include "game/ui/menu/SetupWidgets.h"
+#include "game/ui/menu/SquadScreens.h"
+#include "game/ui/menu/TeamSelectionUI.h"
 
 namespace cricket {
 
@@ -16,9 +21,23 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<Pavilo::SettingsUI>("Pavilo.SettingsUI");
     ComponentRegistry::Register<Pavilo::OverSelectionUI>("Pavilo.OverSelectionUI");
     ComponentRegistry::Register<Pavilo::StadiumSelectionUI>("Pavilo.StadiumSelectionUI");
+    ComponentRegistry::Register<Pavilo::TeamSelectionUI>("Pavilo.TeamSelectionUI");
     ComponentRegistry::Register<UICountryButton>("UICountryButton");
     ComponentRegistry::Register<UIOversSelectionButton>("UIOversSelectionButton");
     ComponentRegistry::Register<UiStadiumButton>("UiStadiumButton");
+    ComponentRegistry::Register<SquadInfoUI>("SquadInfoUI");
+    ComponentRegistry::Register<TeamCustomizationUI>("TeamCustomizationUI");
+    ComponentRegistry::Register<SquadSelectionUI>("SquadSelectionUI");
+    ComponentRegistry::Register<SquadInfoPlayer>("SquadInfoPlayer");
+    ComponentRegistry::Register<EnergyDisplay>("EnergyDisplay");
+    ComponentRegistry::Register<CoinsTicker>("CoinsTicker");
+    ComponentRegistry::Register<Presentation::GPGSIconChecker>("Presentation.GPGSIconChecker");
+    ComponentRegistry::Register<Presentation::RoomInfo>("Presentation.RoomInfo");
+    ComponentRegistry::Register<DateCountDown>("DateCountDown");
+    ComponentRegistry::Register<AutoScrollWidget>("AutoScrollWidget");
+    ComponentRegistry::Register<AutoSmoothScroll>("AutoSmoothScroll");
+    ComponentRegistry::Register<InfinitScroll>("InfinitScroll");
+    ComponentRegistry::Register<RemoveRaycastTarget_UI>("RemoveRaycastTarget_UI");
     ComponentRegistry::Register<Presentation::DefaultLoadingSceneUI>(
         "Presentation.DefaultLoadingSceneUI");
 }

@@ -1,6 +1,9 @@
 // Field placings: cycling, the computer's choice, the stored choice and manual field, the
-// field editor's markers.
+// field editor's markers and map.
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/PlayerData.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/actors/Batsman.h"
@@ -159,6 +162,47 @@ TEST_F(PresetTest, TheGroundsRadiiScaleThePlacings) {
     EventAsync(RequestFielderPositions());
     ASSERT_EQ(applied.events.size(), 1u);
     EXPECT_FLOAT_EQ(applied.events[0].boundaryRadius, 60);
+}
+
+TEST_F(PresetTest, TheEditorsMapShowsOneDotPerPlayerColouredByRole) {
+    engine::RegisterUIClasses();
+    Start();
+    WithActors();
+    field->SetGroundRadii(50.0f, 25.0f);
+    auto* mapObject = engine::GameObject::Create("MiniMap");
+    auto* map = mapObject->UseTransform<engine::RectTransform>();
+    map->SetSizeDelta({210, 210});
+    Caught<UpdateCurrentPresetString> names;
+    for (int shown = 0; shown < 2; ++shown) {
+        EventAsync(FieldStateUIEvent(FieldStateEventType::OnEnalbe, map));
+        ASSERT_EQ(field->minimapDots.size(), actors.size()) << "shown " << shown + 1 << " times";
+        Frames(1);
+        EXPECT_EQ(map->childCount(), static_cast<int>(actors.size())) << "no dots pile up";
+    }
+    EXPECT_FALSE(names.events.empty());
+    EXPECT_FLOAT_EQ(field->miniMapScale, 100.0f);
+    manager->GetActor(CricketerType::Fielder3)->transform()->SetPosition({20, 0, -10});
+    field->Update();
+    for (size_t i = 0; i < actors.size(); ++i) {
+        const auto type = static_cast<CricketerType>(actors[i]->GetActorType());
+        auto* dot = field->minimapDots[i].get();
+        ASSERT_TRUE(dot);
+        const engine::Color c = dot->gameObject()->GetComponent<engine::Image>()->color();
+        const engine::Color want = type == CricketerType::Bowler ? engine::Color(1, 0, 0, 1)
+                                   : type == CricketerType::Batsman || type == CricketerType::Runner
+                                       ? engine::Color(0, 1, 0, 1)
+                                   : type == CricketerType::Keeper ? engine::Color(0, 0, 1, 1)
+                                                                   : engine::Color(1, 1, 1, 0.8f);
+        EXPECT_EQ(c, want) << ToString(type);
+        const engine::Vector3 p = actors[i]->transform()->position();
+        EXPECT_NEAR(dot->anchoredPosition().x, p.x / 50.0f * 100.0f, 1e-3f) << ToString(type);
+        EXPECT_NEAR(dot->anchoredPosition().y, p.z / 50.0f * 100.0f, 1e-3f) << ToString(type);
+    }
+    EventAsync(FieldStateUIEvent(FieldStateEventType::OnDisable, nullptr));
+    Frames(1);
+    EXPECT_TRUE(field->minimapDots.empty());
+    EXPECT_EQ(map->childCount(), 0);
+    EXPECT_FALSE(field->isMinimapVisible);
 }
 
 }  // namespace

@@ -204,7 +204,8 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     Caught<BatHitEvent> hits;
     Caught<BatCanHitBallEvent> canHit;
     CricketBall::PredictionPoint point;
-    point.position = {0, 1, 9};
+    // In front of him at waist height: every swipe can reach it.
+    point.position = {striker->transform()->position().x - 0.1f, 1, 9};
     point.time = 1.0f;
     striker->SetBattingParameters(point, 0.2f);
     BatsmanActionEvent e;
@@ -229,6 +230,24 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     Seconds(0.1f);
     ASSERT_EQ(hits.events.size(), 1u) << "the hit comes 0.5 s after the stroke";
     EXPECT_EQ(hits.events[0].direction, SwipeDirection::DownLeft);
+}
+
+TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
+    auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+    Caught<BatHitEvent> hits;
+    CricketBall::PredictionPoint point;
+    point.position = {striker->transform()->position().x + 0.5f, 0.9f, 9};
+    point.time = 1.0f;
+    striker->SetBattingParameters(point, 0.2f);
+    BatsmanActionEvent e;
+    e.swipeDirection = SwipeDirection::DownLeft;
+    e.timing = ShotTiming::PERFECT;
+    e.canReach = true;
+    e.battingAnimation = BattingAnimation::DownLeft_OffDrive;
+    e.timeElapsedSinceBallRelease = 0.3f;
+    EventAsync(e);
+    Seconds(1.0f);
+    EXPECT_TRUE(hits.events.empty());
 }
 
 TEST_F(PlayersTest, FrontFootModeDefendsUpSwipesAndBatsAfterFourTenths) {

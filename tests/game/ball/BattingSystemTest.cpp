@@ -48,9 +48,10 @@ protected:
         Globals::ResetInstance();
         FieldTest::TearDown();
     }
-    // The ball arrives where the striker would meet it, `dx` toward a right-hander's off side.
+    // The ball arrives where the striker would meet it, `dx` toward a right-hander's off side
+    // (-x).
     void ContactAt(float dx, float y) {
-        system->contactPt = {striker->transform()->position().x + dx, y, 8.81f};
+        system->contactPt = {striker->transform()->position().x - dx, y, 8.81f};
     }
     // A user swing made `early` seconds before the ideal moment.
     void Swing(SwipeDirection d, float early, ShotType shot = ShotType::GROUNDED) {
@@ -132,7 +133,7 @@ TEST_F(BattingTest, StrokeChoiceFollowsReachAndMirrorsOnlyTheLeftHander) {
          false},
         // The first candidate that reaches wins; none reaching gives the fallback, no reach.
         {BattingStyle::RightHand, SwipeDirection::Left, 0.7f, 1.6f, BA::UpLeft_UpperCut, true},
-        {BattingStyle::RightHand, SwipeDirection::UpRight, 0.0f, 1.6f, BA::UpRight_Hook, true},
+        {BattingStyle::RightHand, SwipeDirection::UpRight, 0.0f, 1.8f, BA::UpRight_Hook, true},
         {BattingStyle::RightHand, SwipeDirection::Down, 1.4f, 0.4f, BA::Down_StraightDrive, false},
         {BattingStyle::RightHand, SwipeDirection::Up, 0.3f, 0.5f, BA::Up_Defence, true},
         {BattingStyle::RightHand, SwipeDirection::None, 0.3f, 0.5f, BA::Up_Defence, false},

@@ -206,6 +206,32 @@ TEST_F(FieldTest, SwipeMissTableIsReadFromEveryEntry) {
     EXPECT_FALSE(probe.CanHitBall(hit));
 }
 
+TEST_F(FieldTest, EveryKindOfDeliveryAtTheBatReachesItsOwnEntry) {
+    auto table = engine::Assets::Load<SwipeDirectionMiss>("CommonResources/SwipeMissConfig");
+    ASSERT_TRUE(table);
+    // The ball meets the striker `off` metres toward his off side.
+    struct Case {
+        float off, y;
+        int entry;
+    };
+    const Case cases[] = {{0.9f, 1.4f, 0}, {0.0f, 1.4f, 1},  {-0.5f, 1.4f, 2},
+                          {0.9f, 0.8f, 3}, {0.1f, 0.8f, 4},  {-0.5f, 0.8f, 5},
+                          {0.9f, 0.2f, 6}, {-0.1f, 0.2f, 7}, {-0.4f, 0.2f, 8}};
+    for (BattingStyle style :
+         {BattingStyle::RightHand, BattingStyle::LeftHand, BattingStyle::None}) {
+        // A right-hander's off side is toward -x.
+        const float side = style == BattingStyle::LeftHand ? 1.0f : -1.0f;
+        const float striker = 0.35f * side;
+        for (const auto& c : cases) {
+            BallDeliveryType line{};
+            BallHeight height{};
+            table->Classify({striker + side * c.off, c.y, 8.8f}, striker, style, line, height);
+            EXPECT_EQ(ToInt(line) + 3 * ToInt(height), c.entry)
+                << ToString(style) << " off " << c.off << " height " << c.y;
+        }
+    }
+}
+
 class LoftTest : public FieldTest {
 protected:
     void SetUp() override {

@@ -43,8 +43,13 @@ TEST_F(ShippedAssets, StateMachinesAreSoundAndCarryEveryStateBehaviour) {
                                               "BatsmanExitState",     "BatsmanMilestoneGameState",
                                               "BatsmanTaunting",      "UmpireGameState",
                                               "EmptyGameState",       "OverEconomyGameState",
-                                              "UIGameState"};
-    for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController"}) {
+                                              "UIGameState",          "TossGameState"};
+    // The machines the game modes name.
+    for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController",
+                             "States/ExhibitionModeController", "States/TestMatchModeController",
+                             "States/TournamentController", "States/RealTimeModeController",
+                             "States/CareerModeController", "States/PlayerChallengeModeController",
+                             "States/LiveChallengeModeController"}) {
         SCOPED_TRACE(path);
         auto c = ContentReader::LoadAssetType<engine::AnimatorController>(
             path,

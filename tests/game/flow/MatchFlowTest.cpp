@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
     std::vector<int> steps;
     engine::Animator* animator = nullptr;
 
-    void Initialize() override {}
+    void Initialize(GameMode) override {}
     void Update() override {}
     void Release() override {}
     void RegisterEvents() override {
@@ -68,7 +69,7 @@ public:
     }
     void UnRegisterEvents() override {}
     int GetLoadingMaxIndex() override { return 9; }
-    void OnLoading(int index) override {
+    bool OnLoading(int index) override {
         steps.push_back(index);
         auto* gm = GameManager::Instance();
         if (index == 1) gm->AddController(std::make_shared<CricketGameController>());
@@ -84,6 +85,7 @@ public:
             animator->SetController(asset);
             EventAsync(GameStateAnimatorLoaded(animator));
         }
+        return true;
     }
 };
 
@@ -129,8 +131,12 @@ protected:
         teams = std::make_unique<TeamDataDouble>();
         mode.RegisterEvents();
         Listen<InGameStateEvent>(this, [this](InGameStateEvent& e) {
-            if (e.operation == StateOperation::Enter)
-                entered.push_back(std::string(ToString(e.stateType)));
+            if (e.operation != StateOperation::Enter) return;
+            entered.push_back(std::string(ToString(e.stateType)));
+            if (e.stateType == InGameStateType::Toss) CallToss();
+        });
+        Listen<OnTeamSessionStartedEvent>(this, [this](OnTeamSessionStartedEvent& e) {
+            if (!userBattedFirst) userBattedFirst = e.isUserTeamBatting;
         });
         Listen<FSMSubStateEvent>(this, [this](FSMSubStateEvent& e) { OnSubState(e); });
         Listen<GameLoadingCompleted>(this, [this](GameLoadingCompleted&) { ++loadingCompleted; });
@@ -151,9 +157,17 @@ protected:
         EventSync(DataInitializationDoneEvent(true));
     }
 
+    // The toss screen: one press per stage, choosing to bat.
+    void CallToss() {
+        UIInGameEvent press;
+        press.AddParamter("IsBattingChoosen", true);
+        EventSync(std::move(press));
+    }
+
     // The field and the screens.
     void OnSubState(FSMSubStateEvent& e) {
         const auto main = static_cast<InGameStateType>(e.mainState);
+        if (main == InGameStateType::Toss && e.subState < 5) CallToss();
         if (main == InGameStateType::GamePlay &&
             e.subState == ToInt(GamePlayStateType::MarkerPlacement))
             Bowl();
@@ -213,6 +227,7 @@ protected:
     size_t next = 0;
     int reviveOffers = 0, loadingCompleted = 0, initDone = 0;
     std::shared_ptr<CricketMatchCompleted> result;
+    std::optional<bool> userBattedFirst;
 };
 
 class MatchFlowPerMachine
@@ -241,9 +256,10 @@ TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResul
     EXPECT_EQ(next, script.size());
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "GamePlay"), 12);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "ProcessBallData"), 12);
-    ASSERT_GE(entered.size(), 4u);
+    ASSERT_GE(entered.size(), 5u);
+    EXPECT_EQ(entered[4], "GamePlay");
     EXPECT_EQ(std::vector<std::string>(entered.begin(), entered.begin() + 4),
-              (std::vector<std::string>{"Initial", "TeamIntro", "BatsmanIntro", "GamePlay"}));
+              (std::vector<std::string>{"Initial", "Toss", "TeamIntro", "BatsmanIntro"}));
     EXPECT_EQ(entered.back(), "PostMatchScene");
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "BatsmanExit"), 2);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "Cheerleaders"), 1) << "one six";
@@ -256,15 +272,18 @@ TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResul
     EXPECT_EQ(std::vector<std::string>(journal.end() - 3, journal.end()),
               (std::vector<std::string>{"MatchData", "SessionComplete", "MatchCompleted"}));
 
-    // Scorecard: the user's side 13 for 1 beats 7 for 1.
+    // Scorecard: the side that batted first (the toss decides) wins 13 for 1 against 7 for 1.
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->isUserWon);
+    ASSERT_TRUE(userBattedFirst.has_value()) << "the toss gave the first innings to a side";
+    EXPECT_EQ(result->isUserWon, *userBattedFirst);
     EXPECT_FALSE(result->isDraw);
     ASSERT_TRUE(result->winningTeam && result->loosingTeam);
-    EXPECT_EQ(result->winningTeam->teamName(), "Harbour Gulls");
+    EXPECT_EQ(result->winningTeam->teamName(),
+              *userBattedFirst ? "Harbour Gulls" : "Northgate Owls");
     EXPECT_EQ(result->winningTeam->totalRunsScored(), 13);
     EXPECT_EQ(result->winningTeam->totalWicketsFallen(), 1);
-    EXPECT_EQ(result->loosingTeam->teamName(), "Northgate Owls");
+    EXPECT_EQ(result->loosingTeam->teamName(),
+              *userBattedFirst ? "Northgate Owls" : "Harbour Gulls");
     EXPECT_EQ(result->loosingTeam->totalRunsScored(), 7);
     EXPECT_EQ(result->loosingTeam->totalWicketsFallen(), 1);
     EXPECT_EQ(GameManager::Instance()->gameState(), GameManager::GameState::InGame);

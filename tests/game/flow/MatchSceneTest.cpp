@@ -38,12 +38,15 @@ using namespace GameEvents;
 class StepsMode : public IGameMode {
 public:
     explicit StepsMode(int count) : count_(count) {}
-    void Initialize() override {}
+    void Initialize(GameMode) override {}
     void Update() override {}
     void Release() override {}
     void RegisterEvents() override {}
     void UnRegisterEvents() override {}
-    void OnLoading(int index) override { steps.push_back(index); }
+    bool OnLoading(int index) override {
+        steps.push_back(index);
+        return true;
+    }
     int GetLoadingMaxIndex() override { return count_; }
     std::vector<int> steps;
 

@@ -37,7 +37,8 @@ protected:
         // The ball, asked for its state: in flight since the release.
         bus.AddListener<GameEvents::BallStateEvent>(
             EventManager::EventDelegate<GameEvents::BallStateEvent>::Bind(
-                token.get(), [](GameEvents::BallStateEvent& e) {
+                token.get(), [this](GameEvents::BallStateEvent& e) {
+                    if (!answerBallState) return;
                     e.ballState = BallState::Bowling;
                     e.timeElapsed = 0.3f;
                     if (e.callback) e.callback(e);
@@ -136,6 +137,7 @@ protected:
     std::vector<std::string> abandoned;
     std::vector<GameEvents::BallPredictionDoneEvent::PredictionPoint> path;
     int markersRequested = 0;
+    bool answerBallState = true;
 };
 
 }  // namespace cricket::flowtest

@@ -118,3 +118,32 @@ TEST_F(HudShotTest, BowlingHud) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudShotTest, TestMatchHud) {
+    LoadHud(GameMode::TestMatch, 90);
+    std::vector<TestMatchInningsData> innings(4);
+    innings[0].battingTeamIndex = 3;
+    innings[0].score = 312;
+    innings[0].oversPlayed = 88.4f;
+    Listen<GetTestMatchInningsDataEvent>(
+        [&](GetTestMatchInningsDataEvent& e) { e.callback(&innings); });
+    Listen<Data::TeamInfo::GetTeamShortName>(
+        [](Data::TeamInfo::GetTeamShortName& e) { e.callBack(e.teamIndex == 3 ? "SLV" : "NRD"); });
+    Listen<TestMatchInfoEvent>(
+        [](TestMatchInfoEvent& e) { e.action(TestMatchDayType::Day2, 1, 41); });
+    Listen<GetTestMatchBreakType>(
+        [](GetTestMatchBreakType& e) { e.callBack(TestMatchInningsBreakType::LunchBreak); });
+    Listen<GetTestTeamScoresEvent>([](GetTestTeamScoresEvent& e) { e.callback(true, 97, 312, 1); });
+    StartInnings(true, Snapshot(97, 4, 34.2f, 90));
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    Step(G::TapToContinue);
+    Frame(10);
+    Shot("hud_test_match.png");
+    EXPECT_GT(CountIn("TeamScore", gold), 40);
+    EXPECT_EQ(TextOf("LeadByTrailBy"), "NRD TRAIL BY 215 RUNS");
+}
+
+}  // namespace cricket::uitest

@@ -299,6 +299,17 @@ TEST_F(HudTest, ScoreBarReadsTheMatch) {
     EXPECT_EQ(TextOf("RunnerName"), "Ivo Marsh  12");
     EXPECT_EQ(TextOf("BowlerName"), "Tobin Reyes");
 
+    // A value of the wrong kind clears the snapshot: the next delivery start leaves the bar as it
+    // was.
+    auto push = std::make_shared<UIScreenUpdateInfoEvent>();
+    push->dataPairKey = static_cast<int>(InGameDataPairKeys::MatchData);
+    push->dataPairValue = std::string("not a snapshot");
+    EventSync(push);
+    Frame();
+    after.matchData->battingTeamScore = 130;  // a snapshot the bar no longer holds
+    NewDelivery();
+    EXPECT_EQ(TextOf("TeamScore"), "120-3");
+
     // The first innings of another match has no target.
     StartInnings(true, Snapshot(0, 0, 0, 20));
     EXPECT_FALSE(Active("TargetScorePanel"));
@@ -678,6 +689,54 @@ TEST_F(HudTest, TestMatchScoreBar) {
     StartInnings(true);
     EXPECT_EQ(TextOf("TeamAValues"), "");
     EXPECT_EQ(TextOf("TeamBValues"), "");
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudTest, MultiplayerMatchKeepsTheControlsAndOffersNoRuns) {
+    LoadHud(GameMode::RealTimeMultiplayer);
+    StartInnings(true, nullptr, true);
+    EXPECT_TRUE(Active("MultiPlayerHud"));
+    EXPECT_FALSE(Active("SinglePlayerHud"));
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    EXPECT_TRUE(Active("ScoreBar"));
+    EXPECT_TRUE(Active("LoftGroup"));
+    Step(G::Fielding);
+    EXPECT_FALSE(Active("RUN"));
+    BatsmanRunCompleteEvent done;
+    done.enableRun = true;
+    EventAsync(done);
+    EXPECT_FALSE(Active("RUN"));
+    CancelRunEvent cancel;
+    cancel.isEnable = true;
+    EventAsync(cancel);
+    EXPECT_FALSE(Active("CancelBtn"));
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudTest, ArrowSlidesTheLeadTrailLineOutAndBack) {
+    LoadHud(GameMode::TestMatch);
+    Listen<GetTestTeamScoresEvent>(
+        [](GetTestTeamScoresEvent& e) { e.callback(false, 250, 200, 1); });
+    StartInnings(true);
+    Frame(20);
+    auto* holder = static_cast<engine::RectTransform*>(Obj("LandTbyHolder")->transform());
+    const float in = holder->anchoredPosition().x;
+    EXPECT_NEAR(in, 226.0f, 1.0f) << "at its authored place";
+    EXPECT_NEAR(holder->anchoredPosition().y, -162.0f, 1.0f);
+    ASSERT_TRUE(engine::UITestDriver::Click("ArrowImage"));
+    Frame(20);
+    EXPECT_NEAR(holder->anchoredPosition().x, in - 372.0f, 1.0f);
+    Frame(3);
+    ASSERT_TRUE(engine::UITestDriver::Click("ArrowImage"));
+    Frame(20);
+    EXPECT_NEAR(holder->anchoredPosition().x, in, 1.0f);
 }
 
 }  // namespace cricket::uitest

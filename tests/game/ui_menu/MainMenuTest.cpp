@@ -131,8 +131,12 @@ TEST_F(MainMenuTest, ModeButtonsWriteTheirModeBeforeTheControllerRoutes) {
         EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(c.mode));
         EXPECT_TRUE(clicks.empty()) << "the press reaches the controller after the write";
         Frame();
-        ASSERT_EQ(clicks.size(), 1u);
-        EXPECT_EQ(clicks[0].buttonName, c.button);
+        // The screen opened may publish its own toggles: the main menu's presses only.
+        std::vector<std::string> menuClicks;
+        for (auto& e : clicks)
+            if (e.screenID == static_cast<int>(MenuScreenID::MainMenu))
+                menuClicks.push_back(e.buttonName);
+        EXPECT_EQ(menuClicks, std::vector<std::string>{c.button});
     }
 }
 

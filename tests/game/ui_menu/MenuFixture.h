@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/GameDataController.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         UIFrameworkTest::SetUp();
         RegisterMenuUIClasses();
+        RegisterGameDataController();  // team data for the set-up screens
         engine::Debug::SetConsoleEnabled(getenv("MENU_LOG") != nullptr);
         saved = ControlLayer::MenuUIController::delayRunner();
         ControlLayer::MenuUIController::delayRunner() = [](float, std::function<void()> fn) {

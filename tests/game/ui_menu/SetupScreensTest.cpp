@@ -26,7 +26,9 @@ protected:
         EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{key, value}}));
     }
     void Toggle(const std::string& name) {
-        auto* t = Find<engine::Toggle>(name);
+        // Shown controls only: other screens have toggles of the same names.
+        auto* go = engine::UITestDriver::Find(name, false);
+        auto* t = go ? go->GetComponent<engine::Toggle>() : nullptr;
         ASSERT_NE(t, nullptr) << name;
         t->SetIsOn(true);
     }

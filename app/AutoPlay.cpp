@@ -1,0 +1,355 @@
+#include "app/AutoPlay.h"
+
+#include <algorithm>
+#include <any>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "engine/log/Debug.h"
+#include "engine/math/Random.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
+#include "game/core/base/GameConsts.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/SettingsEvent.h"
+#include "game/events/UIEvents.h"
+#include "game/match/InGameSettings.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/TeamSessionInfo.h"
+
+namespace cricket::app {
+
+namespace {
+
+using namespace GameEvents;
+using namespace GameEvents::InGameEvents;
+using GameEvents::UI::InGame::UIInGameEvent;
+
+struct ModeName {
+    const char* name;
+    GameMode mode;
+};
+constexpr ModeName kModes[] = {
+    {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
+    {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
+    {"netpractice", GameMode::NetPractice},
+};
+
+std::string Lower(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(),
+                           [](unsigned char c) { return c == '-' || c == '_' || c == ' '; }),
+            s.end());
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+// The side of "12/3 (2.0 ov)".
+std::string Score(const TeamSessionInfo& t) {
+    char overs[32];
+    std::snprintf(overs, sizeof overs, "%.1f", static_cast<double>(t.totalOversFaced()));
+    return t.teamName() + " " + std::to_string(t.totalRunsScored()) + "/" +
+           std::to_string(t.totalWicketsFallen()) + " (" + overs + " ov)";
+}
+
+class AutoPlayer;
+
+struct State {
+    AutoPlayOptions options;
+    AutoPlayer* player = nullptr;
+    engine::GameObject* object = nullptr;
+    bool finished = false;
+    std::string failure;
+    std::string result;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+class AutoPlayer : public engine::Component {
+public:
+    void Update() override {
+        Subscribe();
+        const float dt = engine::Time::unscaledDeltaTime;
+        Watch(dt);
+        if (!S().failure.empty() || S().finished) return;
+        const auto* scene = engine::SceneManager::GetActiveScene();
+        const std::string name = scene ? scene->name() : "";
+        if (name != sceneName_) {
+            sceneName_ = name;
+            sceneTime_ = 0.0;
+            menuActed_ = false;
+            sinceBall_ = 0.0;
+            leaveAfter_ = -1.0;
+        }
+        sceneTime_ += dt;
+        if (name == "Splash") AnswerPermissionPopup();
+        if (name == "Menu") AtMenu();
+        if (name == "Game") InMatch(dt);
+    }
+
+private:
+    void Subscribe() {
+        auto& bus = EventManager::Instance();
+        bus.AddListener(this, &AutoPlayer::OnStateEvent);
+        bus.AddListener(this, &AutoPlayer::OnSubState);
+        bus.AddListener(this, &AutoPlayer::OnSessionStarted);
+        bus.AddListener(this, &AutoPlayer::OnBallCompleted);
+        bus.AddListener(this, &AutoPlayer::OnMatchCompleted);
+        bus.AddListener(this, &AutoPlayer::OnBattingParams);
+        bus.AddListener(this, &AutoPlayer::OnLoadingCompleted);
+    }
+
+    void Fail(const std::string& why) {
+        if (!S().failure.empty()) return;
+        S().failure = why;
+        engine::Debug::LogError("Autoplay: " + why);
+        engine::Application::Quit();
+    }
+
+    void Watch(double dt) {
+        if (sceneName_ == "Game" && matchLoaded_ && !matchOver_) {
+            sinceBall_ += dt;
+            if (sinceBall_ > S().options.ballStallSeconds)
+                Fail("the match stalled: no ball completed for " +
+                     std::to_string(static_cast<int>(S().options.ballStallSeconds)) +
+                     " s of game time (last state " + std::string(ToString(lastState_)) +
+                     ", step " + std::to_string(lastSubState_) + ")");
+        } else if (!sceneName_.empty() && sceneTime_ > S().options.sceneStallSeconds) {
+            Fail("stuck in the \"" + sceneName_ + "\" scene for " +
+                 std::to_string(static_cast<int>(S().options.sceneStallSeconds)) +
+                 " s of game time");
+        }
+    }
+
+    // The first launch asks for a permission: press its OK.
+    void AnswerPermissionPopup() {
+        if (permissionAnswered_ || sceneTime_ < 0.5) return;
+        for (auto* b : engine::FindObjectsOfType<engine::Button>(false)) {
+            if (b->gameObject()->name != "okBtn") continue;
+            engine::Debug::Log("Autoplay: the permission pop-up is answered with OK");
+            permissionAnswered_ = true;
+            b->Press();
+            return;
+        }
+    }
+
+    void AtMenu() {
+        if (menuActed_ || sceneTime_ < 1.0) return;
+        menuActed_ = true;
+        if (matchOver_) {
+            engine::Debug::Log("Autoplay: " + S().result);
+            engine::Debug::Log("Autoplay: back at the menu; quitting");
+            S().finished = true;
+            engine::Application::Quit();
+            return;
+        }
+        const auto mode = static_cast<GameMode>(AutoPlayModeFromName(S().options.mode));
+        engine::Debug::Log("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
+                           std::to_string(S().options.overs) + " overs a side");
+        EventAsync(
+            GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
+                                                       {GameSettingType::Overs, S().options.overs},
+                                                       {GameSettingType::IsSavedSession, 0}}));
+        // The main menu's quick-match button: two teams drawn, the match scene loaded.
+        EventSync(UIEvent(1, "QuickPlay", false));
+    }
+
+    void InMatch(double dt) {
+        (void)dt;
+        if (swipeIn_ >= 0.0) {
+            swipeIn_ -= engine::Time::deltaTime;
+            if (swipeIn_ < 0.0) {
+                static constexpr SwipeDirection kShots[] = {
+                    SwipeDirection::Up,        SwipeDirection::Left,    SwipeDirection::Right,
+                    SwipeDirection::Down,      SwipeDirection::UpRight, SwipeDirection::Upleft,
+                    SwipeDirection::DownRight, SwipeDirection::DownLeft};
+                const auto d = kShots[engine::Random::Range(0, 8)];
+                EventAsync(SwipeEvent(d, {0.0f, 0.5f}, SwipeLength::Short, false));
+            }
+        }
+        if (leaveAfter_ >= 0.0) {
+            leaveAfter_ -= dt;
+            if (leaveAfter_ < 0.0) {
+                engine::Debug::Log("Autoplay: the result screen's main-menu button");
+                EventSync(UIEvent(3, "MainMenu", false));
+            }
+        }
+    }
+
+    void Continue() { EventSync(UIInGameEvent()); }
+
+    void OnLoadingCompleted(GameLoadingCompleted&) {
+        if (sceneName_ == "Game") {
+            matchLoaded_ = true;
+            sinceBall_ = 0.0;
+        }
+    }
+
+    void OnStateEvent(InGameStateEvent& e) {
+        if (e.operation != StateOperation::Enter) return;
+        if (std::getenv("AUTOPLAY_TRACE"))
+            engine::Debug::Log("Autoplay: state " + std::string(ToString(e.stateType)));
+        lastState_ = e.stateType;
+        lastSubState_ = 0;
+        if (e.stateType == InGameStateType::Toss) {
+            // Begin: the toss screen's first press starts the coin.
+            AnswerToss();
+        } else if (e.stateType == InGameStateType::PostMatchScene && !matchOver_) {
+            matchOver_ = true;
+            leaveAfter_ = 2.0;
+        }
+    }
+
+    void AnswerToss() {
+        UIInGameEvent e;
+        e.AddParamter("IsBattingChoosen", engine::Random::Range(0, 2) == 1);
+        EventSync(std::move(e));
+    }
+
+    void OnSubState(FSMSubStateEvent& e) {
+        const auto main = static_cast<InGameStateType>(e.mainState);
+        lastSubState_ = e.subState;
+        if (std::getenv("AUTOPLAY_TRACE"))
+            engine::Debug::Log("Autoplay: step " + std::to_string(e.mainState) + ":" +
+                               std::to_string(e.subState) + " user bats " +
+                               std::to_string(userBatting_));
+        switch (main) {
+            case InGameStateType::Toss:
+                if (e.subState < 5) AnswerToss();
+                break;
+            case InGameStateType::GamePlay:
+                OnDeliveryStep(static_cast<GamePlayStateType>(e.subState));
+                break;
+            case InGameStateType::ProcessBallData:
+                // The revive offer after the user's wicket: declined.
+                if (e.subState == 0) Continue();
+                break;
+            case InGameStateType::UI:
+                // Innings summary, batsman and bowler choice, result: go on with the defaults.
+                if (e.subState == 2) EventSync(StartNextSession());
+                if (e.subState != 1) Continue();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void OnDeliveryStep(GamePlayStateType step) {
+        switch (step) {
+            case GamePlayStateType::MarkerPlacement:
+                if (!userBatting_) {
+                    MarkerPlacementEvent m;
+                    m.markerPosition = {engine::Random::Range(-0.25f, 0.25f), 0.0f,
+                                        engine::Random::Range(0.8f, 2.1f)};
+                    EventSync(std::move(m));
+                }
+                break;
+            case GamePlayStateType::TapToContinue:
+                if (userBatting_)
+                    EventSync(TAPEvent());
+                else
+                    EventSync(InGameSettingsEvent(InGameSettingsEvent::Pairs{
+                        {InGameSettingType::BowlingSpeed, engine::Random::Range(45, 90)}}));
+                break;
+            case GamePlayStateType::SwingDirection:
+                if (!userBatting_)
+                    EventSync(InGameSettingsEvent(InGameSettingsEvent::Pairs{
+                        {InGameSettingType::BowlingSpin, engine::Random::Range(30, 70)}}));
+                break;
+            case GamePlayStateType::BattingReady:
+                if (userBatting_) swipeIn_ = std::max(0.0f, timeToReach_ - 0.3f);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void OnSessionStarted(OnTeamSessionStartedEvent& e) {
+        userBatting_ = e.isUserTeamBatting;
+        engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
+                           (userBatting_ ? "bats" : "bowls"));
+    }
+    void OnBattingParams(BattingParamSetEvent& e) { timeToReach_ = e.timeToReachPlayer; }
+    void OnBallCompleted(BallCompleted&) {
+        sinceBall_ = 0.0;
+        swipeIn_ = -1.0;
+        ++balls_;
+    }
+
+    void OnMatchCompleted(MatchCompletedEvent& e) {
+        auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        if (!r || !r->winningTeam || !r->loosingTeam) {
+            S().result = "match over after " + std::to_string(balls_) + " balls";
+            return;
+        }
+        std::ostringstream line;
+        line << "match over after " << balls_ << " balls: " << Score(*r->winningTeam) << ", "
+             << Score(*r->loosingTeam) << "; ";
+        if (r->isDraw)
+            line << "match drawn";
+        else
+            line << r->winningTeam->teamName() << " won"
+                 << (r->isUserWon ? " (the user's side)" : " (the computer's side)");
+        S().result = line.str();
+    }
+
+    std::string sceneName_;
+    double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
+    float swipeIn_ = -1.0f, timeToReach_ = 0.5f;
+    bool permissionAnswered_ = false, menuActed_ = false, matchLoaded_ = false, matchOver_ = false,
+         userBatting_ = false;
+    int balls_ = 0;
+    InGameStateType lastState_ = InGameStateType::None;
+    int lastSubState_ = 0;
+};
+
+}  // namespace
+
+int AutoPlayModeFromName(const std::string& name) {
+    const std::string n = Lower(name);
+    for (const auto& m : kModes)
+        if (n == m.name) return ToInt(m.mode);
+    return -1;
+}
+
+std::string AutoPlayModeNames() {
+    std::string out;
+    for (const auto& m : kModes) out += (out.empty() ? "" : ", ") + std::string(m.name);
+    return out;
+}
+
+void AutoPlay::Start(const AutoPlayOptions& options) {
+    auto& s = S();
+    s = State{};
+    s.options = options;
+    s.object = engine::GameObject::Create("AutoPlay");
+    engine::DontDestroyOnLoad(s.object);
+    s.player = s.object->AddComponent<AutoPlayer>();
+}
+
+bool AutoPlay::Running() { return S().player != nullptr; }
+bool AutoPlay::Finished() { return S().finished; }
+const std::string& AutoPlay::Failure() { return S().failure; }
+const std::string& AutoPlay::ResultLine() { return S().result; }
+
+void AutoPlay::Stop() {
+    auto& s = S();
+    if (s.object) engine::World::Instance().DestroyImmediate(s.object);
+    s.object = nullptr;
+    s.player = nullptr;
+}
+
+}  // namespace cricket::app

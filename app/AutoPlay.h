@@ -1,0 +1,37 @@
+#pragma once
+// The computer as the player: answers the first-launch pop-up, starts a match from the menu,
+// plays the user's side of every delivery and every screen prompt through the events the
+// screens and the touch input raise, and quits at the menu once the match is over. A match
+// without a completed ball for a minute of game time, or a scene that never moves on, ends the
+// run with a failure.
+#include <string>
+
+namespace cricket::app {
+
+struct AutoPlayOptions {
+    std::string mode = "quickplay";
+    int overs = 2;
+    // Game seconds without a completed ball (in a match) or without a scene change (elsewhere).
+    double ballStallSeconds = 60.0;
+    double sceneStallSeconds = 180.0;
+};
+
+// The game-mode value for a name ("quickplay", "exhibition", "test", ...), or -1.
+int AutoPlayModeFromName(const std::string& name);
+// The names AutoPlayModeFromName accepts, for the help text.
+std::string AutoPlayModeNames();
+
+class AutoPlay {
+public:
+    // Creates the driver on a persistent object. Call after Setup, before the first scene.
+    static void Start(const AutoPlayOptions& options);
+    static bool Running();
+    static bool Finished();
+    // Empty unless the run failed.
+    static const std::string& Failure();
+    // The final line (both scores and the result) once the match ended.
+    static const std::string& ResultLine();
+    static void Stop();
+};
+
+}  // namespace cricket::app

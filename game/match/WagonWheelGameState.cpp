@@ -1,0 +1,226 @@
+#include "game/match/WagonWheelGameState.h"
+
+#include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
+#include "game/match/InGameManager.h"
+#include "game/match/TeamSessionInfo.h"
+
+namespace cricket {
+
+using namespace GameEvents;
+using namespace GameEvents::Ball;
+
+namespace {
+
+StatsSubStates ReadSubState(const nlohmann::json& v) {
+    if (v.is_number_integer()) return StatsSubStateOf(v.get<int>());
+    if (v.is_string()) {
+        const auto s = v.get<std::string>();
+        if (s == "EachBall") return StatsSubStates::EachBall;
+        if (s == "AllBalls") return StatsSubStates::AllBalls;
+    }
+    return StatsSubStates::None;
+}
+
+}  // namespace
+
+WagonWheelGameState::WagonWheelGameState() = default;
+WagonWheelGameState::~WagonWheelGameState() = default;
+
+void WagonWheelGameState::ReadFields(const nlohmann::json& f) {
+    GameState::ReadFields(f);
+    auto it = f.find("subStatesInfo");
+    if (it == f.end() || !it->is_array()) return;
+    subStatesInfo.clear();
+    for (const auto& v : *it) {
+        if (!v.is_object()) continue;
+        WagonWheelStateVariables view;
+        if (auto s = v.find("subState"); s != v.end()) view.subState = ReadSubState(*s);
+        if (auto t = v.find("timeIntervelEachBall"); t != v.end() && t->is_number())
+            view.timeIntervelEachBall = t->get<float>();
+        if (auto t = v.find("waitTimeAfterBallsCompleted"); t != v.end() && t->is_number())
+            view.waitTimeAfterBallsCompleted = t->get<float>();
+        if (auto sel = v.find("StatsTypeSelection"); sel != v.end() && sel->is_object()) {
+            view.StatsTypeSelection.BatsmanCelebration = sel->value("BatsmanCelebration", false);
+            view.StatsTypeSelection.BattingTeamScoreCelebration =
+                sel->value("BattingTeamScoreCelebration", false);
+        }
+        subStatesInfo.push_back(view);
+    }
+}
+
+void WagonWheelGameState::Initalize(InGameManager* host) {
+    GameState::Initalize(host);
+    std::weak_ptr<bool> alive = alive_;
+    getBatsmanBallsDataEvent = std::make_shared<GetLastCelebratedBatsmanBallDataEvent>();
+    getBatsmanBallsDataEvent->callback = [this, alive](std::shared_ptr<BatsmanInfo> batsman,
+                                                       std::vector<BatsmanBallData>* list) {
+        if (!alive.expired() && active_) onReceiveBatsmanBallsData(std::move(batsman), list);
+    };
+    getBattingTeamBallsDataEvent = std::make_shared<GetBattingTeamAllBatsmanBallDataEvent>();
+    getBattingTeamBallsDataEvent->callback = [this, alive](std::shared_ptr<TeamSessionInfo> t) {
+        if (!alive.expired() && active_) onReceiveBattingTeamBallsData(std::move(t));
+    };
+    sendBallDataEvent = std::make_shared<StatsStateInitFakeBatsmanBall>();
+    destroyFakeBallEvent = std::make_shared<StatsStateDestroyFakeBalls>();
+}
+
+void WagonWheelGameState::OnStateEnter(engine::Animator* a, const engine::AnimatorStateInfo& info,
+                                       int layer) {
+    GameState::OnStateEnter(a, info, layer);
+    active_ = true;
+    finished_ = false;
+    currentSubState = SubStates::None;
+    currentShowingSubStateIndex = 0;
+    ballsList.clear();
+    if (subStatesInfo.empty()) {
+        Finish();
+        return;
+    }
+    if (inGameManager && inGameManager->GetHKBatsmanCelebration()) {
+        if (getBatsmanBallsDataEvent) EventSync(getBatsmanBallsDataEvent);
+    } else if (inGameManager && inGameManager->GetHKBattingTeamScoreCelebration()) {
+        if (getBattingTeamBallsDataEvent) EventSync(getBattingTeamBallsDataEvent);
+    } else {
+        // Nothing to show, and nothing would ever end the state.
+        engine::Debug::Log("WagonWheelState entered without a celebration, Ending this state !!");
+        Finish();
+    }
+}
+
+void WagonWheelGameState::OnStateUpdate(engine::Animator*, const engine::AnimatorStateInfo&, int) {
+    if (active_ && !finished_) Update();
+}
+
+void WagonWheelGameState::OnStateExit(engine::Animator* a, const engine::AnimatorStateInfo& info,
+                                      int layer) {
+    GameState::OnStateExit(a, info, layer);
+    active_ = false;
+    destroyFakeBalls();
+}
+
+void WagonWheelGameState::onReceiveBatsmanBallsData(std::shared_ptr<BatsmanInfo>,
+                                                    std::vector<BatsmanBallData>* list) {
+    ReceiveBalls(list);
+}
+
+void WagonWheelGameState::onReceiveBattingTeamBallsData(std::shared_ptr<TeamSessionInfo> team) {
+    if (!team || !team->teamSession) return;
+    const auto all = team->allBatsmansBallData();
+    ReceiveBalls(&all);
+}
+
+void WagonWheelGameState::ReceiveBalls(const std::vector<BatsmanBallData>* list) {
+    if (finished_) return;
+    if (!list || list->empty()) {
+        engine::Debug::Log("Received empty balls list !! Ending this state !!");
+        Finish();
+        return;
+    }
+    ballsList = *list;
+    if (const auto* view = CurrentView()) ChangeSubState(ToInt(view->subState));
+}
+
+const WagonWheelStateVariables* WagonWheelGameState::CurrentView() const {
+    return currentShowingSubStateIndex < subStatesInfo.size()
+               ? &subStatesInfo[currentShowingSubStateIndex]
+               : nullptr;
+}
+
+bool WagonWheelGameState::ViewApplies(const WagonWheelStateVariables& view) const {
+    const bool batsman = inGameManager && inGameManager->GetHKBatsmanCelebration();
+    const bool team = inGameManager && inGameManager->GetHKBattingTeamScoreCelebration();
+    return (!batsman || view.StatsTypeSelection.BatsmanCelebration) &&
+           (!team || view.StatsTypeSelection.BattingTeamScoreCelebration);
+}
+
+void WagonWheelGameState::ChangeSubState(int subState) {
+    if (finished_) return;
+    GameState::ChangeSubState(subState);
+    currentSubState = StatsSubStateOf(subState);
+    const auto* view = CurrentView();
+    switch (currentSubState) {
+        case SubStates::AllBalls: {
+            if (!view || !ViewApplies(*view)) {
+                EndCurrentSubState();
+                return;
+            }
+            currentBallIndex = 0;
+            timmer = 0.0f;
+            // Every scoring shot once; the view then stays its configured time.
+            int launched = 0;
+            while (initFakeBall()) ++launched;
+            if (launched == 0) EndCurrentSubState();
+            break;
+        }
+        case SubStates::EachBall:
+            if (!view || !ViewApplies(*view)) {
+                EndCurrentSubState();
+                return;
+            }
+            currentBallIndex = 0;
+            timmer = 0.0f;
+            if (!initFakeBall()) EndCurrentSubState();
+            break;
+        case SubStates::None:
+            Finish();
+            break;
+    }
+}
+
+bool WagonWheelGameState::initFakeBall() {
+    while (currentBallIndex < ballsList.size()) {
+        const BatsmanBallData& ball = ballsList[currentBallIndex++];
+        timmer = 0.0f;
+        const bool hit = !(ball.BatHitBallInfo.initialPosition == engine::Vector3(0, 0, 0));
+        if (ball.ScoringData.playerScored == 0 && !hit) continue;
+        if (sendBallDataEvent) {
+            sendBallDataEvent->batsmanBallData = std::make_shared<BatsmanBallData>(ball);
+            EventAsync(sendBallDataEvent);
+        }
+        return true;
+    }
+    return false;
+}
+
+void WagonWheelGameState::Update() {
+    const auto* view = CurrentView();
+    if (!view) return;
+    if (currentSubState == SubStates::EachBall) {
+        timmer += engine::Time::deltaTime;
+        const bool remain = currentBallIndex < ballsList.size();
+        if (remain && timmer >= view->timeIntervelEachBall) {
+            if (!initFakeBall()) EndCurrentSubState();
+        } else if (!remain && timmer >= view->waitTimeAfterBallsCompleted) {
+            EndCurrentSubState();
+        }
+    } else if (currentSubState == SubStates::AllBalls) {
+        timmer += engine::Time::deltaTime;
+        if (timmer >= view->waitTimeAfterBallsCompleted) EndCurrentSubState();
+    }
+}
+
+void WagonWheelGameState::EndCurrentSubState() {
+    if (finished_) return;
+    destroyFakeBalls();
+    ++currentShowingSubStateIndex;
+    if (const auto* view = CurrentView())
+        ChangeSubState(ToInt(view->subState));
+    else
+        Finish();
+}
+
+void WagonWheelGameState::destroyFakeBalls() {
+    if (destroyFakeBallEvent) EventAsync(destroyFakeBallEvent);
+}
+
+void WagonWheelGameState::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    currentSubState = SubStates::None;
+    CompleteCurrentState();
+}
+
+}  // namespace cricket

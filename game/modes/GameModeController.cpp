@@ -1,0 +1,57 @@
+#include "game/modes/GameModeController.h"
+
+#include "game/core/EventUtils.h"
+#include "game/core/base/EventManager.h"
+
+namespace cricket {
+
+using namespace GameEvents;
+
+GameModeController::~GameModeController() = default;
+
+void GameModeController::Initialize() {
+    gameFactory = std::make_unique<GameLogic::GameModeFactory>();
+    GameSettingsEvent read(
+        [this](GameSettingsEvent::Pairs& pairs) { SetGameModeFromKeyPair(pairs); },
+        {GameSettingType::GameMode});
+    EventAsync(read);
+    RegisterEvents();
+}
+
+void GameModeController::Update() {
+    if (gameFactory) gameFactory->Update();
+}
+
+void GameModeController::RegisterEvents() {
+    auto& bus = EventManager::Instance();
+    bus.AddListener(this, &GameModeController::OnGameSettingsListener);
+    bus.AddListener(this, &GameModeController::OnIGameModeListener);
+    if (gameFactory) gameFactory->RegisterEvents();
+}
+
+void GameModeController::UnRegisterEvents() {
+    auto& bus = EventManager::Instance();
+    bus.RemoveListener(this, &GameModeController::OnGameSettingsListener);
+    bus.RemoveListener(this, &GameModeController::OnIGameModeListener);
+    if (gameFactory) gameFactory->UnRegisterEvents();
+}
+
+IGameMode* GameModeController::SetGameModeFromKeyPair(const GameSettingsEvent::Pairs& pairs) {
+    for (const auto& p : pairs) {
+        if (p.key != GameSettingType::GameMode) continue;
+        if (!gameFactory) return nullptr;
+        return gameFactory->SetGameMode(static_cast<GameMode>(p.val));
+    }
+    return nullptr;
+}
+
+void GameModeController::OnGameSettingsListener(GameSettingsEvent& e) {
+    if (e.IsGetEvent() || !e.KeyPairs()) return;
+    SetGameModeFromKeyPair(*e.KeyPairs());
+}
+
+void GameModeController::OnIGameModeListener(GetGameModeEvent& e) {
+    if (e.callback && gameFactory) e.callback(gameFactory->CurrentMode());
+}
+
+}  // namespace cricket

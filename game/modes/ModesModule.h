@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cricket {
+
+// Registers the game-mode controller by its class name.
+void RegisterModeClasses();
+
+}  // namespace cricket

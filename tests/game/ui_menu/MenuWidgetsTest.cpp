@@ -1,0 +1,262 @@
+// Menu widgets on small canvases with the real profile: energy display and its countdown,
+// the coin counter, room card and series countdown, the marquee.
+#include <gtest/gtest.h>
+
+#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/content/RewardInfo.h"
+#include "game/ui/menu/CardWidgets.h"
+#include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/ScrollWidgets.h"
+#include "tests/game/ui_menu/MenuFixture.h"
+
+namespace cricket::uitest {
+
+using namespace GameEvents;
+
+class MenuWidgetsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        Frame();                      // the application controllers start first
+        LoadUI("UI Prefabs/MenuUI");  // its controller has the profile start
+        Frame(5);
+        canvas = engine::GameObject::Create("Canvas");
+        canvas->UseTransform<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        savedClock = EnergyDisplay::ClockSource();
+        EnergyDisplay::ClockSource() = [this] { return clockHasTime; };
+    }
+    void TearDown() override {
+        EnergyDisplay::ClockSource() = savedClock;
+        MenuTest::TearDown();
+    }
+    engine::GameObject* Node(engine::GameObject* parent, const std::string& name,
+                             engine::Vector2 size = {100, 40}) {
+        auto* go = engine::GameObject::Create(name);
+        auto* rt = go->UseTransform<engine::RectTransform>();
+        rt->SetParent(parent->transform(), false);
+        rt->SetSizeDelta(size);
+        return go;
+    }
+    engine::Text* Label(engine::GameObject* parent, const std::string& name) {
+        return Node(parent, name)->AddComponent<engine::Text>();
+    }
+    engine::GameObject* canvas = nullptr;
+    bool clockHasTime = true;
+    std::function<bool()> savedClock;
+};
+
+TEST(EnergyCountDown, MinutesAndSecondsOfTheTimeLeft) {
+    const std::pair<float, const char*> table[] = {{210.0f, "03 : 30"}, {249.0f, "04 : 09"},
+                                                   {59.9f, "00 : 59"},  {0.5f, ""},
+                                                   {0.0f, ""},          {3600.0f, "60 : 00"}};
+    for (auto [seconds, text] : table) EXPECT_EQ(EnergyDisplay::CountDownText(seconds), text);
+}
+
+TEST_F(MenuWidgetsTest, EnergyDisplayShowsTheEnergyAndCountsDownToTheNextPoint) {
+    auto* go = Node(canvas, "EnergyDisplay");
+    auto* value = Label(go, "EnergyValue");
+    auto* holder = Node(go, "CountDown");
+    auto* count = Label(holder, "CountDownTime");
+    holder->SetActive(false);
+    auto* d = go->AddComponent<EnergyDisplay>();
+    d->maxEnergyLimit = 5;
+    d->maxEnergyRegenTime = 600;
+
+    d->OnEnergyValueReturned(5, 0);
+    Frame();
+    EXPECT_EQ(value->text(), "5/5");
+    EXPECT_FALSE(holder->activeSelf()) << "full energy: no countdown";
+
+    d->OnEnergyValueReturned(4, 3.5);
+    EXPECT_EQ(value->text(), "4/5");
+    Frame();
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_EQ(count->text(), "03 : 29");
+    // Unscaled time: a paused game still counts.
+    engine::Time::timeScale = 0;
+    const int frames = static_cast<int>(60.0f / engine::Time::unscaledDeltaTime) + 1;
+    Frame(frames);
+    EXPECT_EQ(count->text(), "02 : 29");
+    engine::Time::timeScale = 1;
+
+    // A countdown that ends below the cap hides itself; a new point updates only the number.
+    d->timeLeft = 0.01f;
+    Frame(2);
+    EXPECT_FALSE(holder->activeSelf());
+    SetStat(UserStats::Energy, 5);
+    EventAsync(UserProfileEvent(static_cast<int>(UserStats::Energy), 5, true));
+    EXPECT_EQ(value->text(), "5/5");
+    EXPECT_EQ(d->timeLeft, 0.0f);
+    EventAsync(UserProfileEvent(static_cast<int>(UserStats::Coins), 3, true));
+    EXPECT_EQ(value->text(), "5/5") << "other keys are ignored";
+}
+
+TEST_F(MenuWidgetsTest, EnergyCountdownWaitsForTheServerClock) {
+    clockHasTime = false;
+    int asked = 0;
+    Listen<Energy::GetTimeToRegen>([&](Energy::GetTimeToRegen& e) {
+        ++asked;
+        e.callback(3, 2.0);
+    });
+    auto* go = Node(canvas, "EnergyDisplay");
+    auto* value = Label(go, "EnergyValue");
+    auto* holder = Node(go, "CountDown");
+    auto* count = Label(holder, "CountDownTime");
+    holder->SetActive(false);
+    go->SetActive(false);
+    auto* d = go->AddComponent<EnergyDisplay>();
+    d->maxEnergyLimit = 5;
+    d->maxEnergyRegenTime = 600;
+    go->SetActive(true);
+    Frame(3);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(value->text(), "3/5");
+    EXPECT_FALSE(holder->activeSelf());
+    clockHasTime = true;
+    Frame();
+    EXPECT_EQ(asked, 2) << "asked again once the clock has its time";
+    EXPECT_TRUE(holder->activeSelf());
+    EXPECT_EQ(count->text(), "01 : 59");
+}
+
+TEST_F(MenuWidgetsTest, CoinCounterCountsCreditsAndEndsOnTheBalance) {
+    SetStat(UserStats::Coins, 1000);
+    auto* go = Node(canvas, "Coins");
+    auto* value = Label(go, "CoinsValue");
+    auto* ticker = go->AddComponent<CoinsTicker>();
+    Frame();
+    ASSERT_EQ(value->text(), "1000");
+
+    auto credit = [](int amount) {
+        auto data = std::make_shared<RewardValData>();
+        data->Add(RewardType::SoftCurrency, amount);
+        EventAsync(UserProfileRewardEvent(data));
+    };
+    credit(1);
+    EXPECT_EQ(value->text(), "1001") << "one coin counts in one step";
+    Frame();
+
+    credit(-200);  // 4 per frame
+    EXPECT_EQ(value->text(), "997");
+    Frame();
+    EXPECT_EQ(value->text(), "993");
+    Frame(60);
+    EXPECT_EQ(value->text(), "801");
+    EXPECT_FALSE(ticker->IsCounting());
+
+    // Two counts overlap: the total takes both credits.
+    credit(500);
+    Frame(10);
+    credit(300);
+    Frame(120);
+    EXPECT_EQ(value->text(), "1601");
+    EXPECT_EQ(Stat(UserStats::Coins), 1601);
+
+    // While hidden the new total is set at once.
+    go->SetActive(false);
+    ticker->updateCoins(50, false);
+    EXPECT_EQ(value->text(), "1651");
+}
+
+TEST(SeriesCountDown, StateByTimeLeft) {
+    const std::time_t start = 1'000'000, day = 86400;
+    const std::time_t end = start + 10 * day;
+    struct Case {
+        std::time_t left;  // end - now
+        const char* text;
+        bool interactable;
+    } cases[] = {
+        {5 * day + 2 * 3600, "Expires in 05 days ", true},
+        {2 * day, "Expires in 02 days ", true},
+        // Between one and two days the day is still shown.
+        {day + 23 * 3600, "Expires in 01 days ", true},
+        {day, "Expires in 01 days ", true},
+        {23 * 3600, "23:00:00", true},
+        {3 * 3600 + 5 * 60, "03:05:00", true},
+        {0, "00:00:00", true},
+        {-1, "Event Ended", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        auto s = DateCountDown::StateAt(end - c.left, start, end);
+        EXPECT_EQ(s.text, c.text);
+        EXPECT_EQ(s.interactable, c.interactable);
+    }
+    auto early = DateCountDown::StateAt(start - 1, start, end);
+    EXPECT_EQ(early.text, "Coming Soon");
+    EXPECT_FALSE(early.interactable);
+
+    EXPECT_FALSE(DateCountDown::ParseLocal("not a date"));
+    EXPECT_FALSE(DateCountDown::ParseLocal("2026-12-27 10:00:00 junk"));
+    auto a = DateCountDown::ParseLocal("2026-12-27 10:00:00");
+    auto b = DateCountDown::ParseLocal("2026-12-27T10:00");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, *b);
+}
+
+TEST_F(MenuWidgetsTest, SeriesCardRefreshesEverySecond) {
+    std::time_t now = 5000;
+    auto saved = DateCountDown::Clock();
+    DateCountDown::Clock() = [&] { return now; };
+    auto* card = Node(canvas, "Series");
+    card->AddComponent<engine::Image>();
+    auto* button = card->AddComponent<engine::Button>();
+    auto* timer = Node(card, "ExpireTimer");
+    auto* text = Label(timer, "Text");
+    auto* cd = timer->AddComponent<DateCountDown>();
+    cd->startingDate = 0;
+    cd->endingDate = 5002;
+    cd->CalculateDateDiff();
+    EXPECT_EQ(text->text(), "00:00:02");
+    EXPECT_TRUE(button->interactable());
+    now = 5003;
+    Frame(static_cast<int>(1.0f / engine::Time::deltaTime) + 2);
+    EXPECT_EQ(text->text(), "Event Ended");
+    EXPECT_FALSE(button->interactable());
+    DateCountDown::Clock() = saved;
+}
+
+TEST_F(MenuWidgetsTest, RoomCardShowsItsDefaults) {
+    auto* card = Node(canvas, "Room");
+    auto* overs = Label(Node(card, "Overs"), "Text");
+    auto* coins = Label(card, "CoinsValue");
+    auto* fee = Label(card, "EntryFee");
+    auto* online = Label(card, "OnlinePlayers");
+    auto* room = card->AddComponent<Presentation::RoomInfo>();
+    Frame();
+    EXPECT_EQ(overs->text(), "3 OVERS MATCH");
+    EXPECT_EQ(coins->text(), "200 COINS");
+    EXPECT_EQ(fee->text(), "ENTRY FEE : 100 COINS");
+    room->SetPlayerOnline(42);
+    EXPECT_EQ(online->text(), "PLAYERS ONLINE : 42");
+}
+
+TEST_F(MenuWidgetsTest, MarqueeSpacesItsElementsAndWrapsThem) {
+    auto* strip = Node(canvas, "Strip", {300, 40});
+    strip->SetActive(false);
+    std::vector<engine::RectTransform*> items;
+    for (const char* n : {"A", "B", "C"})
+        items.push_back(
+            dynamic_cast<engine::RectTransform*>(Node(strip, n, {100, 40})->transform()));
+    auto* w = strip->AddComponent<AutoScrollWidget>();
+    w->gapBetweenItems = 20;
+    strip->SetActive(true);
+    EXPECT_FLOAT_EQ(items[0]->anchoredPosition().x, 0);
+    EXPECT_FLOAT_EQ(items[1]->anchoredPosition().x, 120);
+    EXPECT_FLOAT_EQ(items[2]->anchoredPosition().x, 240);
+    Frame(60);
+    EXPECT_FLOAT_EQ(items[0]->anchoredPosition().x, -120);
+    Frame();
+    EXPECT_FLOAT_EQ(items[0]->anchoredPosition().x, 240) << "re-enters at the last element's start";
+
+    auto* empty = Node(canvas, "Empty", {300, 40});
+    empty->SetActive(false);
+    auto* still = empty->AddComponent<AutoScrollWidget>();
+    empty->SetActive(true);
+    EXPECT_FALSE(still->_canScroll);
+}
+
+}  // namespace cricket::uitest
