@@ -38,6 +38,7 @@
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 
 namespace cricket::uitest {
@@ -72,8 +73,9 @@ protected:
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
-        RegisterMenuUIClasses();  // the authored menu layout uses the menu screens
-        RegisterHudUIClasses();   // and the match layout the HUD
+        RegisterMenuUIClasses();    // the authored menu layout uses the menu screens
+        RegisterHudUIClasses();     // and the match layout the HUD
+        RegisterInGameUIClasses();  // and the in-match screens
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();

@@ -122,10 +122,13 @@ protected:
         Frame();
     }
     bool Active(const std::string& name) {
-        auto* go = engine::UITestDriver::Find(name, true);
+        auto* go = Obj(name);
         return go && go->activeInHierarchy();
     }
+    // The HUD's object of that name first (other screens reuse some names), else any.
     engine::GameObject* Obj(const std::string& name) {
+        if (hud)
+            if (auto* go = Presentation::FindChild(hud->transform(), name)) return go;
         return engine::UITestDriver::Find(name, true);
     }
     template <class C>
