@@ -64,22 +64,22 @@ def overs_entry(name="OversTemplate"):
             "children": [text("LockLabel", "LOCKED", 14, GOLD, "UpperCenter",
                               rect((0, 1), (1, 1), (0, -4), (0, 18), (0.5, 1)), bold=True)]}
     t["children"].append(lock)
-    t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, -36), (0, 32), (0.5, 1)), True, 16))
+    t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, 4), (-16, 26), (0.5, 0)), True, 16))
     return t
 
 
 def team_side(side, caption_name, caption, x):
     # One side of the match: caption, a clipped carousel of team cards and its two arrows.
     carousel = {"name": "Team" + side + "Carousel", "components": [
-        rect((0.5, 0.5), (0.5, 0.5), (0, -12), (400, 150)), {"type": "Image", "color": PANEL},
+        rect((0.5, 0.5), (0.5, 0.5), (0, -14), (400, 146)), {"type": "Image", "color": PANEL},
         {"type": "RectMask2D"},
         {"type": "ScrollRect", "content": "Content", "horizontal": True, "vertical": False,
          "movementType": "Unrestricted", "inertia": True},
         {"type": "Presentation.CircularScroll", "leftArrow": "LeftArrow", "rightArrow": "RightArrow",
          "offset": 12, "scaleFactor": 0.5}],
         "children": [{"name": "Content", "components": [stretch(), {"type": "ToggleGroup", "allowSwitchOff": True}]}]}
-    arrow = lambda n, label, ax: button(n, label, rect((ax, 0.5), (ax, 0.5), (0, -12), (48, 96), (ax, 0.5)), False, 30)
-    return {"name": "Team" + side, "components": [rect((0.5, 1), (0.5, 1), (x, -112), (520, 200), (0.5, 1))],
+    arrow = lambda n, label, ax: button(n, label, rect((ax, 0.5), (ax, 0.5), (0, -14), (48, 96), (ax, 0.5)), False, 30)
+    return {"name": "Team" + side, "components": [rect((0.5, 1), (0.5, 1), (x, -104), (520, 180), (0.5, 1))],
             "children": [text(caption_name, caption, 20, MUTED, "UpperCenter",
                               rect((0, 1), (1, 1), (0, 0), (0, 28), (0.5, 1)), bold=True),
                          carousel, arrow("LeftArrow", "<", 0), arrow("RightArrow", ">", 1)]}
@@ -133,7 +133,7 @@ def player_row(name, selectable=False):
 
 def squad_info_screen():
     return screen("SquadInfoUI", "SquadInfo", "SquadInfo", [
-        title_bar("SQUADS"),
+        title_bar("SQUADS", coins=False),
         text("TeamAName", "TEAM A", 24, GOLD, "MiddleLeft", rect((0.5, 1), (0.5, 1), (-290, -112), (520, 32), (0.5, 1)),
              bold=True),
         text("TeamBName", "TEAM B", 24, GOLD, "MiddleLeft", rect((0.5, 1), (0.5, 1), (290, -112), (520, 32), (0.5, 1)),
@@ -148,7 +148,7 @@ def squad_selection_screen():
     error = lambda n, msg, x: {"name": n, "active": False, "components": [
         rect((0.5, 1), (0.5, 1), (x, -190), (520, 40), (0.5, 1))], "children": [text("Text", msg, 20, MUTED)]}
     return screen("TeamCustomizationUI", "SquadSelection", "SquadSelection", [
-        title_bar("CHANGE ORDER"),
+        title_bar("CHANGE ORDER", coins=False),
         text("TeamName", "TEAM", 24, GOLD, "MiddleCenter", rect((0.5, 1), (0.5, 1), (0, -104), (600, 32), (0.5, 1)),
              bold=True),
         text("SelectedCaption", "PLAYING ELEVEN", 18, MUTED, "MiddleLeft",
@@ -163,12 +163,29 @@ def squad_selection_screen():
         button("Next", "Save", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)))])
 
 
+def profile_screen():
+    # Six career totals in two rows of cards.
+    stats = [("TotalMatches", "MATCHES"), ("TotalWins", "WINS"), ("TotalRuns", "RUNS"),
+             ("TotalWickets", "WICKETS"), ("TotalFours", "FOURS"), ("TotalSixes", "SIXES")]
+    cards = []
+    for i, (n, caption) in enumerate(stats):
+        x, y = -380 + (i % 3) * 380, -150 - (i // 3) * 190
+        cards.append({"name": n + "Card", "components": [rect((0.5, 1), (0.5, 1), (x, y), (340, 160), (0.5, 1)),
+                                                         {"type": "Image", "color": PANEL}],
+                      "children": [text("Caption", caption, 20, MUTED, "UpperCenter",
+                                        rect((0, 1), (1, 1), (0, -16), (0, 28), (0.5, 1)), bold=True),
+                                   text(n, "0", 56, GOLD, "MiddleCenter", rect((0, 0), (1, 1), (0, -14), (0, -40)),
+                                        bold=True)]})
+    return screen("Pavilo.PlayerProfileUI", "PlayerProfile", "PlayerProfile", [title_bar("PROFILE", coins=False)] + cards + [
+        button("FBLogOut", "Sign out", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)), False)])
+
+
 def team_selection_screen():
     # Overs counts and the store items that unlock them (-1: free).
     overs_info = [{"overs": o, "productId": p} for o, p in
                   [(5, -1), (10, -1), (2, 700), (3, 700), (20, 701), (50, 701), (15, -1), (30, 701), (60, 701),
                    (90, 701)]]
-    overs_row = entry_list("OversContent", -372)
+    overs_row = entry_list("OversContent", -330, 88)
     options = {"name": "MatchOptions", "components": [rect((0, 0), (0, 0), (32, 32), (520, 64), (0, 0))],
                "children": [button("MatchSettings", "Match settings", rect((0, 0.5), (0, 0.5), (0, 0), (250, 64), (0, 0.5)),
                                    False, 24),
@@ -183,13 +200,13 @@ def team_selection_screen():
     return screen("Pavilo.TeamSelectionUI", "TeamSelection", "TeamSelection", [
         title_bar("SELECT TEAMS"),
         team_side("A", "YouText", "YOUR TEAM", -320), team_side("B", "OpponentText", "OPPONENT", 320),
-        text("VsText", "VS", 44, GOLD, "MiddleCenter", rect((0.5, 1), (0.5, 1), (0, -200), (100, 60), (0.5, 0.5)),
+        text("VsText", "VS", 44, GOLD, "MiddleCenter", rect((0.5, 1), (0.5, 1), (0, -208), (100, 60), (0.5, 0.5)),
              bold=True),
-        text("OversCaption", "OVERS", 22, MUTED, "MiddleLeft", rect((0.5, 1), (0.5, 1), (0, -336), (1160, 32), (0.5, 1))),
+        text("OversCaption", "OVERS", 22, MUTED, "MiddleLeft", rect((0.5, 1), (0.5, 1), (0, -296), (1160, 32), (0.5, 1))),
         overs_row, overs_entry(),
-        chip_row("DifficultyRow", "DIFFICULTY", -512, [("Easy", "Easy"), ("Medium", "Medium"), ("Hard", "Hard")],
+        chip_row("DifficultyRow", "DIFFICULTY", -436, [("Easy", "Easy"), ("Medium", "Medium"), ("Hard", "Hard")],
                  "Easy"),
-        chip_row("BatRow", "BAT", -584, [("DefaultBat", "Classic"), ("Bat1", "Power"), ("Bat2", "Control")],
+        chip_row("BatRow", "BAT", -512, [("DefaultBat", "Classic"), ("Bat1", "Power"), ("Bat2", "Control")],
                  "DefaultBat"),
         country_entry(), options, cost, play, saved], oversInfo=overs_info)
 
@@ -288,7 +305,7 @@ def menu_ui():
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                simple("Career", "Career", "CAREER", "Career challenges"),
                simple("TournamentSelection", "TournamentSelection", "TOURNAMENTS", "Choose a tournament"),
-               simple("PlayerProfile", "PlayerProfile", "PROFILE", "Your statistics")]
+               profile_screen()]
     return canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name). "
                        "The menu screens issue fills the screens in; these carry the title bar, Back and the "
                        "main-menu buttons the controller routes.",

@@ -4,7 +4,9 @@
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
+#include "game/ui/menu/MenuTutorialHelper.h"
 #include "game/ui/menu/MenuWidgets.h"
+#include "game/ui/menu/ProfileAndRewards.h"
 #include "game/ui/menu/ScrollWidgets.h"
 #include "game/ui/menu/SettingsUI.h"
 #include "game/ui/menu/SetupScreens.h"
@@ -25,6 +27,10 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<UICountryButton>("UICountryButton");
     ComponentRegistry::Register<UIOversSelectionButton>("UIOversSelectionButton");
     ComponentRegistry::Register<UiStadiumButton>("UiStadiumButton");
+    ComponentRegistry::Register<Pavilo::PlayerProfileUI>("Pavilo.PlayerProfileUI");
+    ComponentRegistry::Register<DisplayRewardInfo>("DisplayRewardInfo");
+    ComponentRegistry::Register<Pavilo::MenuSceneUITutorialHelper>(
+        "Pavilo.MenuSceneUITutorialHelper");
     ComponentRegistry::Register<SquadInfoUI>("SquadInfoUI");
     ComponentRegistry::Register<TeamCustomizationUI>("TeamCustomizationUI");
     ComponentRegistry::Register<SquadSelectionUI>("SquadSelectionUI");

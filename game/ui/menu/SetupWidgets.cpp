@@ -1,7 +1,7 @@
 #include "game/ui/menu/SetupWidgets.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/Utils.h"
 
 namespace cricket {
@@ -20,6 +20,8 @@ void UICountryButton::Awake() {
 }
 
 void UICountryButton::UpdateCountryDetails(const std::string& name) {
+    // An entry made while its screen is being shown is filled before its creation step.
+    if (!countryNameText) Awake();
     if (countryNameText) countryNameText->SetText(name);
 }
 
@@ -32,6 +34,7 @@ void UIOversSelectionButton::Awake() {
 }
 
 void UIOversSelectionButton::UpdateOversData(int overs, bool purchased) {
+    if (!numberOfOversText) Awake();
     numberOfOvers = overs;
     isPurchased = purchased;
     if (numberOfOversText) numberOfOversText->SetText(std::to_string(overs));
@@ -44,7 +47,8 @@ void UIOversSelectionButton::TogglePurchaseButtons(bool isEnable) {
 }
 
 void UiStadiumButton::ReadFields(const nlohmann::json& f) {
-    index = engine::ui_json::Int(f, "index", index);
+    engine::FieldReader r(f, "UiStadiumButton", engine::FieldReader::Style::Layout);
+    r("index", index);
 }
 
 void UiStadiumButton::Awake() {

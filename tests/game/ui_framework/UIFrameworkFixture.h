@@ -54,7 +54,7 @@ protected:
         dir = std::filesystem::temp_directory_path() /
               ("cricket-uifw-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        if (!keepDataDir) std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Paths::dataDir = dir.string();
         engine::Prefs::InstallHooks();
@@ -73,9 +73,10 @@ protected:
         RegisterCoreServiceClasses();
         RegisterContentClasses();
         RegisterUIFrameworkClasses();
-        RegisterMenuUIClasses();    // the authored menu layout uses the menu screens
-        RegisterHudUIClasses();     // and the match layout the HUD
-        RegisterInGameUIClasses();  // and the in-match screens
+        // The authored layouts use the screens of every UI module.
+        RegisterMenuUIClasses();
+        RegisterHudUIClasses();
+        RegisterInGameUIClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();
@@ -126,8 +127,10 @@ protected:
         engine::Time::timeScale = 1.0f;
         engine::Paths::resources = savedResources;
         engine::Assets::Reset();
-        std::filesystem::remove_all(dir);
+        if (!keepDataDir) std::filesystem::remove_all(dir);
     }
+    // Set while a test restarts the game on the same data folder.
+    bool keepDataDir = false;
 
     // One frame as the scene handler runs it: the bus is drained, then the engine steps.
     void Frame(int n = 1) {

@@ -125,10 +125,11 @@ protected:
         auto* go = Obj(name);
         return go && go->activeInHierarchy();
     }
-    // The HUD's object of that name first (other screens reuse some names), else any.
+    // Names are looked up under the HUD first: other screens of the match canvas reuse some
+    // of them ("TapToContinue" on the default screen).
     engine::GameObject* Obj(const std::string& name) {
-        if (hud)
-            if (auto* go = Presentation::FindChild(hud->transform(), name)) return go;
+        if (auto* hud = engine::UITestDriver::Find("HUD", true))
+            if (auto* t = hud->transform()->FindDeep(name)) return t->gameObject();
         return engine::UITestDriver::Find(name, true);
     }
     template <class C>

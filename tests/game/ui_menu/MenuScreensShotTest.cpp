@@ -2,6 +2,8 @@
 // screens/ for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/prefs/Prefs.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/LevelLoadManager.h"
 #include "game/ui/menu/MainMenuUI.h"
+#include "game/ui/menu/TeamSelectionUI.h"
 #include "tests/engine/render/Xvfb.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
@@ -84,6 +87,50 @@ TEST_F(MenuShotTest, LoadingScreenShowsBarPercentAndTip) {
     Shot("loading_screen.png");
     EXPECT_EQ(engine::UITestDriver::Find("LoadingBarText")->GetComponent<engine::Text>()->text(),
               "60 %");
+}
+
+TEST_F(MenuShotTest, TeamSelectionShowsBothCarouselsOversAndOptions) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    SetStat(UserStats::Coins, 2450);
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)},
+        {GameSettingType::Overs, 5}}));
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::TeamSelection),
+                                         UIScreenEventType::Switch));
+    Frame(60);
+    Shot("menu_team_selection.png");
+    auto* s = engine::FindObjectOfType<Pavilo::TeamSelectionUI>(true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->nextButton->interactable()) << "two different teams in the centre";
+    // Each carousel's centre card is lit in gold.
+    for (const char* side : {"TeamACarousel", "TeamBCarousel"}) {
+        auto* view = engine::UITestDriver::Find(side);
+        ASSERT_NE(view, nullptr) << side;
+        auto c = static_cast<engine::RectTransform*>(view->transform())->GetWorldCorners();
+        const int cx = static_cast<int>((c[0].x + c[2].x) / 2);
+        const int top = static_cast<int>(std::min(c[0].y, c[2].y));
+        const int h = static_cast<int>(std::fabs(c[2].y - c[0].y));
+        EXPECT_GT(Count(cx - 80, top, 160, h, {232, 185, 35, 255}), 200) << side;
+    }
+}
+
+TEST_F(MenuShotTest, SquadScreenShowsBothElevens) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::TeamA, 2}, {GameSettingType::TeamB, 7}}));
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::SquadInfo),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_squads.png");
+    auto* rows = engine::UITestDriver::Find("TeamBPlayers");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->transform()->childCount(), 11);
 }
 
 }  // namespace cricket::uitest
