@@ -11,7 +11,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -411,10 +410,6 @@ std::string AutoPlayModeNames() {
 }
 
 void AutoPlay::Start(const AutoPlayOptions& options) {
-    // The computer plays the user's side as a returning player: the first-match tutorials hold
-    // play until their hints are answered by hand.
-    for (const char* key : {"BattingTutorialCompleted", "BowlingTutorialCompleted"})
-        if (!engine::Prefs::HasKey(key)) engine::Prefs::SetString(key, "true");
     auto& s = S();
     s = State{};
     s.options = options;
