@@ -120,7 +120,11 @@ void MatchInfoBarUI::onTeamSessionStarted(const std::any& value) {
     if (started) {
         onMatchData(std::any(started->matchData));
         if (matchData) {
-            if (teamName) teamName->SetText(started->battingTeamShortName);
+            // The innings start names the side; the snapshot carries the same name.
+            const std::string& shortName = started->battingTeamShortName.empty()
+                                               ? matchData->battingTeamShortName
+                                               : started->battingTeamShortName;
+            if (teamName) teamName->SetText(shortName);
             if (!targetScorePanel) {
                 engine::Debug::LogError("TargetScore panel is null");
             } else {

@@ -310,9 +310,17 @@ TEST_F(HudTest, ScoreBarReadsTheMatch) {
     NewDelivery();
     EXPECT_EQ(TextOf("TeamScore"), "120-3");
 
-    // The first innings of another match has no target.
-    StartInnings(true, Snapshot(0, 0, 0, 20));
+    // The first innings of another match has no target; a start without the side's short name
+    // takes the snapshot's.
+    auto other = Snapshot(0, 0, 0, 20);
+    other->battingTeamShortName = "SLV";
+    GameEvents::InGameEvents::OnTeamSessionStartedEvent e;
+    e.isUserTeamBatting = true;
+    e.matchData = other;
+    EventAsync(e);
+    Frame(2);
     EXPECT_FALSE(Active("TargetScorePanel"));
+    EXPECT_EQ(TextOf("TeamName"), "SLV");
 }
 
 namespace {
