@@ -78,6 +78,7 @@ protected:
         testing::ResetGameState();
         app::Options o;
         o.headless = true;
+        o.timeStep = 1.0 / 30.0;  // half the frames of a match; the ball keeps its fixed step
         ASSERT_TRUE(app::Setup(o));
         engine::Paths::resources = testing::ProjectResources();
     }
