@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -223,7 +224,7 @@ private:
     }
 
     void InMatch(double dt) {
-        (void)dt;
+        RunPending(dt);
         if (declineRevive_) DeclineRevive();
         // A hint that nobody answers (held for two seconds) is dismissed as its button would.
         if (TimeScaleStack::Holds(TimeScaleOwner::Tutorial)) {
@@ -282,10 +283,11 @@ private:
     void OnStateEvent(InGameStateEvent& e) {
         if (e.operation != StateOperation::Enter) return;
         lastState_ = e.stateType;
+        ++serial_;
         lastSubState_ = 0;
         if (e.stateType == InGameStateType::Toss) {
             // Begin: the toss screen's first press starts the coin.
-            AnswerToss();
+            Answer([this] { AnswerToss(); });
         } else if (e.stateType == InGameStateType::PostMatchScene && !matchOver_) {
             matchOver_ = true;
             leaveAfter_ = 2.0;
@@ -301,9 +303,10 @@ private:
     void OnSubState(FSMSubStateEvent& e) {
         const auto main = static_cast<InGameStateType>(e.mainState);
         lastSubState_ = e.subState;
+        ++serial_;
         switch (main) {
             case InGameStateType::Toss:
-                if (e.subState < 5) AnswerToss();
+                if (e.subState < 5) Answer([this] { AnswerToss(); });
                 break;
             case InGameStateType::GamePlay:
                 OnDeliveryStep(static_cast<GamePlayStateType>(e.subState));
@@ -314,13 +317,38 @@ private:
                 if (e.subState == 0) declineRevive_ = true;
                 break;
             case InGameStateType::UI:
-                // Innings summary, batsman and bowler choice, result: go on with the defaults.
-                if (e.subState == 2) EventSync(StartNextSession());
-                if (e.subState != 1) Continue();
+                // Innings summary, batsman and bowler choice: go on with the defaults.
+                if (e.subState == 2)
+                    Answer([this] {
+                        EventSync(StartNextSession());
+                        Continue();
+                    });
+                else if (e.subState != 1)
+                    Answer([this] { Continue(); });
                 break;
             default:
                 break;
         }
+    }
+
+    // A prompt is answered when the step still waits for it a moment later: a screen that
+    // moves the step on by itself (an animation, a count-down) is left to do so.
+    void Answer(std::function<void()> action) {
+        pending_ = std::move(action);
+        pendingSerial_ = serial_;
+        pendingIn_ = kAnswerDelay;
+    }
+    void RunPending(double dt) {
+        if (!pending_) return;
+        if (pendingSerial_ != serial_) {
+            pending_ = nullptr;
+            return;
+        }
+        pendingIn_ -= dt;
+        if (pendingIn_ > 0.0) return;
+        auto action = std::move(pending_);
+        pending_ = nullptr;
+        action();
     }
 
     void OnDeliveryStep(GamePlayStateType step) {
@@ -390,6 +418,10 @@ private:
     bool declineRevive_ = false, permissionAnswered_ = false, menuActed_ = false,
          matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
     int balls_ = 0;
+    static constexpr double kAnswerDelay = 3.0;
+    std::function<void()> pending_;
+    int serial_ = 0, pendingSerial_ = 0;
+    double pendingIn_ = 0.0;
     InGameStateType lastState_ = InGameStateType::None;
     int lastSubState_ = 0;
 };
