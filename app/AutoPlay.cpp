@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
@@ -18,6 +19,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/EventUtils.h"
+#include "game/core/SaveManager.h"
+#include "game/core/TimeScaleStack.h"
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
@@ -110,10 +113,62 @@ private:
         bus.AddListener(this, &AutoPlayer::OnMatchCompleted);
         bus.AddListener(this, &AutoPlayer::OnBattingParams);
         bus.AddListener(this, &AutoPlayer::OnLoadingCompleted);
+        bus.AddListener(this, &AutoPlayer::OnBattingTutorial);
+        bus.AddListener(this, &AutoPlayer::OnBowlingTutorial);
+    }
+
+    // A tutorial hint holds the game until its button is pressed.
+    void OnBattingTutorial(BattingTutorialStateEvent& e) {
+        switch (e.state) {
+            case BattingTutorialState::SHOW_BATSMAN_POSITION_HINT:
+                EventSync(BattingTutorialStateEvent(
+                    BattingTutorialState::BATSMNA_POSITION_CONTINUE_BTN_CLICKED));
+                break;
+            case BattingTutorialState::SHOW_LOFT_HINT:
+                EventSync(InGameSettingsEvent(
+                    InGameSettingsEvent::Pairs{{InGameSettingType::ShotType, 0}}));
+                break;
+            case BattingTutorialState::SHOW_TIMING_HINT:
+                swipeIn_ = 0.0f;
+                swipeNow_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+    void OnBowlingTutorial(BowlingTutorialStateEvent& e) {
+        const int s = ToInt(e.state);
+        // Every "show" step of the bowling hints is answered by its "clicked" step.
+        const std::string name(ToString(e.state));
+        if (name.rfind("SHOW_", 0) == 0)
+            EventSync(BowlingTutorialStateEvent(static_cast<BowlingTutorialState>(s + 1)));
     }
 
     void Fail(const std::string& why) {
         if (!S().failure.empty()) return;
+        {
+            // Where the field stands, for the failure report.
+            for (const char* n : {"Bowler", "Batsman", "Ball"}) {
+                auto* go = engine::GameObject::Find(n);
+                if (!go) continue;
+                const auto p = go->transform()->position();
+                std::string line = std::string("Autoplay: ") + n + " at " + std::to_string(p.x) +
+                                   "," + std::to_string(p.y) + "," + std::to_string(p.z) +
+                                   " active " + std::to_string(go->activeInHierarchy());
+                if (auto* a = go->GetComponent<engine::Animator>())
+                    line += " state " + std::to_string(a->GetInteger("PlayerState")) + " t " +
+                            std::to_string(a->GetCurrentAnimatorStateInfo(0).normalizedTime) +
+                            " len " + std::to_string(a->GetCurrentAnimatorStateInfo(0).length);
+                engine::Debug::Log(line);
+            }
+            std::string owners;
+            for (auto o : {TimeScaleOwner::Pause, TimeScaleOwner::Toss, TimeScaleOwner::Tutorial,
+                           TimeScaleOwner::SlowMotion, TimeScaleOwner::CatchGame,
+                           TimeScaleOwner::Quit, TimeScaleOwner::WaitForPeer})
+                if (TimeScaleStack::Holds(o)) owners += " " + std::to_string(static_cast<int>(o));
+            engine::Debug::Log("Autoplay: time scale " + std::to_string(engine::Time::timeScale) +
+                               " held by" + owners);
+        }
         S().failure = why;
         engine::Debug::LogError("Autoplay: " + why);
         engine::Application::Quit();
@@ -169,9 +224,22 @@ private:
 
     void InMatch(double dt) {
         (void)dt;
+        if (declineRevive_) DeclineRevive();
+        // A hint that nobody answers (held for two seconds) is dismissed as its button would.
+        if (TimeScaleStack::Holds(TimeScaleOwner::Tutorial)) {
+            tutorialHeld_ += dt;
+            if (tutorialHeld_ > 2.0) {
+                engine::Debug::Log("Autoplay: a tutorial hint is dismissed");
+                TimeScaleStack::Pop(TimeScaleOwner::Tutorial);
+                tutorialHeld_ = 0.0;
+            }
+        } else {
+            tutorialHeld_ = 0.0;
+        }
         if (swipeIn_ >= 0.0) {
-            swipeIn_ -= engine::Time::deltaTime;
+            swipeIn_ -= swipeNow_ ? 1.0f : engine::Time::deltaTime;
             if (swipeIn_ < 0.0) {
+                swipeNow_ = false;
                 static constexpr SwipeDirection kShots[] = {
                     SwipeDirection::Up,        SwipeDirection::Left,    SwipeDirection::Right,
                     SwipeDirection::Down,      SwipeDirection::UpRight, SwipeDirection::Upleft,
@@ -191,6 +259,19 @@ private:
 
     void Continue() { EventSync(UIInGameEvent()); }
 
+    void DeclineRevive() {
+        auto* cancel = engine::GameObject::Find("reviveCancel");
+        if (!cancel) {
+            declineRevive_ = false;
+            Continue();
+            return;
+        }
+        auto* b = cancel->GetComponent<engine::Button>();
+        if (!b || !b->IsInteractable()) return;  // the offer is still opening
+        declineRevive_ = false;
+        b->Press();
+    }
+
     void OnLoadingCompleted(GameLoadingCompleted&) {
         if (sceneName_ == "Game") {
             matchLoaded_ = true;
@@ -200,8 +281,6 @@ private:
 
     void OnStateEvent(InGameStateEvent& e) {
         if (e.operation != StateOperation::Enter) return;
-        if (std::getenv("AUTOPLAY_TRACE"))
-            engine::Debug::Log("Autoplay: state " + std::string(ToString(e.stateType)));
         lastState_ = e.stateType;
         lastSubState_ = 0;
         if (e.stateType == InGameStateType::Toss) {
@@ -222,10 +301,6 @@ private:
     void OnSubState(FSMSubStateEvent& e) {
         const auto main = static_cast<InGameStateType>(e.mainState);
         lastSubState_ = e.subState;
-        if (std::getenv("AUTOPLAY_TRACE"))
-            engine::Debug::Log("Autoplay: step " + std::to_string(e.mainState) + ":" +
-                               std::to_string(e.subState) + " user bats " +
-                               std::to_string(userBatting_));
         switch (main) {
             case InGameStateType::Toss:
                 if (e.subState < 5) AnswerToss();
@@ -234,8 +309,9 @@ private:
                 OnDeliveryStep(static_cast<GamePlayStateType>(e.subState));
                 break;
             case InGameStateType::ProcessBallData:
-                // The revive offer after the user's wicket: declined.
-                if (e.subState == 0) Continue();
+                // The revive offer after the user's wicket: declined on its screen, which answers
+                // and resumes the match (answered directly when the canvas has no such screen).
+                if (e.subState == 0) declineRevive_ = true;
                 break;
             case InGameStateType::UI:
                 // Innings summary, batsman and bowler choice, result: go on with the defaults.
@@ -309,8 +385,10 @@ private:
     std::string sceneName_;
     double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
     float swipeIn_ = -1.0f, timeToReach_ = 0.5f;
-    bool permissionAnswered_ = false, menuActed_ = false, matchLoaded_ = false, matchOver_ = false,
-         userBatting_ = false;
+    bool swipeNow_ = false;
+    double tutorialHeld_ = 0.0;
+    bool declineRevive_ = false, permissionAnswered_ = false, menuActed_ = false,
+         matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
     int balls_ = 0;
     InGameStateType lastState_ = InGameStateType::None;
     int lastSubState_ = 0;

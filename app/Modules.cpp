@@ -22,11 +22,13 @@
 #include "game/simulation/InputManager.h"
 #include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
+#include "game/simulation/actors/Cricketer.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
 #include "game/ui/ingame/InGameModule.h"
+#include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
 #include "platform/browser/Browser.h"
 
@@ -55,6 +57,13 @@ void RegisterClasses() {
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
     RegisterInGameUIClasses();
+    // The batsmen's name cards follow the staged players' heads.
+    PlayerIntroStats<GameScreenID>::ActorReaders() = {
+        [](IActor* a) { return a ? a->GetActorType() : -1; },
+        [](IActor* a) -> engine::Transform* {
+            auto* c = dynamic_cast<Cricketer*>(a);
+            return c ? (c->head ? c->head : c->transform()) : nullptr;
+        }};
     InstallSceneInput();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/scene/Fields.h"
 
 namespace engine {
 
@@ -26,22 +27,12 @@ Light* Light::Directional() {
 }
 
 void Light::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (f.contains("color")) color = ReadColor(f["color"], color);
-    if (f.contains("intensity") && f["intensity"].is_number())
-        intensity = f["intensity"].get<float>();
-    if (f.contains("type") && f["type"].is_string()) {
-        const std::string t = f["type"].get<std::string>();
-        type = t == "Point"  ? LightType::Point
-               : t == "Spot" ? LightType::Spot
-                             : LightType::Directional;
-    }
-    if (f.contains("shadows") && f["shadows"].is_string()) {
-        const std::string s = f["shadows"].get<std::string>();
-        shadows = s == "Hard"   ? LightShadows::Hard
-                  : s == "Soft" ? LightShadows::Soft
-                                : LightShadows::None;
-    }
+    FieldReader r(f, "Light");
+    r("color", color)("intensity", intensity);
+    // "type" is also the component's class name in scene files: that one is no light type.
+    if (const auto* t = r.Find("type"); t && *t != "Light")
+        r.Enum("type", type, {"Spot", "Directional", "Point"});
+    r.Enum("shadows", shadows, {"None", "Hard", "Soft"});
 }
 
 }  // namespace engine

@@ -11,36 +11,17 @@ using namespace GameEvents::Data::AssetInfo;
 AssetDataController::~AssetDataController() { DeRegisterListners(); }
 
 void AssetDataController::RegisterListners() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener<LoadPrefabEvent>(this, &AssetDataController::LoadPrefabEventListner);
-    bus.AddListener<LoadSpriteEvent>(this, &AssetDataController::LoadSpriteEventListner);
-    bus.AddListener<LoadAnimatorControllerEvent>(
-        this, &AssetDataController::LoadAnimatorControllerEventListner);
-    bus.AddListener<LoadTextureEvent>(this,
-                                      static_cast<void (AssetDataController::*)(LoadTextureEvent&)>(
-                                          &AssetDataController::LoadTextureEventListner));
-    bus.AddListener<LoadTextAssetEvent>(
-        this, static_cast<void (AssetDataController::*)(LoadTextAssetEvent&)>(
-                  &AssetDataController::LoadTextureEventListner));
-    bus.AddListener<LoadScriptableObjectEvent>(
-        this, &AssetDataController::LoadScriptableObjectEventListner);
+    subscriptions_.Add(this, &AssetDataController::LoadPrefabEventListner);
+    subscriptions_.Add(this, &AssetDataController::LoadSpriteEventListner);
+    subscriptions_.Add(this, &AssetDataController::LoadAnimatorControllerEventListner);
+    subscriptions_.Add(this, static_cast<void (AssetDataController::*)(LoadTextureEvent&)>(
+                                 &AssetDataController::LoadTextureEventListner));
+    subscriptions_.Add(this, static_cast<void (AssetDataController::*)(LoadTextAssetEvent&)>(
+                                 &AssetDataController::LoadTextureEventListner));
+    subscriptions_.Add(this, &AssetDataController::LoadScriptableObjectEventListner);
 }
 
-void AssetDataController::DeRegisterListners() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<LoadPrefabEvent>(this, &AssetDataController::LoadPrefabEventListner);
-    bus.RemoveListener<LoadSpriteEvent>(this, &AssetDataController::LoadSpriteEventListner);
-    bus.RemoveListener<LoadAnimatorControllerEvent>(
-        this, &AssetDataController::LoadAnimatorControllerEventListner);
-    bus.RemoveListener<LoadTextureEvent>(
-        this, static_cast<void (AssetDataController::*)(LoadTextureEvent&)>(
-                  &AssetDataController::LoadTextureEventListner));
-    bus.RemoveListener<LoadTextAssetEvent>(
-        this, static_cast<void (AssetDataController::*)(LoadTextAssetEvent&)>(
-                  &AssetDataController::LoadTextureEventListner));
-    bus.RemoveListener<LoadScriptableObjectEvent>(
-        this, &AssetDataController::LoadScriptableObjectEventListner);
-}
+void AssetDataController::DeRegisterListners() { subscriptions_.Clear(); }
 
 void AssetDataController::LoadPrefabEventListner(LoadPrefabEvent& e) {
     if (!e.callback) return;

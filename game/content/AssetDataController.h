@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/content/IDataContainer.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {
@@ -26,6 +27,9 @@ public:
     void LoadTextureEventListner(GameEvents::Data::AssetInfo::LoadTextAssetEvent& e);
     void LoadScriptableObjectEventListner(
         GameEvents::Data::AssetInfo::LoadScriptableObjectEvent& e);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -103,16 +103,11 @@ void CustomTeamController::Initialize() {
 }
 
 void CustomTeamController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CustomTeamController::OnStoreInitialized);
-    bus.AddListener(this, &CustomTeamController::OnGetAvailableCustomTeamPlayers);
+    subscriptions_.Add(this, &CustomTeamController::OnStoreInitialized);
+    subscriptions_.Add(this, &CustomTeamController::OnGetAvailableCustomTeamPlayers);
 }
 
-void CustomTeamController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CustomTeamController::OnStoreInitialized);
-    bus.RemoveListener(this, &CustomTeamController::OnGetAvailableCustomTeamPlayers);
-}
+void CustomTeamController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void CustomTeamController::OnStoreInitialized(StoreInitialized&) {
     customTeamManager = std::make_unique<CustomTeamManager>();

@@ -8,6 +8,7 @@
 
 #include "game/content/StoreData.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {
@@ -62,6 +63,9 @@ public:
 
 private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -87,14 +87,10 @@ std::string PlayerDataContainer::GetPlayerName(int id) const {
 }
 
 void PlayerDataContainer::RegisterListners() {
-    EventManager::Instance().AddListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
-        this, &PlayerDataContainer::OnGetAllPlayersData);
+    subscriptions_.Add(this, &PlayerDataContainer::OnGetAllPlayersData);
 }
 
-void PlayerDataContainer::DeRegisterListners() {
-    EventManager::Instance().RemoveListener<GameEvents::Data::PlayerInfo::GetAllPlayersData>(
-        this, &PlayerDataContainer::OnGetAllPlayersData);
-}
+void PlayerDataContainer::DeRegisterListners() { subscriptions_.Clear(); }
 
 void PlayerDataContainer::OnGetAllPlayersData(GameEvents::Data::PlayerInfo::GetAllPlayersData& e) {
     if (!e.callBack) return;

@@ -8,6 +8,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/PlayerData.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {
@@ -53,6 +54,9 @@ private:
     std::vector<std::shared_ptr<PlayerData>> order_;
     std::unordered_map<int, std::shared_ptr<PlayerData>> players_;
     bool filled_ = false;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

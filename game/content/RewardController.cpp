@@ -187,12 +187,10 @@ void Each(F&& f) {
 }  // namespace
 
 void RewardController::RegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().AddListener(this, fn); });
+    Each([this](auto fn) { subscriptions_.Add(this, fn); });
 }
 
-void RewardController::UnRegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().RemoveListener(this, fn); });
-}
+void RewardController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void RewardController::OnDataInitializationDone(DataInitializationDoneEvent&) {
     rewardManager = std::make_unique<RewardManager>();

@@ -9,6 +9,7 @@
 
 #include "game/content/RewardInfo.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
@@ -76,6 +77,9 @@ public:
 
 private:
     void Tally(scoreBasedRewards type);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -67,12 +67,10 @@ void Each(F&& f) {
 }  // namespace
 
 void StoreController::RegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().AddListener(this, fn); });
+    Each([this](auto fn) { subscriptions_.Add(this, fn); });
 }
 
-void StoreController::UnRegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().RemoveListener(this, fn); });
-}
+void StoreController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void StoreController::OnDataInitializationDone(DataInitializationDoneEvent&) {
     if (storeManager) return;

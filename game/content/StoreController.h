@@ -9,6 +9,7 @@
 
 #include "game/content/StoreManager.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/ProfileEvents.h"
@@ -66,6 +67,9 @@ private:
     void ReadSquad();
     // False when the record is empty.
     bool RebuildRequestsList(const std::string& record);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

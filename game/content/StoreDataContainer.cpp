@@ -33,16 +33,11 @@ void StoreDataContainer::ReadLocal() {
 }
 
 void StoreDataContainer::RegisterListners() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &StoreDataContainer::onGetCompleteStoreData);
-    bus.AddListener(this, &StoreDataContainer::onGetItemImage);
+    subscriptions_.Add(this, &StoreDataContainer::onGetCompleteStoreData);
+    subscriptions_.Add(this, &StoreDataContainer::onGetItemImage);
 }
 
-void StoreDataContainer::DeRegisterListners() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &StoreDataContainer::onGetCompleteStoreData);
-    bus.RemoveListener(this, &StoreDataContainer::onGetItemImage);
-}
+void StoreDataContainer::DeRegisterListners() { subscriptions_.Clear(); }
 
 void StoreDataContainer::onGetCompleteStoreData(GetCompleteStoreData& e) {
     if (e.callback) e.callback(storeData);

@@ -5,6 +5,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/StoreData.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {
@@ -24,6 +25,9 @@ public:
     void onGetItemImage(GameEvents::Data::StoreInfo::GetItemImage& e);
 
     std::shared_ptr<StoreData> storeData;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -182,40 +182,23 @@ const std::vector<int>* TeamDataContainer::TeamsOfType(TeamType type) const {
 }
 
 void TeamDataContainer::RegisterListners() {
-    auto& em = EventManager::Instance();
-    em.AddListener(this, &TeamDataContainer::OnTeamNameEvent);
-    em.AddListener(this, &TeamDataContainer::OnTeamShortNameEvent);
-    em.AddListener(this, &TeamDataContainer::OnFlagEvent);
-    em.AddListener(this, &TeamDataContainer::OnTeamIndexesOfTeamTypeEvent);
-    em.AddListener(this, &TeamDataContainer::OnTeamNamesOfTeamTypeEvent);
-    em.AddListener(this, &TeamDataContainer::OnTeamIndexByNameEvent);
-    em.AddListener(this, &TeamDataContainer::OnFlagsOfTeamTypeEvent);
-    em.AddListener(this, &TeamDataContainer::OnGetTeamPlayersIDs);
-    em.AddListener(this, &TeamDataContainer::OnGetTeamPlayersData);
-    em.AddListener(this, &TeamDataContainer::OnGetPlayersData);
-    em.AddListener(this, &TeamDataContainer::OnGetTeamJerseyData);
-    em.AddListener(this, &TeamDataContainer::OnGenerateRandomTeamIds);
-    em.AddListener(this, &TeamDataContainer::OnTournamentDataListener);
-    em.AddListener(this, &TeamDataContainer::OnRefreshTeamPlayerIDs);
+    subscriptions_.Add(this, &TeamDataContainer::OnTeamNameEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnTeamShortNameEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnFlagEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnTeamIndexesOfTeamTypeEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnTeamNamesOfTeamTypeEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnTeamIndexByNameEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnFlagsOfTeamTypeEvent);
+    subscriptions_.Add(this, &TeamDataContainer::OnGetTeamPlayersIDs);
+    subscriptions_.Add(this, &TeamDataContainer::OnGetTeamPlayersData);
+    subscriptions_.Add(this, &TeamDataContainer::OnGetPlayersData);
+    subscriptions_.Add(this, &TeamDataContainer::OnGetTeamJerseyData);
+    subscriptions_.Add(this, &TeamDataContainer::OnGenerateRandomTeamIds);
+    subscriptions_.Add(this, &TeamDataContainer::OnTournamentDataListener);
+    subscriptions_.Add(this, &TeamDataContainer::OnRefreshTeamPlayerIDs);
 }
 
-void TeamDataContainer::DeRegisterListners() {
-    auto& em = EventManager::Instance();
-    em.RemoveListener(this, &TeamDataContainer::OnTeamNameEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnTeamShortNameEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnFlagEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnTeamIndexesOfTeamTypeEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnTeamNamesOfTeamTypeEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnTeamIndexByNameEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnFlagsOfTeamTypeEvent);
-    em.RemoveListener(this, &TeamDataContainer::OnGetTeamPlayersIDs);
-    em.RemoveListener(this, &TeamDataContainer::OnGetTeamPlayersData);
-    em.RemoveListener(this, &TeamDataContainer::OnGetPlayersData);
-    em.RemoveListener(this, &TeamDataContainer::OnGetTeamJerseyData);
-    em.RemoveListener(this, &TeamDataContainer::OnGenerateRandomTeamIds);
-    em.RemoveListener(this, &TeamDataContainer::OnTournamentDataListener);
-    em.RemoveListener(this, &TeamDataContainer::OnRefreshTeamPlayerIDs);
-}
+void TeamDataContainer::DeRegisterListners() { subscriptions_.Clear(); }
 
 void TeamDataContainer::OnTeamNameEvent(GetTeamName& e) {
     if (!e.callBack) return;

@@ -10,6 +10,7 @@
 
 #include "game/content/IDataContainer.h"
 #include "game/content/TeamData.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {
@@ -86,6 +87,9 @@ private:
     bool filled_ = false;
     std::vector<int> allIds_;
     const PlayerDataContainer* players_ = nullptr;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -44,12 +44,10 @@ void Each(F&& f) {
 }  // namespace
 
 void UserProfileController::RegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().AddListener(this, fn); });
+    Each([this](auto fn) { subscriptions_.Add(this, fn); });
 }
 
-void UserProfileController::UnRegisterEvents() {
-    Each([this](auto fn) { EventManager::Instance().RemoveListener(this, fn); });
-}
+void UserProfileController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void UserProfileController::Update() {
     if (energyManager) energyManager->Update();

@@ -6,6 +6,7 @@
 #include "game/content/EnergyManager.h"
 #include "game/content/UserProfileManager.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
@@ -55,6 +56,9 @@ public:
 
 private:
     void MakeEnergyManager();
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -27,7 +27,7 @@ public:
     // Starts a game unless one is running; `onResult` hears a successful catch.
     virtual void StartGame(std::function<void(bool)> onResult) = 0;
     // None 0, Freeze 1, ShowPattern 2, InputPattern 3, Result 4.
-    virtual int CurrentState() const = 0;
+    virtual int CatchGameState() const = 0;
 };
 
 }  // namespace cricket

@@ -156,20 +156,13 @@ void IAPController::DeInit() {
 }
 
 void IAPController::RegisterIAPEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &IAPController::OnBuyConsumable);
-    bus.AddListener(this, &IAPController::OnBuyNonConsumable);
-    bus.AddListener(this, &IAPController::OnBuySubscription);
-    bus.AddListener(this, &IAPController::OnGetIAPStatus);
+    subscriptions_.Add(this, &IAPController::OnBuyConsumable);
+    subscriptions_.Add(this, &IAPController::OnBuyNonConsumable);
+    subscriptions_.Add(this, &IAPController::OnBuySubscription);
+    subscriptions_.Add(this, &IAPController::OnGetIAPStatus);
 }
 
-void IAPController::UnRegisterIAPEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &IAPController::OnBuyConsumable);
-    bus.RemoveListener(this, &IAPController::OnBuyNonConsumable);
-    bus.RemoveListener(this, &IAPController::OnBuySubscription);
-    bus.RemoveListener(this, &IAPController::OnGetIAPStatus);
-}
+void IAPController::UnRegisterIAPEvents() { subscriptions_.Clear(); }
 
 void IAPController::OnBuyConsumable(PluginEvents::IAP::BuyConsumableProductEvent& e) {
     if (iapManager) iapManager->BuyConsumableProductWithID(e.productID);

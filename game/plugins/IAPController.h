@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ProfileEvents.h"
 
 namespace cricket::PluginManager::IAP {
@@ -78,6 +79,9 @@ public:
     void OnGetIAPStatus(PluginEvents::IAP::GetIAPStatusEvent& e);
 
     IAPManager* iapManager = nullptr;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::PluginManager::IAP

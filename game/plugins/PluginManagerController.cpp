@@ -25,18 +25,17 @@ void PluginManagerController::Initialize() {
 
 void PluginManagerController::RegisterEvents() {
     engine::Debug::Log("REgistering Plugin manager controller");
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &PluginManagerController::onInitAdNetworkPlugin);
-    bus.AddListener(this, &PluginManagerController::onDeInitAdNetworkPlugin);
-    bus.AddListener(this, &PluginManagerController::onGetUserDetails);
-    bus.AddListener(this, &PluginManagerController::onInitFacebookPlugin);
-    bus.AddListener(this, &PluginManagerController::onDeInitFacebookPlugin);
-    bus.AddListener(this, &PluginManagerController::onInitGPGSPlugin);
-    bus.AddListener(this, &PluginManagerController::onDeInitGPGSPlugin);
-    bus.AddListener(this, &PluginManagerController::onInitAnalytics);
-    bus.AddListener(this, &PluginManagerController::onDeInitAnalytics);
-    bus.AddListener(this, &PluginManagerController::onInitIAPPlugin);
-    bus.AddListener(this, &PluginManagerController::onDeInitIAPPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onInitAdNetworkPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onDeInitAdNetworkPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onGetUserDetails);
+    subscriptions_.Add(this, &PluginManagerController::onInitFacebookPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onDeInitFacebookPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onInitGPGSPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onDeInitGPGSPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onInitAnalytics);
+    subscriptions_.Add(this, &PluginManagerController::onDeInitAnalytics);
+    subscriptions_.Add(this, &PluginManagerController::onInitIAPPlugin);
+    subscriptions_.Add(this, &PluginManagerController::onDeInitIAPPlugin);
     if (adNetworkProxyController) adNetworkProxyController->RegisterAdNetworkEvents();
     if (facebookProxyController) facebookProxyController->RegisterEvents();
     if (gpgsProxyController) gpgsProxyController->RegisterEvents();
@@ -44,20 +43,7 @@ void PluginManagerController::RegisterEvents() {
     if (analyticsProxyController) analyticsProxyController->RegisterEvents();
 }
 
-void PluginManagerController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &PluginManagerController::onInitAdNetworkPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onDeInitAdNetworkPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onGetUserDetails);
-    bus.RemoveListener(this, &PluginManagerController::onInitFacebookPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onDeInitFacebookPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onInitGPGSPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onDeInitGPGSPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onInitAnalytics);
-    bus.RemoveListener(this, &PluginManagerController::onDeInitAnalytics);
-    bus.RemoveListener(this, &PluginManagerController::onInitIAPPlugin);
-    bus.RemoveListener(this, &PluginManagerController::onDeInitIAPPlugin);
-}
+void PluginManagerController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void PluginManagerController::onInitAdNetworkPlugin(InitAdNetworkPlugin&) {
     engine::Debug::Log("onInitAdNetworkPlugin");

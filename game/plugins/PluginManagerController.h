@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/plugins/PluginProxies.h"
@@ -37,6 +38,9 @@ private:
     void onDeInitAnalytics(PluginEvents::Base::DeInitAnalytics& e);
     void onInitIAPPlugin(PluginEvents::Base::InitIAPPlugin& e);
     void onDeInitIAPPlugin(PluginEvents::Base::DeInitIAPPlugin& e);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 void RegisterPluginClasses();

@@ -48,7 +48,7 @@ IMiniCatchGame* MiniCatchController::miniCatch() const {
 
 int MiniCatchController::GetMiniGameState() const {
     auto* game = miniCatch();
-    return game ? game->CurrentState() : 0;
+    return game ? game->CatchGameState() : 0;
 }
 
 void MiniCatchController::OnFielderAboutToCatch(FielderAboutToCatch& e) {

@@ -108,7 +108,7 @@ void SplashScene::Start() {
     if (auto* t = FirstTextUnder(Utils::FindChildGameObject(transform(), "VersionNumber", true)))
         t->SetText(version);
 
-    EventManager::Instance().AddListener(this, &SplashScene::OnAssetBundleManagerInitDone);
+    subscriptions_.Add(this, &SplashScene::OnAssetBundleManagerInitDone);
 
     if (SaveManager::GetInt("IsFirstTime", 0) != 0) {
         SetServerInfo();
@@ -152,9 +152,7 @@ void SplashScene::StartVersionCheck() {
     checker->gameObject()->SetActive(true);
 }
 
-void SplashScene::OnDestroy() {
-    EventManager::Instance().RemoveListener(this, &SplashScene::OnAssetBundleManagerInitDone);
-}
+void SplashScene::OnDestroy() { subscriptions_.Clear(); }
 
 void SplashScene::OnAssetBundleManagerInitDone(
     GameEvents::AssetBundle::AssetBundleManagerInitDone&) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/startup/BundleVersionChecker.h"
 
@@ -82,6 +83,9 @@ private:
 
     GameConsts::SeverInfo profile_;
     bool hasProfile_ = false;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 // Registers the start-up components and the application controllers of the lower layers.

@@ -111,10 +111,10 @@ def records(name, rows_y, height):
 
 
 def innings_summary(y):
-    kids = figure("TotalRuns", "SCORE", "0/0", 0, 0, 160) + figure("TotalOvers", "OVERS", "0", 176, 0)
+    kids = figure("TotalRuns", "SCORE", "0/0", 0, 0, 160) + figure("TotalOvers", "OVERS", "0", 176, 0, 190)
     for i, (n, c) in enumerate([("Wides", "WD"), ("NoBalls", "NB"), ("Byes", "B"), ("LegByes", "LB"),
                                 ("TotalExtras", "EXTRAS")]):
-        kids += figure(n, c, "0", 340 + i * 96, 0, 88)
+        kids += figure(n, c, "0", 380 + i * 88, 0, 80)
     kids += [label("FOWCaption", "FALL OF WICKETS", 16, MUTED, top_left(840, 0, 320, 24)),
              label("FallOfWickets", "", 16, CREAM, top_left(840, -22, 320, 36))]
     return {"name": "Summary", "components": [rect((0.5, 1), (0.5, 1), (0, y), (1160, 64), (0.5, 1))],
@@ -162,7 +162,7 @@ def bowler_screen():
                               rect((0, 0.5), (0, 0.5), (32, 0), (900, 56), (0, 0.5)), bold=True)]}
     holder = records("RecordsHolder", -176, 420)
     holder["components"][1]["allowSwitchOff"] = False
-    holder["children"] = [header_row(BOWL_COLS, -48)]
+    holder["children"] = [header_row(BOWL_COLS)]
     return screen("Pavilo.BowlerSelectionUI", "BowlerSelection", "BowlerSelection", [
         {"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": BG}]}, bar,
         innings_summary(-96), holder, bowler_row(),
@@ -250,8 +250,10 @@ def result_screen():
 # ---- Pause -----------------------------------------------------------------------------------------
 
 def option(holder, name, caption, x, group, on=False):
+    chip = toggle(name, caption, stretch(), on, group)
+    chip["components"][1]["color"] = ROW  # a face that stands out from the panel
     return {"name": holder, "components": [rect((0, 1), (0, 1), (x, -72), (200, 64), (0, 1))],
-            "children": [toggle(name, caption, stretch(), on, group)]}
+            "children": [chip]}
 
 
 def slider(name, caption, y):
@@ -277,7 +279,9 @@ def pause_screen():
                          for i, (n, c) in enumerate(tabs)]}
 
     def panel(name, kids, active=False):
-        p = {"name": name, "components": [stretch(), {"type": "ToggleGroup"}], "children": kids}
+        # No option is forced on: a stored value outside the options shows none chosen.
+        p = {"name": name, "components": [stretch(), {"type": "ToggleGroup", "allowSwitchOff": True}],
+             "children": kids}
         if not active:
             p["active"] = False
         return p
@@ -324,9 +328,10 @@ def pause_screen():
            button("Restart", "Restart", rect((0, 0), (0, 0), (228, 24), (180, 60), (0, 0)), False, 24),
            hidden(button("Declare", "Declare", rect((1, 0), (1, 0), (-268, 24), (200, 60), (1, 0)), False, 24)),
            button("Resume", "Resume", rect((1, 0), (1, 0), (-32, 24), (220, 60), (1, 0)), True, 26)]
-    return screen("Pavilo.PauseUI", "PauseMenu", "PauseMenu",
-                  [{"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": [6, 23, 15, 235]}]},
-                   bar, left, right] + nav, isUnscaleTimeAnimation=True)
+    # Starts hidden: every showing pauses the match.
+    return hidden(screen("Pavilo.PauseUI", "PauseMenu", "PauseMenu",
+                         [{"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": [6, 23, 15, 235]}]},
+                          bar, left, right] + nav, isUnscaleTimeAnimation=True))
 
 
 # ---- Revive, cards, fielding, default ------------------------------------------------------------
@@ -339,9 +344,10 @@ def revive_screen():
         button("reviveByVideo", "Watch a video", rect((0.5, 0.5), (0.5, 0.5), (150, -20), (260, 64)), True, 22),
         button("reviveCancel", "No thanks", rect((0.5, 0), (0.5, 0), (0, 24), (200, 56), (0.5, 0)), False, 22)], CREAM)
     window["children"][-1]["children"][0]["components"][1]["color"] = PANEL
-    return screen("Pavilo.ReviveUI", "Revive", "Revive",
-                  [{"name": "Dim", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 153]}]}, window],
-                  isUnscaleTimeAnimation=True, coinsToRevive=50)
+    # Starts hidden: every showing pauses the match.
+    return hidden(screen("Pavilo.ReviveUI", "Revive", "Revive",
+                         [{"name": "Dim", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 153]}]}, window],
+                         isUnscaleTimeAnimation=True, coinsToRevive=50))
 
 
 def name_card(name, texts):
@@ -404,9 +410,8 @@ def default_screen():
                                      hidden(text("6", "SIX", 96, GOLD, bold=True)),
                                      hidden({"name": "out", "components": [stretch()],
                                              "children": [text("Text", "OUT", 96, RED, bold=True)]})]})
-    tap = hidden(text("TapToContinue", "Tap to continue", 22, CREAM, "LowerCenter",
-                      rect((0, 0), (1, 0), (0, 32), (0, 40), (0.5, 0))))
-    return screen("Pavilo.DefaultInGameUI", "DefaultInGameUI", "None", [banner, celebrate, tap], requireAnimations=False)
+    # No "TapToContinue" here: the HUD carries the match's tap prompt under that name.
+    return screen("Pavilo.DefaultInGameUI", "DefaultInGameUI", "None", [banner, celebrate], requireAnimations=False)
 
 
 def in_game_ui():

@@ -18,7 +18,6 @@ class SwipeDirectionMiss;
 class Runner : public Cricketer {
 public:
     static constexpr int kDefaultBatId = 100;
-    std::string GetTypeName() const override { return "Runner"; }
 
     void Initialize() override;
     void SetPlayerType(int type) override;
@@ -65,7 +64,6 @@ protected:
 class Batsman : public Runner {
 public:
     enum class BehaviourType : int { None = 0, Bat = 1, BatHit = 2 };
-    std::string GetTypeName() const override { return "Batsman"; }
 
     void Initialize() override;
     void SetPlayerType(int type) override;

@@ -10,8 +10,6 @@ namespace cricket {
 
 class Bowler : public Fielder {
 public:
-    std::string GetTypeName() const override { return "Bowler"; }
-
     void Initialize() override;
     void ApplyProperties(const std::shared_ptr<PlayerData>& playerData) override;
     void OnStateChanged() override;

@@ -24,6 +24,7 @@ class PlayerData;
 
 class Cricketer : public IActor {
 public:
+    // Not registered itself: subclasses that are not registered (test doubles) answer this.
     std::string GetTypeName() const override { return "Cricketer"; }
 
     // Creation step, run inside AddComponent: accessories, subclass set-up, shadow.

@@ -56,7 +56,6 @@ class FieldMarker : public engine::Component {
 public:
     static constexpr float MAX_BOUNDARY_DISTANCE_DIVIDER = 25.0f;
     static constexpr float CENTER_NON_PLACEBLE_REGION_SIZE = 2.0f;
-    std::string GetTypeName() const override { return "FieldMarker"; }
     void Start() override;
     void Update() override;
     void OnPointerDown();

@@ -19,7 +19,6 @@ class Fielder : public Cricketer {
 public:
     enum class BehaviourType : int { Idle = 0, Catch = 1, Grab = 2, CatchFielderThrow = 3 };
     static constexpr float frameTimeToGrab = 0.36666667f;
-    std::string GetTypeName() const override { return "Fielder"; }
 
     void Initialize() override;
     void SetPlayerType(int type) override;
@@ -82,8 +81,6 @@ protected:
 
 class Keeper : public Fielder {
 public:
-    std::string GetTypeName() const override { return "Keeper"; }
-
     void Initialize() override;
     void SetPlayerType(int type) override;
     void UpdateActor() override;

@@ -16,7 +16,6 @@ namespace cricket {
 
 class JersyCreation : public engine::Component {
 public:
-    std::string GetTypeName() const override { return "JersyCreation"; }
     // {"pattern": "texture path", "meshRenderer": "child name", "pantRenderer": "child name",
     //  "mainColor": [r, g, b, a], "patterColor": [r, g, b, a]}
     void ReadFields(const nlohmann::json& fields) override;

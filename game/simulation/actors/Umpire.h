@@ -34,8 +34,6 @@ public:
         return reader;
     }
 
-    std::string GetTypeName() const override { return "Umpire"; }
-
     void Initialize() override;
     int GetActorType() const override { return ToInt(CricketerType::Umpire); }
     void SetPlayerType(int type) override { (void)type; }

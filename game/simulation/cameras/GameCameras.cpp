@@ -64,16 +64,15 @@ bool CameraConfig::ReadJson(const nlohmann::json& j, std::string& error) {
     }
     for (const auto& r : *it) {
         CamAtrributes a;
-        int type = 0;
         engine::FieldReader f(r);
-        f("preditedType", type)("fov", a.fov)("offset", a.offset)("zoomSpeed", a.zoomSpeed);
+        f("preditedType", a.preditedType)("fov", a.fov)("offset", a.offset)("zoomSpeed",
+                                                                            a.zoomSpeed);
         f("translateSpeed", a.translateSpeed)("lookAtSpeed", a.lookAtSpeed);
         f("freezeTime", a.freezeTime);
         if (!f.ok()) {
             error = "atrributes";
             continue;
         }
-        a.preditedType = static_cast<ShotPredictionType>(type);
         atrributes.push_back(a);
     }
     return error.empty();

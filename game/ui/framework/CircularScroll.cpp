@@ -7,10 +7,10 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/Utils.h"
 #include "game/ui/framework/IScreen.h"
 #include "game/ui/framework/UIUtil.h"
@@ -70,17 +70,17 @@ void CircularStatic::ResetToInitialPosition() {
 // ---- Carousel ----------------------------------------------------------------------------------
 
 void CircularScroll::ReadFields(const nlohmann::json& f) {
-    namespace uj = engine::ui_json;
-    duplicate = uj::Bool(f, "duplicate", duplicate);
-    offset = uj::Float(f, "offset", offset);
-    isVertical = uj::Bool(f, "isVertical", isVertical);
-    scaleFactor = uj::Float(f, "scaleFactor", scaleFactor);
-    scaleDownItemsOnScorll = uj::Bool(f, "scaleDownItemsOnScorll", scaleDownItemsOnScorll);
-    forceStopVel = uj::Float(f, "forceStopVel", forceStopVel);
-    _objName = uj::String(f, "_objName", _objName);
-    _TextFadeAway = uj::Bool(f, "_TextFadeAway", _TextFadeAway);
-    ChangeTextColor = uj::Bool(f, "ChangeTextColor", ChangeTextColor);
-    initialBackOffset = uj::Float(f, "initialBackOffset", initialBackOffset);
+    engine::FieldReader r(f, "CircularScroll", engine::FieldReader::Style::Layout);
+    r("duplicate", duplicate);
+    r("offset", offset);
+    r("isVertical", isVertical);
+    r("scaleFactor", scaleFactor);
+    r("scaleDownItemsOnScorll", scaleDownItemsOnScorll);
+    r("forceStopVel", forceStopVel);
+    r("_objName", _objName);
+    r("_TextFadeAway", _TextFadeAway);
+    r("ChangeTextColor", ChangeTextColor);
+    r("initialBackOffset", initialBackOffset);
     ReadRef(f, "leftArrow", leftArrow);
     ReadRef(f, "rightArrow", rightArrow);
 }

@@ -22,7 +22,6 @@ namespace Presentation {
 
 class CircularItem : public engine::UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "Presentation.CircularItem"; }
     void OnEnable() override;
     void Start() override;
 
@@ -44,7 +43,6 @@ public:
 // A decoration inside the content that stays where it is on screen.
 class CircularStatic : public engine::UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "Presentation.CircularStatic"; }
     void Start() override;
     void Update() override { ResetToInitialPosition(); }
     void ResetToInitialPosition();
@@ -58,7 +56,6 @@ class CircularScroll : public engine::UIBehaviour,
                        public engine::IEndDragHandler,
                        public engine::IScrollHandler {
 public:
-    std::string GetTypeName() const override { return "Presentation.CircularScroll"; }
     void ReadFields(const nlohmann::json& f) override;
     void Awake() override;
     void OnEnable() override;

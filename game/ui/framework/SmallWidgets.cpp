@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/Utils.h"
 
 namespace cricket {
@@ -12,7 +12,8 @@ namespace cricket {
 namespace Presentation {
 
 void ScrollButtonPress::ReadFields(const nlohmann::json& f) {
-    stepValue = engine::ui_json::Float(f, "stepValue", stepValue);
+    engine::FieldReader r(f, "ScrollButtonPress", engine::FieldReader::Style::Layout);
+    r("stepValue", stepValue);
 }
 
 void ScrollButtonPress::OnEnable() {
@@ -65,8 +66,9 @@ void Rotate::Update() {
 }
 
 void SizeAnim1::ReadFields(const nlohmann::json& f) {
-    size = engine::ui_json::Float(f, "size", size);
-    speed = engine::ui_json::Float(f, "speed", speed);
+    engine::FieldReader r(f, "SizeAnim1", engine::FieldReader::Style::Layout);
+    r("size", size);
+    r("speed", speed);
 }
 
 void SizeAnim1::Start() { defaultSize = transform()->localScale().x; }

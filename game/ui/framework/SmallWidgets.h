@@ -13,7 +13,6 @@ namespace Presentation {
 // that has reached its end.
 class ScrollButtonPress : public UIScreenChild {
 public:
-    std::string GetTypeName() const override { return "Presentation.ScrollButtonPress"; }
     void ReadFields(const nlohmann::json& f) override;
     void OnEnable() override;
     void Update() override;
@@ -34,7 +33,6 @@ private:
 // Spins its object about the vertical axis at 100 degrees per second of game time.
 class Rotate : public engine::Component {
 public:
-    std::string GetTypeName() const override { return "Rotate"; }
     void Start() override;
     void Update() override;
     engine::Vector3 angle{0, 0, 0};
@@ -43,7 +41,6 @@ public:
 // Pulses its object's size on real time: defaultSize + (sin(t x speed) + 1) x size.
 class SizeAnim1 : public engine::Component {
 public:
-    std::string GetTypeName() const override { return "SizeAnim1"; }
     void ReadFields(const nlohmann::json& f) override;
     void Start() override;
     void Update() override;

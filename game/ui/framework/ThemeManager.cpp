@@ -1,7 +1,7 @@
 #include "game/ui/framework/ThemeManager.h"
 
 #include "engine/log/Debug.h"
-#include "engine/ui/UIJson.h"
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
@@ -14,18 +14,17 @@ using namespace GameEvents;
 namespace {
 engine::Color ColorValue(const nlohmann::json& v) {
     nlohmann::json wrap = {{"c", v}};
-    return engine::ui_json::ColorOf(wrap, "c", engine::Color::white());
+    return engine::FieldReader(wrap, "ThemeManager", engine::FieldReader::Style::Layout)
+        .Get("c", engine::Color::white());
 }
 engine::ColorBlock BlockValue(const nlohmann::json& v) {
     engine::ColorBlock b;
     if (!v.is_object()) return b;
-    b.normalColor = engine::ui_json::ColorOf(v, "normalColor", b.normalColor);
-    b.highlightedColor = engine::ui_json::ColorOf(v, "highlightedColor", b.highlightedColor);
-    b.pressedColor = engine::ui_json::ColorOf(v, "pressedColor", b.pressedColor);
-    b.selectedColor = engine::ui_json::ColorOf(v, "selectedColor", b.selectedColor);
-    b.disabledColor = engine::ui_json::ColorOf(v, "disabledColor", b.disabledColor);
-    b.colorMultiplier = engine::ui_json::Float(v, "colorMultiplier", b.colorMultiplier);
-    b.fadeDuration = engine::ui_json::Float(v, "fadeDuration", b.fadeDuration);
+    engine::FieldReader r(v, "ThemeManager button colours", engine::FieldReader::Style::Layout);
+    r("normalColor", b.normalColor)("highlightedColor", b.highlightedColor)(
+        "pressedColor", b.pressedColor)("selectedColor", b.selectedColor)(
+        "disabledColor", b.disabledColor)("colorMultiplier", b.colorMultiplier)("fadeDuration",
+                                                                                b.fadeDuration);
     return b;
 }
 template <class T>
@@ -63,13 +62,15 @@ void ThemeManager::ReadFields(const nlohmann::json& f) {
     groups("imageThemeGroupList", [&](const nlohmann::json& g) {
         ImageThemeGroup x;
         Refs(g, "imagesToColor", x.imagesToColor);
-        x.themeColor = engine::ui_json::ColorOf(g, "themeColor", x.themeColor);
+        engine::FieldReader(g, "ThemeManager group", engine::FieldReader::Style::Layout)(
+            "themeColor", x.themeColor);
         imageThemeGroupList.push_back(std::move(x));
     });
     groups("textThemeGroupList", [&](const nlohmann::json& g) {
         TextThemeGroup x;
         Refs(g, "textsToColor", x.textsToColor);
-        x.themeColor = engine::ui_json::ColorOf(g, "themeColor", x.themeColor);
+        engine::FieldReader(g, "ThemeManager group", engine::FieldReader::Style::Layout)(
+            "themeColor", x.themeColor);
         textThemeGroupList.push_back(std::move(x));
     });
     groups("buttonThemeGroupList", [&](const nlohmann::json& g) {

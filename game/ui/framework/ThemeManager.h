@@ -41,6 +41,7 @@ struct ToggleThemeGroup {
 
 class ThemeManager : public engine::UIBehaviour {
 public:
+    // Made in code, never registered: its name comes from here.
     std::string GetTypeName() const override { return "ThemeManager"; }
     // {"imageThemeGroupList": [{"imagesToColor": ["Path", ...], "themeColor": [r, g, b, a]}],
     //  "textThemeGroupList": [...], "buttonThemeGroupList": [{"buttonsToColor": [...]}], ...}

@@ -10,7 +10,6 @@ namespace cricket {
 
 class UIParent : public engine::Component {
 public:
-    std::string GetTypeName() const override { return "UIParent"; }
     void ReadFields(const nlohmann::json& f) override;
     void Awake() override;
 

@@ -27,7 +27,6 @@ class UIPopUPEvent;
 class UIPopupPanel : public engine::UIBehaviour {
 public:
     using Action = std::function<void()>;
-    std::string GetTypeName() const override { return "UIPopupPanel"; }
     void ReadFields(const nlohmann::json& f) override;
     void Awake() override;
     void OnEnable() override;

@@ -2,11 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
 #include "game/core/Utils.h"
@@ -70,13 +70,13 @@ int UIScreenBase::ParseScreenID(const nlohmann::json& v) const {
 }
 
 void UIScreenBase::ReadFields(const nlohmann::json& f) {
+    engine::FieldReader r(f, "UIScreenBase", engine::FieldReader::Style::Layout);
     if (auto it = f.find("screenID"); it != f.end()) screenIDValue = ParseScreenID(*it);
-    isUnscaleTimeAnimation =
-        engine::ui_json::Bool(f, "isUnscaleTimeAnimation", isUnscaleTimeAnimation);
-    requireAnimations = engine::ui_json::Bool(f, "requireAnimations", requireAnimations);
-    canGoBack = engine::ui_json::Bool(f, "canGoBack", canGoBack);
-    addToPrevStack = engine::ui_json::Bool(f, "addToPrevStack", addToPrevStack);
-    title = engine::ui_json::String(f, "title", title);
+    r("isUnscaleTimeAnimation", isUnscaleTimeAnimation);
+    r("requireAnimations", requireAnimations);
+    r("canGoBack", canGoBack);
+    r("addToPrevStack", addToPrevStack);
+    r("title", title);
 }
 
 engine::Animator* UIScreenBase::animator() const { return animator_.get(); }

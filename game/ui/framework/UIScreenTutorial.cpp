@@ -6,11 +6,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
@@ -35,28 +35,27 @@ void Stretch(engine::RectTransform* rt) {
 }  // namespace
 
 void UIScreenTutorial::ReadFields(const nlohmann::json& f) {
-    namespace uj = engine::ui_json;
+    engine::FieldReader r(f, "UIScreenTutorial", engine::FieldReader::Style::Layout);
     ReadRef(f, "canvasHolder", canvasHolder);
-    if (auto p = uj::String(f, "pointingArrowPrefab", ""); !p.empty())
+    if (auto p = r.Get("pointingArrowPrefab", std::string()); !p.empty())
         pointingArrowPrefab = engine::Assets::Load<engine::ObjectTemplate>(p);
-    if (auto p = uj::String(f, "messageBoxPrefab", ""); !p.empty())
+    if (auto p = r.Get("messageBoxPrefab", std::string()); !p.empty())
         messageBoxPrefab = engine::Assets::Load<engine::ObjectTemplate>(p);
-    playerPrefKeyPrefix = uj::String(f, "playerPrefKeyPrefix", playerPrefKeyPrefix);
+    r("playerPrefKeyPrefix", playerPrefKeyPrefix);
     if (auto it = f.find("tutorialGameObjects"); it != f.end() && it->is_array()) {
         tutorialGameObjects.clear();
         for (auto& s : *it) {
             if (!s.is_object()) continue;
             TutorialButtonInfo step;
-            if (auto b = uj::String(s, "tutorialButton", ""); !b.empty())
+            engine::FieldReader sr(s, "UIScreenTutorial step", engine::FieldReader::Style::Layout);
+            if (auto b = sr.Get("tutorialButton", std::string()); !b.empty())
                 step.tutorialButton.SetPath(b);
-            step.showType = static_cast<ShowType>(
-                uj::Enum(s, "showType", 0, {"InCurrentFlow", "OnNextSceneLaunch"}));
-            step.arrowPointingSide = static_cast<ArrowPointingSide>(uj::Enum(
-                s, "arrowPointingSide", 1, {"None", "Auto", "Left", "Right", "Top", "Bottom"}));
-            step.highlightMessage = uj::String(s, "highlightMessage", "");
-            step.delayInFrames = uj::Int(s, "delayInFrames", 0);
-            step.tapType =
-                static_cast<TapType>(uj::Enum(s, "tapType", 0, {"OnObject", "AnywhereOnScreen"}));
+            sr.Enum("showType", step.showType, {"InCurrentFlow", "OnNextSceneLaunch"});
+            sr.Enum("arrowPointingSide", step.arrowPointingSide,
+                    {"None", "Auto", "Left", "Right", "Top", "Bottom"});
+            sr.Enum("tapType", step.tapType, {"OnObject", "AnywhereOnScreen"});
+            step.highlightMessage = sr.Get("highlightMessage", std::string());
+            step.delayInFrames = sr.Get("delayInFrames", 0);
             tutorialGameObjects.push_back(std::move(step));
         }
     }

@@ -35,7 +35,6 @@ struct TutorialButtonInfo {
 
 class UIScreenTutorial : public engine::UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "UIScreenTutorial"; }
     // {"canvasHolder": "path", "pointingArrowPrefab": "template path", "messageBoxPrefab":
     //  "template path", "playerPrefKeyPrefix": "Tuto_", "tutorialGameObjects": [{"tutorialButton":
     //  "path", "showType", "arrowPointingSide", "highlightMessage", "delayInFrames", "tapType"}]}

@@ -379,6 +379,8 @@ void HUD<GameScreenID>::OnTestTeamScores(bool, int teamA, int teamB, int innings
 }
 
 void HUD<GameScreenID>::OnGamePlayStateEnter(GamePlayStateEnter&) {
+    // The match set-up loads the UI before it builds the rules component.
+    if (!gameRules) gameRules = engine::FindObjectOfType<GameLogic::GameRules>(true);
     if (gameRules && gameRules->ballData && gameRules->ballData->ballType == BallType::Valid)
         EnableFreeHitRibbon(false);
     if (scoreStrip) scoreStrip->updateInformation();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/core/InMatchWidgets.h"
 #include "game/core/base/GameConsts.h"
 #include "game/ui/hud/HudCommon.h"
 
@@ -70,22 +71,23 @@ private:
 };
 
 // "Skill : N%" over a player's head, following the head.
-class SkillUI : public engine::UIBehaviour {
+class SkillUI : public engine::UIBehaviour, public ISkillLabel {
 public:
     SkillUI() = default;
-    SkillUI(const SkillUI& o) : engine::UIBehaviour(o) {}
+    SkillUI(const SkillUI& o) : engine::UIBehaviour(o), ISkillLabel(o) {}
     void Awake() override;
     void Update() override;
-    void UpdateValue(int value);
-    void SetBating() {}
-    void SetBowling() {}
+    void SetHeadTransform(engine::Transform* head) override { headTrans = head; }
+    void UpdateValue(int value) override;
+    void SetBating() override {}
+    void SetBowling() override {}
 
     engine::Transform* headTrans = nullptr;
     engine::Text* skill_Txt = nullptr;
 };
 
 // The catch chance: slow motion, a short letter pattern, and a short window to type it.
-class MiniCatch : public engine::UIBehaviour {
+class MiniCatch : public engine::UIBehaviour, public IMiniCatchGame {
 public:
     enum class MiniStateType : int {
         None = 0,
@@ -98,6 +100,7 @@ public:
     MiniCatch() = default;
     MiniCatch(const MiniCatch& o)
         : engine::UIBehaviour(o),
+          IMiniCatchGame(o),
           freezeTimeScale(o.freezeTimeScale),
           freezeSpeed(o.freezeSpeed),
           characterSet(o.characterSet),
@@ -108,8 +111,9 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void StartGame(std::function<void(bool)> cb);
+    void StartGame(std::function<void(bool)> cb) override;
     MiniStateType CurrentState() const { return currentState; }
+    int CatchGameState() const override { return static_cast<int>(currentState); }
     void OnClick(engine::Button* button);
     std::string GeneratePattern(const std::string& charSet, int length);
     bool IsMatchSuccess() const;

@@ -371,7 +371,9 @@ void GameOverUI::SuccessPanel(bool ratings, const std::string& text) {
     ingame::SetActive(Success, true);
     ingame::SetActive(Ratings, ratings);
     ingame::SetText(CompletedText, text);
-    ingame::SetText(ChallengeNumber, std::to_string(challengeID));
+    // A match result has no challenge (-1): its number is left blank.
+    ingame::SetText(ChallengeNumber,
+                    challengeID >= 0 ? std::to_string(challengeID) : std::string());
     FindButtons();
     for (int i = 0; i < 3; ++i) SetStar(i, numOfChallengeStars > static_cast<float>(i));
     SetClaimText("Claim ");

@@ -34,6 +34,10 @@ void TossUI<GameScreenID>::Awake() {
     _elements.clear();
     for (const char* name : kPanels)
         if (auto* go = ingame::Child(this, name)) _elements[name] = go;
+    // The choice highlight is for online matches only.
+    for (const char* name : {"bg_batting", "bg_bowling"})
+        if (auto* go = ingame::Child(this, name))
+            if (auto* image = go->GetComponent<engine::Image>()) image->SetEnabled(false);
 }
 
 bool TossUI<GameScreenID>::IsMultiplayer() const {

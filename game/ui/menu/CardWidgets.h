@@ -19,7 +19,6 @@ namespace Presentation {
 
 class RoomInfo : public engine::UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "Presentation.RoomInfo"; }
     void ReadFields(const nlohmann::json& f) override;
     void Start() override;
     void SetRoomInfo(int bet, int reward, int overs);

@@ -3,9 +3,9 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
@@ -46,15 +46,10 @@ C* FirstBelow(engine::GameObject* go) {
 
 void MainMenuUI::ReadFields(const nlohmann::json& f) {
     MainMenu<MenuScreenID>::ReadFields(f);
-    using namespace engine::ui_json;
-    firstLoginWindowName = String(f, "firstLoginWindow", firstLoginWindowName);
-    quickPlayBGName = String(f, "quickPlayBG", quickPlayBGName);
-    careerBGName = String(f, "careerBG", careerBGName);
-    liveBGName = String(f, "liveBG", liveBGName);
-    multiplayerBGName = String(f, "multiplayerBG", multiplayerBGName);
-    tournamentName = String(f, "Tournament", tournamentName);
-    feedbackURL = String(f, "feedbackURL", feedbackURL);
-    requiredEnergy = Int(f, "requiredEnergy", requiredEnergy);
+    engine::FieldReader r(f, "MainMenuUI", engine::FieldReader::Style::Layout);
+    r("firstLoginWindow", firstLoginWindowName)("quickPlayBG", quickPlayBGName);
+    r("careerBG", careerBGName)("liveBG", liveBGName)("multiplayerBG", multiplayerBGName);
+    r("Tournament", tournamentName)("feedbackURL", feedbackURL)("requiredEnergy", requiredEnergy);
 }
 
 void MainMenuUI::Awake() {

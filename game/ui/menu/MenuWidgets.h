@@ -76,7 +76,6 @@ namespace Presentation {
 
 class GPGSIconChecker : public engine::UIBehaviour {
 public:
-    std::string GetTypeName() const override { return "Presentation.GPGSIconChecker"; }
     void OnEnable() override;
     void onLoggedInfo(bool signedIn);
     engine::Image* GPGSIcon = nullptr;

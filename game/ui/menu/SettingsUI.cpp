@@ -4,12 +4,12 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/SettingsEvent.h"
@@ -27,9 +27,10 @@ void Write(GameSettingType key, int value) {
 }  // namespace
 
 void SettingsUI::ReadFields(const nlohmann::json& f) {
+    engine::FieldReader r(f, "SettingsUI", engine::FieldReader::Style::Layout);
     UIScreen<MenuScreenID>::ReadFields(f);
-    handleOffset = engine::ui_json::Float(f, "handleOffset", handleOffset);
-    speed = engine::ui_json::Float(f, "speed", speed);
+    r("handleOffset", handleOffset);
+    r("speed", speed);
 }
 
 int SettingsUI::VolumeOf(float sliderValue) {

@@ -1,7 +1,7 @@
 #include "game/ui/menu/SetupWidgets.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/Utils.h"
 
 namespace cricket {
@@ -47,7 +47,8 @@ void UIOversSelectionButton::TogglePurchaseButtons(bool isEnable) {
 }
 
 void UiStadiumButton::ReadFields(const nlohmann::json& f) {
-    index = engine::ui_json::Int(f, "index", index);
+    engine::FieldReader r(f, "UiStadiumButton", engine::FieldReader::Style::Layout);
+    r("index", index);
 }
 
 void UiStadiumButton::Awake() {

@@ -2,7 +2,8 @@
 // its side switching with the real bowling and batting systems, the real ball and ball
 // controller, and the innings engine scoring each ball. The actors are thin: the bowler
 // releases when the run-up step comes, the striker announces where and when the ball reaches
-// him and plays the hit at that moment when his stroke can reach it.
+// him and plays the hit at that moment when his stroke can reach it. The user's overs are
+// played with the mouse as touch 0 through the real touch input and pitch marker.
 #include <cmath>
 
 #include "GamePlayFixture.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
+#include "game/core/GameManager.h"
 #include "game/core/Globals.h"
 #include "game/match/BallData.h"
 #include "game/match/SessionManager.h"
@@ -21,6 +23,8 @@
 #include "game/simulation/BallController.h"
 #include "game/simulation/Bowling_System.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/MarkerController.h"
+#include "game/simulation/PitchMarker.h"
 #include "tests/game/flow/TeamDataDouble.h"
 #include "tests/support/GameReset.h"
 
@@ -57,6 +61,18 @@ protected:
                     if (e.assetRelativePath != CommandCreator::kPath && e.callback)
                         e.callback(engine::Assets::Load<engine::DataAsset>(e.assetRelativePath));
                 }));
+        bus.AddListener<Data::AssetInfo::LoadPrefabEvent>(
+            EventManager::EventDelegate<Data::AssetInfo::LoadPrefabEvent>::Bind(
+                token.get(), [](Data::AssetInfo::LoadPrefabEvent& e) {
+                    if (e.callback)
+                        e.callback(
+                            engine::Assets::Load<engine::ObjectTemplate>(e.assetRelativePath));
+                }));
+        Listen<InGameSettingsEvent>(token.get(), [this](InGameSettingsEvent& e) {
+            if (e.IsGetEvent() || !e.KeyPairs()) return;
+            for (const auto& p : *e.KeyPairs())
+                if (p.key == InGameSettingType::BowlingSpin) lastSpin = p.val;
+        });
         striker = engine::GameObject::Create("Striker");
         striker->transform()->SetPosition({-0.35f, 0, 8.81f});
         auto* ballObject = engine::GameObject::Create("Ball");
@@ -68,7 +84,7 @@ protected:
 
         // The bowler: released at the end of the run-up.
         Listen<FSMSubStateEvent>(token.get(), [this](FSMSubStateEvent& e) {
-            if (e.subState == ToInt(Step::BowlerRun)) releaseDue = true;
+            if (e.subState == ToInt(Step::BowlerRun) && autoBowler) releaseDue = true;
         });
         // The striker: where and when the ball reaches him, then the stroke.
         Listen<BallPredictionDoneEvent>(token.get(), [this](BallPredictionDoneEvent& e) {
@@ -96,13 +112,17 @@ protected:
         Listen<OverCompletedEvent>(token.get(), [this](OverCompletedEvent&) { ++overs; });
     }
     void TearDown() override {
+        markers.Release();
         balls.Release();
+        engine::Screen::width = savedWidth;
+        engine::Screen::height = savedHeight;
         sessions.Release();
         Globals::ResetInstance();
         engine::Assets::Reset();
         engine::Paths::resources = savedResources;
         engine::Input::Reset();
         GamePlayFixture::TearDown();
+        cricket::testing::ResetGameState();  // the game manager the mouse needed
     }
 
     // A two-over match with the given side batting first; GamePlay waits for the first ball.
@@ -188,6 +208,37 @@ protected:
         ASSERT_EQ(step(), Step::BowlerRun);
     }
 
+    // The mouse as touch 0: one frame of the pointer, then the frame of the match.
+    void Pointer(engine::TouchPhase phase, engine::Vector2 at) {
+        engine::Input::QueueTouch(0, phase, at);
+        engine::Input::NewFrame();
+        engine::Time::deltaTime = kStep;
+        input.Update();
+        Tick();
+    }
+    void Gesture(engine::Vector2 from, engine::Vector2 to, int moves = 4) {
+        Pointer(engine::TouchPhase::Began, from);
+        for (int i = 1; i <= moves; ++i)
+            Pointer(engine::TouchPhase::Moved, from + (to - from) * (float(i) / float(moves)));
+        Pointer(engine::TouchPhase::Ended, to);
+        Tick();  // the queued gesture events are heard
+    }
+    // The window, the mouse and the marker that the user drags.
+    void UseMouse() {
+        savedWidth = engine::Screen::width;
+        savedHeight = engine::Screen::height;
+        engine::Screen::width = 1280;
+        engine::Screen::height = 720;
+        engine::Input::Reset();
+        GameManager::Instance()->SetGameState(GameManager::GameState::InGame);
+        markers.Initialize();
+        ASSERT_TRUE(markers.marker.get()) << "the marker template loads";
+        engine::Engine::Instance().Step();  // the marker's Start
+    }
+
+    InputManager input;
+    MarkerController markers;
+    int savedWidth = 0, savedHeight = 0, lastSpin = -1;
     std::unique_ptr<TeamDataDouble> teams;
     SessionsController sessions;
     ControlLayer::BallController balls;
@@ -195,6 +246,8 @@ protected:
     engine::GameObject* striker = nullptr;
     std::string savedResources;
     bool releaseDue = false, released = false;
+    // The bowler runs in and releases by himself; off while the user's swipe bowls.
+    bool autoBowler = true;
     float strikerReachedAt = -1, hitAt = -1;
     BatsmanActionEvent lastStroke;
     int strokes = 0, hits = 0, innings = 0, overs = 0, runsScored = 0;
@@ -219,6 +272,81 @@ TEST_F(OverTest, ComputerAgainstComputerOverEndsWithSixLegalBallsScored) {
     EXPECT_EQ(innings, 1) << "the innings goes on into its second over";
     EXPECT_GE(hits, 1) << "some strokes reach the ball and are played as hits";
     EXPECT_EQ(runsScored, hits);
+}
+
+TEST_F(OverTest, UserBowlsAnOverWithTheMouseDragAndSwipe) {
+    engine::Random::InitState(5);
+    UseMouse();
+    StartMatch(false);
+    auto* switching = gamePlay->switchingController();
+    switching->bowlingControlType = InputControlsType::Swipe;
+    autoBowler = false;
+    for (int i = 0; i < 20 && step() != Step::MarkerPlacement; ++i) Tick();
+    engine::Vector3 previousMarker{99, 99, 99};
+    for (int delivery = 0; delivery < 6; ++delivery) {
+        SCOPED_TRACE(delivery);
+        ASSERT_EQ(step(), Step::MarkerPlacement);
+        Tick();  // the step is announced: the marker can be dragged
+        // Drag the marker down the pitch: it is placed where the drag leaves it.
+        Gesture({640, 300}, {650 + 10.0f * delivery, 420});
+
+        ASSERT_EQ(step(), Step::BowlerRun) << "swipe controls: the run-up follows the marker";
+        const engine::Vector3 marker = switching->markerPosition;
+        EXPECT_NE(marker, previousMarker);
+        previousMarker = marker;
+        // The run-up ends and the swipe window opens: an up-right swipe bowls with spin 75.
+        EventAsync(GameEvents::BowlerRunCompletedEvent());
+        ASSERT_EQ(step(), Step::Bowling);
+        GameEvents::SwipeWindowForBowler window;
+        window.value = true;
+        EventAsync(window);
+        lastSpin = -1;
+        Gesture({400, 200}, {700, 500}, 3);
+        EXPECT_EQ(lastSpin, 75);
+        window.value = false;
+        EventAsync(window);
+        EventAsync(GameEvents::Ball::BallReleaseEvent(kRelease));
+        released = true;
+        FinishDelivery();
+    }
+    EXPECT_EQ(strokes, 6) << "the computer plays every ball";
+    auto batting = Scorer()->GetBattingTeamInfo();
+    ASSERT_TRUE(batting);
+    EXPECT_EQ(batting->ballsFaced(), 6);
+    EXPECT_EQ(overs, 1);
+}
+
+TEST_F(OverTest, UserBatsAnOverWithMouseSwipesTimedAgainstTheBall) {
+    engine::Random::InitState(11);
+    UseMouse();
+    StartMatch(true);
+    std::vector<BatsmanActionEvent> userStrokes;
+    Listen<BatsmanActionEvent>(&userStrokes,
+                               [&userStrokes](BatsmanActionEvent& e) { userStrokes.push_back(e); });
+    for (int delivery = 0; delivery < 6; ++delivery) {
+        SCOPED_TRACE(delivery);
+        for (int i = 0; i < 40 && step() != Step::TapToContinue; ++i) Tick();
+        ASSERT_EQ(step(), Step::TapToContinue) << "the computer's marker has landed";
+        Gesture({640, 360}, {640, 360}, 1);  // a click: tap to continue
+        ASSERT_NE(step(), Step::TapToContinue);
+        for (int i = 0; i < 5 && step() != Step::BattingReady; ++i) Tick();
+        ASSERT_EQ(step(), Step::BattingReady);
+        ASSERT_GT(strikerReachedAt, 0);
+        // Swipe straight down so that the gesture ends just before the ideal moment.
+        while (ball->GetTimeElapsed() < strikerReachedAt - 0.2f - 6 * kStep) Tick();
+        Gesture({640, 500}, {640, 200}, 3);
+        ASSERT_EQ(userStrokes.size(), static_cast<size_t>(delivery + 1));
+        const auto& stroke = userStrokes.back();
+        EXPECT_EQ(stroke.swipeDirection, SwipeDirection::Down);
+        EXPECT_NE(stroke.timing, ShotTiming::MISS) << "swung in time";
+        EXPECT_NE(stroke.timing, ShotTiming::NONE);
+        FinishDelivery();
+    }
+    auto batting = Scorer()->GetBattingTeamInfo();
+    ASSERT_TRUE(batting);
+    EXPECT_EQ(batting->ballsFaced(), 6);
+    EXPECT_EQ(batting->totalRunsScored(), runsScored);
+    EXPECT_EQ(overs, 1);
 }
 
 }  // namespace

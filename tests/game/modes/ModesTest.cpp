@@ -21,6 +21,7 @@
 #include "game/match/BaseStats.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
+#include "game/modes/ContestConstants.h"
 #include "game/modes/GameModeController.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/QuickPlayModes.h"
@@ -327,6 +328,28 @@ TEST_F(ModesTest, ControllerFollowsTheGameModeSettingAndAnswersTheModeQuery) {
     EXPECT_EQ(current(), "GameLogic.TestMatchMode");
     controller.Release();
     EXPECT_EQ(current(), "none") << "released: nobody answers";
+}
+
+TEST(ContestFixtures, TodaysFixturesAreThoseOnTheSameUtcCalendarDay) {
+    const int64_t noon = 1798372800;  // 2026-12-27 12:00 UTC
+    auto fixture = [](int id, int64_t date) {
+        PredictionFixture f;
+        f.matchId = id;
+        f.date = date;
+        return f;
+    };
+    const std::vector<PredictionFixture> list = {
+        fixture(1, noon - 12 * 3600),      // midnight at the start of the day
+        fixture(2, noon - 12 * 3600 - 1),  // the last second of yesterday
+        fixture(3, noon + 12 * 3600 - 1),  // the last second of today
+        fixture(4, noon + 12 * 3600),      // tomorrow
+        fixture(5, noon - 365 * 86400),    // the same day and month a year ago
+        fixture(6, noon),
+    };
+    std::vector<int> ids;
+    for (const auto& f : ContestConstants::getCurrentFixture(list, noon)) ids.push_back(f.matchId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3, 6}));
+    EXPECT_TRUE(ContestConstants::getCurrentFixture({}, noon).empty());
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "game/simulation/PlayerController.h"
 #include "game/simulation/SkillController.h"
 #include "game/simulation/actors/IActor.h"
+#include "game/ui/hud/HudModule.h"
+#include "game/ui/hud/MatchOverlays.h"
 #include "tests/game/replay/ReplayFixture.h"
 
 namespace cricket::flowtest {
@@ -54,7 +56,7 @@ public:
         callback = std::move(onResult);
         ++starts;
     }
-    int CurrentState() const override { return callback ? 1 : 0; }
+    int CatchGameState() const override { return callback ? 1 : 0; }
 };
 
 class PresentationTest : public ReplayFixture {
@@ -165,6 +167,28 @@ TEST_F(PresentationTest, SkillLabelsShowTruncatedRatingsPerRole) {
         SubState(s.main, s.sub);
         EXPECT_EQ(label->activeSelf(), s.shown) << ToInt(s.main) << ":" << ToInt(s.sub);
     }
+    skills.Release();
+}
+
+TEST_F(PresentationTest, TheHudsSkillLabelFollowsTheStrikerWithHisRating) {
+    RegisterHudUIClasses();
+    stand_ins.clear();
+    SkillController skills;
+    skills.Initialize();
+    auto* striker = Actor(CricketerType::Batsman);
+    EventAsync(PlayersLoaded({striker}));
+    PlayerController::Readers().activePlayers = [](const GameLogic::MatchData&) {
+        return PlayerControllerReaders::ActivePlayers{Player(84.9f, 10), nullptr, nullptr};
+    };
+    MatchDataAfterBallCompleteEvent data;
+    data.matchData = std::make_shared<GameLogic::MatchData>();
+    EventAsync(data);
+    auto* label = skills.batsmanSkillCanvas.get();
+    ASSERT_TRUE(label);
+    auto* ui = label->GetComponent<Presentation::SkillUI>();
+    ASSERT_TRUE(ui && ui->skill_Txt);
+    EXPECT_EQ(ui->headTrans, striker->transform());
+    EXPECT_EQ(ui->skill_Txt->text(), "Skill : 84%");
     skills.Release();
 }
 

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/assets/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/match/BallData.h"
@@ -29,6 +34,48 @@ protected:
         HudTest::TearDown();
         engine::Graphics::Shutdown();
     }
+    // Grass, pitch, stumps and the broadcast camera behind the bowler's arm.
+    void Field() {
+        auto flat = [](const char* name, engine::Vector3 pos, engine::Vector3 scale,
+                       engine::Color c) {
+            auto* go = engine::Primitives::CreatePrimitive(engine::PrimitiveType::Plane, name);
+            go->transform()->SetPosition(pos);
+            go->transform()->SetLocalScale(scale);
+            go->GetComponent<engine::MeshRenderer>()->material()->color = c;
+        };
+        flat("Grass", {0, 0, 0}, {12, 1, 12}, {0.18f, 0.49f, 0.2f, 1});
+        flat("Pitch", {0, 0.005f, 0}, {0.3f, 1, 2.2f}, {0.78f, 0.69f, 0.48f, 1});
+        engine::GameObject::Create("Sun")
+            ->AddComponent<engine::Light>()
+            ->transform()
+            ->SetEulerAngles({50, 30, 0});
+        for (float z : {-10.06f, 10.06f})
+            if (auto* w =
+                    engine::InstantiateTemplate("CommonResources", "CommonResources/pfWickets"))
+                w->transform()->SetPosition({0, 0, z});
+        auto* go = engine::GameObject::Create("BroadcastCamera");
+        go->transform()->SetPosition({0, 4.2f, -25});
+        go->transform()->LookAt({0, 0.8f, 4});
+        cam = go->AddComponent<engine::Camera>();
+        cam->fieldOfView = 32;
+        cam->clearFlags = engine::CameraClearFlags::SolidColor;
+        cam->backgroundColor = {0.55f, 0.75f, 0.95f, 1};
+    }
+    // HUD pixels (its panel green) on the pitch between the two sets of stumps.
+    int HudOnThePitch() const {
+        int n = 0;
+        for (float z = -10.0f; z <= 10.0f; z += 0.5f)
+            for (float x : {-1.2f, 0.0f, 1.2f}) {
+                const auto p = cam->WorldToScreenPoint({x, 0.01f, z});
+                const int sx = static_cast<int>(p.x), sy = static_cast<int>(p.y);
+                if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;
+                const size_t i = (static_cast<size_t>(h_ - 1 - sy) * w_ + sx) * 4;
+                const int r = pixels_[i], g = pixels_[i + 1], b = pixels_[i + 2];
+                n += r < 40 && g < 70 && b < 50 ? 1 : 0;  // the dark panel greens
+            }
+        return n;
+    }
+    engine::Camera* cam = nullptr;
     void Shot(const std::string& name) {
         std::filesystem::create_directories(CRICKET_SCREENS_DIR);
         engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
@@ -75,6 +122,7 @@ protected:
 };
 
 TEST_F(HudShotTest, BattingHud) {
+    Field();
     LoadHud(GameMode::QuickPlay, 20);
     auto m = Snapshot(86, 2, 10.3f, 20);
     m->targetScoreInfo = std::make_shared<TargetScoreInfo>();
@@ -92,6 +140,7 @@ TEST_F(HudShotTest, BattingHud) {
     Frame(10);
     Shot("hud_batting.png");
     EXPECT_GT(CountIn("TeamScore", gold), 40) << "the score is drawn in gold";
+    EXPECT_EQ(HudOnThePitch(), 0) << "the HUD leaves the pitch in view";
     Step(G::BowlerRun);
     Step(G::Fielding);
     Frame(5);
@@ -101,6 +150,7 @@ TEST_F(HudShotTest, BattingHud) {
 }
 
 TEST_F(HudShotTest, BowlingHud) {
+    Field();
     LoadHud(GameMode::QuickPlay, 20);
     StartInnings(false, Snapshot(86, 2, 10.3f, 20));
     ScriptedOver();
@@ -114,6 +164,7 @@ TEST_F(HudShotTest, BowlingHud) {
     Frame(20);
     Shot("hud_bowling.png");
     EXPECT_GT(CountIn("TeamScore", gold), 40);
+    EXPECT_EQ(HudOnThePitch(), 0);
     EXPECT_GT(CountIn("SpeedOverlay", gold, 10), 200) << "the speed meter fills in gold";
 }
 

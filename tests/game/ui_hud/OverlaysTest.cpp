@@ -213,11 +213,12 @@ TEST_F(HudTest, TutorialHintsStepThroughAndRecordCompletion) {
 }
 
 TEST_F(HudTest, FreeHitRibbonGoesAfterAValidBall) {
+    LoadHud();
+    StartInnings(true);
+    // The rules component is built after the UI, as the match set-up does.
     auto* rulesGo = engine::GameObject::Create("GameRules");
     auto* rules = rulesGo->AddComponent<GameLogic::GameRules>();
     rules->ballData = std::make_shared<BallData>();
-    LoadHud();
-    StartInnings(true);
     rules->ballData->ballType = BallType::LegNoBall;
     NewDelivery();
     EventAsync(FreeHitEvent());

@@ -172,8 +172,9 @@ TEST_F(MatchScreensTest, DefaultScreenBannerAndCelebration) {
     EXPECT_TRUE(Active("6"));
     Seconds(3.2f);
     EXPECT_FALSE(Active("gratification"));
+    // The match canvas's default screen has no tap prompt of its own: nothing happens.
     view->EnableTapToContinue(true);
-    EXPECT_TRUE(Active("TapToContinue"));
+    EXPECT_EQ(view->tapToCointinue, nullptr);
 }
 
 TEST_F(MatchScreensTest, PlayerCards) {

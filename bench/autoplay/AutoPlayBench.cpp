@@ -1,0 +1,96 @@
+// A whole headless autoplay match, from the splash screen to the menu after the result: its wall
+// time, the mean and worst wall time of one frame while the match is on the field, and the
+// process's peak resident memory. The argument is the overs a side (2 by default; run with
+// --benchmark_filter=/20 for a 20-over match).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/AutoPlay.h"
+#include "app/Modules.h"
+#include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Globals.h"
+#include "game/core/SingleTon.h"
+#include "game/core/base/EventManager.h"
+
+namespace {
+
+void Reset() {
+    engine::Engine::Instance().Reset();
+    cricket::SingleTonStatics::ResetAll();
+    cricket::Globals::ResetInstance();
+    cricket::EventManager::Instance().Release();
+}
+
+void BM_AutoplayMatch(benchmark::State& state) {
+    const int overs = static_cast<int>(state.range(0));
+    engine::Debug::SetConsoleEnabled(false);
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("cricket-bench-autoplay-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir, ec);
+        engine::Paths::dataDir = dir.string();
+        engine::Paths::resources = CRICKET_SOURCE_DIR "/data";
+        Reset();
+        cricket::app::Options o;
+        o.headless = true;
+        cricket::app::Setup(o);
+        cricket::app::AutoPlayOptions a;
+        a.overs = overs;
+        cricket::app::AutoPlay::Start(a);
+        engine::SceneManager::LoadSceneNow("Splash");
+        state.ResumeTiming();
+
+        using Clock = std::chrono::steady_clock;
+        double sum = 0.0, worst = 0.0;
+        int64_t matchFrames = 0, frames = 0;
+        auto& eng = engine::Engine::Instance();
+        while (!engine::Application::quitRequested() && frames < 5000000) {
+            const auto t0 = Clock::now();
+            eng.Step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            ++frames;
+            const auto* scene = engine::SceneManager::GetActiveScene();
+            if (scene && scene->name() == "Game") {
+                sum += ms;
+                worst = std::max(worst, ms);
+                ++matchFrames;
+            }
+        }
+
+        state.PauseTiming();
+        if (!cricket::app::AutoPlay::Failure().empty())
+            state.SkipWithError(cricket::app::AutoPlay::Failure().c_str());
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["match_frames"] = static_cast<double>(matchFrames);
+        state.counters["frame_mean_ms"] = matchFrames ? sum / static_cast<double>(matchFrames) : 0;
+        state.counters["frame_worst_ms"] = worst;
+        cricket::app::AutoPlay::Stop();
+        cricket::app::Shutdown();
+        engine::Prefs::Close();
+        Reset();
+        fs::remove_all(dir, ec);
+        state.ResumeTiming();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_AutoplayMatch)->Arg(2)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

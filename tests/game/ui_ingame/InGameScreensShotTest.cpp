@@ -1,0 +1,144 @@
+// The toss, the batting card and the result drawn in a window on a private X server, kept
+// under the build folder's screens/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Graphic.h"
+#include "game/content/RewardInfo.h"
+#include "game/content/StoreData.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/TossGameState.h"
+#include "tests/engine/render/Xvfb.h"
+#include "tests/game/ui_ingame/InGameFixture.h"
+
+namespace cricket::uitest {
+
+using namespace GameEvents;
+
+class InGameShotTest : public InGameTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        InGameTest::SetUp();
+        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
+    }
+    void TearDown() override {
+        InGameTest::TearDown();
+        engine::Graphics::Shutdown();
+    }
+    void Shot(const std::string& name) {
+        std::filesystem::create_directories(CRICKET_SCREENS_DIR);
+        engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
+        Frame();
+        ASSERT_TRUE(engine::Graphics::lastCaptureSucceeded());
+        ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
+    }
+    // Share of the pixels of about this colour inside an object's rectangle.
+    float Share(const std::string& parent, const std::string& name, engine::Color32 c,
+                int tol = 24) {
+        auto* go = Under(parent, name);
+        if (!go) return -1;
+        auto r = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+        const int x0 = std::max(0, static_cast<int>(r[0].x)),
+                  y0 = std::max(0, static_cast<int>(r[0].y));
+        const int x1 = std::min(w_, static_cast<int>(r[2].x)),
+                  y1 = std::min(h_, static_cast<int>(r[2].y));
+        int n = 0, all = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const size_t i = (static_cast<size_t>(h_ - 1 - y) * w_ + x) * 4;
+                ++all;
+                n += std::abs(pixels_[i] - c.r) <= tol && std::abs(pixels_[i + 1] - c.g) <= tol &&
+                             std::abs(pixels_[i + 2] - c.b) <= tol
+                         ? 1
+                         : 0;
+            }
+        return all ? static_cast<float>(n) / static_cast<float>(all) : -1;
+    }
+    int w_ = 0, h_ = 0;
+    std::vector<uint8_t> pixels_;
+    const engine::Color32 primary{32, 112, 60, 255}, gold{232, 185, 35, 255};
+};
+
+TEST_F(InGameShotTest, TossWonChooseBattingOrBowling) {
+    SetMode(GameMode::QuickPlay);
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    EnterState(InGameStateType::Toss);
+    SubState(InGameStateType::Toss, static_cast<int>(TossAnimState::WonOrLoose),
+             {{static_cast<int>(InGameDataPairKeys::TossResult), true}});
+    Frame(20);
+    Shot("ingame_toss.png");
+    EXPECT_GT(Share("Toss", "Batting", primary), 0.5f) << "the batting button is drawn";
+    EXPECT_GT(Share("Toss", "Bowling", primary), 0.5f);
+}
+
+TEST_F(InGameShotTest, BattingCardAfterAWicket) {
+    SetMode(GameMode::QuickPlay);
+    MakeInnings();
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    for (const auto& b : {test::Runs(4), test::Runs(1), test::Wide(), test::Runs(2),
+                          test::Out(WicketType::Caught, -1, 205), test::Runs(6),
+                          test::Byes(2, ByesType::LegBye), test::Runs(0)})
+        Play(b);
+    SubState(InGameStateType::UI, 3);
+    Frame(20);
+    Shot("ingame_batting_card.png");
+    // The two batsmen at the crease are chosen: their rows are gold.
+    auto* holder = Under("ScoreCard", "RecordsHolder");
+    ASSERT_NE(holder, nullptr);
+    int goldRows = 0;
+    for (int j = 1; j < holder->transform()->childCount(); ++j) {
+        const auto& n = holder->transform()->GetChild(j)->gameObject()->name;
+        goldRows += Share("RecordsHolder", n, gold) > 0.5f ? 1 : 0;
+    }
+    EXPECT_EQ(goldRows, 2);
+}
+
+TEST_F(InGameShotTest, ResultScreenAfterAWin) {
+    Listen<RewardDataEvent>([](RewardDataEvent& e) {
+        auto r = std::make_shared<RewardValData>();
+        r->Add(RewardType::SoftCurrency,
+               e.rewardSytemType == RewardSytemType::RunsBasedRewardSystem ? 45 : 80);
+        if (e.callback) e.callback(r, e.gameMode);
+    });
+    Listen<GetUserStatsGameModeEvent>([](GetUserStatsGameModeEvent& e) {
+        std::vector<int> wins{1};  // an odd total: no rating prompt over the result
+        if (e.callback) e.callback(&wins);
+    });
+    SetMode(GameMode::Exibition);
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    auto result = std::make_shared<CricketMatchCompleted>();
+    result->isUserWon = true;
+    InGameEvents::MatchCompletedEvent e;
+    e.matchCompletedData = result;
+    EventAsync(e);
+    Frame(2);
+    SubState(InGameStateType::UI, 1);
+    Frame(20);
+    Shot("ingame_result.png");
+    EXPECT_EQ(TextUnder("GameOver", "ClaimText"), "Claim 125");
+    EXPECT_GT(Share("GameOver", "Claim", primary), 0.3f);
+}
+
+TEST_F(InGameShotTest, BowlingCardAndPauseMenu) {
+    SetMode(GameMode::QuickPlay);
+    MakeInnings();
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    for (int i = 0; i < 6; ++i) Play(i == 3 ? test::Out(WicketType::Bowled) : test::Runs(i % 3));
+    SubState(InGameStateType::UI, 4);
+    Frame(20);
+    Shot("ingame_bowling_card.png");
+    EXPECT_GT(Share("BowlerSelection", "BowlerSelectionDone", primary), 0.3f);
+    EnterState(InGameStateType::GamePlay);
+    ASSERT_TRUE(ClickIn("HUD", "Pause"));
+    Frame(30);
+    Shot("ingame_pause.png");
+    EXPECT_GT(Share("PauseMenu", "Resume", primary), 0.3f);
+}
+
+}  // namespace cricket::uitest

@@ -1,0 +1,149 @@
+// A whole quick match played headless by the computer on both sides, from the splash screen
+// through the menu to the result and back: its scorecard agrees with the ball-by-ball record.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AutoPlay.h"
+#include "app/Modules.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/base/EventManager.h"
+#include "game/events/InMatchEvents.h"
+#include "game/match/BallData.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/TeamSessionInfo.h"
+#include "tests/support/GameReset.h"
+
+namespace cricket {
+namespace {
+
+using namespace GameEvents::InGameEvents;
+
+// What the field and the innings engine announced, ball by ball.
+struct Record {
+    struct Innings {
+        bool userBats = false;
+        int runs = 0;     // off the bat and extras, ball by ball
+        int wickets = 0;  // balls with a dismissal
+        int legal = 0;    // balls that count in the over
+        std::vector<int> legalPerOver;
+    };
+    std::vector<Innings> innings;
+    std::vector<OverCompletedEvent> overs;
+    std::shared_ptr<CricketMatchCompleted> result;
+    int matchCompleted = 0;
+
+    void Subscribe() {
+        auto& bus = EventManager::Instance();
+        bus.AddListener<OnTeamSessionStartedEvent>(
+            EventManager::EventDelegate<OnTeamSessionStartedEvent>::Bind(
+                this, [this](OnTeamSessionStartedEvent& e) {
+                    innings.push_back({});
+                    innings.back().userBats = e.isUserTeamBatting;
+                }));
+        bus.AddListener<BallCompleted>(
+            EventManager::EventDelegate<BallCompleted>::Bind(this, [this](BallCompleted& e) {
+                if (innings.empty() || !e.Balldata()) return;
+                const BallData& b = *e.Balldata();
+                auto& i = innings.back();
+                i.runs += b.scoreInfo.TotalScore();
+                if (b.wicketInfo.wicketType != WicketType::None) ++i.wickets;
+                const bool legal = b.ballType != BallType::Wide &&
+                                   b.ballType != BallType::LegNoBall &&
+                                   b.ballType != BallType::HighNoBall;
+                if (legal) {
+                    if (i.legal % 6 == 0) i.legalPerOver.push_back(0);
+                    ++i.legal;
+                    ++i.legalPerOver.back();
+                }
+            }));
+        bus.AddListener<OverCompletedEvent>(EventManager::EventDelegate<OverCompletedEvent>::Bind(
+            this, [this](OverCompletedEvent& e) { overs.push_back(e); }));
+        bus.AddListener<MatchCompletedEvent>(EventManager::EventDelegate<MatchCompletedEvent>::Bind(
+            this, [this](MatchCompletedEvent& e) {
+                ++matchCompleted;
+                result = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+            }));
+    }
+};
+
+class AutoPlayMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::ResetGameState();
+        app::Options o;
+        o.headless = true;
+        ASSERT_TRUE(app::Setup(o));
+        engine::Paths::resources = testing::ProjectResources();
+    }
+    void TearDown() override {
+        app::AutoPlay::Stop();
+        app::Shutdown();
+        testing::ResetGameState();
+    }
+};
+
+TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAddsUp) {
+    app::AutoPlayOptions options;
+    options.overs = 1;
+    app::AutoPlay::Start(options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    Record record;
+    auto& eng = engine::Engine::Instance();
+    // A minute of game time per ball at most, well above what one over needs.
+    for (int frame = 0; frame < 200000 && !engine::Application::quitRequested(); ++frame) {
+        record.Subscribe();  // the bus is emptied at every scene change
+        eng.Step();
+    }
+    ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+    ASSERT_TRUE(app::AutoPlay::Finished()) << "back at the menu";
+    EXPECT_FALSE(app::AutoPlay::ResultLine().empty());
+
+    ASSERT_EQ(record.matchCompleted, 1);
+    ASSERT_TRUE(record.result && record.result->winningTeam && record.result->loosingTeam);
+    ASSERT_EQ(record.innings.size(), 2u);
+    EXPECT_NE(record.innings[0].userBats, record.innings[1].userBats) << "each side bats once";
+
+    // Each side's total is the sum of its balls, its wickets the balls that took one.
+    const auto& first = record.innings[0];
+    const auto& second = record.innings[1];
+    std::map<int, const Record::Innings*> byRuns;
+    const TeamSessionInfo* sides[] = {record.result->winningTeam.get(),
+                                      record.result->loosingTeam.get()};
+    for (const TeamSessionInfo* side : sides) {
+        SCOPED_TRACE(side->teamName());
+        const Record::Innings* match = nullptr;
+        for (const auto* i : {&first, &second})
+            if (i->runs == side->totalRunsScored() && i->wickets == side->totalWicketsFallen() &&
+                i->legal == side->ballsFaced())
+                match = i;
+        EXPECT_TRUE(match) << "a side's card is one innings' balls: " << side->totalRunsScored()
+                           << "/" << int(side->totalWicketsFallen()) << " in " << side->ballsFaced()
+                           << " balls; innings " << first.runs << "/" << first.wickets << " ("
+                           << first.legal << "), " << second.runs << "/" << second.wickets << " ("
+                           << second.legal << ")";
+    }
+    // Six legal balls make an over; only an innings' last over may be short.
+    for (const auto* i : {&first, &second}) {
+        ASSERT_FALSE(i->legalPerOver.empty());
+        for (size_t o = 0; o + 1 < i->legalPerOver.size(); ++o) EXPECT_EQ(i->legalPerOver[o], 6);
+        EXPECT_LE(i->legalPerOver.back(), 6);
+        EXPECT_LE(i->legal, 6) << "one over a side";
+    }
+    // The result follows from the totals.
+    const int w = record.result->winningTeam->totalRunsScored();
+    const int l = record.result->loosingTeam->totalRunsScored();
+    if (record.result->isDraw) {
+        EXPECT_EQ(w, l);
+    } else {
+        EXPECT_GT(w, l);
+    }
+}
+
+}  // namespace
+}  // namespace cricket
