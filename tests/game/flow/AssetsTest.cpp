@@ -43,7 +43,8 @@ TEST_F(ShippedAssets, StateMachinesAreSoundAndCarryEveryStateBehaviour) {
                                               "BatsmanExitState",     "BatsmanMilestoneGameState",
                                               "BatsmanTaunting",      "UmpireGameState",
                                               "EmptyGameState",       "OverEconomyGameState",
-                                              "UIGameState",          "TossGameState"};
+                                              "UIGameState",          "TossGameState",
+                                              "HawkeyeGameState",     "WagonWheelGameState"};
     // The machines the game modes name.
     for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController",
                              "States/ExhibitionModeController", "States/TestMatchModeController",
