@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "game/content/RewardInfo.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/MenuWidgets.h"
@@ -257,6 +259,38 @@ TEST_F(MenuWidgetsTest, MarqueeSpacesItsElementsAndWrapsThem) {
     auto* still = empty->AddComponent<AutoScrollWidget>();
     empty->SetActive(true);
     EXPECT_FALSE(still->_canScroll);
+}
+
+TEST_F(MenuWidgetsTest, ListHotZoneScrollsOnlyWhileACardIsDragged) {
+    auto* list = Node(canvas, "SquadList", {300, 400});
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    auto* barGo = Node(list, "Scrollbar", {20, 400});
+    auto* bar = barGo->AddComponent<engine::Scrollbar>();
+    bar->SetValueWithoutNotify(0.5f);
+    auto* card = Node(canvas, "MovableCard");
+    card->SetActive(false);
+    auto* zone = Node(list, "TopZone")->AddComponent<AutoSmoothScroll>();
+    zone->topSide = true;
+    zone->currentScrollBar = bar;
+    zone->_movablePrefab = card;
+    engine::PointerEventData e;
+
+    zone->OnPointerEnter(e);
+    Frame(10);
+    EXPECT_FALSE(zone->canScroll);
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f) << "no card dragged: nothing moves";
+
+    card->SetActive(true);
+    zone->OnPointerEnter(e);
+    EXPECT_TRUE(scroll->vertical);
+    Frame(10);
+    EXPECT_GT(bar->value(), 0.5f) << "eases toward the top";
+    zone->OnPointerExit(e);
+    EXPECT_FALSE(scroll->vertical);
+    const float held = bar->value();
+    Frame(5);
+    EXPECT_FLOAT_EQ(bar->value(), held);
 }
 
 }  // namespace cricket::uitest
