@@ -73,6 +73,7 @@ void ShadowTextureRenderer::OnDisable() { EnabledList<ShadowTextureRenderer>::Re
 void ShadowTextureRenderer::Redraw() {
     auto* projector = GetComponent<Projector>();
     if (!projector) return;
+    stale_ = false;
     const int w = std::clamp(textureWidth, 4, 2048), h = std::clamp(textureHeight, 4, 2048);
     if (!texture_ || texture_->width() != w || texture_->height() != h) {
         texture_ = Texture2D::Create(w, h);

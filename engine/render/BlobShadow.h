@@ -35,7 +35,8 @@ namespace engine {
 
 // Draws the silhouette of every mesh under `target`, cast by the directional light onto the
 // ground plane, into a texture that the Projector on the same object lays on the ground
-// (real-time projected shadows). Redrawn once a frame after LateUpdate.
+// (real-time projected shadows). Redrawn once a frame after LateUpdate when a window draws the
+// frame; without one (headless) only when the texture is asked for.
 class ShadowTextureRenderer : public Component {
 public:
     int textureWidth = 128;
@@ -43,9 +44,15 @@ public:
     Ref<Transform> target;
     Color shadowColor{0, 0, 0, 0.6f};
 
-    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    // The texture of the latest frame (drawn now if the frame has not drawn it).
+    const std::shared_ptr<Texture2D>& texture() {
+        if (stale_) Redraw();
+        return texture_;
+    }
     // Draws the silhouettes now (the frame hook calls it).
     void Redraw();
+    // The frame moved on: the silhouettes are out of date until the next Redraw.
+    void MarkStale() { stale_ = true; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,6 +64,7 @@ public:
 private:
     std::shared_ptr<Texture2D> texture_;
     std::vector<uint8_t> mask_;
+    bool stale_ = true;
 };
 
 }  // namespace engine

@@ -169,8 +169,15 @@ void Graphics::InstallHooks() {
         -200);
     s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
     eng.RemoveHook(s.shadowHook);
+    // Nobody sees a headless frame: its shadows are drawn only when asked for.
     s.shadowHook = eng.AddHook(FramePhase::AfterLateUpdate, [] {
-        for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) r->Redraw();
+        const bool drawn = !Graphics::headless();
+        for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) {
+            if (drawn)
+                r->Redraw();
+            else
+                r->MarkStale();
+        }
     });
 }
 

@@ -290,10 +290,13 @@ TEST_F(RenderTest, ShadowTextureHoldsTheTargetsSilhouetteWhereTheLightCastsIt) {
     // A low light from -x pushes the silhouette toward +x (right in the texture).
     sun->transform()->SetForward(Vec3::Normalize({1, -1, 0}));
     Frames(1);
+    // Headless frames draw the shadows when the texture is asked for: the same texture.
+    ASSERT_EQ(shadow->texture(), tex);
     EXPECT_EQ(tex->GetPixel32(26, 32).a, 0);
     EXPECT_GT(tex->GetPixel32(50, 32).a, 100);
     // Without a target the texture clears.
     shadow->target = nullptr;
     Frames(1);
+    ASSERT_EQ(shadow->texture(), tex);
     EXPECT_EQ(tex->GetPixel32(50, 32).a, 0);
 }
