@@ -357,7 +357,7 @@ private:
                 if (!userBatting_) {
                     MarkerPlacementEvent m;
                     m.markerPosition = {engine::Random::Range(-0.25f, 0.25f), 0.0f,
-                                        engine::Random::Range(0.8f, 2.1f)};
+                                        engine::Random::Range(1.87f, 4.91f)};
                     EventSync(std::move(m));
                 }
                 break;

@@ -67,8 +67,8 @@ public:
     BowlingStyle bowlingStyle = BowlingStyle::None;
     bool bowlerSwipeWindow = false;
     bool isBotBowling = false;
-    engine::Vector3 minPoint{-0.25f, 0, 0.8f};
-    engine::Vector3 maxPoint{0.25f, 0, 2.1f};
+    engine::Vector3 minPoint{-0.25f, 0, 1.87f};
+    engine::Vector3 maxPoint{0.25f, 0, 4.91f};
     // Where a remote marker may lie: the area a bowler can drag the marker in.
     engine::Vector3 remoteMinPoint{-1.2f, 0, -2.0f};
     engine::Vector3 remoteMaxPoint{1.2f, 0, 9.0f};

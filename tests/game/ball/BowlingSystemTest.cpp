@@ -53,8 +53,8 @@ TEST_F(BowlingTest, ComputerMarkerLineByBatsmanAndLengthInItsArea) {
             const Vector3 m = heard.events[0].position;
             EXPECT_GE(m.x, c.minX);
             EXPECT_LE(m.x, c.maxX);
-            EXPECT_GE(m.z, 0.8f);
-            EXPECT_LE(m.z, 2.1f);
+            EXPECT_GE(m.z, 1.87f);
+            EXPECT_LE(m.z, 4.91f);
             EXPECT_EQ(m.y, 0.0f);
         }
 }

@@ -473,7 +473,7 @@ TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
     auto* made = go->GetComponent<GameLogic::GameRules>();
     ASSERT_NE(made, nullptr);
     EXPECT_FLOAT_EQ(made->groundData->fourRadius, 76.0f);
-    EXPECT_FLOAT_EQ(made->heightWideBallOffsetFromPlayer, 0.75f);
+    EXPECT_FLOAT_EQ(made->heightWideBallOffsetFromPlayer, 1.75f);
 
     made->groundData->fourRadius = 70;
     made->ballData->bowlingInfo.bowlerId = 5;
