@@ -33,7 +33,7 @@ def _meter(name, fill_name, caption, y, fill_color, extra_children=None):
         {"name": fill_name, "components": [stretch(), {"type": "Image", "color": fill_color, "imageType": "Filled",
                                                         "fillMethod": "Horizontal", "fillAmount": 0,
                                                         "raycastTarget": False}]}])
-    kids = [text("Caption", caption, 16, MUTED, "MiddleLeft", _r((0, 0), (0, 0), (0, 32), (200, 24), (0, 0)), True),
+    kids = [text("Caption", caption, 16, CREAM, "MiddleLeft", _r((0, 0), (0, 0), (0, 32), (200, 24), (0, 0)), True),
             track] + (extra_children or [])
     return _group(name, _r((0, 0), (0, 0), (32, y), (320, 60), (0, 0)), kids)
 
