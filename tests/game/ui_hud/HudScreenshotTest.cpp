@@ -13,7 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/match/BallData.h"
-#include "tests/engine/render/Xvfb.h"
+#include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_hud/HudFixture.h"
 
 namespace cricket::uitest {
@@ -22,18 +22,8 @@ using namespace GameEvents;
 using namespace GameEvents::InGameEvents;
 using G = GamePlayStateType;
 
-class HudShotTest : public HudTest {
+class HudShotTest : public WindowShot<HudTest> {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
-        HudTest::SetUp();
-        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
-    }
-    void TearDown() override {
-        HudTest::TearDown();
-        engine::Graphics::Shutdown();
-    }
     // Grass, pitch, stumps and the broadcast camera behind the bowler's arm.
     void Field() {
         auto flat = [](const char* name, engine::Vector3 pos, engine::Vector3 scale,
@@ -76,13 +66,6 @@ protected:
         return n;
     }
     engine::Camera* cam = nullptr;
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories(CRICKET_SCREENS_DIR);
-        engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
-        Frame();
-        ASSERT_TRUE(engine::Graphics::lastCaptureSucceeded());
-        ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
-    }
     // Pixels of about this colour inside an object's rectangle.
     int CountIn(const std::string& name, engine::Color32 c, int tol = 40) const {
         auto* go = engine::UITestDriver::Find(name);
@@ -116,8 +99,6 @@ protected:
         EventAsync(after);
         Frame(5);
     }
-    int w_ = 0, h_ = 0;
-    std::vector<uint8_t> pixels_;
     const engine::Color32 gold{232, 185, 35, 255};
 };
 

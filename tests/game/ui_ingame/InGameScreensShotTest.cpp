@@ -12,32 +12,15 @@
 #include "game/content/StoreData.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TossGameState.h"
-#include "tests/engine/render/Xvfb.h"
+#include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
 namespace cricket::uitest {
 
 using namespace GameEvents;
 
-class InGameShotTest : public InGameTest {
+class InGameShotTest : public WindowShot<InGameTest> {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
-        InGameTest::SetUp();
-        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
-    }
-    void TearDown() override {
-        InGameTest::TearDown();
-        engine::Graphics::Shutdown();
-    }
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories(CRICKET_SCREENS_DIR);
-        engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
-        Frame();
-        ASSERT_TRUE(engine::Graphics::lastCaptureSucceeded());
-        ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
-    }
     // Share of the pixels of about this colour inside an object's rectangle.
     float Share(const std::string& parent, const std::string& name, engine::Color32 c,
                 int tol = 24) {
@@ -60,8 +43,6 @@ protected:
             }
         return all ? static_cast<float>(n) / static_cast<float>(all) : -1;
     }
-    int w_ = 0, h_ = 0;
-    std::vector<uint8_t> pixels_;
     const engine::Color32 primary{32, 112, 60, 255}, gold{232, 185, 35, 255};
 };
 

@@ -14,30 +14,13 @@
 #include "game/core/LevelLoadManager.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
-#include "tests/engine/render/Xvfb.h"
+#include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
 namespace cricket::uitest {
 
-class MenuShotTest : public MenuTest {
+class MenuShotTest : public WindowShot<MenuTest> {
 protected:
-    void SetUp() override {
-        std::string why;
-        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
-        MenuTest::SetUp();
-        ASSERT_TRUE(testing_support::OpenTestWindow()) << "the window did not open";
-    }
-    void TearDown() override {
-        MenuTest::TearDown();
-        engine::Graphics::Shutdown();
-    }
-    void Shot(const std::string& name) {
-        std::filesystem::create_directories(CRICKET_SCREENS_DIR);
-        engine::Graphics::CaptureScreenshot(std::string(CRICKET_SCREENS_DIR) + "/" + name);
-        Frame();
-        ASSERT_TRUE(engine::Graphics::lastCaptureSucceeded());
-        ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w_, h_, pixels_));
-    }
     // Pixels of about this colour inside a rectangle (screen pixels, rows counted from the top).
     int Count(int x0, int y0, int w, int h, engine::Color32 c, int tol = 24) const {
         int n = 0;
@@ -51,8 +34,6 @@ protected:
             }
         return n;
     }
-    int w_ = 0, h_ = 0;
-    std::vector<uint8_t> pixels_;
 };
 
 TEST_F(MenuShotTest, MainMenuShowsLevelBarAndModes) {
