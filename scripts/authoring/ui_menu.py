@@ -15,6 +15,20 @@ def level_bar():
         text("XP_txt", "0/100", 16, CREAM, "MiddleLeft", rect((0, 0.5), (0, 0.5), (116, -14), (240, 24), (0, 0.5)))]}
 
 
+def profile_badge():
+    # Bottom-left: the signed-in player's picture and name, else these defaults.
+    return {"name": "PlayerBadge", "components": [
+        rect((0, 0), (0, 0), (32, 32), (320, 88), (0, 0)), {"type": "Image", "color": PANEL, "raycastTarget": False},
+        {"type": "Presentation.PlayerProfileMiniUI", "selectNetworksToBeConsidered": ["Facebook", "GPGS"]}],
+        "children": [
+            {"name": "UserImage", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (64, 64), (0, 0.5)),
+                                                 {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+            text("PlayerCaption", "PLAYER", 14, MUTED, "MiddleLeft",
+                 rect((0, 0.5), (1, 0.5), (88, 16), (-100, 20), (0, 0.5))),
+            {"name": "UserName", "components": [rect((0, 0.5), (1, 0.5), (88, -10), (-100, 36), (0, 0.5))],
+             "children": [text("Label", "Guest", 24, CREAM, "MiddleLeft", bold=True)]}]}
+
+
 def settings_screen():
     def row(label, y, control):
         return {"name": label.replace(" ", "") + "Row", "components": [
@@ -276,7 +290,7 @@ def menu_ui():
                              "children": [text("Label", "", 20, DARK)]}]},
                         [("OkBtn", "OK")])
     main_menu = screen("Pavilo.MainMenuUI", "MainMenu", "MainMenu",
-                       [bar] + highlights + [quick_bg] + mode_buttons + side + [quick, quick_hint,
+                       [bar] + highlights + [quick_bg] + mode_buttons + side + [quick, quick_hint, profile_badge(),
                         {"name": "ThemeManager", "components": [
                             {"type": "RectTransform"},
                             {"type": "GameLogic.ThemeManager",

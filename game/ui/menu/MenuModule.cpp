@@ -29,6 +29,8 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<UiStadiumButton>("UiStadiumButton");
     ComponentRegistry::Register<Pavilo::PlayerProfileUI>("Pavilo.PlayerProfileUI");
     ComponentRegistry::Register<DisplayRewardInfo>("DisplayRewardInfo");
+    ComponentRegistry::Register<Presentation::PlayerProfileMiniUI>(
+        "Presentation.PlayerProfileMiniUI");
     ComponentRegistry::Register<Pavilo::MenuSceneUITutorialHelper>(
         "Pavilo.MenuSceneUITutorialHelper");
     ComponentRegistry::Register<SquadInfoUI>("SquadInfoUI");
