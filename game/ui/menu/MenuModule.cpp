@@ -33,6 +33,7 @@ void RegisterMenuUIClasses() {
         "Presentation.PlayerProfileMiniUI");
     ComponentRegistry::Register<Pavilo::MenuSceneUITutorialHelper>(
         "Pavilo.MenuSceneUITutorialHelper");
+    Pavilo::RegisterMenuTutorialActions();
     ComponentRegistry::Register<SquadInfoUI>("SquadInfoUI");
     ComponentRegistry::Register<TeamCustomizationUI>("TeamCustomizationUI");
     ComponentRegistry::Register<SquadSelectionUI>("SquadSelectionUI");
