@@ -208,6 +208,8 @@ private:
             case Phase::InMatch:
                 return;  // the match scene loads
             case Phase::BackAtMenu:
+                // A level-up pop-up is closed first, unless the tutorial's panel covers it.
+                if (!engine::UITestDriver::Find("TutorialPanel") && ClickWhenShown("OkBtn")) return;
                 // The tutorial's next step points at Exhibition, which opens team selection.
                 if (!exhibitionOpened_) {
                     if (ClickWhenShown("Exhibition", 1.0)) exhibitionOpened_ = true;
