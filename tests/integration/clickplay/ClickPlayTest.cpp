@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -467,7 +468,9 @@ protected:
         // the match without the cost of drawing all of it.
         engine::Graphics::SetDrawInterval(6);
         engine::Paths::resources = testing::ProjectResources();
-        engine::Random::InitState(30);
+        // A fixed seed; CLICKPLAY_SEED tries another.
+        const char* seed = getenv("CLICKPLAY_SEED");
+        engine::Random::InitState(seed && *seed ? std::atoi(seed) : 30);
         return engine::SceneManager::LoadSceneNow("Splash");
     }
     void Restart() {
