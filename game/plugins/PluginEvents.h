@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/core/AliveToken.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
@@ -48,8 +49,8 @@ public:
 
 private:
     void OnPictureDownloaded(std::shared_ptr<engine::Sprite> picture);
-    // Outlives the record's copies: a download ending after the record went does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // A download ending after the record went does nothing.
+    AliveToken alive_;
 };
 
 }  // namespace PluginManager::Social

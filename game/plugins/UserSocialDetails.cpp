@@ -12,7 +12,7 @@ void UserSocialDetails::SetUserImageUrl(const std::string& url) {
     UserImageUrl = url;
     if (url.empty() || isDownloadingUserImage || !Downloader()) return;
     isDownloadingUserImage = true;
-    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<int> alive = alive_.weak();
     Downloader()(url, [this, alive](std::shared_ptr<engine::Sprite> picture) {
         if (alive.expired()) return;
         OnPictureDownloaded(std::move(picture));

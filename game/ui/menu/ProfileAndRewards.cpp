@@ -134,7 +134,7 @@ void PlayerProfileMiniUI::Start() {
 
 void PlayerProfileMiniUI::getUserDetails() {
     PluginEvents::Base::GetUserDetails e;
-    std::weak_ptr<int> alive = alive_;
+    std::weak_ptr<int> alive = alive_.weak();
     e.callback = [this, alive](UserSocialDetails* d) {
         if (!alive.expired()) onUserDetails(d);
     };

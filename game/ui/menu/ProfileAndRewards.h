@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/core/AliveToken.h"
 #include "game/core/base/EventSubscriptions.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/ui/framework/UIScreen.h"
@@ -75,8 +76,8 @@ private:
     engine::GameObject* imageObject_ = nullptr;
     engine::Image* image_ = nullptr;
     EventSubscriptions subscriptions_;
-    // A queued answer that arrives after the badge went finds this expired.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // A queued answer that arrives after the badge went is dropped.
+    AliveToken alive_;
 };
 
 }  // namespace Presentation
