@@ -5,12 +5,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/PlayerData.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
@@ -228,7 +228,8 @@ void Pause<GameScreenID>::OnClick(engine::Button* button) {
 
 void Revive<GameScreenID>::ReadFields(const nlohmann::json& f) {
     UIScreen<GameScreenID>::ReadFields(f);
-    coinsToRevive = engine::ui_json::Int(f, "coinsToRevive", coinsToRevive);
+    engine::FieldReader r(f, "Revive", engine::FieldReader::Style::Layout);
+    r("coinsToRevive", coinsToRevive);
 }
 
 void Revive<GameScreenID>::Awake() {
@@ -336,11 +337,6 @@ PlayerIntroStats<GameScreenID>::PlayerIntroStats()
     : width(static_cast<int>(engine::Graphics::screenWidth() * 0.14f)),
       height(static_cast<int>(engine::Graphics::screenHeight() * 0.16f)) {}
 
-PlayerIntroStats<GameScreenID>::~PlayerIntroStats() {
-    if (subscribed_)
-        EventManager::Instance().RemoveListener(this, &PlayerIntroStats::OnPlayersLoaded);
-}
-
 void PlayerIntroStats<GameScreenID>::Awake() {
     UIScreen<GameScreenID>::Awake();
     if (auto* camGo = engine::GameObject::Find("AutoCamera"))
@@ -354,9 +350,8 @@ void PlayerIntroStats<GameScreenID>::Awake() {
 
 void PlayerIntroStats<GameScreenID>::RegisterDataPairs() {
     UIScreen<GameScreenID>::RegisterDataPairs();
-    if (subscribed_) return;
-    subscribed_ = true;
-    EventManager::Instance().AddListener(this, &PlayerIntroStats::OnPlayersLoaded);
+    if (!subscriptions_.empty()) return;
+    subscriptions_.Add(this, &PlayerIntroStats::OnPlayersLoaded);
 }
 
 void PlayerIntroStats<GameScreenID>::OnPlayersLoaded(PlayersLoaded& e) {
@@ -456,16 +451,6 @@ void PlayerOutStats<GameScreenID>::OnLastOut(std::shared_ptr<BatsmanInfo> b,
 
 // ---- Fielding editor ------------------------------------------------------------------------
 
-FieldPresetUI<GameScreenID>::~FieldPresetUI() { Unsubscribe(); }
-
-void FieldPresetUI<GameScreenID>::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &FieldPresetUI::OnPresetName);
-    bus.RemoveListener(this, &FieldPresetUI::OnLoadingCompleted);
-}
-
 void FieldPresetUI<GameScreenID>::Awake() {
     UIScreen<GameScreenID>::Awake();
     auto need = [](bool found, const char* message) {
@@ -491,10 +476,8 @@ void FieldPresetUI<GameScreenID>::Awake() {
         d->onValueChanged.AddListener([this, alive, d](int) {
             if (!alive.expired()) OnDropdown(d);
         });
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &FieldPresetUI::OnPresetName);
-    bus.AddListener(this, &FieldPresetUI::OnLoadingCompleted);
-    subscribed_ = true;
+    subscriptions_.Add(this, &FieldPresetUI::OnPresetName);
+    subscriptions_.Add(this, &FieldPresetUI::OnLoadingCompleted);
     EventAsync(FieldStateUIEvent(FieldStateEventType::OnInitialze, minimapTransform));
     ingame::SetActive(editorOnlyPanel, false);
 }
@@ -517,7 +500,7 @@ void FieldPresetUI<GameScreenID>::OnDisable() {
 
 void FieldPresetUI<GameScreenID>::OnDestroy() {
     EventAsync(FieldStateUIEvent(FieldStateEventType::OnDestroy, nullptr));
-    Unsubscribe();
+    subscriptions_.Clear();
 }
 
 void FieldPresetUI<GameScreenID>::OnPresetName(UpdateCurrentPresetString& e) {
@@ -587,8 +570,8 @@ std::function<std::unique_ptr<IMiniCatchController>()>& MiniCatchTest::Controlle
 }
 
 void MiniCatchTest::ReadFields(const nlohmann::json& f) {
-    rotationSpeed = engine::ui_json::Float(f, "rotationSpeed", rotationSpeed);
-    rotatableObjectName = engine::ui_json::String(f, "rotatableObject", rotatableObjectName);
+    engine::FieldReader r(f, "MiniCatchTest", engine::FieldReader::Style::Layout);
+    r("rotationSpeed", rotationSpeed)("rotatableObject", rotatableObjectName);
 }
 
 void MiniCatchTest::Start() {

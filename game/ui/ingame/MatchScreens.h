@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/InGameUIController.h"
 #include "game/ui/framework/UIScreen.h"
@@ -148,7 +149,6 @@ public:
     static PlayerCardActorReaders& ActorReaders();
 
     PlayerIntroStats();
-    ~PlayerIntroStats() override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -163,7 +163,7 @@ public:
     int width = 0, height = 0;
 
 private:
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
     ingame::AliveToken alive_;
 };
 
@@ -196,7 +196,6 @@ class FieldPresetUI;
 template <>
 class FieldPresetUI<GameScreenID> : public UIScreen<GameScreenID> {
 public:
-    ~FieldPresetUI() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -213,8 +212,7 @@ public:
     engine::Toggle *manualToggleBtn = nullptr, *presetToggleBtn = nullptr;
 
 private:
-    void Unsubscribe();
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
     ingame::AliveToken alive_;
 };
 
