@@ -219,7 +219,7 @@ def _objectives_animator():
 
 def _mark(name, r, on_color, shape_size=20):
     # A small square toggle that only shows a state: grey off, coloured on.
-    return {"name": name, "components": [r, {"type": "Image", "color": [60, 72, 66, 255], "raycastTarget": False},
+    return {"name": name, "components": [r, {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False},
                                          {"type": "Toggle", "isOn": False, "graphic": "On", "interactable": False}],
             "children": [{"name": "On", "components": [
                 _r((0.5, 0.5), (0.5, 0.5), (0, 0), (shape_size, shape_size)),

@@ -140,7 +140,12 @@ TEST_F(ObjectivesTest, RowsStarsAndLiveTaskLines) {
     engine::UITestDriver::Click("Objective");
     Frame(15);
     EXPECT_FALSE(Panel()->IsOpen());
+    auto* slide = Obj("ObjectivesSlide");
+    ASSERT_NE(slide, nullptr);
+    EXPECT_LT(slide->transform()->localPosition().x, -400.0f) << "slid out, its tab in view";
     Ball(4);
+    Frame(15);
+    EXPECT_FLOAT_EQ(slide->transform()->localPosition().x, 0.0f) << "slid back in";
     EXPECT_TRUE(Panel()->IsOpen());
     EXPECT_TRUE(Checked("Task2Panel"));
     EXPECT_TRUE(On("Star2"));
