@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "game/events/AssetInfoEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/modes/challenges/ChallengeTasks.h"
 #include "game/modes/challenges/ChallengesModule.h"
 #include "tests/game/challenges/ChallengeFixture.h"
@@ -232,6 +233,36 @@ TEST_F(SeriesFileTest, QueriesSearchTheWholeFileAndKeepTheChallengeOnUnknownIds)
         EXPECT_EQ(t, nullptr) << "no trackers before the first innings start";
     }));
     EXPECT_TRUE(trackersAnswered);
+}
+
+TEST_F(SeriesFileTest, MatchEventsReachTheTrackersOnceAChallengeIsSet) {
+    using namespace GameEvents::InGameEvents;
+    auto& bus = EventManager::Instance();
+    EventManager::Instance().TriggerEvent(
+        LoadChallengesEvent(false, "Challenges/PlayerChallenges", "Ms2a2cIi@ej9qv8b"));
+    bus.TriggerEvent(OnTeamSessionStartedEvent());
+    EXPECT_EQ(controller.challengeManager->GetChallengeTrackers(), nullptr)
+        << "the match listeners wait for a chosen challenge";
+    ASSERT_NE(Set(5), nullptr);
+    bus.TriggerEvent(OnTeamSessionStartedEvent());
+    auto trackers = controller.challengeManager->GetChallengeTrackers();
+    ASSERT_NE(trackers, nullptr);
+    auto& teamScore = *(*trackers)[0][0];
+
+    bus.TriggerEvent(ProcessBallDataEvent());
+    EXPECT_EQ(trackerUpdates, 0) << "no ball kept yet";
+    auto ball = std::make_shared<BallData>(Runs(4).Data());
+    bus.TriggerEvent(BallCompleted(ball));
+    bus.TriggerEvent(BallCompleted(nullptr));
+    bus.TriggerEvent(ProcessBallDataEvent());
+    EXPECT_EQ(teamScore.counter, 4) << "a ball event without data keeps the last ball";
+
+    engine::LogCapture log;
+    bus.TriggerEvent(OnTeamSessionComplete());
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "ChallengeController - onTeamSessionCompleted"));
+    EXPECT_EQ(decisions, (std::vector<std::pair<bool, int>>{{false, 1}}))
+        << "8 runs short at the innings end; the four won the two-star objective";
 }
 
 TEST(ChallengeSaveSystemTest, StoredTextRoundTripsAndFirstCompletionUnlocks) {
