@@ -217,19 +217,23 @@ def _objectives_animator():
                     {"to": "Closed", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
 
 
-def _mark(name, r, on_color, shape_size=20):
+def _mark(name, r, on_color, shape_size=20, active=True):
     # A small square toggle that only shows a state: grey off, coloured on.
-    return {"name": name, "components": [r, {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False},
+    node = {"name": name, "components": [r, {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False},
                                          {"type": "Toggle", "isOn": False, "graphic": "On", "interactable": False}],
             "children": [{"name": "On", "components": [
                 _r((0.5, 0.5), (0.5, 0.5), (0, 0), (shape_size, shape_size)),
                 {"type": "Image", "color": on_color, "raycastTarget": False}]}]}
+    if not active:
+        node["active"] = False
+    return node
 
 
 def _objective_row(i, y):
     lines = [_panel("Line%d" % (j + 1), _r((0, 0.5), (0, 0.5), (j * 116, 0), (108, 26), (0, 0.5)), [6, 23, 15, 255], [
         text("Label", "", 16, GOLD, "MiddleCenter", stretch(), True)], active=False) for j in range(3)]
-    return _group("Task%dPanel" % i, _r((0, 1), (1, 1), (0, y), (0, 80), (0.5, 1)), [
+    # Rows and stars show once the challenge names their objective.
+    return _group("Task%dPanel" % i, _r((0, 1), (1, 1), (0, y), (0, 80), (0.5, 1)), active=False, children=[
         _mark("CheckMarkToggle", _r((0, 1), (0, 1), (16, -8), (28, 28), (0, 1)), PRIMARY),
         text("Task", "", 18, CREAM, "MiddleLeft", _r((0, 1), (1, 1), (56, -8), (-72, 28), (0, 1))),
         _group("Lines", _r((0, 1), (1, 1), (56, -44), (-72, 26), (0, 1)), lines)])
@@ -237,8 +241,8 @@ def _objective_row(i, y):
 
 def _objectives():
     header = [text("Title", "OBJECTIVES", 16, MUTED, "MiddleLeft", _r((0, 1), (0, 1), (16, -6), (200, 28), (0, 1)), True)]
-    header += [_mark("Star%d" % (i + 1), _r((1, 1), (1, 1), (-16 - (2 - i) * 32, -6), (28, 28), (1, 1)), GOLD)
-               for i in range(3)]
+    header += [_mark("Star%d" % (i + 1), _r((1, 1), (1, 1), (-16 - (2 - i) * 32, -6), (28, 28), (1, 1)), GOLD,
+                     active=False) for i in range(3)]
     rows = [_objective_row(i + 1, -40 - i * 80) for i in range(3)]
     back = _panel("ObjectivesBack", _r((0, 1), (0, 1), (0, 0), (OBJ_W, 288), (0, 1)), BAR, header + rows)
     tab = button("Objective", ">", _r((0, 1), (0, 1), (OBJ_W, 0), (48, 56), (0, 1)), False, 22)

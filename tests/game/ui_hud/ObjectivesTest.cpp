@@ -104,6 +104,9 @@ TEST_F(ObjectivesTest, OnlyTheChallengeModesKeepThePanel) {
         LoadHud(c.mode);
         StartInnings(true);
         EXPECT_EQ(Active("ObjectiveContent"), c.kept);
+        // No challenge answers here: no objective row or star shows.
+        for (const char* n : {"Task1Panel", "Task2Panel", "Task3Panel", "Star1", "Star2", "Star3"})
+            EXPECT_FALSE(Active(n)) << n;
     }
 }
 
