@@ -126,7 +126,7 @@ std::shared_ptr<ProgressTracker::TrackerLists> ChallengeManager::GetChallengeTra
 
 void ChallengeManager::OnTeamSessionStarted() {
     ChallengeProgressTracker = std::make_unique<ProgressTracker>(
-        dynamic_cast<CricketChallenge*>(currentChallenge.get()),
+        std::dynamic_pointer_cast<CricketChallenge>(currentChallenge),
         [this](bool success, int stars) { OnChallengeCompleted(success, stars); },
         [this](bool success, ChallengeStar star) { OnSubchallengeCompleted(success, star); });
 }

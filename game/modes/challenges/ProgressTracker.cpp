@@ -7,17 +7,19 @@ namespace cricket::Challenges {
 
 using engine::Debug;
 
-ProgressTracker::ProgressTracker(CricketChallenge* challenge, ChallengeCallback onChallenge,
-                                 SubchallengeCallback onSubchallenge)
+ProgressTracker::ProgressTracker(std::shared_ptr<CricketChallenge> challenge,
+                                 ChallengeCallback onChallenge, SubchallengeCallback onSubchallenge)
     : callbackChallengeComplete(std::move(onChallenge)),
-      callbackSubchallengeComplete(std::move(onSubchallenge)) {
-    if (!challenge) return;
+      callbackSubchallengeComplete(std::move(onSubchallenge)),
+      challenge_(std::move(challenge)) {
+    CricketChallenge* c = challenge_.get();
+    if (!c) return;
     auto logOnly = [](ChallengeTracker&) { Debug::LogError("ProgressTracker - onTaskCompleted"); };
-    for (const auto& sub : challenge->Subchallenges) {
+    for (const auto& sub : c->Subchallenges) {
         std::vector<std::shared_ptr<ChallengeTracker>> list;
         if (sub)
             for (const auto& task : sub->Tasks)
-                if (task) list.push_back(task->CreateTracker(challenge, logOnly));
+                if (task) list.push_back(task->CreateTracker(c, logOnly));
         Trackers->push_back(std::move(list));
     }
     challengeStatus.assign(Trackers->size(), ChallengeStatus::InProgress);

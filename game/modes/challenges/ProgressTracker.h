@@ -17,7 +17,8 @@ public:
     using ChallengeCallback = std::function<void(bool success, int stars)>;
     using SubchallengeCallback = std::function<void(bool success, ChallengeStar star)>;
 
-    ProgressTracker(CricketChallenge* challenge, ChallengeCallback onChallenge,
+    // Keeps the challenge alive: the trackers count its tasks.
+    ProgressTracker(std::shared_ptr<CricketChallenge> challenge, ChallengeCallback onChallenge,
                     SubchallengeCallback onSubchallenge);
 
     // Counts a scored ball and decides what it settles.
@@ -35,6 +36,7 @@ public:
 
 private:
     void CheckChallenges(CricketChallenge* challenge);
+    std::shared_ptr<CricketChallenge> challenge_;
 };
 
 }  // namespace cricket::Challenges

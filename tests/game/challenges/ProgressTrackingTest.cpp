@@ -190,6 +190,18 @@ TEST_F(ChallengeTest, TrackerUpdatesAndStarsAreSaved) {
     EXPECT_EQ(SaveManager::GetString(key, ""), "");
 }
 
+TEST_F(ChallengeTest, AChallengeChosenDuringTheInningsLeavesItsTrackersCounting) {
+    Start(Row("TS=10"));
+    auto row = std::make_shared<ChallengeData>(Row("FR=3"));
+    row->ID = 102;
+    manager->ChallengeSO->Series->push_back(row);
+    SetChallengeEvent set(102, nullptr);
+    manager->SetCurrentChallenge(set);
+    Play({Runs(6)});
+    EXPECT_EQ(Tracker(0, 0).counter, 6) << "the innings' trackers still count their own tasks";
+    EXPECT_EQ(Tracker(0, 0).challengeTask->TaskType, ChallengeTaskType::TeamScore);
+}
+
 TEST_F(ChallengeTest, UnlockCountsPositionsWithinTheSeries) {
     // Series 1 has rows 101, 102; series 2 has 201 (file position 2, first of its series), 202.
     const std::string key = "unlock@test";
