@@ -22,16 +22,14 @@ void ChallengeMode::Initialize(GameMode mode) {
 void ChallengeMode::RegisterEvents() {
     CricketMode::RegisterEvents();
     if (controller) controller->RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &ChallengeMode::onUIChallengeEvent);
-    bus.AddListener(this, &ChallengeMode::onChallengeCompleted);
+    subscriptions_.Clear();
+    subscriptions_.Add(this, &ChallengeMode::onUIChallengeEvent);
+    subscriptions_.Add(this, &ChallengeMode::onChallengeCompleted);
 }
 
 void ChallengeMode::UnRegisterEvents() {
     if (controller) controller->UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &ChallengeMode::onUIChallengeEvent);
-    bus.RemoveListener(this, &ChallengeMode::onChallengeCompleted);
+    subscriptions_.Clear();
     CricketMode::UnRegisterEvents();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/modes/CricketMode.h"
 #include "game/modes/challenges/ChallengeController.h"
 
@@ -35,6 +36,7 @@ public:
 private:
     // The match already ended on the challenge's first decision.
     bool matchEnded_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 class StoryMode : public ChallengeMode {};
