@@ -635,41 +635,50 @@ void DefaultInGameUI::Awake() {
     cricket::DefaultInGameUI<GameScreenID>::Awake();
     textInfoObj = ingame::Child(this, "TextInfo");
     textInfo = ingame::TextIn(textInfoObj);
-    ingame::SetText(textInfo, "");
-    ingame::SetActive(textInfoObj, false);
     gratification = ingame::Child(this, "gratification");
+    if (gratification) {
+        fourFX = ingame::Child(gratification, "4");
+        sixFX = ingame::Child(gratification, "6");
+        outFX = ingame::Child(gratification, "out");
+        if (outFX) texts = outFX->GetComponentsInChildren<engine::Text>(true);
+    }
     ingame::SetActive(gratification, false);
+    SetTextInfo("");
 }
 
+// A newer text keeps its own 2 s: the hide of an earlier one is dropped.
 void DefaultInGameUI::SetTextInfo(const std::string& text) {
+    if (!textInfo) return;
     CancelInvoke("HideTextInfo");
+    textInfo->SetText(text);
     if (text.empty()) {
-        ingame::SetActive(textInfoObj, false);
+        HideTextInfo();
         return;
     }
-    ingame::SetText(textInfo, text);
     ingame::SetActive(textInfoObj, true);
-    Invoke("HideTextInfo", 2.0f, [this] { ingame::SetActive(textInfoObj, false); });
+    Invoke("HideTextInfo", 2.0f, [this] { HideTextInfo(); });
 }
+
+void DefaultInGameUI::HideTextInfo() { ingame::SetActive(textInfoObj, false); }
 
 void DefaultInGameUI::EnableGratification(const std::string& text, int starsCount) {
-    CancelInvoke("HideGratification");
     if (!gratification) return;
+    CancelInvoke("HideGratificationWindow");
     if (text.empty()) {
-        gratification->SetActive(false);
+        HideGratificationWindow();
         return;
     }
-    auto* six = ingame::Child(gratification, "6");
-    auto* four = ingame::Child(gratification, "4");
-    auto* out = ingame::Child(gratification, "out");
-    ingame::SetActive(six, starsCount == 6);
-    ingame::SetActive(four, starsCount == 4);
-    ingame::SetActive(out, starsCount != 4 && starsCount != 6);
-    if (out && starsCount != 4 && starsCount != 6)
-        for (auto* t : out->GetComponentsInChildren<engine::Text>(true)) t->SetText(text);
+    const bool other = starsCount != 4 && starsCount != 6;
+    ingame::SetActive(fourFX, starsCount == 4);
+    ingame::SetActive(sixFX, starsCount == 6);
+    ingame::SetActive(outFX, other);
+    if (other)
+        for (auto* t : texts) t->SetText(text);
     gratification->SetActive(true);
-    Invoke("HideGratification", 3.0f, [this] { ingame::SetActive(gratification, false); });
+    Invoke("HideGratificationWindow", 3.0f, [this] { HideGratificationWindow(); });
 }
+
+void DefaultInGameUI::HideGratificationWindow() { ingame::SetActive(gratification, false); }
 
 }  // namespace Pavilo
 }  // namespace cricket

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/base/EventSubscriptions.h"
 #include "game/events/SettingsEvent.h"
@@ -263,12 +264,19 @@ class ReviveUI : public cricket::Revive<GameScreenID> {};
 class DefaultInGameUI : public cricket::DefaultInGameUI<GameScreenID>, public IDefaultInGameView {
 public:
     void Awake() override;
+    // Shows the text for 2 s of game time; an empty text hides the banner at once.
     void SetTextInfo(const std::string& text) override;
+    void HideTextInfo();
+    // Shows the window for 3 s of game time: the four or six effect for 4 or 6, else the
+    // "out" style with the text; an empty text hides it at once.
     void EnableGratification(const std::string& text, int starsCount) override;
+    void HideGratificationWindow();
 
     engine::Text* textInfo = nullptr;
     engine::GameObject* textInfoObj = nullptr;
     engine::GameObject* gratification = nullptr;
+    engine::GameObject *fourFX = nullptr, *sixFX = nullptr, *outFX = nullptr;
+    std::vector<engine::Text*> texts;
 };
 
 class SampleTutorialUI : public cricket::SampleTutorialUI<GameScreenID> {};
