@@ -80,10 +80,9 @@ void CrowdSystem::Start() {
             boardmaterial->mainTexture = boardTextures[0];
     }
     if (!subscribed_) {
-        auto& bus = EventManager::Instance();
-        bus.AddListener(this, &CrowdSystem::OnBoundary);
-        bus.AddListener(this, &CrowdSystem::OnWicket);
-        bus.AddListener(this, &CrowdSystem::OnPlayEnter);
+        subscriptions_.Add(this, &CrowdSystem::OnBoundary);
+        subscriptions_.Add(this, &CrowdSystem::OnWicket);
+        subscriptions_.Add(this, &CrowdSystem::OnPlayEnter);
         subscribed_ = true;
     }
     Populate();
@@ -91,10 +90,7 @@ void CrowdSystem::Start() {
 
 void CrowdSystem::OnDestroy() {
     if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CrowdSystem::OnBoundary);
-    bus.RemoveListener(this, &CrowdSystem::OnWicket);
-    bus.RemoveListener(this, &CrowdSystem::OnPlayEnter);
+    subscriptions_.Clear();
     subscribed_ = false;
 }
 
