@@ -10,8 +10,8 @@ namespace cricket {
 
 // The listeners one owner added to the bus. Clear() removes every one of them, and so does
 // the destructor, so an owner that keeps the list as a member leaves no listener behind.
-// A copy starts empty: the listeners belong to the object that added them, and a copied owner
-// (a component cloned from a template) subscribes itself.
+// A copy starts empty (the listeners belong to the original; a copied component subscribes
+// itself), and assigning one keeps the list it has, so owners stay copyable.
 class EventSubscriptions {
 public:
     EventSubscriptions() = default;
