@@ -165,40 +165,42 @@ FieldReader& FieldReader::operator()(std::string_view name, std::string& out) {
     return *this;
 }
 
-FieldReader& FieldReader::operator()(std::string_view name, Vector2& out) {
-    const nlohmann::json* v = Find(name);
-    if (!v) return *this;
+bool FieldReader::ReadVector2(const nlohmann::json& v, Vector2& out) const {
     Vector2 r = out;
     bool ok = false;
-    if (v->is_array() && v->size() >= 2)
-        ok = ReadFloat((*v)[0], r.x) && ReadFloat((*v)[1], r.y);
-    else if (v->is_object())
-        ok = (!v->contains("x") || ReadFloat((*v)["x"], r.x)) &&
-             (!v->contains("y") || ReadFloat((*v)["y"], r.y));
-    else if (float f = 0; ReadFloat(*v, f))
+    if (v.is_array() && v.size() >= 2)
+        ok = ReadFloat(v[0], r.x) && ReadFloat(v[1], r.y);
+    else if (v.is_object())
+        ok = (!v.contains("x") || ReadFloat(v["x"], r.x)) &&
+             (!v.contains("y") || ReadFloat(v["y"], r.y));
+    else if (float f = 0; ReadFloat(v, f))
         r = {f, f}, ok = true;
-    if (ok)
-        out = r;
-    else
-        Bad(name);
+    if (ok) out = r;
+    return ok;
+}
+
+FieldReader& FieldReader::operator()(std::string_view name, Vector2& out) {
+    const nlohmann::json* v = Find(name);
+    if (v && !ReadVector2(*v, out)) Bad(name);
     return *this;
+}
+
+bool FieldReader::ReadVector3(const nlohmann::json& v, Vector3& out) const {
+    Vector3 r = out;
+    bool ok = false;
+    if (v.is_array() && v.size() >= 3)
+        ok = ReadFloat(v[0], r.x) && ReadFloat(v[1], r.y) && ReadFloat(v[2], r.z);
+    else if (v.is_object())
+        ok = (!v.contains("x") || ReadFloat(v["x"], r.x)) &&
+             (!v.contains("y") || ReadFloat(v["y"], r.y)) &&
+             (!v.contains("z") || ReadFloat(v["z"], r.z));
+    if (ok) out = r;
+    return ok;
 }
 
 FieldReader& FieldReader::operator()(std::string_view name, Vector3& out) {
     const nlohmann::json* v = Find(name);
-    if (!v) return *this;
-    Vector3 r = out;
-    bool ok = false;
-    if (v->is_array() && v->size() >= 3)
-        ok = ReadFloat((*v)[0], r.x) && ReadFloat((*v)[1], r.y) && ReadFloat((*v)[2], r.z);
-    else if (v->is_object())
-        ok = (!v->contains("x") || ReadFloat((*v)["x"], r.x)) &&
-             (!v->contains("y") || ReadFloat((*v)["y"], r.y)) &&
-             (!v->contains("z") || ReadFloat((*v)["z"], r.z));
-    if (ok)
-        out = r;
-    else
-        Bad(name);
+    if (v && !ReadVector3(*v, out)) Bad(name);
     return *this;
 }
 
@@ -263,6 +265,37 @@ FieldReader& FieldReader::operator()(std::string_view name, std::vector<std::str
     else
         Bad(name);
     return *this;
+}
+
+template <class T>
+FieldReader& FieldReader::ReadList(std::string_view name, std::vector<T>& out,
+                                   bool (FieldReader::*read)(const nlohmann::json&, T&) const) {
+    const nlohmann::json* v = Find(name);
+    if (!v) return *this;
+    std::vector<T> r;
+    bool ok = v->is_array();
+    if (ok)
+        for (const auto& e : *v) {
+            T x(0.0f);
+            if (!(this->*read)(e, x)) {
+                ok = false;
+                break;
+            }
+            r.push_back(x);
+        }
+    if (ok)
+        out = std::move(r);
+    else
+        Bad(name);
+    return *this;
+}
+
+FieldReader& FieldReader::operator()(std::string_view name, std::vector<Vector2>& out) {
+    return ReadList(name, out, &FieldReader::ReadVector2);
+}
+
+FieldReader& FieldReader::operator()(std::string_view name, std::vector<Vector3>& out) {
+    return ReadList(name, out, &FieldReader::ReadVector3);
 }
 
 }  // namespace engine

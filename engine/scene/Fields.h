@@ -71,6 +71,9 @@ public:
     FieldReader& operator()(std::string_view name, Vector4& out);
     FieldReader& operator()(std::string_view name, Color& out);
     FieldReader& operator()(std::string_view name, std::vector<std::string>& out);
+    // Lists are read whole or not at all.
+    FieldReader& operator()(std::string_view name, std::vector<Vector2>& out);
+    FieldReader& operator()(std::string_view name, std::vector<Vector3>& out);
 
     // An enumeration member given by its name or (older files) by its integer value.
     template <NamedEnumeration E>
@@ -123,6 +126,11 @@ public:
 private:
     bool ReadInt(const nlohmann::json& v, int& out) const;
     bool ReadFloat(const nlohmann::json& v, float& out) const;
+    bool ReadVector2(const nlohmann::json& v, Vector2& out) const;
+    bool ReadVector3(const nlohmann::json& v, Vector3& out) const;
+    template <class T>
+    FieldReader& ReadList(std::string_view name, std::vector<T>& out,
+                          bool (FieldReader::*read)(const nlohmann::json&, T&) const);
     bool ReadIndex(std::string_view name, int& out, std::initializer_list<std::string_view> names);
 
     const nlohmann::json& fields_;

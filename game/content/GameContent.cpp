@@ -69,11 +69,14 @@ std::shared_ptr<engine::JsonAsset> GameContent::FindInBundle(const std::string& 
 
 bool GameContent::CheckBuiltIn(const engine::JsonAsset* asset, const std::string& who) {
     if (asset && IsGameContent(asset->json)) return true;
-    engine::Debug::LogError(who + " - '" +
-                            engine::Assets::FindResourceFile("GameData/GameContent", {".json"})
-                                .value_or("GameData/GameContent") +
+    engine::Debug::LogError(who + " - '" + BuiltInFile() +
                             (asset ? "' is not a GameContent asset" : "' could not be loaded"));
     return false;
+}
+
+std::string GameContent::BuiltInFile() {
+    return engine::Assets::FindResourceFile("GameData/GameContent", {".json"})
+        .value_or("GameData/GameContent");
 }
 
 }  // namespace cricket

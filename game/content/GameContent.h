@@ -26,6 +26,8 @@ public:
                                                            const std::string& who, bool& broken);
     // Logs an error when the built-in copy is not a GameContent asset; true when it is.
     static bool CheckBuiltIn(const engine::JsonAsset* asset, const std::string& who);
+    // The built-in copy's file, for log lines and field sources.
+    static std::string BuiltInFile();
 
     // Each list is absent (nothing) when the data has none; a record that cannot be read is
     // logged and left out.

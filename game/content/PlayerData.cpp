@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 
 namespace cricket {
 
@@ -68,26 +72,17 @@ engine::Color PlayerData::Skin() const {
 PlayerData PlayerData::FromJson(const nlohmann::json& j) {
     PlayerData p;
     if (!j.is_object()) return p;
-    auto get = [&](const char* key, auto& field) {
-        if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(field);
-    };
-    auto getEnum = [&](const char* key, auto& field) {
-        if (auto it = j.find(key); it != j.end() && !it->is_null())
-            field = static_cast<std::remove_reference_t<decltype(field)>>(it->get<int>());
-    };
-    get("ID", p.ID);
-    get("PlayerName", p.PlayerName);
-    getEnum("Type", p.Type);
-    get("Country", p.Country);
-    getEnum("Batting", p.Batting);
-    getEnum("Bowling", p.Bowling);
-    get("BattingRating", p.BattingRating);
-    get("BowlingRating", p.BowlingRating);
-    get("JersyNo", p.JersyNo);
-    get("SkinColor", p.SkinColor);
-    getEnum("Height", p.Height);
-    get("BeardType", p.BeardType);
-    get("HairStyle", p.HairStyle);
+    engine::FieldReader r(j);
+    r("ID", p.ID)("PlayerName", p.PlayerName)("Country", p.Country);
+    r("BattingRating", p.BattingRating)("BowlingRating", p.BowlingRating)("JersyNo", p.JersyNo);
+    r("SkinColor", p.SkinColor)("BeardType", p.BeardType)("HairStyle", p.HairStyle);
+    if (!r.ok()) throw std::invalid_argument("fields not read: " + r.Errors());
+    // Roles and styles by name (older files: by number); an unknown one keeps its default.
+    engine::FieldReader e(j);
+    e("Type", p.Type)("Batting", p.Batting)("Bowling", p.Bowling)("Height", p.Height);
+    if (!e.ok())
+        engine::Debug::LogWarning(
+            engine::FieldsNotRead("PlayerData " + std::to_string(p.ID), e.Errors()));
     return p;
 }
 

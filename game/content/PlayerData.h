@@ -53,8 +53,9 @@ public:
     // The skin colour; the light tone (1, 0.85, 0.6) when SkinColor does not parse.
     engine::Color Skin() const;
 
-    // Reads a catalogue record; absent members keep their defaults. Throws nlohmann::json
-    // exceptions on members of the wrong type.
+    // Reads a catalogue record; absent members keep their defaults. A role, style or height
+    // that names no member keeps its default (logged); any other member that does not read
+    // throws std::invalid_argument, so the caller leaves the record out.
     static PlayerData FromJson(const nlohmann::json& j);
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/content/GameContent.h"
 #include "game/core/base/EventManager.h"
 
@@ -18,12 +19,14 @@ void PlayerDataContainer::ReadAssetBundle(const std::string& bundleName) {
             "PlayerDataManager - Typeof 'GameContent' is not found in asset bundle !!");
         return;
     }
+    engine::FieldSource source("bundle '" + bundleName + "' asset '" + found->name + "'");
     LoadData(&found->json);
 }
 
 void PlayerDataContainer::ReadLocal() {
     auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
     if (!GameContent::CheckBuiltIn(asset.get(), "PlayerDataManager")) return;
+    engine::FieldSource source(GameContent::BuiltInFile());
     LoadData(&asset->json);
 }
 

@@ -1,30 +1,27 @@
 #include "game/content/TeamData.h"
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 
 namespace cricket {
 
 namespace {
 
-template <class T>
-void Get(const nlohmann::json& j, const char* key, T& field) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
-    if constexpr (std::is_same_v<T, bool>) {
-        if (it->is_boolean())
-            field = it->get<bool>();
-        else if (it->is_number())
-            field = it->get<double>() != 0.0;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (it->is_string()) field = it->get<std::string>();
-    } else if constexpr (std::is_enum_v<T>) {
-        if (it->is_number_integer()) field = static_cast<T>(it->get<int>());
-    } else {
-        if (it->is_number()) field = static_cast<T>(it->get<double>());
-    }
+// A 16-bit member, read as an int and refused outside the 16-bit range.
+void ReadShort(const nlohmann::json& j, engine::FieldReader& r, const char* name, int16_t& out) {
+    int v = out;
+    if (!engine::FieldReader(j)(name, v).ok() || v < std::numeric_limits<int16_t>::min() ||
+        v > std::numeric_limits<int16_t>::max())
+        return r.Bad(name);
+    out = static_cast<int16_t>(v);
+}
+
+void Report(const engine::FieldReader& r, const std::string& owner) {
+    if (!r.ok()) engine::Debug::LogWarning(engine::FieldsNotRead(owner, r.Errors()));
 }
 
 }  // namespace
@@ -32,42 +29,32 @@ void Get(const nlohmann::json& j, const char* key, T& field) {
 TeamData TeamData::FromJson(const nlohmann::json& j) {
     TeamData t;
     if (!j.is_object()) return t;
-    Get(j, "TeamIndex", t.TeamIndex);
-    Get(j, "TeamName", t.TeamName);
-    Get(j, "TeamNameShort", t.TeamNameShort);
-    Get(j, "PlayerIDs", t.PlayerIDs);
-    Get(j, "FlagSheetPath", t.FlagSheetPath);
-    Get(j, "FlagName", t.FlagName);
-    Get(j, "FlagNameSmall", t.FlagNameSmall);
-    Get(j, "JerseyMat", t.JerseyMat);
-    Get(j, "PantColor", t.PantColor);
-    Get(j, "PadsColor", t.PadsColor);
-    Get(j, "PatternColor", t.PatternColor);
-    Get(j, "PatternTexName", t.PatternTexName);
-    Get(j, "NationTexName", t.NationTexName);
-    Get(j, "International", t.International);
-    Get(j, "AsiaCup", t.AsiaCup);
-    Get(j, "IPL", t.IPL);
-    Get(j, "BigBash", t.BigBash);
-    Get(j, "StarEleven", t.StarEleven);
+    engine::FieldReader r(j);
+    r("TeamIndex", t.TeamIndex)("TeamName", t.TeamName)("TeamNameShort", t.TeamNameShort);
+    r("PlayerIDs", t.PlayerIDs)("FlagSheetPath", t.FlagSheetPath)("FlagName", t.FlagName);
+    r("FlagNameSmall", t.FlagNameSmall)("JerseyMat", t.JerseyMat)("PantColor", t.PantColor);
+    r("PadsColor", t.PadsColor)("PatternColor", t.PatternColor);
+    r("PatternTexName", t.PatternTexName)("NationTexName", t.NationTexName);
+    r("International", t.International)("AsiaCup", t.AsiaCup)("IPL", t.IPL);
+    r("BigBash", t.BigBash)("StarEleven", t.StarEleven);
+    Report(r, "TeamData " + std::to_string(t.TeamIndex));
     return t;
 }
 
 TournamentData TournamentData::FromJson(const nlohmann::json& j) {
     TournamentData t;
     if (!j.is_object()) return t;
-    Get(j, "ID", t.ID);
-    Get(j, "Title", t.Title);
-    Get(j, "ResourcesPath", t.ResourcesPath);
-    Get(j, "IgnoreTeamIfMyTeam", t.IgnoreTeamIfMyTeam);
-    Get(j, "Groups", t.Groups);
-    Get(j, "Teams", t.Teams);
-    Get(j, "MetaData", t.MetaData);
-    Get(j, "LeaugesType", t.LeaugesType);
-    Get(j, "QuarterFinals", t.QuarterFinals);
-    Get(j, "QuartersMatches", t.QuartersMatches);
-    Get(j, "SemiFinals", t.SemiFinals);
-    Get(j, "SemisMatches", t.SemisMatches);
+    engine::FieldReader r(j);
+    ReadShort(j, r, "ID", t.ID);
+    r("Title", t.Title)("ResourcesPath", t.ResourcesPath);
+    ReadShort(j, r, "IgnoreTeamIfMyTeam", t.IgnoreTeamIfMyTeam);
+    ReadShort(j, r, "Groups", t.Groups);
+    r("Teams", t.Teams)("MetaData", t.MetaData)("LeaugesType", t.LeaugesType);
+    r("QuarterFinals", t.QuarterFinals);
+    ReadShort(j, r, "QuartersMatches", t.QuartersMatches);
+    r("SemiFinals", t.SemiFinals);
+    ReadShort(j, r, "SemisMatches", t.SemisMatches);
+    Report(r, "TournamentData " + std::to_string(t.ID));
     return t;
 }
 

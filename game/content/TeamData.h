@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/math/Math.h"
+#include "game/core/base/EnumTable.h"
 
 namespace cricket {
 
@@ -35,7 +36,8 @@ public:
     // The current squad order: the configured ids, or the saved custom squad.
     std::vector<int> playersList;
 
-    // Reads a catalogue record; absent members keep their defaults.
+    // Reads a catalogue record; absent members keep their defaults, and so do members that do
+    // not read (logged with the team index and the current field source).
     static TeamData FromJson(const nlohmann::json& j);
 };
 
@@ -60,14 +62,11 @@ public:
     std::shared_ptr<const engine::ImageData> nationTex;
 };
 
-enum class TournamentStageType : uint8_t {
-    None = 0,
-    Round_Robin = 1,
-    Double_Round_Robin = 2,
-    PickTopPool = 3,
-    PickFromWinners = 4,
-    Playoffs_Knockout = 5,
-};
+#define CRICKET_ENUM_TournamentStageType(X) \
+    X(None, 0)                              \
+    X(Round_Robin, 1)                       \
+    X(Double_Round_Robin, 2) X(PickTopPool, 3) X(PickFromWinners, 4) X(Playoffs_Knockout, 5)
+CRICKET_NAMED_ENUM_OF(TournamentStageType, uint8_t, CRICKET_ENUM_TournamentStageType)
 
 class TournamentData {
 public:
@@ -84,6 +83,7 @@ public:
     TournamentStageType SemiFinals = TournamentStageType::PickTopPool;
     int16_t SemisMatches = 2;
 
+    // As TeamData::FromJson; stage types are written by name (or, in older files, by number).
     static TournamentData FromJson(const nlohmann::json& j);
 };
 

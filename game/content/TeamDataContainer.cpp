@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/content/ContentReader.h"
 #include "game/content/GameContent.h"
 #include "game/content/PlayerData.h"
@@ -71,12 +72,14 @@ void TeamDataContainer::ReadAssetBundle(const std::string& bundleName) {
         Debug::Log("TeamDataManager - Typeof 'GameContent' is not found in asset bundle !!");
         return;
     }
+    engine::FieldSource source("bundle '" + bundleName + "' asset '" + found->name + "'");
     LoadData(&found->json);
 }
 
 void TeamDataContainer::ReadLocal() {
     auto asset = LoadLocalContent<engine::JsonAsset>("GameData/GameContent");
     if (!GameContent::CheckBuiltIn(asset.get(), "TeamDataManager")) return LoadData(nullptr);
+    engine::FieldSource source(GameContent::BuiltInFile());
     LoadData(&asset->json);
 }
 

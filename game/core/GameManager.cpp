@@ -42,7 +42,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     if (_currentState == GameState::Intro)
-        EventManager::Instance().AddListener(this, &GameManager::onAssetBundleManagerInitDone);
+        subscriptions_.Add(this, &GameManager::onAssetBundleManagerInitDone);
     else
         IntializeAppControllers();
     if (!sceneLoadedListener_)
@@ -55,7 +55,7 @@ void GameManager::Start() {
 void GameManager::OnSingletonDestroy() {
     if (sceneLoadedListener_) engine::SceneManager::RemoveSceneLoaded(sceneLoadedListener_);
     sceneLoadedListener_ = 0;
-    EventManager::Instance().RemoveListener(this, &GameManager::onAssetBundleManagerInitDone);
+    subscriptions_.Clear();
 }
 
 void GameManager::SetGameState(GameState state) {

@@ -11,6 +11,7 @@
 #include "game/core/ActionCallback.h"
 #include "game/core/IController.h"
 #include "game/core/SingleTon.h"
+#include "game/core/base/EventSubscriptions.h"
 
 namespace engine {
 class Texture2D;
@@ -113,6 +114,7 @@ private:
     GameState _previousState = GameState::NullState;
     GameState _currentState = GameState::NullState;
     int sceneLoadedListener_ = 0;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

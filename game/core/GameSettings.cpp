@@ -33,16 +33,11 @@ std::string GameSettings::StoredKey(GameSettingType key) {
 }
 
 void GameSettings::RegisterEvent() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener<GameEvents::GameSettingsEvent>(this, &GameSettings::OnSettingsEvent);
-    bus.AddListener<GameEvents::LoadSceneEvent>(this, &GameSettings::OnLoadSecneEvent);
+    subscriptions_.Add<GameEvents::GameSettingsEvent>(this, &GameSettings::OnSettingsEvent);
+    subscriptions_.Add<GameEvents::LoadSceneEvent>(this, &GameSettings::OnLoadSecneEvent);
 }
 
-void GameSettings::UnRegisterEvent() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<GameEvents::GameSettingsEvent>(this, &GameSettings::OnSettingsEvent);
-    bus.RemoveListener<GameEvents::LoadSceneEvent>(this, &GameSettings::OnLoadSecneEvent);
-}
+void GameSettings::UnRegisterEvent() { subscriptions_.Clear(); }
 
 void GameSettings::OnSettingsEvent(GameEvents::GameSettingsEvent& e) {
     const auto& pairs = e.KeyPairs();

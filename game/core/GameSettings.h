@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
@@ -42,6 +43,7 @@ public:
 private:
     // Values from before a match-only write, by key, restored at the next scene load.
     std::vector<std::pair<int, int>> matchOnlyOriginals_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

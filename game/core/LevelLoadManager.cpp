@@ -107,16 +107,11 @@ void LevelLoadManagerController::Initialize() {
 }
 
 void LevelLoadManagerController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &LevelLoadManagerController::onLoadSceneEvent);
-    bus.AddListener(this, &LevelLoadManagerController::onSceneLoaded);
+    subscriptions_.Add(this, &LevelLoadManagerController::onLoadSceneEvent);
+    subscriptions_.Add(this, &LevelLoadManagerController::onSceneLoaded);
 }
 
-void LevelLoadManagerController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &LevelLoadManagerController::onLoadSceneEvent);
-    bus.RemoveListener(this, &LevelLoadManagerController::onSceneLoaded);
-}
+void LevelLoadManagerController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void LevelLoadManagerController::Update() {
     if (!isLoadingCheckRequired || !levelLoadManager) return;

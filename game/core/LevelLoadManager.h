@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 
 namespace cricket {
 
@@ -69,6 +70,7 @@ public:
 private:
     void onLoadSceneEvent(GameEvents::LoadSceneEvent& e);
     void onSceneLoaded(GameEvents::LevelLoadedEvent& e);
+    EventSubscriptions subscriptions_;
 };
 
 // Shared by the menu's team and squad screens.

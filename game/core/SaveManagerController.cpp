@@ -10,20 +10,13 @@ SaveManagerController::~SaveManagerController() { UnRegisterEvents(); }
 void SaveManagerController::Initialize() { RegisterEvents(); }
 
 void SaveManagerController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener<SaveManagerEventInt>(this, &SaveManagerController::OnIntEvent);
-    bus.AddListener<SaveManagerEventFloat>(this, &SaveManagerController::OnFloatEvent);
-    bus.AddListener<SaveManagerEventBool>(this, &SaveManagerController::OnBoolEvent);
-    bus.AddListener<SaveManagerEventString>(this, &SaveManagerController::OnStringEvent);
+    subscriptions_.Add<SaveManagerEventInt>(this, &SaveManagerController::OnIntEvent);
+    subscriptions_.Add<SaveManagerEventFloat>(this, &SaveManagerController::OnFloatEvent);
+    subscriptions_.Add<SaveManagerEventBool>(this, &SaveManagerController::OnBoolEvent);
+    subscriptions_.Add<SaveManagerEventString>(this, &SaveManagerController::OnStringEvent);
 }
 
-void SaveManagerController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<SaveManagerEventInt>(this, &SaveManagerController::OnIntEvent);
-    bus.RemoveListener<SaveManagerEventFloat>(this, &SaveManagerController::OnFloatEvent);
-    bus.RemoveListener<SaveManagerEventBool>(this, &SaveManagerController::OnBoolEvent);
-    bus.RemoveListener<SaveManagerEventString>(this, &SaveManagerController::OnStringEvent);
-}
+void SaveManagerController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void SaveManagerController::OnIntEvent(SaveManagerEventInt& e) {
     if (e.callback)

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {
@@ -20,6 +21,9 @@ public:
     void OnFloatEvent(SaveManagerEventFloat& e);
     void OnBoolEvent(SaveManagerEventBool& e);
     void OnStringEvent(SaveManagerEventString& e);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -32,23 +32,20 @@ void BallDataGameState::Initalize(InGameManager* host) {
     GameState::Initalize(host);
     processBallDataEvent = std::make_shared<ProcessBallDataEvent>(false);
     isReviveScreenRequired_ = false;
-    EventManager::Instance().AddListener(this, &BallDataGameState::OnBallCompleted);
+    matchSubscriptions_.Add(this, &BallDataGameState::OnBallCompleted);
     subscribedForMatch_ = true;
 }
 
 void BallDataGameState::Release() {
-    if (subscribedForMatch_)
-        EventManager::Instance().RemoveListener(this, &BallDataGameState::OnBallCompleted);
+    if (subscribedForMatch_) matchSubscriptions_.Clear();
     subscribedForMatch_ = false;
 }
 
 void BallDataGameState::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &BallDataGameState::OnUIInGame);
+    subscriptions_.Add(this, &BallDataGameState::OnUIInGame);
 }
 
-void BallDataGameState::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &BallDataGameState::OnUIInGame);
-}
+void BallDataGameState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void BallDataGameState::OnBallCompleted(BallCompleted& e) {
     if (canShowRevive && e._balldata) {
@@ -157,13 +154,9 @@ void UIGameState::ChangeLocalSubState() {
     }
 }
 
-void UIGameState::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &UIGameState::OnUIInGame);
-}
+void UIGameState::RegisterEvents() { subscriptions_.Add(this, &UIGameState::OnUIInGame); }
 
-void UIGameState::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &UIGameState::OnUIInGame);
-}
+void UIGameState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void UIGameState::OnUIInGame(UIInGameEvent&) {
     if (currentSubStateBase == 1 || currentSubStateBase == 2)

@@ -8,13 +8,9 @@ namespace cricket {
 using namespace GameEvents;
 using namespace GameEvents::InGameEvents;
 
-void GameController::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &GameController::OnTap);
-}
+void GameController::RegisterEvents() { subscriptions_.Add(this, &GameController::OnTap); }
 
-void GameController::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &GameController::OnTap);
-}
+void GameController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 CricketGameController::CricketGameController() = default;
 CricketGameController::~CricketGameController() { UnRegisterEvents(); }
@@ -37,28 +33,19 @@ void CricketGameController::Release() {
 
 void CricketGameController::RegisterEvents() {
     GameController::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CricketGameController::OnAnimatorLoaded);
-    bus.AddListener(this, &CricketGameController::OnGameStateCompleted);
-    bus.AddListener(this, &CricketGameController::OnCommanderUtils);
-    bus.AddListener(this, &CricketGameController::OnForceEndSession);
-    bus.AddListener(this, &CricketGameController::OnOverCompleted);
-    bus.AddListener(this, &CricketGameController::OnMatchCompleted);
-    bus.AddListener(this, &CricketGameController::OnPlayerOut);
-    bus.AddListener(this, &CricketGameController::OnTeamSessionComplete);
+    subscriptions_.Add(this, &CricketGameController::OnAnimatorLoaded);
+    subscriptions_.Add(this, &CricketGameController::OnGameStateCompleted);
+    subscriptions_.Add(this, &CricketGameController::OnCommanderUtils);
+    subscriptions_.Add(this, &CricketGameController::OnForceEndSession);
+    subscriptions_.Add(this, &CricketGameController::OnOverCompleted);
+    subscriptions_.Add(this, &CricketGameController::OnMatchCompleted);
+    subscriptions_.Add(this, &CricketGameController::OnPlayerOut);
+    subscriptions_.Add(this, &CricketGameController::OnTeamSessionComplete);
 }
 
 void CricketGameController::UnRegisterEvents() {
     GameController::UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CricketGameController::OnAnimatorLoaded);
-    bus.RemoveListener(this, &CricketGameController::OnGameStateCompleted);
-    bus.RemoveListener(this, &CricketGameController::OnCommanderUtils);
-    bus.RemoveListener(this, &CricketGameController::OnForceEndSession);
-    bus.RemoveListener(this, &CricketGameController::OnOverCompleted);
-    bus.RemoveListener(this, &CricketGameController::OnMatchCompleted);
-    bus.RemoveListener(this, &CricketGameController::OnPlayerOut);
-    bus.RemoveListener(this, &CricketGameController::OnTeamSessionComplete);
+    subscriptions_.Clear();
 }
 
 void CricketGameController::OnTapEvent(TAPEvent& e) {
@@ -87,15 +74,10 @@ void CricketGameController::OnForceEndSession(SessionManagerForceEndSession&) {
 CricketMatchController::~CricketMatchController() { Release(); }
 
 void CricketMatchController::Initialize() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CricketMatchController::OnStartNextSession);
-    bus.AddListener(this, &CricketMatchController::OnSaveGameState);
+    subscriptions_.Add(this, &CricketMatchController::OnStartNextSession);
+    subscriptions_.Add(this, &CricketMatchController::OnSaveGameState);
 }
 
-void CricketMatchController::Release() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CricketMatchController::OnStartNextSession);
-    bus.RemoveListener(this, &CricketMatchController::OnSaveGameState);
-}
+void CricketMatchController::Release() { subscriptions_.Clear(); }
 
 }  // namespace cricket

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -30,6 +31,9 @@ public:
 
 private:
     void OnTap(GameEvents::TAPEvent& e) { OnTapEvent(e); }
+
+protected:
+    EventSubscriptions subscriptions_;
 };
 
 class CricketGameController : public GameController {
@@ -72,6 +76,7 @@ public:
 private:
     void OnStartNextSession(GameEvents::InGameEvents::StartNextSession&) {}
     void OnSaveGameState(GameEvents::InGameEvents::SaveGameState&) {}
+    EventSubscriptions subscriptions_;
 };
 
 class KeeperGameController : public GameController {

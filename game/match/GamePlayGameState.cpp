@@ -49,13 +49,12 @@ void GamePlayGameState::Initalize(InGameManager* host) {
         {GameSettingType::BattingControl, GameSettingType::BowlingControl});
     EventSync(settingsEvent);
     if (!subscribedForMatch_)
-        EventManager::Instance().AddListener(this, &GamePlayGameState::OnTeamSessionStarted);
+        matchSubscriptions_.Add(this, &GamePlayGameState::OnTeamSessionStarted);
     subscribedForMatch_ = true;
 }
 
 void GamePlayGameState::Release() {
-    if (subscribedForMatch_)
-        EventManager::Instance().RemoveListener(this, &GamePlayGameState::OnTeamSessionStarted);
+    if (subscribedForMatch_) matchSubscriptions_.Clear();
     subscribedForMatch_ = false;
     switching_.reset();
 }
@@ -120,30 +119,18 @@ void GamePlayGameState::ChangeSubState(int subState) {
 }
 
 void GamePlayGameState::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &GamePlayGameState::OnBallRelease);
-    bus.AddListener(this, &GamePlayGameState::OnBowlerRunCompleted);
-    bus.AddListener(this, &GamePlayGameState::OnBallCompleted);
-    bus.AddListener(this, &GamePlayGameState::OnStartAutoSession);
-    bus.AddListener(this, &GamePlayGameState::OnFieldingPresetUI);
-    bus.AddListener(this, &GamePlayGameState::OnKeeperMiss);
-    bus.AddListener(this, &GamePlayGameState::OnFielderAboutToCatch);
-    bus.AddListener(this, &GamePlayGameState::OnGameSettings);
-    bus.AddListener(this, &GamePlayGameState::OnInGameSettings);
+    subscriptions_.Add(this, &GamePlayGameState::OnBallRelease);
+    subscriptions_.Add(this, &GamePlayGameState::OnBowlerRunCompleted);
+    subscriptions_.Add(this, &GamePlayGameState::OnBallCompleted);
+    subscriptions_.Add(this, &GamePlayGameState::OnStartAutoSession);
+    subscriptions_.Add(this, &GamePlayGameState::OnFieldingPresetUI);
+    subscriptions_.Add(this, &GamePlayGameState::OnKeeperMiss);
+    subscriptions_.Add(this, &GamePlayGameState::OnFielderAboutToCatch);
+    subscriptions_.Add(this, &GamePlayGameState::OnGameSettings);
+    subscriptions_.Add(this, &GamePlayGameState::OnInGameSettings);
 }
 
-void GamePlayGameState::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GamePlayGameState::OnBallRelease);
-    bus.RemoveListener(this, &GamePlayGameState::OnBowlerRunCompleted);
-    bus.RemoveListener(this, &GamePlayGameState::OnBallCompleted);
-    bus.RemoveListener(this, &GamePlayGameState::OnStartAutoSession);
-    bus.RemoveListener(this, &GamePlayGameState::OnFieldingPresetUI);
-    bus.RemoveListener(this, &GamePlayGameState::OnKeeperMiss);
-    bus.RemoveListener(this, &GamePlayGameState::OnFielderAboutToCatch);
-    bus.RemoveListener(this, &GamePlayGameState::OnGameSettings);
-    bus.RemoveListener(this, &GamePlayGameState::OnInGameSettings);
-}
+void GamePlayGameState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void GamePlayGameState::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     sessionJustStarted = true;

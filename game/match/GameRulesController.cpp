@@ -46,51 +46,31 @@ void GameRulesController::onGameRulesPrefabLoaded(std::shared_ptr<engine::Object
 void GameRulesController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &GameRulesController::OnGamePlayStateEnter);
-    bus.AddListener(this, &GameRulesController::OnPlayerGrabBall);
-    bus.AddListener(this, &GameRulesController::OnMatchData);
-    bus.AddListener(this, &GameRulesController::OnTeamSessionStarted);
-    bus.AddListener(this, &GameRulesController::OnBallRelease);
-    bus.AddListener(this, &GameRulesController::OnBatHit);
-    bus.AddListener(this, &GameRulesController::OnFieldingDone);
-    bus.AddListener(this, &GameRulesController::OnFieldingThrow);
-    bus.AddListener(this, &GameRulesController::OnGameBallLoaded);
-    bus.AddListener(this, &GameRulesController::OnBallCollision);
-    bus.AddListener(this, &GameRulesController::OnStumpIntialized);
-    bus.AddListener(this, &GameRulesController::OnBallPrediction);
-    bus.AddListener(this, &GameRulesController::OnBatsmanTransform);
-    bus.AddListener(this, &GameRulesController::OnOverCompleted);
-    bus.AddListener(this, &GameRulesController::OnBatsmanRunComplete);
-    bus.AddListener(this, &GameRulesController::OnInGameSettings);
-    bus.AddListener(this, &GameRulesController::OnRunOut);
-    bus.AddListener(this, &GameRulesController::OnInGameState);
-    bus.AddListener(this, &GameRulesController::OnGetGroundData);
+    subscriptions_.Add(this, &GameRulesController::OnGamePlayStateEnter);
+    subscriptions_.Add(this, &GameRulesController::OnPlayerGrabBall);
+    subscriptions_.Add(this, &GameRulesController::OnMatchData);
+    subscriptions_.Add(this, &GameRulesController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &GameRulesController::OnBallRelease);
+    subscriptions_.Add(this, &GameRulesController::OnBatHit);
+    subscriptions_.Add(this, &GameRulesController::OnFieldingDone);
+    subscriptions_.Add(this, &GameRulesController::OnFieldingThrow);
+    subscriptions_.Add(this, &GameRulesController::OnGameBallLoaded);
+    subscriptions_.Add(this, &GameRulesController::OnBallCollision);
+    subscriptions_.Add(this, &GameRulesController::OnStumpIntialized);
+    subscriptions_.Add(this, &GameRulesController::OnBallPrediction);
+    subscriptions_.Add(this, &GameRulesController::OnBatsmanTransform);
+    subscriptions_.Add(this, &GameRulesController::OnOverCompleted);
+    subscriptions_.Add(this, &GameRulesController::OnBatsmanRunComplete);
+    subscriptions_.Add(this, &GameRulesController::OnInGameSettings);
+    subscriptions_.Add(this, &GameRulesController::OnRunOut);
+    subscriptions_.Add(this, &GameRulesController::OnInGameState);
+    subscriptions_.Add(this, &GameRulesController::OnGetGroundData);
 }
 
 void GameRulesController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GameRulesController::OnGamePlayStateEnter);
-    bus.RemoveListener(this, &GameRulesController::OnPlayerGrabBall);
-    bus.RemoveListener(this, &GameRulesController::OnMatchData);
-    bus.RemoveListener(this, &GameRulesController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &GameRulesController::OnBallRelease);
-    bus.RemoveListener(this, &GameRulesController::OnBatHit);
-    bus.RemoveListener(this, &GameRulesController::OnFieldingDone);
-    bus.RemoveListener(this, &GameRulesController::OnFieldingThrow);
-    bus.RemoveListener(this, &GameRulesController::OnGameBallLoaded);
-    bus.RemoveListener(this, &GameRulesController::OnBallCollision);
-    bus.RemoveListener(this, &GameRulesController::OnStumpIntialized);
-    bus.RemoveListener(this, &GameRulesController::OnBallPrediction);
-    bus.RemoveListener(this, &GameRulesController::OnBatsmanTransform);
-    bus.RemoveListener(this, &GameRulesController::OnOverCompleted);
-    bus.RemoveListener(this, &GameRulesController::OnBatsmanRunComplete);
-    bus.RemoveListener(this, &GameRulesController::OnInGameSettings);
-    bus.RemoveListener(this, &GameRulesController::OnRunOut);
-    bus.RemoveListener(this, &GameRulesController::OnInGameState);
-    bus.RemoveListener(this, &GameRulesController::OnGetGroundData);
+    subscriptions_.Clear();
 }
 
 void GameRulesController::OnGamePlayStateEnter(GamePlayStateEnter&) {

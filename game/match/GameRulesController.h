@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/FieldEvents.h"
@@ -63,6 +64,7 @@ private:
     std::shared_ptr<GameEvents::InGameEvents::FreeHitEvent> freeHitEvent;
     std::shared_ptr<GameEvents::RunScoredEvent> runsScoredEvent;
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::ControlLayer

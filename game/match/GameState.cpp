@@ -118,12 +118,10 @@ void FieldingPresetsState::OnStateExit(engine::Animator* a, const engine::Animat
 }
 
 void FieldingPresetsState::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &FieldingPresetsState::OnFieldingPresetUI);
+    subscriptions_.Add(this, &FieldingPresetsState::OnFieldingPresetUI);
 }
 
-void FieldingPresetsState::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &FieldingPresetsState::OnFieldingPresetUI);
-}
+void FieldingPresetsState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void FieldingPresetsState::OnFieldingPresetUI(FieldingPresetUIEvent& e) {
     if (e.doneClicked_FS) CompleteCurrentState();
@@ -171,12 +169,10 @@ void AutoSessionState::OnStateEnter(engine::Animator* a, const engine::AnimatorS
 }
 
 void AutoSessionState::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &AutoSessionState::OnAutoSessionCompleted);
+    subscriptions_.Add(this, &AutoSessionState::OnAutoSessionCompleted);
 }
 
-void AutoSessionState::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &AutoSessionState::OnAutoSessionCompleted);
-}
+void AutoSessionState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void AutoSessionState::OnAutoSessionCompleted(AutoSession::OnAutoSessionCompleted&) {
     CompleteCurrentState();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/anim/StateMachineBehaviour.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -61,6 +62,10 @@ protected:
     std::shared_ptr<GameEvents::FSMSubStateEvent> subStateEvent_;
     // Expires with the behaviour; answers of queued requests check it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Listeners while the state is entered (RegisterEvents, cleared by UnRegisterEvents) and
+    // for the whole match (Initalize, cleared by Release); both go with the behaviour.
+    EventSubscriptions subscriptions_;
+    EventSubscriptions matchSubscriptions_;
 };
 
 // A pass-through state: it only emits its entry and exit with their staging commands.

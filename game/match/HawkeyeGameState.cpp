@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -22,12 +23,8 @@ HawkeyeGameState::~HawkeyeGameState() { Release(); }
 
 void HawkeyeGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    if (auto it = f.find("maxTimeBallDuration"); it != f.end() && it->is_number())
-        maxTimeBallDuration = it->get<float>();
-    if (auto it = f.find("userBatting"); it != f.end() && it->is_boolean())
-        userBatting = it->get<bool>();
-    if (auto it = f.find("userBowling"); it != f.end() && it->is_boolean())
-        userBowling = it->get<bool>();
+    engine::FieldReader(f, "HawkeyeGameState")("maxTimeBallDuration", maxTimeBallDuration)(
+        "userBatting", userBatting)("userBowling", userBowling);
 }
 
 void HawkeyeGameState::Initalize(InGameManager* host) {
@@ -40,14 +37,12 @@ void HawkeyeGameState::Initalize(InGameManager* host) {
     };
     sendBallDataEvent = std::make_shared<StatsStateInitFakeBowlingBall>();
     destroyFakeBallEvent = std::make_shared<StatsStateDestroyFakeBalls>();
-    if (!subscribedForMatch_)
-        EventManager::Instance().AddListener(this, &HawkeyeGameState::OnStumpsInitialized);
+    if (!subscribedForMatch_) matchSubscriptions_.Add(this, &HawkeyeGameState::OnStumpsInitialized);
     subscribedForMatch_ = true;
 }
 
 void HawkeyeGameState::Release() {
-    if (subscribedForMatch_)
-        EventManager::Instance().RemoveListener(this, &HawkeyeGameState::OnStumpsInitialized);
+    if (subscribedForMatch_) matchSubscriptions_.Clear();
     subscribedForMatch_ = false;
     if (auto* plane = wicketPlane.get()) engine::Destroy(plane);
     wicketPlane = nullptr;

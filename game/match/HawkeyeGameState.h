@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/core/base/EnumTable.h"
 #include "game/match/BallData.h"
 #include "game/match/GameState.h"
 
@@ -19,7 +20,8 @@ class GameObject;
 namespace cricket {
 
 // The views of the statistics states.
-enum class StatsSubStates : int { None = 0, EachBall = 1, AllBalls = 2 };
+#define CRICKET_ENUM_StatsSubStates(X) X(None, 0) X(EachBall, 1) X(AllBalls, 2)
+CRICKET_NAMED_ENUM(StatsSubStates, CRICKET_ENUM_StatsSubStates)
 // The view of an announced number (None for any other number).
 inline StatsSubStates StatsSubStateOf(int value) {
     return value == 1   ? StatsSubStates::EachBall

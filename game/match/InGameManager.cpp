@@ -49,26 +49,25 @@ InGameManager::InGameManager()
     maxDuration = std::numeric_limits<float>::max();
     consecutiveBoundariesCount = 2;
 
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &InGameManager::OnOverCompleted);
-    bus.AddListener(this, &InGameManager::OnPlayerOut);
-    bus.AddListener(this, &InGameManager::OnBatsmanCelebration);
-    bus.AddListener(this, &InGameManager::OnBattingTeamScoreCelebration);
-    bus.AddListener(this, &InGameManager::OnTeamSessionComplete);
-    bus.AddListener(this, &InGameManager::OnMatchCompleted);
-    bus.AddListener(this, &InGameManager::OnTeamSessionStarted);
-    bus.AddListener(this, &InGameManager::OnStartAutoSession);
-    bus.AddListener(this, &InGameManager::OnSessionControllerReset);
-    bus.AddListener(this, &InGameManager::OnWicketFall);
-    bus.AddListener(this, &InGameManager::OnExtraBall);
-    bus.AddListener(this, &InGameManager::OnBallCrossedBoundary);
-    bus.AddListener(this, &InGameManager::OnBallCompleted);
-    bus.AddListener(this, &InGameManager::OnUmpireQuit);
-    bus.AddListener(this, &InGameManager::OnNotOut);
-    bus.AddListener(this, &InGameManager::OnFirstBounceWarning);
-    bus.AddListener(this, &InGameManager::OnUIInGame);
-    bus.AddListener(this, &InGameManager::OnBattingTutorial);
-    bus.AddListener(this, &InGameManager::OnBowlingTutorial);
+    subscriptions_.Add(this, &InGameManager::OnOverCompleted);
+    subscriptions_.Add(this, &InGameManager::OnPlayerOut);
+    subscriptions_.Add(this, &InGameManager::OnBatsmanCelebration);
+    subscriptions_.Add(this, &InGameManager::OnBattingTeamScoreCelebration);
+    subscriptions_.Add(this, &InGameManager::OnTeamSessionComplete);
+    subscriptions_.Add(this, &InGameManager::OnMatchCompleted);
+    subscriptions_.Add(this, &InGameManager::OnTeamSessionStarted);
+    subscriptions_.Add(this, &InGameManager::OnStartAutoSession);
+    subscriptions_.Add(this, &InGameManager::OnSessionControllerReset);
+    subscriptions_.Add(this, &InGameManager::OnWicketFall);
+    subscriptions_.Add(this, &InGameManager::OnExtraBall);
+    subscriptions_.Add(this, &InGameManager::OnBallCrossedBoundary);
+    subscriptions_.Add(this, &InGameManager::OnBallCompleted);
+    subscriptions_.Add(this, &InGameManager::OnUmpireQuit);
+    subscriptions_.Add(this, &InGameManager::OnNotOut);
+    subscriptions_.Add(this, &InGameManager::OnFirstBounceWarning);
+    subscriptions_.Add(this, &InGameManager::OnUIInGame);
+    subscriptions_.Add(this, &InGameManager::OnBattingTutorial);
+    subscriptions_.Add(this, &InGameManager::OnBowlingTutorial);
 
     Data::AssetInfo::LoadScriptableObjectEvent load(
         std::string(GameConsts::DataConsts::AssetDataBundleKeys::CommonResources),
@@ -89,26 +88,7 @@ InGameManager::InGameManager()
 InGameManager::~InGameManager() {
     // The listeners normally go with the bus at the scene end; an earlier destruction must not
     // leave them behind.
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &InGameManager::OnOverCompleted);
-    bus.RemoveListener(this, &InGameManager::OnPlayerOut);
-    bus.RemoveListener(this, &InGameManager::OnBatsmanCelebration);
-    bus.RemoveListener(this, &InGameManager::OnBattingTeamScoreCelebration);
-    bus.RemoveListener(this, &InGameManager::OnTeamSessionComplete);
-    bus.RemoveListener(this, &InGameManager::OnMatchCompleted);
-    bus.RemoveListener(this, &InGameManager::OnTeamSessionStarted);
-    bus.RemoveListener(this, &InGameManager::OnStartAutoSession);
-    bus.RemoveListener(this, &InGameManager::OnSessionControllerReset);
-    bus.RemoveListener(this, &InGameManager::OnWicketFall);
-    bus.RemoveListener(this, &InGameManager::OnExtraBall);
-    bus.RemoveListener(this, &InGameManager::OnBallCrossedBoundary);
-    bus.RemoveListener(this, &InGameManager::OnBallCompleted);
-    bus.RemoveListener(this, &InGameManager::OnUmpireQuit);
-    bus.RemoveListener(this, &InGameManager::OnNotOut);
-    bus.RemoveListener(this, &InGameManager::OnFirstBounceWarning);
-    bus.RemoveListener(this, &InGameManager::OnUIInGame);
-    bus.RemoveListener(this, &InGameManager::OnBattingTutorial);
-    bus.RemoveListener(this, &InGameManager::OnBowlingTutorial);
+    subscriptions_.Clear();
     if (auto* a = animatorController.get())
         for (auto* s : a->GetBehaviours<GameState>()) s->Detach(this);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -140,6 +141,7 @@ private:
         hkBatsmanCelebration, hkBattingTeamScoreCelebration, hkSessionOver, hkMatchComplete,
         hkIsSavedGame, hkIsUserBatting, hkIsInTutorial, hkIsAutoSession, hkChallengeInfo, hkNotOut,
         hkForceMatchComplete, hkExtras, hkWicketType, hkScore, hkSpecial, hkConsecutiveBoundaries;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

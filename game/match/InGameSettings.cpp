@@ -5,12 +5,10 @@
 namespace cricket {
 
 InGameSettings::InGameSettings() {
-    EventManager::Instance().AddListener(this, &InGameSettings::OnInGameSettingsEvent);
+    subscriptions_.Add(this, &InGameSettings::OnInGameSettingsEvent);
 }
 
-InGameSettings::~InGameSettings() {
-    EventManager::Instance().RemoveListener(this, &InGameSettings::OnInGameSettingsEvent);
-}
+InGameSettings::~InGameSettings() { subscriptions_.Clear(); }
 
 int InGameSettings::GetParameter(InGameSettingType key) const {
     const int i = ToInt(key);

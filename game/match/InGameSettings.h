@@ -3,6 +3,7 @@
 // current state), read and written through InGameSettingsEvent.
 #include <array>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
@@ -47,6 +48,7 @@ public:
 
 private:
     void OnInGameSettingsEvent(GameEvents::InGameSettingsEvent& e);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -24,20 +24,13 @@ void LoftMeterController::Initialize() {
 void LoftMeterController::Release() { UnRegisterEvents(); }
 
 void LoftMeterController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &LoftMeterController::OnTeamSessionStarted);
-    bus.AddListener(this, &LoftMeterController::OnMatchData);
-    bus.AddListener(this, &LoftMeterController::OnBallCompleted);
-    bus.AddListener(this, &LoftMeterController::OnGamePlayStateEnter);
+    subscriptions_.Add(this, &LoftMeterController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &LoftMeterController::OnMatchData);
+    subscriptions_.Add(this, &LoftMeterController::OnBallCompleted);
+    subscriptions_.Add(this, &LoftMeterController::OnGamePlayStateEnter);
 }
 
-void LoftMeterController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &LoftMeterController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &LoftMeterController::OnMatchData);
-    bus.RemoveListener(this, &LoftMeterController::OnBallCompleted);
-    bus.RemoveListener(this, &LoftMeterController::OnGamePlayStateEnter);
-}
+void LoftMeterController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 float LoftMeterController::GetInitialMeterByRating(float rating) {
     if (rating < 50) return 30;

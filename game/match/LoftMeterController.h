@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket::ControlLayer {
@@ -35,6 +36,7 @@ public:
 private:
     // The active batsman of the match data gets a meter and becomes the striker.
     void TakeActiveBatsman(const GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent& e);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::ControlLayer

@@ -31,8 +31,7 @@ void ReplayGameState::Initalize(InGameManager* host) {
             currentBallInfo = std::move(ball);
             currentBatActionInfo = std::move(bat);
         });
-    if (!subscribedForMatch_)
-        EventManager::Instance().AddListener(this, &ReplayGameState::OnGameBallLoaded);
+    if (!subscribedForMatch_) matchSubscriptions_.Add(this, &ReplayGameState::OnGameBallLoaded);
     subscribedForMatch_ = true;
     Ball::GetGroundDataEvent ground(
         [this, alive](std::shared_ptr<GroundData> data, const engine::Vector3& center) {
@@ -44,8 +43,7 @@ void ReplayGameState::Initalize(InGameManager* host) {
 }
 
 void ReplayGameState::Release() {
-    if (subscribedForMatch_)
-        EventManager::Instance().RemoveListener(this, &ReplayGameState::OnGameBallLoaded);
+    if (subscribedForMatch_) matchSubscriptions_.Clear();
     subscribedForMatch_ = false;
 }
 
@@ -147,22 +145,14 @@ void ReplayGameState::ScheduleEnd() {
 }
 
 void ReplayGameState::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &ReplayGameState::OnBallRelease);
-    bus.AddListener(this, &ReplayGameState::OnBowlerRunCompleted);
-    bus.AddListener(this, &ReplayGameState::OnFieldingDone);
-    bus.AddListener(this, &ReplayGameState::OnBallCrossedBoundary);
-    bus.AddListener(this, &ReplayGameState::OnPlayerGrabBall);
+    subscriptions_.Add(this, &ReplayGameState::OnBallRelease);
+    subscriptions_.Add(this, &ReplayGameState::OnBowlerRunCompleted);
+    subscriptions_.Add(this, &ReplayGameState::OnFieldingDone);
+    subscriptions_.Add(this, &ReplayGameState::OnBallCrossedBoundary);
+    subscriptions_.Add(this, &ReplayGameState::OnPlayerGrabBall);
 }
 
-void ReplayGameState::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &ReplayGameState::OnBallRelease);
-    bus.RemoveListener(this, &ReplayGameState::OnBowlerRunCompleted);
-    bus.RemoveListener(this, &ReplayGameState::OnFieldingDone);
-    bus.RemoveListener(this, &ReplayGameState::OnBallCrossedBoundary);
-    bus.RemoveListener(this, &ReplayGameState::OnPlayerGrabBall);
-}
+void ReplayGameState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void ReplayGameState::OnGameBallLoaded(GameBallLoaded& e) { ballObject = e.ball; }
 

@@ -34,54 +34,30 @@ void SessionsController::Release() {
 }
 
 void SessionsController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &SessionsController::OnSetBattingTeam);
-    bus.AddListener(this, &SessionsController::OnStartNextSession);
-    bus.AddListener(this, &SessionsController::OnSetBatsmanAndRunner);
-    bus.AddListener(this, &SessionsController::OnSetBowler);
-    bus.AddListener(this, &SessionsController::OnProcessAutoSession);
-    bus.AddListener(this, &SessionsController::OnReset);
-    bus.AddListener(this, &SessionsController::OnForceEndSession);
-    bus.AddListener(this, &SessionsController::OnSetUpTestMatch4thInnings);
-    bus.AddListener(this, &SessionsController::OnSaveGameState);
-    bus.AddListener(this, &SessionsController::OnLoadSavedGameState);
-    bus.AddListener(this, &SessionsController::OnBallCompleted);
-    bus.AddListener(this, &SessionsController::OnProcessBallData);
-    bus.AddListener(this, &SessionsController::OnPreviousOver);
-    bus.AddListener(this, &SessionsController::OnLastCelebrated);
-    bus.AddListener(this, &SessionsController::OnBattingTeamBalls);
-    bus.AddListener(this, &SessionsController::OnLastOut);
-    bus.AddListener(this, &SessionsController::OnLastIn);
-    bus.AddListener(this, &SessionsController::OnBatsmanSelection);
-    bus.AddListener(this, &SessionsController::OnBowlerSelection);
-    bus.AddListener(this, &SessionsController::OnSessionCompletedScreen);
-    bus.AddListener(this, &SessionsController::OnGamePlayStateEnter);
+    subscriptions_.Add(this, &SessionsController::OnSetBattingTeam);
+    subscriptions_.Add(this, &SessionsController::OnStartNextSession);
+    subscriptions_.Add(this, &SessionsController::OnSetBatsmanAndRunner);
+    subscriptions_.Add(this, &SessionsController::OnSetBowler);
+    subscriptions_.Add(this, &SessionsController::OnProcessAutoSession);
+    subscriptions_.Add(this, &SessionsController::OnReset);
+    subscriptions_.Add(this, &SessionsController::OnForceEndSession);
+    subscriptions_.Add(this, &SessionsController::OnSetUpTestMatch4thInnings);
+    subscriptions_.Add(this, &SessionsController::OnSaveGameState);
+    subscriptions_.Add(this, &SessionsController::OnLoadSavedGameState);
+    subscriptions_.Add(this, &SessionsController::OnBallCompleted);
+    subscriptions_.Add(this, &SessionsController::OnProcessBallData);
+    subscriptions_.Add(this, &SessionsController::OnPreviousOver);
+    subscriptions_.Add(this, &SessionsController::OnLastCelebrated);
+    subscriptions_.Add(this, &SessionsController::OnBattingTeamBalls);
+    subscriptions_.Add(this, &SessionsController::OnLastOut);
+    subscriptions_.Add(this, &SessionsController::OnLastIn);
+    subscriptions_.Add(this, &SessionsController::OnBatsmanSelection);
+    subscriptions_.Add(this, &SessionsController::OnBowlerSelection);
+    subscriptions_.Add(this, &SessionsController::OnSessionCompletedScreen);
+    subscriptions_.Add(this, &SessionsController::OnGamePlayStateEnter);
 }
 
-void SessionsController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &SessionsController::OnSetBattingTeam);
-    bus.RemoveListener(this, &SessionsController::OnStartNextSession);
-    bus.RemoveListener(this, &SessionsController::OnSetBatsmanAndRunner);
-    bus.RemoveListener(this, &SessionsController::OnSetBowler);
-    bus.RemoveListener(this, &SessionsController::OnProcessAutoSession);
-    bus.RemoveListener(this, &SessionsController::OnReset);
-    bus.RemoveListener(this, &SessionsController::OnForceEndSession);
-    bus.RemoveListener(this, &SessionsController::OnSetUpTestMatch4thInnings);
-    bus.RemoveListener(this, &SessionsController::OnSaveGameState);
-    bus.RemoveListener(this, &SessionsController::OnLoadSavedGameState);
-    bus.RemoveListener(this, &SessionsController::OnBallCompleted);
-    bus.RemoveListener(this, &SessionsController::OnProcessBallData);
-    bus.RemoveListener(this, &SessionsController::OnPreviousOver);
-    bus.RemoveListener(this, &SessionsController::OnLastCelebrated);
-    bus.RemoveListener(this, &SessionsController::OnBattingTeamBalls);
-    bus.RemoveListener(this, &SessionsController::OnLastOut);
-    bus.RemoveListener(this, &SessionsController::OnLastIn);
-    bus.RemoveListener(this, &SessionsController::OnBatsmanSelection);
-    bus.RemoveListener(this, &SessionsController::OnBowlerSelection);
-    bus.RemoveListener(this, &SessionsController::OnSessionCompletedScreen);
-    UnRegisterGamePlayStateEnterEvent();
-}
+void SessionsController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void SessionsController::UnRegisterGamePlayStateEnterEvent() {
     EventManager::Instance().RemoveListener(this, &SessionsController::OnGamePlayStateEnter);

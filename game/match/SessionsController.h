@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
 #include "game/match/MatchRecords.h"
@@ -65,6 +66,7 @@ private:
 
     std::unique_ptr<SessionManager> sessionManager_;
     std::shared_ptr<GameEvents::InGameEvents::MatchDataAfterBallCompleteEvent> matchDataEvent_;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace ControlLayer

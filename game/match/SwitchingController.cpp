@@ -47,48 +47,37 @@ SwitchingController::SwitchingController(GamePlayGameState& owner) : gamePlayGam
 SwitchingController::~SwitchingController() {
     OnStateExit();
     if (pausedForPacket_) TimeScaleStack::Pop(TimeScaleOwner::WaitForPeer);
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &SwitchingController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &SwitchingController::OnInGameSettings);
-    bus.RemoveListener(this, &SwitchingController::OnMatchData);
-    bus.RemoveListener(this, &SwitchingController::OnBattingTutorial);
-    bus.RemoveListener(this, &SwitchingController::OnBowlingTutorial);
-    bus.RemoveListener(this, &SwitchingController::OnReceivePacket);
-    bus.RemoveListener(this, &SwitchingController::OnOverCompleted);
-    bus.RemoveListener(this, &SwitchingController::OnBatsmanTransform);
-    bus.RemoveListener(this, &SwitchingController::OnLoftMeter);
+    subscriptions_.Clear();
 }
 
 void SwitchingController::Initialize() {
     inGameSettingEvent = std::make_shared<InGameSettingsEvent>(InGameSettingsEvent::Pairs{
         {InGameSettingType::BowlingSpin, 0}, {InGameSettingType::BowlingSpeed, 0}});
     engine::Debug::Log("<color=blue> Switching Controll Started </color>");
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &SwitchingController::OnTeamSessionStarted);
-    bus.AddListener(this, &SwitchingController::OnInGameSettings);
-    bus.AddListener(this, &SwitchingController::OnMatchData);
-    bus.AddListener(this, &SwitchingController::OnBattingTutorial);
-    bus.AddListener(this, &SwitchingController::OnBowlingTutorial);
-    bus.AddListener(this, &SwitchingController::OnReceivePacket);
-    bus.AddListener(this, &SwitchingController::OnOverCompleted);
-    bus.AddListener(this, &SwitchingController::OnBatsmanTransform);
-    bus.AddListener(this, &SwitchingController::OnLoftMeter);
+    subscriptions_.Add(this, &SwitchingController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &SwitchingController::OnInGameSettings);
+    subscriptions_.Add(this, &SwitchingController::OnMatchData);
+    subscriptions_.Add(this, &SwitchingController::OnBattingTutorial);
+    subscriptions_.Add(this, &SwitchingController::OnBowlingTutorial);
+    subscriptions_.Add(this, &SwitchingController::OnReceivePacket);
+    subscriptions_.Add(this, &SwitchingController::OnOverCompleted);
+    subscriptions_.Add(this, &SwitchingController::OnBatsmanTransform);
+    subscriptions_.Add(this, &SwitchingController::OnLoftMeter);
 }
 
 void SwitchingController::OnStateEnter() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &SwitchingController::OnMarkerPlacement);
-    bus.AddListener(this, &SwitchingController::OnBallPrediction);
-    bus.AddListener(this, &SwitchingController::OnSwipe);
-    bus.AddListener(this, &SwitchingController::OnTap);
-    bus.AddListener(this, &SwitchingController::OnBattingParamSet);
-    bus.AddListener(this, &SwitchingController::OnBallCollision);
-    bus.AddListener(this, &SwitchingController::OnDrag);
-    bus.AddListener(this, &SwitchingController::OnBallCrossedWicket);
-    bus.AddListener(this, &SwitchingController::OnBallCrossesMidPitch);
-    bus.AddListener(this, &SwitchingController::OnAutoBowling);
-    bus.AddListener(this, &SwitchingController::OnMatchCompleted);
-    bus.AddListener(this, &SwitchingController::OnBallCompleted);
+    stateSubscriptions_.Add(this, &SwitchingController::OnMarkerPlacement);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBallPrediction);
+    stateSubscriptions_.Add(this, &SwitchingController::OnSwipe);
+    stateSubscriptions_.Add(this, &SwitchingController::OnTap);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBattingParamSet);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBallCollision);
+    stateSubscriptions_.Add(this, &SwitchingController::OnDrag);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBallCrossedWicket);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBallCrossesMidPitch);
+    stateSubscriptions_.Add(this, &SwitchingController::OnAutoBowling);
+    stateSubscriptions_.Add(this, &SwitchingController::OnMatchCompleted);
+    stateSubscriptions_.Add(this, &SwitchingController::OnBallCompleted);
     stepListeners_ = true;
     battingSwipeDone = false;
     for (auto& p : *inGameSettingEvent->KeyPairs()) p.val = 0;
@@ -102,19 +91,7 @@ void SwitchingController::OnStateEnter() {
 void SwitchingController::OnStateExit() {
     if (!stepListeners_) return;
     stepListeners_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &SwitchingController::OnMarkerPlacement);
-    bus.RemoveListener(this, &SwitchingController::OnBallPrediction);
-    bus.RemoveListener(this, &SwitchingController::OnSwipe);
-    bus.RemoveListener(this, &SwitchingController::OnTap);
-    bus.RemoveListener(this, &SwitchingController::OnBattingParamSet);
-    bus.RemoveListener(this, &SwitchingController::OnBallCollision);
-    bus.RemoveListener(this, &SwitchingController::OnDrag);
-    bus.RemoveListener(this, &SwitchingController::OnBallCrossedWicket);
-    bus.RemoveListener(this, &SwitchingController::OnBallCrossesMidPitch);
-    bus.RemoveListener(this, &SwitchingController::OnAutoBowling);
-    bus.RemoveListener(this, &SwitchingController::OnMatchCompleted);
-    bus.RemoveListener(this, &SwitchingController::OnBallCompleted);
+    stateSubscriptions_.Clear();
 }
 
 void SwitchingController::OnStateUpdate() {

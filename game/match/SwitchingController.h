@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -111,6 +112,8 @@ private:
     engine::Transform* batsmanTransform = nullptr;
     bool pausedForPacket_ = false;
     bool stepListeners_ = false;
+    EventSubscriptions subscriptions_;
+    EventSubscriptions stateSubscriptions_;
 };
 
 }  // namespace GameLogic

@@ -34,42 +34,24 @@ void TestMatchController::Initialize() {
 void TestMatchController::Release() { UnRegisterEvents(); }
 
 void TestMatchController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &TestMatchController::OnInitDone);
-    bus.AddListener(this, &TestMatchController::OnSetBattingTeam);
-    bus.AddListener(this, &TestMatchController::OnTeamSessionComplete);
-    bus.AddListener(this, &TestMatchController::OnStartNextSession);
-    bus.AddListener(this, &TestMatchController::OnDeclare);
-    bus.AddListener(this, &TestMatchController::OnFollowOn);
-    bus.AddListener(this, &TestMatchController::OnInfo);
-    bus.AddListener(this, &TestMatchController::OnBreakType);
-    bus.AddListener(this, &TestMatchController::OnScores);
-    bus.AddListener(this, &TestMatchController::OnInningsData);
-    bus.AddListener(this, &TestMatchController::OnTeamSessionStarted);
-    bus.AddListener(this, &TestMatchController::OnMatchData);
-    bus.AddListener(this, &TestMatchController::OnSave);
-    bus.AddListener(this, &TestMatchController::OnClear);
-    bus.AddListener(this, &TestMatchController::OnOver);
+    subscriptions_.Add(this, &TestMatchController::OnInitDone);
+    subscriptions_.Add(this, &TestMatchController::OnSetBattingTeam);
+    subscriptions_.Add(this, &TestMatchController::OnTeamSessionComplete);
+    subscriptions_.Add(this, &TestMatchController::OnStartNextSession);
+    subscriptions_.Add(this, &TestMatchController::OnDeclare);
+    subscriptions_.Add(this, &TestMatchController::OnFollowOn);
+    subscriptions_.Add(this, &TestMatchController::OnInfo);
+    subscriptions_.Add(this, &TestMatchController::OnBreakType);
+    subscriptions_.Add(this, &TestMatchController::OnScores);
+    subscriptions_.Add(this, &TestMatchController::OnInningsData);
+    subscriptions_.Add(this, &TestMatchController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &TestMatchController::OnMatchData);
+    subscriptions_.Add(this, &TestMatchController::OnSave);
+    subscriptions_.Add(this, &TestMatchController::OnClear);
+    subscriptions_.Add(this, &TestMatchController::OnOver);
 }
 
-void TestMatchController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &TestMatchController::OnInitDone);
-    bus.RemoveListener(this, &TestMatchController::OnSetBattingTeam);
-    bus.RemoveListener(this, &TestMatchController::OnTeamSessionComplete);
-    bus.RemoveListener(this, &TestMatchController::OnStartNextSession);
-    bus.RemoveListener(this, &TestMatchController::OnDeclare);
-    bus.RemoveListener(this, &TestMatchController::OnFollowOn);
-    bus.RemoveListener(this, &TestMatchController::OnInfo);
-    bus.RemoveListener(this, &TestMatchController::OnBreakType);
-    bus.RemoveListener(this, &TestMatchController::OnScores);
-    bus.RemoveListener(this, &TestMatchController::OnInningsData);
-    bus.RemoveListener(this, &TestMatchController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &TestMatchController::OnMatchData);
-    bus.RemoveListener(this, &TestMatchController::OnSave);
-    bus.RemoveListener(this, &TestMatchController::OnClear);
-    bus.RemoveListener(this, &TestMatchController::OnOver);
-}
+void TestMatchController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void TestMatchController::OnUserSelectedMatchData(GameEvents::GameSettingsEvent::Pairs& pairs) {
     int teamA = 0, teamB = 0, overs = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/match/TestMatchManager.h"
@@ -59,6 +60,7 @@ private:
 
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<TestMatchInningsData> inningsCopy_;
+    EventSubscriptions subscriptions_;
 };
 
 // Registers the test-match controller by the name the game mode uses.

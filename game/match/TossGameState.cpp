@@ -67,12 +67,8 @@ void TossGameState::OnStateExit(engine::Animator* a, const engine::AnimatorState
     TimeScaleStack::Pop(TimeScaleOwner::Toss);
 }
 
-void TossGameState::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &TossGameState::OnUIInGame);
-}
-void TossGameState::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &TossGameState::OnUIInGame);
-}
+void TossGameState::RegisterEvents() { subscriptions_.Add(this, &TossGameState::OnUIInGame); }
+void TossGameState::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void TossGameState::SendTossDecisionIfBot() {
     if (!mydetails || !mydetails->isOpponentBot || mydetails->tossResult != 0) return;

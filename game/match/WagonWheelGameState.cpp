@@ -1,6 +1,7 @@
 #include "game/match/WagonWheelGameState.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
@@ -12,41 +13,30 @@ namespace cricket {
 using namespace GameEvents;
 using namespace GameEvents::Ball;
 
-namespace {
-
-StatsSubStates ReadSubState(const nlohmann::json& v) {
-    if (v.is_number_integer()) return StatsSubStateOf(v.get<int>());
-    if (v.is_string()) {
-        const auto s = v.get<std::string>();
-        if (s == "EachBall") return StatsSubStates::EachBall;
-        if (s == "AllBalls") return StatsSubStates::AllBalls;
-    }
-    return StatsSubStates::None;
-}
-
-}  // namespace
-
 WagonWheelGameState::WagonWheelGameState() = default;
 WagonWheelGameState::~WagonWheelGameState() = default;
 
 void WagonWheelGameState::ReadFields(const nlohmann::json& f) {
     GameState::ReadFields(f);
-    auto it = f.find("subStatesInfo");
-    if (it == f.end() || !it->is_array()) return;
+    engine::FieldReader r(f, "WagonWheelGameState");
+    const auto* list = r.Find("subStatesInfo");
+    if (!list) return;
+    if (!list->is_array()) return r.Bad("subStatesInfo");
     subStatesInfo.clear();
-    for (const auto& v : *it) {
+    for (size_t i = 0; i < list->size(); ++i) {
+        const auto& v = (*list)[i];
         if (!v.is_object()) continue;
         WagonWheelStateVariables view;
-        if (auto s = v.find("subState"); s != v.end()) view.subState = ReadSubState(*s);
-        if (auto t = v.find("timeIntervelEachBall"); t != v.end() && t->is_number())
-            view.timeIntervelEachBall = t->get<float>();
-        if (auto t = v.find("waitTimeAfterBallsCompleted"); t != v.end() && t->is_number())
-            view.waitTimeAfterBallsCompleted = t->get<float>();
-        if (auto sel = v.find("StatsTypeSelection"); sel != v.end() && sel->is_object()) {
-            view.StatsTypeSelection.BatsmanCelebration = sel->value("BatsmanCelebration", false);
-            view.StatsTypeSelection.BattingTeamScoreCelebration =
-                sel->value("BattingTeamScoreCelebration", false);
+        engine::FieldReader e(v);
+        e("subState", view.subState)("timeIntervelEachBall", view.timeIntervelEachBall)(
+            "waitTimeAfterBallsCompleted", view.waitTimeAfterBallsCompleted);
+        if (const auto* sel = e.Find("StatsTypeSelection"); sel && sel->is_object()) {
+            engine::FieldReader c(*sel);
+            c("BatsmanCelebration", view.StatsTypeSelection.BatsmanCelebration)(
+                "BattingTeamScoreCelebration", view.StatsTypeSelection.BattingTeamScoreCelebration);
+            if (!c.ok()) e.Bad("StatsTypeSelection (" + c.Errors() + ")");
         }
+        if (!e.ok()) r.Bad("subStatesInfo[" + std::to_string(i) + "] (" + e.Errors() + ")");
         subStatesInfo.push_back(view);
     }
 }

@@ -16,18 +16,12 @@ void BaseGameMode::Initialize(GameMode mode) {
 }
 
 void BaseGameMode::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener<SaveGameState>(this, &BaseGameMode::onSaveGameState);
-    bus.AddListener(this, &BaseGameMode::OnIsSavedGameAvailable);
-    bus.AddListener(this, &BaseGameMode::OnClearSavedGame);
+    subscriptions_.Add<SaveGameState>(this, &BaseGameMode::onSaveGameState);
+    subscriptions_.Add(this, &BaseGameMode::OnIsSavedGameAvailable);
+    subscriptions_.Add(this, &BaseGameMode::OnClearSavedGame);
 }
 
-void BaseGameMode::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<SaveGameState>(this, &BaseGameMode::onSaveGameState);
-    bus.RemoveListener(this, &BaseGameMode::OnIsSavedGameAvailable);
-    bus.RemoveListener(this, &BaseGameMode::OnClearSavedGame);
-}
+void BaseGameMode::UnRegisterEvents() { subscriptions_.Clear(); }
 
 bool BaseGameMode::OnLoading(int) { return false; }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/IGameMode.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/InMatchEvents.h"
 
@@ -48,6 +49,7 @@ private:
     GameMode gameMode_{};
     std::string savedMatch_;
     bool hasSavedMatch_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::GameLogic

@@ -87,23 +87,16 @@ void CricketMode::Release() {
 
 void CricketMode::RegisterEvents() {
     BaseGameMode::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CricketMode::OnBallCompleted);
-    bus.AddListener(this, &CricketMode::OnProcessBallData);
-    bus.AddListener(this, &CricketMode::OnTeamSessionStarted);
-    bus.AddListener(this, &CricketMode::OnBallCrossedBoundary);
-    bus.AddListener<MatchCompletedEvent>(this, &CricketMode::OnMatchComplete);
-    bus.AddListener(this, &CricketMode::OnHattrick);
+    subscriptions_.Add(this, &CricketMode::OnBallCompleted);
+    subscriptions_.Add(this, &CricketMode::OnProcessBallData);
+    subscriptions_.Add(this, &CricketMode::OnTeamSessionStarted);
+    subscriptions_.Add(this, &CricketMode::OnBallCrossedBoundary);
+    subscriptions_.Add<MatchCompletedEvent>(this, &CricketMode::OnMatchComplete);
+    subscriptions_.Add(this, &CricketMode::OnHattrick);
 }
 
 void CricketMode::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CricketMode::OnBallCompleted);
-    bus.RemoveListener(this, &CricketMode::OnProcessBallData);
-    bus.RemoveListener(this, &CricketMode::OnTeamSessionStarted);
-    bus.RemoveListener(this, &CricketMode::OnBallCrossedBoundary);
-    bus.RemoveListener<MatchCompletedEvent>(this, &CricketMode::OnMatchComplete);
-    bus.RemoveListener(this, &CricketMode::OnHattrick);
+    subscriptions_.Clear();
     BaseGameMode::UnRegisterEvents();
 }
 

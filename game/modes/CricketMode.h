@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
@@ -99,6 +100,7 @@ private:
     void OnBallCrossedBoundary(GameEvents::Ball::BallCrossedBoundary& e);
     void OnHattrick(GameEvents::InGameEvents::HattrickEvent& e);
     void AddStat(UserStats key, int value);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::GameLogic

@@ -23,16 +23,13 @@ void GameModeController::Update() {
 }
 
 void GameModeController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &GameModeController::OnGameSettingsListener);
-    bus.AddListener(this, &GameModeController::OnIGameModeListener);
+    subscriptions_.Add(this, &GameModeController::OnGameSettingsListener);
+    subscriptions_.Add(this, &GameModeController::OnIGameModeListener);
     if (gameFactory) gameFactory->RegisterEvents();
 }
 
 void GameModeController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GameModeController::OnGameSettingsListener);
-    bus.RemoveListener(this, &GameModeController::OnIGameModeListener);
+    subscriptions_.Clear();
     if (gameFactory) gameFactory->UnRegisterEvents();
 }
 

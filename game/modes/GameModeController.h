@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/modes/GameModeFactory.h"
@@ -27,6 +28,7 @@ private:
     void OnIGameModeListener(GameEvents::GetGameModeEvent& e);
 
     std::unique_ptr<GameLogic::GameModeFactory> gameFactory;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

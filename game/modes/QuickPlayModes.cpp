@@ -20,15 +20,12 @@ void QuickPlayMode::Initialize(GameMode mode) {
 
 void QuickPlayMode::RegisterEvents() {
     CricketMode::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener<StartNextSession>(this, &QuickPlayMode::onStartNextSesssion);
-    bus.AddListener<BatsmanCelebration>(this, &CricketMode::RaiseCenturyEvents);
+    subscriptions_.Add<StartNextSession>(this, &QuickPlayMode::onStartNextSesssion);
+    subscriptions_.Add<BatsmanCelebration>(this, &CricketMode::RaiseCenturyEvents);
 }
 
 void QuickPlayMode::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener<StartNextSession>(this, &QuickPlayMode::onStartNextSesssion);
-    bus.RemoveListener<BatsmanCelebration>(this, &CricketMode::RaiseCenturyEvents);
+    subscriptions_.Clear();
     CricketMode::UnRegisterEvents();
 }
 
@@ -54,16 +51,16 @@ void ExhibitionMode::Initialize(GameMode mode) {
 // subscribed with the others after every load.
 void ExhibitionMode::RegisterEvents() {
     QuickPlayMode::RegisterEvents();
-    EventManager::Instance().AddListener(this, &ExhibitionMode::OnStadiumSelection);
+    subscriptions_.Add(this, &ExhibitionMode::OnStadiumSelection);
 }
 
 void ExhibitionMode::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &ExhibitionMode::OnStadiumSelection);
+    subscriptions_.Clear();
     QuickPlayMode::UnRegisterEvents();
 }
 
 void ExhibitionMode::Release() {
-    EventManager::Instance().RemoveListener(this, &ExhibitionMode::OnStadiumSelection);
+    subscriptions_.Clear();
     QuickPlayMode::Release();
 }
 
@@ -86,15 +83,12 @@ void TestMatchMode::Initialize(GameMode mode) {
 
 void TestMatchMode::RegisterEvents() {
     QuickPlayMode::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &TestMatchMode::OnOverCompleted);
-    bus.AddListener(this, &TestMatchMode::OnInningsComplete);
+    subscriptions_.Add(this, &TestMatchMode::OnOverCompleted);
+    subscriptions_.Add(this, &TestMatchMode::OnInningsComplete);
 }
 
 void TestMatchMode::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &TestMatchMode::OnOverCompleted);
-    bus.RemoveListener(this, &TestMatchMode::OnInningsComplete);
+    subscriptions_.Clear();
     QuickPlayMode::UnRegisterEvents();
 }
 

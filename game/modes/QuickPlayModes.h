@@ -1,6 +1,7 @@
 #pragma once
 // The limited-overs family and the test match: thin layers over the cricket mode, each with its
 // own state machine and saved-match key.
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/UIEvents.h"
 #include "game/modes/CricketMode.h"
 
@@ -13,6 +14,9 @@ public:
     void UnRegisterEvents() override;
     void onSaveGameState(GameEvents::InGameEvents::SaveGameState& e) override;
     virtual void onStartNextSesssion(GameEvents::InGameEvents::StartNextSession& eve);
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 // A quick match in the stadium the player picked.
@@ -28,6 +32,7 @@ public:
 
 private:
     void OnStadiumSelection(GameEvents::UI::StadiumSelectionEvent& e);
+    EventSubscriptions subscriptions_;
 };
 
 class BeachCricketMode : public QuickPlayMode {};
@@ -50,6 +55,7 @@ public:
 private:
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnInningsComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);
+    EventSubscriptions subscriptions_;
 };
 
 // Tournament and online modes: their own rules are not built yet; they play as a quick match

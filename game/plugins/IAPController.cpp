@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
 #include "platform/purchases/Purchases.h"
@@ -74,15 +75,20 @@ std::vector<ProductIAP> IAPManager::LoadProducts() {
     if (!settings || !settings->json.is_object()) return out;
     auto it = settings->json.find("ProductIAPList");
     if (it == settings->json.end() || !it->is_array()) return out;
-    for (const auto& p : *it) {
+    engine::FieldSource source(
+        engine::Assets::FindResourceFile(kSettings, {".json"}).value_or(kSettings));
+    for (size_t i = 0; i < it->size(); ++i) {
+        const auto& p = (*it)[i];
         if (!p.is_object()) continue;
         ProductIAP prod;
-        prod.productType = p.value("productType", 0);
-        prod.storeIndepID = p.value("storeIndepID", std::string());
-        prod.storeSpecID = p.value("storeSpecID", std::string());
-        prod.price = p.value("price", std::string());
-        if (prod.storeSpecID.empty() || prod.productType < 0 || prod.productType > 2) {
-            Debug::LogWarning("IAPManager : product left out: " + p.dump());
+        engine::FieldReader r(p);
+        r.Enum("productType", prod.productType, {"Consumable", "NonConsumable", "Subscription"});
+        r("storeIndepID", prod.storeIndepID)("storeSpecID", prod.storeSpecID)("price", prod.price);
+        // A product of unknown kind or without its store id cannot be sold: left out.
+        if (!r.ok() || prod.storeSpecID.empty()) {
+            Debug::LogWarning(engine::FieldsNotRead("IAPManager product " + std::to_string(i),
+                                                    r.ok() ? "storeSpecID" : r.Errors()) +
+                              "; left out");
             continue;
         }
         out.push_back(std::move(prod));

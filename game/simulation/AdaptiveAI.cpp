@@ -23,22 +23,14 @@ AdaptiveAIReaders& AdaptiveAI::Readers() {
 
 AdaptiveAI::AdaptiveAI() {
     Initialize();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &AdaptiveAI::OnMatchData);
-    bus.AddListener(this, &AdaptiveAI::OnTeamSessionStarted);
-    bus.AddListener(this, &AdaptiveAI::OnMatchCompleted);
-    bus.AddListener(this, &AdaptiveAI::OnTeamSessionComplete);
-    bus.AddListener(this, &AdaptiveAI::OnBallCompleted);
+    subscriptions_.Add(this, &AdaptiveAI::OnMatchData);
+    subscriptions_.Add(this, &AdaptiveAI::OnTeamSessionStarted);
+    subscriptions_.Add(this, &AdaptiveAI::OnMatchCompleted);
+    subscriptions_.Add(this, &AdaptiveAI::OnTeamSessionComplete);
+    subscriptions_.Add(this, &AdaptiveAI::OnBallCompleted);
 }
 
-AdaptiveAI::~AdaptiveAI() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &AdaptiveAI::OnMatchData);
-    bus.RemoveListener(this, &AdaptiveAI::OnTeamSessionStarted);
-    bus.RemoveListener(this, &AdaptiveAI::OnMatchCompleted);
-    bus.RemoveListener(this, &AdaptiveAI::OnTeamSessionComplete);
-    bus.RemoveListener(this, &AdaptiveAI::OnBallCompleted);
-}
+AdaptiveAI::~AdaptiveAI() { subscriptions_.Clear(); }
 
 float AdaptiveAI::GetLevelBasedRunRate(int level) {
     return static_cast<float>(std::clamp(level - 1, 1, 15)) + 7.0f +

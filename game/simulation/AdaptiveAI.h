@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket {
@@ -59,6 +60,9 @@ public:
     int remaingBalls = 0;
     int target = 0;
     float requiredRunrate = 1.6f;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

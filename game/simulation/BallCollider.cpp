@@ -42,23 +42,17 @@ void BallCollider::Start() {
     if (auto* sphere = GetComponent<engine::SphereCollider>())
         ballRadius = sphere->radius * transform()->lossyScale().x;
     ballCollisionEvent = std::make_shared<BallCollisionEvent>();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &BallCollider::OnResetGameStateListener);
-    bus.AddListener(this, &BallCollider::OnBallCrossedBoundaryListener);
-    bus.AddListener(this, &BallCollider::OnBatsmanHitListener);
-    bus.AddListener(this, &BallCollider::OnTeamSessionStartedListener);
-    bus.AddListener(this, &BallCollider::OnBatsmanLeaveBallListener);
+    subscriptions_.Add(this, &BallCollider::OnResetGameStateListener);
+    subscriptions_.Add(this, &BallCollider::OnBallCrossedBoundaryListener);
+    subscriptions_.Add(this, &BallCollider::OnBatsmanHitListener);
+    subscriptions_.Add(this, &BallCollider::OnTeamSessionStartedListener);
+    subscriptions_.Add(this, &BallCollider::OnBatsmanLeaveBallListener);
     subscribed_ = true;
 }
 
 void BallCollider::OnDestroy() {
     if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &BallCollider::OnResetGameStateListener);
-    bus.RemoveListener(this, &BallCollider::OnBallCrossedBoundaryListener);
-    bus.RemoveListener(this, &BallCollider::OnBatsmanHitListener);
-    bus.RemoveListener(this, &BallCollider::OnTeamSessionStartedListener);
-    bus.RemoveListener(this, &BallCollider::OnBatsmanLeaveBallListener);
+    subscriptions_.Clear();
     subscribed_ = false;
 }
 

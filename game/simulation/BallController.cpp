@@ -113,44 +113,25 @@ void BallController::Initialize() {
 void BallController::Release() { UnRegisterEvents(); }
 
 void BallController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &BallController::OnBallGameLoaded);
-    bus.AddListener(this, &BallController::OnSessionStartedListener);
-    bus.AddListener(this, &BallController::OnInGameSettingEvent);
-    bus.AddListener(this, &BallController::OnMarkerPlacedListener);
-    bus.AddListener(this, &BallController::OnBallReleaseEvent);
-    bus.AddListener(this, &BallController::OnBatsmanHitEvent);
-    bus.AddListener(this, &BallController::OnBallStateEvent);
-    bus.AddListener(this, &BallController::OnGroundParameterEvent);
-    bus.AddListener(this, &BallController::OnPlayerGrabBallEvent);
-    bus.AddListener(this, &BallController::OnFielderThrowEvent);
-    bus.AddListener(this, &BallController::OnKeeperMissListener);
-    bus.AddListener(this, &BallController::OnBallCollisionListener);
-    bus.AddListener(this, &BallController::OnSkillUpdateEventListener);
-    bus.AddListener(this, &BallController::onInitStatsStateFakeBowlingBallEvent);
-    bus.AddListener(this, &BallController::onStatsStateInitFakeBatsmanBall);
-    bus.AddListener(this, &BallController::onStatsStateDestroyFakeBallEvent);
+    subscriptions_.Add(this, &BallController::OnBallGameLoaded);
+    subscriptions_.Add(this, &BallController::OnSessionStartedListener);
+    subscriptions_.Add(this, &BallController::OnInGameSettingEvent);
+    subscriptions_.Add(this, &BallController::OnMarkerPlacedListener);
+    subscriptions_.Add(this, &BallController::OnBallReleaseEvent);
+    subscriptions_.Add(this, &BallController::OnBatsmanHitEvent);
+    subscriptions_.Add(this, &BallController::OnBallStateEvent);
+    subscriptions_.Add(this, &BallController::OnGroundParameterEvent);
+    subscriptions_.Add(this, &BallController::OnPlayerGrabBallEvent);
+    subscriptions_.Add(this, &BallController::OnFielderThrowEvent);
+    subscriptions_.Add(this, &BallController::OnKeeperMissListener);
+    subscriptions_.Add(this, &BallController::OnBallCollisionListener);
+    subscriptions_.Add(this, &BallController::OnSkillUpdateEventListener);
+    subscriptions_.Add(this, &BallController::onInitStatsStateFakeBowlingBallEvent);
+    subscriptions_.Add(this, &BallController::onStatsStateInitFakeBatsmanBall);
+    subscriptions_.Add(this, &BallController::onStatsStateDestroyFakeBallEvent);
 }
 
-void BallController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &BallController::OnBallGameLoaded);
-    bus.RemoveListener(this, &BallController::OnSessionStartedListener);
-    bus.RemoveListener(this, &BallController::OnInGameSettingEvent);
-    bus.RemoveListener(this, &BallController::OnMarkerPlacedListener);
-    bus.RemoveListener(this, &BallController::OnBallReleaseEvent);
-    bus.RemoveListener(this, &BallController::OnBatsmanHitEvent);
-    bus.RemoveListener(this, &BallController::OnBallStateEvent);
-    bus.RemoveListener(this, &BallController::OnGroundParameterEvent);
-    bus.RemoveListener(this, &BallController::OnPlayerGrabBallEvent);
-    bus.RemoveListener(this, &BallController::OnFielderThrowEvent);
-    bus.RemoveListener(this, &BallController::OnKeeperMissListener);
-    bus.RemoveListener(this, &BallController::OnBallCollisionListener);
-    bus.RemoveListener(this, &BallController::OnSkillUpdateEventListener);
-    bus.RemoveListener(this, &BallController::onInitStatsStateFakeBowlingBallEvent);
-    bus.RemoveListener(this, &BallController::onStatsStateInitFakeBatsmanBall);
-    bus.RemoveListener(this, &BallController::onStatsStateDestroyFakeBallEvent);
-}
+void BallController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 // ---- pure rules ----
 

@@ -12,6 +12,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/AssetInfoEvents.h"
@@ -117,6 +118,7 @@ private:
     void OnShadowTemplate(std::shared_ptr<engine::ObjectTemplate> t);
     void OnBallTexture(std::shared_ptr<const engine::ImageData> image);
     engine::GameObject* MakeStatsCopy(const StatsReplay& replay, bool wagonWheel);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace ControlLayer

@@ -6,11 +6,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
-#include "game/core/JsonFields.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/SettingsEvent.h"
@@ -28,7 +28,7 @@ using BA = BattingAnimation;
 // {"animationData": [{"shotName", "ballMinY", "ballMaxY", "ballMinDistanceX",
 // "ballMaxDistanceX"}, ...]}
 bool BatAnimationValidator::ReadJson(const nlohmann::json& j, std::string& error) {
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     const auto* list = r.Find("animationData");
     if (!list) {
         error = r.Errors();
@@ -42,7 +42,7 @@ bool BatAnimationValidator::ReadJson(const nlohmann::json& j, std::string& error
     bool ok = true;
     for (size_t i = 0; i < list->size(); ++i) {
         Animdata a;
-        JsonFields::Reader f((*list)[i]);
+        engine::FieldReader f((*list)[i]);
         f("shotName", a.shotName)("ballMinY", a.ballMinY)("ballMaxY", a.ballMaxY);
         f("ballMinDistanceX", a.ballMinDistanceX)("ballMaxDistanceX", a.ballMaxDistanceX);
         if (!f.ok()) {
@@ -66,10 +66,9 @@ Batting_System::Batting_System(BattingStateAccess gamePlayGameState)
             if (auto mode = FromInt<GameMode>(pairs[0].val)) gameMode = *mode;
         },
         {GameSettingType::GameMode}));
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &Batting_System::OnBattingTutorialStateEventListener);
-    bus.AddListener(this, &Batting_System::OnBattingParamSetEventListener);
-    bus.AddListener(this, &Batting_System::OnSkillUpdateEventListener);
+    subscriptions_.Add(this, &Batting_System::OnBattingTutorialStateEventListener);
+    subscriptions_.Add(this, &Batting_System::OnBattingParamSetEventListener);
+    subscriptions_.Add(this, &Batting_System::OnSkillUpdateEventListener);
     bool answered = false;
     EventAsync(Data::AssetInfo::LoadScriptableObjectEvent(
         BatAnimationValidator::kBundle, BatAnimationValidator::kPath,
@@ -86,12 +85,7 @@ Batting_System::Batting_System(BattingStateAccess gamePlayGameState)
     Reset();
 }
 
-Batting_System::~Batting_System() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &Batting_System::OnBattingTutorialStateEventListener);
-    bus.RemoveListener(this, &Batting_System::OnBattingParamSetEventListener);
-    bus.RemoveListener(this, &Batting_System::OnSkillUpdateEventListener);
-}
+Batting_System::~Batting_System() { subscriptions_.Clear(); }
 
 void Batting_System::OnBattingTutorialStateEventListener(BattingTutorialStateEvent& e) {
     battingTutorialState = e.state;

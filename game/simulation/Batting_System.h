@@ -11,6 +11,7 @@
 
 #include "engine/math/Math.h"
 #include "game/core/DataAssetBase.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -133,6 +134,7 @@ private:
 
     BattingStateAccess gamePlayGameState_;
     GameEvents::BallStateEvent ballStateEvent;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

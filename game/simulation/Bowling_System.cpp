@@ -36,18 +36,12 @@ Bowling_System::Bowling_System()
       fieldPresetChangeEvent(std::make_shared<FieldPresetChangeEvent>()),
       presetEvent(std::make_shared<GetCurrentPresetIndexEvent>()) {
     presetEvent->callback = [this](int preset) { OnPresetCallback(preset); };
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
-    bus.AddListener(this, &Bowling_System::OnInGameSettingListener);
-    bus.AddListener(this, &Bowling_System::OnBallReleaseListener);
+    subscriptions_.Add(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
+    subscriptions_.Add(this, &Bowling_System::OnInGameSettingListener);
+    subscriptions_.Add(this, &Bowling_System::OnBallReleaseListener);
 }
 
-Bowling_System::~Bowling_System() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
-    bus.RemoveListener(this, &Bowling_System::OnInGameSettingListener);
-    bus.RemoveListener(this, &Bowling_System::OnBallReleaseListener);
-}
+Bowling_System::~Bowling_System() { subscriptions_.Clear(); }
 
 void Bowling_System::OnInGameSettingListener(InGameSettingsEvent& e) {
     if (e.IsGetEvent() || !bowlingInfoPacket || !e.KeyPairs()) return;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -103,6 +104,7 @@ private:
     bool IsSpinner() const;
     // The reused settings request with these pairs.
     void SetPairs(GameEvents::InGameSettingsEvent::Pairs pairs);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

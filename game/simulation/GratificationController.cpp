@@ -54,31 +54,21 @@ void GratificationController::Release() { UnRegisterEvents(); }
 void GratificationController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &GratificationController::OnWicketFall);
-    bus.AddListener(this, &GratificationController::OnBoundary);
-    bus.AddListener(this, &GratificationController::OnRunScored);
-    bus.AddListener(this, &GratificationController::OnGamePlayEnter);
-    bus.AddListener(this, &GratificationController::OnFieldingStarted);
-    bus.AddListener(this, &GratificationController::OnGameBallLoaded);
-    bus.AddListener(this, &GratificationController::OnBatHit);
-    bus.AddListener(this, &GratificationController::OnBallCompleted);
-    bus.AddListener(this, &GratificationController::OnPlayersLoaded);
+    subscriptions_.Add(this, &GratificationController::OnWicketFall);
+    subscriptions_.Add(this, &GratificationController::OnBoundary);
+    subscriptions_.Add(this, &GratificationController::OnRunScored);
+    subscriptions_.Add(this, &GratificationController::OnGamePlayEnter);
+    subscriptions_.Add(this, &GratificationController::OnFieldingStarted);
+    subscriptions_.Add(this, &GratificationController::OnGameBallLoaded);
+    subscriptions_.Add(this, &GratificationController::OnBatHit);
+    subscriptions_.Add(this, &GratificationController::OnBallCompleted);
+    subscriptions_.Add(this, &GratificationController::OnPlayersLoaded);
 }
 
 void GratificationController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GratificationController::OnWicketFall);
-    bus.RemoveListener(this, &GratificationController::OnBoundary);
-    bus.RemoveListener(this, &GratificationController::OnRunScored);
-    bus.RemoveListener(this, &GratificationController::OnGamePlayEnter);
-    bus.RemoveListener(this, &GratificationController::OnFieldingStarted);
-    bus.RemoveListener(this, &GratificationController::OnGameBallLoaded);
-    bus.RemoveListener(this, &GratificationController::OnBatHit);
-    bus.RemoveListener(this, &GratificationController::OnBallCompleted);
-    bus.RemoveListener(this, &GratificationController::OnPlayersLoaded);
+    subscriptions_.Clear();
 }
 
 void GratificationController::ActivateBallTrail() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -61,6 +62,7 @@ private:
     void HideTrail();
     bool registered_ = false;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace ControlLayer

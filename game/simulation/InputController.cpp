@@ -26,20 +26,13 @@ void InputController::Initialize() {
 void InputController::Release() { UnRegisterEvents(); }
 
 void InputController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &InputController::OnTeamSessionStarted);
-    bus.AddListener(this, &InputController::OnFieldingStarted);
-    bus.AddListener(this, &InputController::OnRunComplete);
-    bus.AddListener(this, &InputController::OnBoundary);
+    subscriptions_.Add(this, &InputController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &InputController::OnFieldingStarted);
+    subscriptions_.Add(this, &InputController::OnRunComplete);
+    subscriptions_.Add(this, &InputController::OnBoundary);
 }
 
-void InputController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &InputController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &InputController::OnFieldingStarted);
-    bus.RemoveListener(this, &InputController::OnRunComplete);
-    bus.RemoveListener(this, &InputController::OnBoundary);
-}
+void InputController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void InputController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     if (inputManager) inputManager->isAIEnabled = e.isUserTeamBatting;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 
@@ -45,6 +46,7 @@ public:
 
 private:
     void CallRun();
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

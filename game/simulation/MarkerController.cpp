@@ -32,24 +32,15 @@ void MarkerController::Initialize() {
 void MarkerController::Release() { UnRegisterEvents(); }
 
 void MarkerController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &MarkerController::OnSubState);
-    bus.AddListener(this, &MarkerController::OnTap);
-    bus.AddListener(this, &MarkerController::OnDrag);
-    bus.AddListener(this, &MarkerController::OnTeamSessionStarted);
-    bus.AddListener(this, &MarkerController::OnPitchMarkerPosition);
-    bus.AddListener(this, &MarkerController::OnBowlingTutorialState);
+    subscriptions_.Add(this, &MarkerController::OnSubState);
+    subscriptions_.Add(this, &MarkerController::OnTap);
+    subscriptions_.Add(this, &MarkerController::OnDrag);
+    subscriptions_.Add(this, &MarkerController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &MarkerController::OnPitchMarkerPosition);
+    subscriptions_.Add(this, &MarkerController::OnBowlingTutorialState);
 }
 
-void MarkerController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &MarkerController::OnSubState);
-    bus.RemoveListener(this, &MarkerController::OnTap);
-    bus.RemoveListener(this, &MarkerController::OnDrag);
-    bus.RemoveListener(this, &MarkerController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &MarkerController::OnPitchMarkerPosition);
-    bus.RemoveListener(this, &MarkerController::OnBowlingTutorialState);
-}
+void MarkerController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void MarkerController::OnTeamSessionStarted(InGameEvents::OnTeamSessionStartedEvent& e) {
     if (auto* m = marker.get()) m->SwitchState(MarkerState::MS_FREEZE);

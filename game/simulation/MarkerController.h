@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -34,6 +35,9 @@ public:
     bool isAIPlayer = false;
     engine::Vector3 target{0, 0, 0};
     BowlingTutorialState bowlingTutorialState = BowlingTutorialState::NONE;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -32,13 +32,13 @@ void MiniCatchController::Release() { UnRegisterEvents(); }
 void MiniCatchController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    EventManager::Instance().AddListener(this, &MiniCatchController::OnFielderAboutToCatch);
+    subscriptions_.Add(this, &MiniCatchController::OnFielderAboutToCatch);
 }
 
 void MiniCatchController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    EventManager::Instance().RemoveListener(this, &MiniCatchController::OnFielderAboutToCatch);
+    subscriptions_.Clear();
 }
 
 IMiniCatchGame* MiniCatchController::miniCatch() const {

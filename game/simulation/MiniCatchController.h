@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 
@@ -43,6 +44,7 @@ public:
 private:
     void OnFielderAboutToCatch(GameEvents::FielderAboutToCatch& e);
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace ControlLayer

@@ -55,19 +55,15 @@ void MiniMapController::Release() { UnRegisterEvents(); }
 void MiniMapController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &MiniMapController::OnPlayersLoaded);
-    bus.AddListener(this, &MiniMapController::OnGroundData);
-    bus.AddListener(this, &MiniMapController::OnMiniMap);
+    subscriptions_.Add(this, &MiniMapController::OnPlayersLoaded);
+    subscriptions_.Add(this, &MiniMapController::OnGroundData);
+    subscriptions_.Add(this, &MiniMapController::OnMiniMap);
 }
 
 void MiniMapController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &MiniMapController::OnPlayersLoaded);
-    bus.RemoveListener(this, &MiniMapController::OnGroundData);
-    bus.RemoveListener(this, &MiniMapController::OnMiniMap);
+    subscriptions_.Clear();
 }
 
 void MiniMapController::OnGroundData(GroundDataEvent& e) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 
@@ -51,6 +52,7 @@ private:
     void SetUp(engine::RectTransform* parent);
     void TearDown();
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace ControlLayer

@@ -55,51 +55,31 @@ void PlayerController::Release() {
 void PlayerController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &PlayerController::OnPlayersLoaded);
-    bus.AddListener(this, &PlayerController::OnBallLoaded);
-    bus.AddListener(this, &PlayerController::OnInGameState);
-    bus.AddListener(this, &PlayerController::OnGamePlayStateEnter);
-    bus.AddListener(this, &PlayerController::OnSubState);
-    bus.AddListener(this, &PlayerController::OnTeamSessionStarted);
-    bus.AddListener(this, &PlayerController::OnBallComplete);
-    bus.AddListener(this, &PlayerController::OnBallPrediction);
-    bus.AddListener(this, &PlayerController::OnGroundData);
-    bus.AddListener(this, &PlayerController::OnBatsmanStartRun);
-    bus.AddListener(this, &PlayerController::OnBallCrossedBoundary);
-    bus.AddListener(this, &PlayerController::OnInGameSettings);
-    bus.AddListener(this, &PlayerController::OnBallCollision);
-    bus.AddListener(this, &PlayerController::OnBatHit);
-    bus.AddListener(this, &PlayerController::OnExtraBall);
-    bus.AddListener(this, &PlayerController::OnFreeHit);
-    bus.AddListener(this, &PlayerController::OnWicketFall);
-    bus.AddListener(this, &PlayerController::OnShadow);
-    bus.AddListener(this, &PlayerController::OnNetworkPacket);
+    subscriptions_.Add(this, &PlayerController::OnPlayersLoaded);
+    subscriptions_.Add(this, &PlayerController::OnBallLoaded);
+    subscriptions_.Add(this, &PlayerController::OnInGameState);
+    subscriptions_.Add(this, &PlayerController::OnGamePlayStateEnter);
+    subscriptions_.Add(this, &PlayerController::OnSubState);
+    subscriptions_.Add(this, &PlayerController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &PlayerController::OnBallComplete);
+    subscriptions_.Add(this, &PlayerController::OnBallPrediction);
+    subscriptions_.Add(this, &PlayerController::OnGroundData);
+    subscriptions_.Add(this, &PlayerController::OnBatsmanStartRun);
+    subscriptions_.Add(this, &PlayerController::OnBallCrossedBoundary);
+    subscriptions_.Add(this, &PlayerController::OnInGameSettings);
+    subscriptions_.Add(this, &PlayerController::OnBallCollision);
+    subscriptions_.Add(this, &PlayerController::OnBatHit);
+    subscriptions_.Add(this, &PlayerController::OnExtraBall);
+    subscriptions_.Add(this, &PlayerController::OnFreeHit);
+    subscriptions_.Add(this, &PlayerController::OnWicketFall);
+    subscriptions_.Add(this, &PlayerController::OnShadow);
+    subscriptions_.Add(this, &PlayerController::OnNetworkPacket);
 }
 
 void PlayerController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &PlayerController::OnPlayersLoaded);
-    bus.RemoveListener(this, &PlayerController::OnBallLoaded);
-    bus.RemoveListener(this, &PlayerController::OnInGameState);
-    bus.RemoveListener(this, &PlayerController::OnGamePlayStateEnter);
-    bus.RemoveListener(this, &PlayerController::OnSubState);
-    bus.RemoveListener(this, &PlayerController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &PlayerController::OnBallComplete);
-    bus.RemoveListener(this, &PlayerController::OnBallPrediction);
-    bus.RemoveListener(this, &PlayerController::OnGroundData);
-    bus.RemoveListener(this, &PlayerController::OnBatsmanStartRun);
-    bus.RemoveListener(this, &PlayerController::OnBallCrossedBoundary);
-    bus.RemoveListener(this, &PlayerController::OnInGameSettings);
-    bus.RemoveListener(this, &PlayerController::OnBallCollision);
-    bus.RemoveListener(this, &PlayerController::OnBatHit);
-    bus.RemoveListener(this, &PlayerController::OnExtraBall);
-    bus.RemoveListener(this, &PlayerController::OnFreeHit);
-    bus.RemoveListener(this, &PlayerController::OnWicketFall);
-    bus.RemoveListener(this, &PlayerController::OnShadow);
-    bus.RemoveListener(this, &PlayerController::OnNetworkPacket);
+    subscriptions_.Clear();
 }
 
 // ---- Commands without a caller in the match -------------------------------------------------

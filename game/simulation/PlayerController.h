@@ -8,6 +8,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -89,6 +90,7 @@ private:
     int keeperIdForThisSession = -1;
     engine::Ref<CricketBall> ball_;
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

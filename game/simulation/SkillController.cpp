@@ -45,21 +45,16 @@ void SkillController::Release() { UnRegisterEvents(); }
 void SkillController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &SkillController::OnPlayersLoaded);
-    bus.AddListener(this, &SkillController::OnMatchData);
-    bus.AddListener(this, &SkillController::OnSessionStarted);
-    bus.AddListener(this, &SkillController::OnSubState);
+    subscriptions_.Add(this, &SkillController::OnPlayersLoaded);
+    subscriptions_.Add(this, &SkillController::OnMatchData);
+    subscriptions_.Add(this, &SkillController::OnSessionStarted);
+    subscriptions_.Add(this, &SkillController::OnSubState);
 }
 
 void SkillController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &SkillController::OnPlayersLoaded);
-    bus.RemoveListener(this, &SkillController::OnMatchData);
-    bus.RemoveListener(this, &SkillController::OnSessionStarted);
-    bus.RemoveListener(this, &SkillController::OnSubState);
+    subscriptions_.Clear();
 }
 
 void SkillController::RaiseSkillEvent(CricketerType type, int value) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 
@@ -50,6 +51,7 @@ private:
     engine::GameObject* MakeLabel(const char* name, engine::Transform* head, bool bowling);
     void ShowLabels(bool show);
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

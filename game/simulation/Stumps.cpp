@@ -28,9 +28,8 @@ engine::BoxCollider* ChildBox(engine::Transform* root, const char* name) {
 void Stumps::Start() {
     hk_Bowled = engine::Animator::StringToHash("Bowled");
     hk_Stumped = engine::Animator::StringToHash("Stumped");
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &Stumps::OnBallCollisionListener);
-    bus.AddListener(this, &Stumps::OnInGameStateChangedListener);
+    subscriptions_.Add(this, &Stumps::OnBallCollisionListener);
+    subscriptions_.Add(this, &Stumps::OnInGameStateChangedListener);
     subscribed_ = true;
     Invoke("QueryStagingData", 1.0f, [this] {
         EventAsync(CommanderUtilsEvent(
@@ -40,9 +39,7 @@ void Stumps::Start() {
 
 void Stumps::OnDestroy() {
     if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &Stumps::OnBallCollisionListener);
-    bus.RemoveListener(this, &Stumps::OnInGameStateChangedListener);
+    subscriptions_.Clear();
     subscribed_ = false;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 
@@ -38,6 +39,7 @@ public:
 private:
     engine::Animator* StateMachine() const;
     bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Presentation

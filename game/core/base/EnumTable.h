@@ -67,12 +67,15 @@ constexpr int ToInt(E value) {
 
 #define CRICKET_ENUM_MEMBER_(member, value) member = value,
 #define CRICKET_ENUM_ENTRY_(member, value) std::pair<Enum, std::string_view>{Enum::member, #member},
-#define CRICKET_NAMED_ENUM(E, LIST)                                     \
-    enum class E : int { LIST(CRICKET_ENUM_MEMBER_) };                  \
+// CRICKET_NAMED_ENUM_OF names the underlying type (for records that store the member in fewer
+// bits); CRICKET_NAMED_ENUM is the int form.
+#define CRICKET_NAMED_ENUM_OF(E, U, LIST)                               \
+    enum class E : U { LIST(CRICKET_ENUM_MEMBER_) };                    \
     template <>                                                         \
     struct EnumTable<E> {                                               \
         using Enum = E;                                                 \
         static constexpr std::array entries{LIST(CRICKET_ENUM_ENTRY_)}; \
     };
+#define CRICKET_NAMED_ENUM(E, LIST) CRICKET_NAMED_ENUM_OF(E, int, LIST)
 
 }  // namespace cricket

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,10 +25,16 @@ public:
     void Add(Obj* obj, void (C::*fn)(A)) {
         Add(EventManager::EventDelegate<std::remove_cvref_t<A>>(static_cast<C*>(obj), fn));
     }
+    // Event class named: a listener taking a base of T, or a member of a base class.
+    template <class T, class Obj, class MF>
+    requires std::is_member_function_pointer_v<MF>
+    void Add(Obj* obj, MF fn) { Add(EventManager::EventDelegate<T>(obj, fn)); }
     template <class T>
     void Add(const EventManager::EventDelegate<T>& listener) {
         EventManager::Instance().AddListener(listener);
-        keys_.push_back(listener.base().key);
+        // Owners subscribe again after the bus is emptied at a scene change: keep one key each.
+        const auto& key = listener.base().key;
+        if (std::find(keys_.begin(), keys_.end(), key) == keys_.end()) keys_.push_back(key);
     }
 
     void Clear() {

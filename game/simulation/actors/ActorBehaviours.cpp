@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/Animator.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EventUtils.h"
 #include "game/simulation/actors/Fielder.h"
@@ -10,19 +11,9 @@
 
 namespace cricket {
 
-namespace {
-template <class E>
-void ReadAction(const nlohmann::json& f, E& out) {
-    auto it = f.find("actionType");
-    if (it == f.end()) return;
-    std::optional<E> v;
-    if (it->is_string()) v = Parse<E>(it->get<std::string>());
-    if (it->is_number_integer()) v = FromInt<E>(it->get<int>());
-    if (v) out = *v;
+void BatsmanBehaviour::ReadFields(const nlohmann::json& fields) {
+    engine::FieldReader(fields, "BatsmanBehaviour")("actionType", actionType);
 }
-}  // namespace
-
-void BatsmanBehaviour::ReadFields(const nlohmann::json& fields) { ReadAction(fields, actionType); }
 
 void BatsmanBehaviour::OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo&,
                                     int) {
@@ -32,7 +23,9 @@ void BatsmanBehaviour::OnStateEnter(engine::Animator* animator, const engine::An
     EventAsync(*event_);
 }
 
-void FielderBehaviour::ReadFields(const nlohmann::json& fields) { ReadAction(fields, actionType); }
+void FielderBehaviour::ReadFields(const nlohmann::json& fields) {
+    engine::FieldReader(fields, "FielderBehaviour")("actionType", actionType);
+}
 
 void FielderBehaviour::OnStateEnter(engine::Animator* animator, const engine::AnimatorStateInfo&,
                                     int) {

@@ -45,13 +45,11 @@ void Runner::Initialize() {
     }
     for (auto* go : {helmet, pads, gloves, bat})
         if (go) go->SetActive(true);
-    EventManager::Instance().AddListener(this, &Runner::OnBatsmanBehaviour);
+    subscriptions_.Add(this, &Runner::OnBatsmanBehaviour);
     EnableHelmetAndPads();
 }
 
-void Runner::OnDestroy() {
-    EventManager::Instance().RemoveListener(this, &Runner::OnBatsmanBehaviour);
-}
+void Runner::OnDestroy() { subscriptions_.Clear(); }
 
 void Runner::SetPlayerType(int type) {
     Cricketer::SetPlayerType(type);
@@ -188,25 +186,18 @@ void Runner::LateUpdate() {
 
 void Batsman::Initialize() {
     Runner::Initialize();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &Batsman::OnBatsmanAction);
-    bus.AddListener(this, &Batsman::OnTutorialState);
-    bus.AddListener(this, &Batsman::OnBallComplete);
-    bus.AddListener(this, &Batsman::OnTargetPosition);
-    bus.AddListener(this, &Batsman::OnFrontFoot);
+    subscriptions_.Add(this, &Batsman::OnBatsmanAction);
+    subscriptions_.Add(this, &Batsman::OnTutorialState);
+    subscriptions_.Add(this, &Batsman::OnBallComplete);
+    subscriptions_.Add(this, &Batsman::OnTargetPosition);
+    subscriptions_.Add(this, &Batsman::OnFrontFoot);
     for (auto* c : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
         c->gameObject()->tag = "Player";
 }
 
 void Batsman::OnDestroy() {
     Runner::OnDestroy();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &Batsman::OnBatsmanAction);
-    bus.RemoveListener(this, &Batsman::OnTutorialState);
-    bus.RemoveListener(this, &Batsman::OnBallComplete);
-    bus.RemoveListener(this, &Batsman::OnTargetPosition);
-    bus.RemoveListener(this, &Batsman::OnFrontFoot);
-    if (packetListening_) bus.RemoveListener(this, &Batsman::OnNetworkPacket);
+    subscriptions_.Clear();  // the network packets' listener too
     packetListening_ = false;
     RemoveDragListener();
 }
@@ -229,7 +220,7 @@ void Batsman::ApplyProperties(const std::shared_ptr<PlayerData>& playerData) {
 void Batsman::EnableMultiplayerMode() {
     multiplayerMode_ = true;
     if (!IsAIPlayer() || packetListening_) return;
-    EventManager::Instance().AddListener(this, &Batsman::OnNetworkPacket);
+    subscriptions_.Add(this, &Batsman::OnNetworkPacket);
     packetListening_ = true;
 }
 
@@ -257,12 +248,12 @@ void Batsman::OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEve
 
 void Batsman::AddDragListener() {
     if (listening_) return;
-    EventManager::Instance().AddListener(this, &Batsman::OnDrag);
+    dragSubscriptions_.Add(this, &Batsman::OnDrag);
     listening_ = true;
 }
 
 void Batsman::RemoveDragListener() {
-    EventManager::Instance().RemoveListener(this, &Batsman::OnDrag);
+    dragSubscriptions_.Clear();
     listening_ = false;
 }
 

@@ -4,6 +4,7 @@
 // sideways steps, the timed stroke, the bat-hit report and the glide to a lateral position.
 #include <functional>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
@@ -59,6 +60,9 @@ protected:
     bool EquipBat(int id);
     void RaiseBatId(int id);
     PlayerSide playerSide_ = PlayerSide::Right;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 class Batsman : public Runner {
@@ -123,6 +127,8 @@ private:
     bool multiplayerMode_ = false;
     bool packetListening_ = false;
     bool listening_ = false;
+    EventSubscriptions subscriptions_;
+    EventSubscriptions dragSubscriptions_;
 };
 
 }  // namespace cricket

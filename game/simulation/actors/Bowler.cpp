@@ -19,7 +19,7 @@ void Bowler::Initialize() {
     if (cap) cap->SetActive(false);
     ballReleaseEvent = std::make_shared<Ball::BallReleaseEvent>();
     playerSide_ = PlayerSide::Left;
-    EventManager::Instance().AddListener(this, &Bowler::OnTutorialState);
+    subscriptions_.Add(this, &Bowler::OnTutorialState);
     EventAsync(Data::AssetInfo::LoadScriptableObjectEvent(
         "CommonResources", BowlerReleaseInfo::kPath, [this](std::shared_ptr<engine::DataAsset> a) {
             if (auto info = std::dynamic_pointer_cast<BowlerReleaseInfo>(a)) releasePoints = info;
@@ -28,7 +28,7 @@ void Bowler::Initialize() {
 
 void Bowler::OnDestroy() {
     Fielder::OnDestroy();
-    EventManager::Instance().RemoveListener(this, &Bowler::OnTutorialState);
+    subscriptions_.Clear();
 }
 
 void Bowler::ApplyProperties(const std::shared_ptr<PlayerData>& playerData) {

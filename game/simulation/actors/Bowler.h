@@ -3,6 +3,7 @@
 // clips call the hooks of the run-up and delivery stride, the release included.
 #include <memory>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/Fielder.h"
 
@@ -41,6 +42,7 @@ private:
     std::shared_ptr<GameEvents::Ball::BallReleaseEvent> ballReleaseEvent;
     GameEvents::BowlerRunCompletedEvent bowlerRunCompletedEvent;
     GameEvents::SwipeWindowForBowler swipeWindowForBowler;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
@@ -31,25 +32,25 @@ using namespace GameEvents;
 
 bool FieldPresetConfig::ReadJson(const nlohmann::json& j, std::string& error) {
     presets.clear();
-    auto it = j.find("presets");
-    if (it == j.end() || !it->is_array()) {
+    engine::FieldReader r(j);
+    const auto* list = r.Find("presets");
+    if (!list || !list->is_array()) {
         error = "presets";
         return false;
     }
-    for (const auto& p : *it) {
-        FieldPreset preset;
-        auto pos = p.is_object() ? p.find("fielderPosition") : p.end();
-        if (!p.is_object() || pos == p.end() || !pos->is_array()) {
+    for (const auto& p : *list) {
+        engine::FieldReader f(p);
+        const auto* field = f.Find("fielderPosition");
+        if (!field || !field->is_array()) {
             error = "presets";
             continue;
         }
-        for (size_t i = 0; i < 9 && i < pos->size(); ++i) {
-            const auto& v = (*pos)[i];
-            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-                preset.fielderPosition[i] = {v[0].get<float>(), v[1].get<float>()};
-            else
-                error = "presets";
-        }
+        // A preset whose positions do not read keeps its place, so later indices stay.
+        std::vector<engine::Vector2> positions;
+        if (!f("fielderPosition", positions).ok()) error = "presets";
+        FieldPreset preset;
+        for (size_t i = 0; i < preset.fielderPosition.size() && i < positions.size(); ++i)
+            preset.fielderPosition[i] = positions[i];
         presets.push_back(preset);
     }
     return error.empty();
@@ -154,32 +155,19 @@ FieldPresetController::FieldPresetController() {
 FieldPresetController::~FieldPresetController() { UnRegisterEvents(); }
 
 void FieldPresetController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &FieldPresetController::OnPlayersLoaded);
-    bus.AddListener(this, &FieldPresetController::OnFieldPresetState);
-    bus.AddListener(this, &FieldPresetController::OnGroundData);
-    bus.AddListener(this, &FieldPresetController::OnPresetUI);
-    bus.AddListener(this, &FieldPresetController::OnEditorUI);
-    bus.AddListener(this, &FieldPresetController::OnMiniMap);
-    bus.AddListener(this, &FieldPresetController::OnRequestPositions);
-    bus.AddListener(this, &FieldPresetController::OnFieldStateUI);
-    bus.AddListener(this, &FieldPresetController::OnPresetChange);
-    bus.AddListener(this, &FieldPresetController::OnGetIndex);
+    subscriptions_.Add(this, &FieldPresetController::OnPlayersLoaded);
+    subscriptions_.Add(this, &FieldPresetController::OnFieldPresetState);
+    subscriptions_.Add(this, &FieldPresetController::OnGroundData);
+    subscriptions_.Add(this, &FieldPresetController::OnPresetUI);
+    subscriptions_.Add(this, &FieldPresetController::OnEditorUI);
+    subscriptions_.Add(this, &FieldPresetController::OnMiniMap);
+    subscriptions_.Add(this, &FieldPresetController::OnRequestPositions);
+    subscriptions_.Add(this, &FieldPresetController::OnFieldStateUI);
+    subscriptions_.Add(this, &FieldPresetController::OnPresetChange);
+    subscriptions_.Add(this, &FieldPresetController::OnGetIndex);
 }
 
-void FieldPresetController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &FieldPresetController::OnPlayersLoaded);
-    bus.RemoveListener(this, &FieldPresetController::OnFieldPresetState);
-    bus.RemoveListener(this, &FieldPresetController::OnGroundData);
-    bus.RemoveListener(this, &FieldPresetController::OnPresetUI);
-    bus.RemoveListener(this, &FieldPresetController::OnEditorUI);
-    bus.RemoveListener(this, &FieldPresetController::OnMiniMap);
-    bus.RemoveListener(this, &FieldPresetController::OnRequestPositions);
-    bus.RemoveListener(this, &FieldPresetController::OnFieldStateUI);
-    bus.RemoveListener(this, &FieldPresetController::OnPresetChange);
-    bus.RemoveListener(this, &FieldPresetController::OnGetIndex);
-}
+void FieldPresetController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 std::string FieldPresetController::PresetText(const FieldPreset& preset) {
     std::string out;

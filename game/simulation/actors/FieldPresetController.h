@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 
@@ -149,6 +150,7 @@ private:
     // -1 when the striker is left-handed (the field is mirrored), else 1.
     float Mirror() const;
     engine::GameObject* Spawn(const std::string& path);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -38,7 +38,7 @@ void Fielder::Initialize() {
     for (auto* go : {gloves, helmet, pads})
         if (go) go->SetActive(false);
     ballGrabEvent = std::make_shared<PlayerGrabBallEvent>(rightWristPos, _playerType);
-    EventManager::Instance().AddListener(this, &Fielder::OnFielderBehaviour);
+    subscriptions_.Add(this, &Fielder::OnFielderBehaviour);
     const int type = ToInt(_playerType);
     if (type >= 5 && type <= 13 && head) {
         const char* path = type % 3 == 1   ? "Player/pfHat"
@@ -52,9 +52,7 @@ void Fielder::Initialize() {
     }
 }
 
-void Fielder::OnDestroy() {
-    EventManager::Instance().RemoveListener(this, &Fielder::OnFielderBehaviour);
-}
+void Fielder::OnDestroy() { subscriptions_.Clear(); }
 
 void Fielder::SetPlayerType(int type) {
     Cricketer::SetPlayerType(type);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/simulation/CricketBall.h"
@@ -77,6 +78,9 @@ protected:
     GameEvents::FieldingThrowEvent throwEvent;
     GameEvents::FielderAboutToCatch aboutToCatchEvent;
     std::shared_ptr<GameEvents::PlayerGrabBallEvent> ballGrabEvent;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 class Keeper : public Fielder {

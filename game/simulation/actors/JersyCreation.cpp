@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Globals.h"
@@ -23,15 +24,13 @@ std::shared_ptr<engine::Texture2D> JersyCreation::CreateJersy(
 }
 
 void JersyCreation::ReadFields(const nlohmann::json& f) {
-    if (!f.is_object()) return;
-    if (auto it = f.find("pattern"); it != f.end() && it->is_string())
-        if (auto image = engine::Assets::Load<engine::ImageData>(it->get<std::string>()))
+    engine::FieldReader r(f, "JersyCreation");
+    std::string patternPath;
+    r("pattern", patternPath)("meshRenderer", meshName_)("pantRenderer", pantName_);
+    r("mainColor", mainColor)("patterColor", patterColor);
+    if (!patternPath.empty())
+        if (auto image = engine::Assets::Load<engine::ImageData>(patternPath))
             pattern = engine::Texture2D::FromImage(*image);
-    if (auto it = f.find("meshRenderer"); it != f.end() && it->is_string()) meshName_ = *it;
-    if (auto it = f.find("pantRenderer"); it != f.end() && it->is_string()) pantName_ = *it;
-    if (auto it = f.find("mainColor"); it != f.end()) mainColor = engine::ReadColor(*it, mainColor);
-    if (auto it = f.find("patterColor"); it != f.end())
-        patterColor = engine::ReadColor(*it, patterColor);
 }
 
 void JersyCreation::Start() {

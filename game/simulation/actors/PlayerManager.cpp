@@ -38,7 +38,7 @@ std::shared_ptr<engine::Texture2D> FromImage(const std::shared_ptr<const engine:
 PlayerManager::PlayerManager() {
     activePlayers.reserve(11);
     tossEventObj = std::make_shared<UI::InGame::UIInGameEvent>();
-    EventManager::Instance().AddListener(this, &PlayerManager::OnApplyFieldPreset);
+    subscriptions_.Add(this, &PlayerManager::OnApplyFieldPreset);
     auto grid = [](const char* path, std::shared_ptr<CatchGrid>& out) {
         EventAsync(Data::AssetInfo::LoadScriptableObjectEvent(
             "CommonResources", path, [&out](std::shared_ptr<engine::DataAsset> a) {
@@ -51,9 +51,7 @@ PlayerManager::PlayerManager() {
 
 PlayerManager::~PlayerManager() { Release(); }
 
-void PlayerManager::Release() {
-    EventManager::Instance().RemoveListener(this, &PlayerManager::OnApplyFieldPreset);
-}
+void PlayerManager::Release() { subscriptions_.Clear(); }
 
 IActor* PlayerManager::GetActor(int type) const {
     return type >= 0 && type < kActorCount ? allActors[static_cast<size_t>(type)] : nullptr;

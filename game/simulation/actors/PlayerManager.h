@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/StateCommand.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
@@ -175,6 +176,7 @@ private:
     int _presetType = 0;
     bool kitsBuilt_ = false;
     std::shared_ptr<GameEvents::UI::InGame::UIInGameEvent> tossEventObj;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

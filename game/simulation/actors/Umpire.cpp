@@ -20,10 +20,9 @@ void Umpire::Initialize() {
     initialized_ = true;
     gameObject()->name = std::string(ToString(CricketerType::Umpire));
     animator_ = GetComponent<engine::Animator>();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &Umpire::OnBallCompleted);
-    bus.AddListener(this, &Umpire::OnNotOut);
-    bus.AddListener(this, &Umpire::OnBounceWarning);
+    subscriptions_.Add(this, &Umpire::OnBallCompleted);
+    subscriptions_.Add(this, &Umpire::OnNotOut);
+    subscriptions_.Add(this, &Umpire::OnBounceWarning);
     extra_ = engine::StringToHash("Extra");
     score_ = engine::StringToHash("Score");
     freeHit_ = engine::StringToHash("FreeHit");
@@ -32,12 +31,7 @@ void Umpire::Initialize() {
     special_ = engine::StringToHash("Special");
 }
 
-void Umpire::OnDestroy() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &Umpire::OnBallCompleted);
-    bus.RemoveListener(this, &Umpire::OnNotOut);
-    bus.RemoveListener(this, &Umpire::OnBounceWarning);
-}
+void Umpire::OnDestroy() { subscriptions_.Clear(); }
 
 void Umpire::SetInt(int id, int v) {
     if (animator_) animator_->SetInteger(id, v);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/simulation/actors/IActor.h"
@@ -70,6 +71,7 @@ private:
     int extra_ = 0, score_ = 0, freeHit_ = 0, skip_ = 0, playerState_ = 0, special_ = 0;
     GameEvents::UmpireQuitEvent umpireQuitEvent;
     bool initialized_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

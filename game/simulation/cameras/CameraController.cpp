@@ -47,23 +47,17 @@ void CameraController::Release() { UnRegisterEvents(); }
 
 void CameraController::RegisterEvents() {
     if (registered_) return;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CameraController::OnCamerasLoaded);
-    bus.AddListener(this, &CameraController::OnInGameState);
-    bus.AddListener(this, &CameraController::OnSubState);
-    bus.AddListener(this, &CameraController::OnFollowObject);
-    bus.AddListener(this, &CameraController::OnBatsmanStartRun);
+    subscriptions_.Add(this, &CameraController::OnCamerasLoaded);
+    subscriptions_.Add(this, &CameraController::OnInGameState);
+    subscriptions_.Add(this, &CameraController::OnSubState);
+    subscriptions_.Add(this, &CameraController::OnFollowObject);
+    subscriptions_.Add(this, &CameraController::OnBatsmanStartRun);
     registered_ = true;
 }
 
 void CameraController::UnRegisterEvents() {
     if (!registered_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CameraController::OnCamerasLoaded);
-    bus.RemoveListener(this, &CameraController::OnInGameState);
-    bus.RemoveListener(this, &CameraController::OnSubState);
-    bus.RemoveListener(this, &CameraController::OnFollowObject);
-    bus.RemoveListener(this, &CameraController::OnBatsmanStartRun);
+    subscriptions_.Clear();
     registered_ = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/core/IController.h"
 #include "game/core/base/EventManager.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
@@ -34,6 +35,7 @@ private:
 
     std::unique_ptr<CameraManager> cameraManager_;
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::ControlLayer

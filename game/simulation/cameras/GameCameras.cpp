@@ -100,13 +100,13 @@ void FreeCamera::Initialize() {
         engine::Debug::LogError("Camera Configuration is missing");
     }
     if (!subscribed_) {
-        EventManager::Instance().AddListener(onFielding_);
+        subscriptions_.Add(onFielding_);
         subscribed_ = true;
     }
 }
 
 void FreeCamera::OnDestroy() {
-    if (subscribed_) EventManager::Instance().RemoveListener(onFielding_);
+    subscriptions_.Clear();
     subscribed_ = false;
 }
 

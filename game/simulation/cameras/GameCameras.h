@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/base/EventManager.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 
@@ -99,6 +100,7 @@ private:
     bool subscribed_ = false;
     EventManager::EventDelegate<GameEvents::FieldingStartedEvent> onFielding_{
         this, &FreeCamera::OnFieldingStarted};
+    EventSubscriptions subscriptions_;
 };
 
 class CameraManager {

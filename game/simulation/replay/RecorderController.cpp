@@ -34,31 +34,21 @@ void RecorderController::Release() { UnRegisterEvents(); }
 void RecorderController::RegisterEvents() {
     if (registered_) return;
     registered_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &RecorderController::OnInGameState);
-    bus.AddListener(this, &RecorderController::OnSubState);
-    bus.AddListener(this, &RecorderController::OnMarkerPlacement);
-    bus.AddListener(this, &RecorderController::OnInGameSettings);
-    bus.AddListener(this, &RecorderController::OnBallRelease);
-    bus.AddListener(this, &RecorderController::OnBatsmanAction);
-    bus.AddListener(this, &RecorderController::OnBatsmanTransform);
-    bus.AddListener(this, &RecorderController::OnReplayData);
-    bus.AddListener(this, &RecorderController::OnBatsmanStartRun);
+    subscriptions_.Add(this, &RecorderController::OnInGameState);
+    subscriptions_.Add(this, &RecorderController::OnSubState);
+    subscriptions_.Add(this, &RecorderController::OnMarkerPlacement);
+    subscriptions_.Add(this, &RecorderController::OnInGameSettings);
+    subscriptions_.Add(this, &RecorderController::OnBallRelease);
+    subscriptions_.Add(this, &RecorderController::OnBatsmanAction);
+    subscriptions_.Add(this, &RecorderController::OnBatsmanTransform);
+    subscriptions_.Add(this, &RecorderController::OnReplayData);
+    subscriptions_.Add(this, &RecorderController::OnBatsmanStartRun);
 }
 
 void RecorderController::UnRegisterEvents() {
     if (!registered_) return;
     registered_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &RecorderController::OnInGameState);
-    bus.RemoveListener(this, &RecorderController::OnSubState);
-    bus.RemoveListener(this, &RecorderController::OnMarkerPlacement);
-    bus.RemoveListener(this, &RecorderController::OnInGameSettings);
-    bus.RemoveListener(this, &RecorderController::OnBallRelease);
-    bus.RemoveListener(this, &RecorderController::OnBatsmanAction);
-    bus.RemoveListener(this, &RecorderController::OnBatsmanTransform);
-    bus.RemoveListener(this, &RecorderController::OnReplayData);
-    bus.RemoveListener(this, &RecorderController::OnBatsmanStartRun);
+    subscriptions_.Clear();
 }
 
 void RecorderController::OnInGameState(InGameStateEvent& e) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/SettingsEvent.h"
@@ -45,6 +46,7 @@ private:
     void OnReplayData(GameEvents::RecordEvents::GetReplayDataEvent& e);
     void OnBatsmanStartRun(GameEvents::InGameEvents::BatsmanStartRunEvent& e);
     bool registered_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket::ControlLayer

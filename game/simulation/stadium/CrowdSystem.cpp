@@ -58,12 +58,15 @@ void CrowdSystem::ReadFields(const nlohmann::json& f) {
     };
     templ("crowdPrefab", crowdPrefab);
     templ("boardObj", boardObj);
-    if (auto it = f.find("boardTextures"); it != f.end() && it->is_array()) {
-        boardTextures.clear();
-        for (const auto& p : *it)
-            boardTextures.push_back(
-                p.is_string() ? engine::Assets::Load<engine::Texture2D>(p.get<std::string>())
-                              : nullptr);
+    if (r.Find("boardTextures")) {
+        std::vector<std::string> paths;
+        if (engine::FieldReader(f)("boardTextures", paths).ok()) {
+            boardTextures.clear();
+            for (const auto& p : paths)
+                boardTextures.push_back(engine::Assets::Load<engine::Texture2D>(p));
+        } else {
+            r.Bad("boardTextures");
+        }
     }
 }
 
@@ -80,10 +83,9 @@ void CrowdSystem::Start() {
             boardmaterial->mainTexture = boardTextures[0];
     }
     if (!subscribed_) {
-        auto& bus = EventManager::Instance();
-        bus.AddListener(this, &CrowdSystem::OnBoundary);
-        bus.AddListener(this, &CrowdSystem::OnWicket);
-        bus.AddListener(this, &CrowdSystem::OnPlayEnter);
+        subscriptions_.Add(this, &CrowdSystem::OnBoundary);
+        subscriptions_.Add(this, &CrowdSystem::OnWicket);
+        subscriptions_.Add(this, &CrowdSystem::OnPlayEnter);
         subscribed_ = true;
     }
     Populate();
@@ -91,10 +93,7 @@ void CrowdSystem::Start() {
 
 void CrowdSystem::OnDestroy() {
     if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CrowdSystem::OnBoundary);
-    bus.RemoveListener(this, &CrowdSystem::OnWicket);
-    bus.RemoveListener(this, &CrowdSystem::OnPlayEnter);
+    subscriptions_.Clear();
     subscribed_ = false;
 }
 
@@ -203,9 +202,7 @@ void CrowdSystem::Update() {
 void CrowdProperties::ReadFields(const nlohmann::json& f) {
     engine::FieldReader r(f, "CrowdProperties", engine::FieldReader::Style::Layout);
     r("min", min)("max", max)("speed", speed)("crowd1", crowd1Path_)("crowd2", crowd2Path_);
-    if (auto it = f.find("objects"); it != f.end() && it->is_array())
-        for (const auto& p : *it)
-            if (p.is_string()) objectPaths_.push_back(p);
+    r("objects", objectPaths_);
 }
 
 // Children named by path from this object.

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/core/base/EventManager.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace engine {
@@ -62,6 +63,7 @@ private:
     void OnWicket(GameEvents::InGameEvents::WicketFallEvent& e);
     void OnPlayEnter(GameEvents::GamePlayStateEnter& e);
     bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 // Rocks parts of a crowd figure (arms, flags) back and forth about their x axis.

@@ -29,13 +29,12 @@ void RealTimeShadows::ReadFields(const nlohmann::json& f) {
 }
 
 void RealTimeShadows::Awake() {
-    EventManager::Instance().AddListener(this, &RealTimeShadows::OnPlayersLoaded);
+    subscriptions_.Add(this, &RealTimeShadows::OnPlayersLoaded);
     subscribed_ = true;
 }
 
 void RealTimeShadows::OnDestroy() {
-    if (subscribed_)
-        EventManager::Instance().RemoveListener(this, &RealTimeShadows::OnPlayersLoaded);
+    if (subscribed_) subscriptions_.Clear();
     subscribed_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/core/base/EventManager.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ public:
 private:
     void OnPlayersLoaded(GameEvents::PlayersLoaded& e);
     bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/scene/Transform.h"
@@ -24,33 +25,26 @@ const std::vector<std::string> StadiumGenerator::defaultPieces = {
     "CMS_Torvale", "ENV_Torvale", "FEN_Torvale", "GRO_Torvale",
     "LIG_Torvale", "PIT_Dry",     "SKY_Day",     "RST_Torvale_Low"};
 
-namespace {
-std::string StringField(const nlohmann::json& o, const char* key) {
-    auto it = o.find(key);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-}  // namespace
-
 bool StadiumGenerator::StadiumPresets::Parse(const std::string& text) {
     Presets.clear();
     const nlohmann::json j = engine::ParseJson(text);
     if (!j.is_object()) return false;
     auto it = j.find("Presets");
     if (it == j.end() || !it->is_array()) return false;
-    for (const auto& e : *it) {
+    for (size_t i = 0; i < it->size(); ++i) {
+        const auto& e = (*it)[i];
         StadiumPreset p;
         if (e.is_object()) {
-            auto s = e.find("Stands");
-            if (s != e.end() && s->is_array())
-                for (size_t i = 0; i < s->size() && i < p.Stands.size(); ++i)
-                    if ((*s)[i].is_string()) p.Stands[i] = (*s)[i].get<std::string>();
-            p.Ground = StringField(e, "Ground");
-            p.Light = StringField(e, "Light");
-            p.Sky = StringField(e, "Sky");
-            p.Fence = StringField(e, "Fence");
-            p.CameraManSet = StringField(e, "CameraManSet");
-            p.Environment = StringField(e, "Environment");
-            p.Pitch = StringField(e, "Pitch");
+            engine::FieldReader f(e);
+            std::vector<std::string> stands;
+            f("Stands", stands);
+            for (size_t k = 0; k < stands.size() && k < p.Stands.size(); ++k)
+                p.Stands[k] = stands[k];
+            f("Ground", p.Ground)("Light", p.Light)("Sky", p.Sky)("Fence", p.Fence);
+            f("CameraManSet", p.CameraManSet)("Environment", p.Environment)("Pitch", p.Pitch);
+            if (!f.ok())
+                engine::Debug::LogWarning(
+                    engine::FieldsNotRead("StadiumPreset " + std::to_string(i), f.Errors()));
         }
         Presets.push_back(std::move(p));
     }

@@ -25,13 +25,16 @@ struct Record {
     Vector4 pad{1, 2, 3, 4};
     Color tint{0.5f, 0.5f, 0.5f, 1};
     std::vector<std::string> tags{"a"};
+    std::vector<Vector2> marks{{1, 1}};
+    std::vector<Vector3> points{{1, 2, 3}};
     Pace pace = Pace::Medium;
     int axis = 1;  // 0 Horizontal, 1 Vertical
 
     std::string Read(const nlohmann::json& j, FieldReader::Style style = FieldReader::Style::Data) {
         FieldReader r(j, style);
         r("flag", flag)("count", count)("level", level)("speed", speed)("label", label)(
-            "size", size)("where", where)("pad", pad)("tint", tint)("tags", tags)("pace", pace);
+            "size", size)("where", where)("pad", pad)("tint", tint)("tags", tags)("marks", marks)(
+            "points", points)("pace", pace);
         r.Enum("axis", axis, {"Horizontal", "Vertical"});
         return r.Errors();
     }
@@ -56,7 +59,7 @@ TEST(FieldReaderTest, ReadsWhatIsThereAndKeepsTheRestOnBadKinds) {
          }},
         {"every kind read", R"({"flag":1,"count":-3,"level":200,"speed":2,"label":"x",
            "size":[3,4],"where":{"y":9},"pad":2,"tint":[0.1,0.2,0.3],"tags":["p","q"],
-           "pace":"Quick","axis":"Horizontal"})",
+           "marks":[[1,2],{"x":3}],"points":[],"pace":"Quick","axis":"Horizontal"})",
          FieldReader::Style::Data, "",
          [](const Record& r) {
              EXPECT_TRUE(r.flag);
@@ -70,6 +73,8 @@ TEST(FieldReaderTest, ReadsWhatIsThereAndKeepsTheRestOnBadKinds) {
              EXPECT_FLOAT_EQ(r.tint.b, 0.3f);
              EXPECT_FLOAT_EQ(r.tint.a, 1);
              EXPECT_EQ(r.tags, (std::vector<std::string>{"p", "q"}));
+             EXPECT_EQ(r.marks, (std::vector<Vector2>{{1, 2}, {3, 0}}));
+             EXPECT_TRUE(r.points.empty());
              EXPECT_EQ(r.pace, Pace::Quick);
              EXPECT_EQ(r.axis, 0);
          }},
@@ -81,14 +86,17 @@ TEST(FieldReaderTest, ReadsWhatIsThereAndKeepsTheRestOnBadKinds) {
          }},
         {"wrong kinds keep the values and are named",
          R"({"flag":"yes","count":2.5,"level":300,"speed":"fast","label":3,"where":[1,2],
-           "tint":"#12345","tags":["p",1],"pace":"Fast","axis":2})",
+           "tint":"#12345","tags":["p",1],"marks":4,"points":[[4,5,6],[1,2]],"pace":"Fast",
+           "axis":2})",
          FieldReader::Style::Data,
-         "flag, count, level, speed, label, where, tint, tags, pace, axis",
+         "flag, count, level, speed, label, where, tint, tags, marks, points, pace, axis",
          [&](const Record& r) {
              EXPECT_EQ(r.count, def.count);
              EXPECT_EQ(r.level, def.level);
              EXPECT_EQ(r.where, def.where);
              EXPECT_EQ(r.tags, def.tags);
+             EXPECT_EQ(r.marks, def.marks);
+             EXPECT_EQ(r.points, def.points);  // a list is read whole or not at all
              EXPECT_EQ(r.pace, def.pace);
              EXPECT_EQ(r.axis, def.axis);
          }},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "BusFixture.h"
@@ -239,6 +240,18 @@ TEST_F(BusTest, SubscriptionListRemovesItsOwnListenersOnly) {
     again.subscriptions.Add(&again, &Probe::OnC);
     bus().TriggerEvent(EvC{});
     EXPECT_EQ(journal.back(), "again:C");
+
+    // A copied owner (a component cloned from a template) starts with no listeners, and going
+    // away leaves the original's in place; so does assigning over a list.
+    {
+        Subscriber copy = again;
+        EXPECT_TRUE(copy.subscriptions.empty());
+        copy.subscriptions = again.subscriptions;
+        EXPECT_TRUE(copy.subscriptions.empty());
+    }
+    bus().TriggerEvent(EvC{});
+    EXPECT_EQ(journal.back(), "again:C");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "again:C"), 2);
 }
 
 // Components are copied when a live object is instantiated: the copy holds no subscription of

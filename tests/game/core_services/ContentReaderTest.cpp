@@ -2,9 +2,12 @@
 
 #include "ContentFixture.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/scene/Fields.h"
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
 #include "game/content/GameContent.h"
+#include "game/content/PlayerData.h"
+#include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/StatStatesGlobals.h"
 #include "game/core/base/GameConsts.h"
@@ -281,6 +284,95 @@ TEST_F(ContentReaderTest, ContentManagerChoosesBundleOrLocal) {
     EXPECT_EQ(ContentManager::Instance().Load<TrackingContainer>(nullptr)->readFrom, "local");
     TrackingContainer::key = "GameContent";
     EXPECT_EQ(assets->AssetBundleKey(), "");
+}
+
+// Catalogue enumerations: by name, by the number of older files, and unknown (the member's
+// default, one warning naming the record, the field and the file).
+TEST(CatalogueEnumerations, ByNameOrOldNumber) {
+    struct Case {
+        const char* field;
+        nlohmann::json value;
+        int expected;
+        bool warned;
+    };
+    const auto player = [](const PlayerData& p, std::string_view f) {
+        return f == "Type"      ? ToInt(p.Type)
+               : f == "Batting" ? ToInt(p.Batting)
+               : f == "Bowling" ? ToInt(p.Bowling)
+                                : ToInt(p.Height);
+    };
+    const Case players[] = {
+        {"Type", "WicketKeeper", 4, false},
+        {"Type", 3, 3, false},
+        {"Type", "Captain", 0, true},
+        {"Type", 9, 0, true},
+        {"Batting", "LeftHand", 2, false},
+        {"Batting", 1, 1, false},
+        {"Batting", "Both", 0, true},
+        {"Bowling", "LeftArmLegSpin", 8, false},
+        {"Bowling", 5, 5, false},
+        {"Bowling", -1, 1, true},
+        {"Bowling", true, 1, true},
+        {"Height", "Long", 2, false},
+        {"Height", 1, 1, false},
+        {"Height", "Tall", 0, true},
+    };
+    engine::FieldSource source("GameContent.json");
+    for (const auto& c : players) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+        engine::LogCapture log;
+        const auto p = PlayerData::FromJson({{"ID", 7}, {c.field, c.value}});
+        EXPECT_EQ(player(p, c.field), c.expected);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning,
+                               "PlayerData 7 - fields not read: " + std::string(c.field) +
+                                   " (GameContent.json)"),
+                  c.warned);
+    }
+
+    const auto tournament = [](const TournamentData& t, std::string_view f) {
+        return f == "LeaugesType"     ? ToInt(t.LeaugesType)
+               : f == "QuarterFinals" ? ToInt(t.QuarterFinals)
+                                      : ToInt(t.SemiFinals);
+    };
+    const Case tournaments[] = {
+        {"LeaugesType", "Double_Round_Robin", 2, false},
+        {"LeaugesType", 2, 2, false},
+        {"LeaugesType", "Triple_Round_Robin", 1, true},
+        {"QuarterFinals", "None", 0, false},
+        {"QuarterFinals", 5, 5, false},
+        {"QuarterFinals", 6, 3, true},
+        {"SemiFinals", "PickFromWinners", 4, false},
+        {"SemiFinals", 1.5, 3, true},
+    };
+    for (const auto& c : tournaments) {
+        SCOPED_TRACE(std::string(c.field) + " = " + c.value.dump());
+        engine::LogCapture log;
+        const auto t = TournamentData::FromJson({{"ID", 3}, {c.field, c.value}});
+        EXPECT_EQ(tournament(t, c.field), c.expected);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning,
+                               "TournamentData 3 - fields not read: " + std::string(c.field) +
+                                   " (GameContent.json)"),
+                  c.warned);
+    }
+}
+
+// A player record whose other members do not read is left out whole, as before; team and
+// tournament records keep the defaults of the members that do not read.
+TEST(CatalogueEnumerations, OtherBadMembers) {
+    EXPECT_THROW(PlayerData::FromJson({{"ID", "seven"}}), std::invalid_argument);
+    EXPECT_THROW(PlayerData::FromJson({{"ID", 7}, {"BattingRating", "high"}}),
+                 std::invalid_argument);
+    engine::LogCapture log;
+    const auto team = TeamData::FromJson({{"TeamIndex", 4}, {"TeamName", 12}, {"IPL", true}});
+    EXPECT_EQ(team.TeamIndex, 4);
+    EXPECT_EQ(team.TeamName, "");
+    EXPECT_TRUE(team.IPL);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "TeamData 4 - fields not read: TeamName"));
+    const auto t = TournamentData::FromJson({{"ID", 2}, {"Groups", 70000}, {"SemisMatches", 3}});
+    EXPECT_EQ(t.Groups, 0);
+    EXPECT_EQ(t.SemisMatches, 3);
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "TournamentData 2 - fields not read: Groups"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
-#include "game/core/JsonFields.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/SaveManagerBaseEvent.h"
 #include "game/events/SettingsEvent.h"
@@ -50,7 +50,7 @@ TEST(SettingsEventTest, SaveManagerEventDirection) {
     EXPECT_EQ(got, 3);
 }
 
-TEST(JsonFieldsTest, ReaderKeepsValuesOfBadFields) {
+TEST(FieldReaderGameTest, GameEnumerationsAndBadFieldsKeepTheirValues) {
     auto j = nlohmann::json::parse(
         R"({"a": 2, "b": "x", "c": 1.5, "m": "TestMatch", "n": 99, "v": [1, 2, 3]})");
     int a = 0, b = 7;
@@ -58,7 +58,7 @@ TEST(JsonFieldsTest, ReaderKeepsValuesOfBadFields) {
     GameMode m = GameMode::None, n = GameMode::QuickPlay;
     engine::Vector3 v{};
     std::string missing = "keep";
-    JsonFields::Reader r(j);
+    engine::FieldReader r(j);
     r("a", a)("b", b)("c", c)("m", m)("n", n)("v", v)("missing", missing);
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 7);

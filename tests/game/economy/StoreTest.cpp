@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "EconomyFixture.h"
 #include "game/content/CustomTeamManager.h"
 #include "game/content/StoreController.h"
 #include "game/content/StoreManager.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket::economytest {
@@ -372,6 +374,40 @@ TEST_F(Store, CustomTeamPoolStatusesFollowLevelPriceAndUnlocks) {
     ask(1, country);
     EXPECT_EQ(country.size(), 4u);  // all four are cricketers of team 1
     c.Release();
+}
+
+// The product kinds of the purchase settings: by name, by the number of older files, and
+// unknown ones, which cannot be sold and are left out with a warning naming file and field.
+TEST(IAPProducts, KindsReadByNameOrOldNumber) {
+    const auto saved = engine::Paths::resources;
+    const auto root =
+        std::filesystem::temp_directory_path() / ("iap-products-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "resources");
+    std::ofstream(root / "resources/PluginManagerIAPSettings.json") << R"({"ProductIAPList": [
+        {"productType": "Subscription", "storeSpecID": "a"},
+        {"productType": "NonConsumable", "storeSpecID": "b"},
+        {"productType": 1, "storeSpecID": "c"},
+        {"storeSpecID": "d"},
+        {"productType": "Lifetime", "storeSpecID": "e"},
+        {"productType": 7, "storeSpecID": "f"},
+        {"productType": "Consumable"}]})";
+    engine::Paths::resources = root.string();
+    engine::Assets::Reset();
+    engine::LogCapture log;
+    const auto products = PluginManager::IAP::IAPManager::LoadProducts();
+    engine::Paths::resources = saved;
+    engine::Assets::Reset();
+    std::filesystem::remove_all(root);
+
+    std::map<std::string, int> kinds;
+    for (const auto& p : products) kinds[p.storeSpecID] = p.productType;
+    const std::map<std::string, int> expected = {{"a", 2}, {"b", 1}, {"c", 1}, {"d", 0}};
+    EXPECT_EQ(kinds, expected);
+    for (const char* line :
+         {"product 4 - fields not read: productType", "product 5 - fields not read: productType",
+          "product 6 - fields not read: storeSpecID"})
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, line)) << line;
+    EXPECT_EQ(log.Count("PluginManagerIAPSettings.json"), 3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/Modules.h"
 #include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
@@ -72,6 +73,21 @@ protected:
     std::vector<SessionControllerReset> resets;
     std::vector<std::shared_ptr<CricketChallengeCompleted>> ends;
 };
+
+// The shipped series write their series and challenge types by name.
+TEST_F(ChallengeModesTest, ShippedSeriesNameTheirTypes) {
+    engine::LogCapture log;
+    for (const char* path : {"Challenges/CareerChallenges", "Challenges/PlayerChallenges",
+                             "DailyContent/LiveChallenges/LiveChallenges"}) {
+        SCOPED_TRACE(path);
+        auto a = std::dynamic_pointer_cast<ChallengeSeries>(
+            engine::Assets::Load<engine::DataAsset>(path));
+        ASSERT_TRUE(a && a->SeriesInfo && a->Series);
+        for (const auto& series : *a->SeriesInfo) EXPECT_NE(series->seriesType, SeriesType::None);
+        for (const auto& c : *a->Series) EXPECT_NE(c->challengeType, ChallengeType::None);
+    }
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "fields not read"));
+}
 
 TEST_F(ChallengeModesTest, EachModeLoadsItsSeriesAtTheNextDrain) {
     struct Case {
