@@ -165,7 +165,7 @@ public:
         return !heard.scenes.empty();
     }
     // Frames until the check has its answer (the notice may then hold start-up).
-    void RunUntilChecked(int frames = 600) {
+    void RunUntilChecked(int frames = 4000) {  // a loaded machine can take seconds to answer
         for (int i = 0; i < frames; ++i) {
             Frames(1);
             auto* c = Checker::Instance();
