@@ -29,6 +29,7 @@
 #include "game/events/InMatchEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
+#include "game/match/BallData.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
@@ -100,7 +101,10 @@ public:
         }
         sceneTime_ += dt;
         if (name == "Splash") AnswerPermissionPopup();
-        if (name == "Menu") AtMenu();
+        if (name == "Menu") {
+            AtMenu();
+            AtTestMatchMenu(dt);
+        }
         if (name == "Game") InMatch(dt);
     }
 
@@ -213,14 +217,64 @@ private:
             return;
         }
         const auto mode = static_cast<GameMode>(AutoPlayModeFromName(S().options.mode));
+        MarkTutorialsDone();
+        if (mode == GameMode::TestMatch) {
+            testMenuStep_ = 1;
+            return;
+        }
+        StartNewMatch(mode);
+    }
+
+    void StartNewMatch(GameMode mode) {
+        const bool test = mode == GameMode::TestMatch;
         engine::Debug::Log("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
-                           std::to_string(S().options.overs) + " overs a side");
+                           std::to_string(S().options.overs) +
+                           (test ? " overs a day" : " overs a side"));
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
                                                        {GameSettingType::Overs, S().options.overs},
                                                        {GameSettingType::IsSavedSession, 0}}));
         // The main menu's quick-match button: two teams drawn, the match scene loaded.
         EventSync(UIEvent(1, "QuickPlay", false));
+    }
+
+    // The player has been through the first-match hints before: they would hold every ball of
+    // the run out of the score.
+    static void MarkTutorialsDone() {
+        for (const char* key : {"BattingTutorialCompleted", "BowlingTutorialCompleted"})
+            if (SaveManager::GetString(key, "") != "true") SaveManager::SetString(key, "true");
+    }
+
+    // A test match goes through the test-match team screen: a saved match waiting there is
+    // continued with the offer's "Continue"; otherwise a new one starts.
+    void AtTestMatchMenu(double dt) {
+        if (testMenuStep_ == 0) return;
+        testMenuTime_ += dt;
+        if (testMenuStep_ == 1) {
+            engine::Debug::Log("Autoplay: the main menu's test-match button");
+            EventAsync(GameSettingsEvent(
+                GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(GameMode::TestMatch)}}));
+            EventSync(UIEvent(1, "TestMatch", false));
+            testMenuStep_ = 2;
+            testMenuTime_ = 0.0;
+            return;
+        }
+        // The screen asks for the saved match when it opens; give it a moment to answer.
+        if (testMenuStep_ != 2 || testMenuTime_ < 1.0) return;
+        testMenuStep_ = 0;
+        if (!engine::GameObject::Find("TeamSelection")) {
+            Fail("the test-match team screen did not open");
+            return;
+        }
+        if (auto* offer = engine::GameObject::Find("TestMatchPopUP")) {
+            for (auto* b : offer->GetComponentsInChildren<engine::Button>(false)) {
+                if (b->gameObject()->name != "Continue") continue;
+                engine::Debug::Log("Autoplay: the saved test match is continued");
+                b->Press();
+                return;
+            }
+        }
+        StartNewMatch(GameMode::TestMatch);
     }
 
     void InMatch(double dt) {
@@ -387,10 +441,19 @@ private:
                            (userBatting_ ? "bats" : "bowls"));
     }
     void OnBattingParams(BattingParamSetEvent& e) { timeToReach_ = e.timeToReachPlayer; }
-    void OnBallCompleted(BallCompleted&) {
+    void OnBallCompleted(BallCompleted& e) {
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
+        LogBall(e);
+    }
+    void LogBall(BallCompleted& e) {
+        const auto b = e.Balldata();
+        if (!b) return;
+        engine::Debug::Log("Autoplay: ball " + std::to_string(balls_) + ": " +
+                           std::string(ToString(b->ballType)) + ", " +
+                           std::to_string(b->scoreInfo.TotalScore()) + " run(s)" +
+                           (b->wicketInfo.wicketType != WicketType::None ? ", wicket" : ""));
     }
 
     void OnMatchCompleted(MatchCompletedEvent& e) {
@@ -418,6 +481,8 @@ private:
     bool declineRevive_ = false, permissionAnswered_ = false, menuActed_ = false,
          matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
     int balls_ = 0;
+    int testMenuStep_ = 0;
+    double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;
     std::function<void()> pending_;
     int serial_ = 0, pendingSerial_ = 0;

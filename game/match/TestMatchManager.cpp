@@ -142,8 +142,14 @@ bool TestMatchManager::onCurrentSessionManagerComplete(
     const auto how = battingTeam
                          ? static_cast<Sessions::SessionCompleteType>(battingTeam->isSessionEnded())
                          : Sessions::SessionCompleteType::NONE;
+    // The engine also reports a session break for an innings that ends in the session's last
+    // over; such an innings takes only the breaks whose overs are all bowled, and the next
+    // innings plays on in the session.
+    const bool inningsEnds =
+        battingTeam && (battingTeam->totalWicketsFallen() >= 10 || isInningsDeclared ||
+                        (currentInningsCount == 3 && battingTeam->isTargetReached()));
     if (testMatchModeType == TestMatchModeType::Pro &&
-        how == Sessions::SessionCompleteType::SessionBreak) {
+        how == Sessions::SessionCompleteType::SessionBreak && !inningsEnds) {
         switch (inningsBreakType) {
             case InningsBreakType::None:
                 inningsBreakType = InningsBreakType::LunchBreak;
