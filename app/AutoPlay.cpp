@@ -27,6 +27,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/match/BallData.h"
@@ -112,6 +113,9 @@ private:
     void Subscribe() {
         auto& bus = EventManager::Instance();
         bus.AddListener(this, &AutoPlayer::OnStateEvent);
+        bus.AddListener(this, &AutoPlayer::OnOverCompleted);
+        bus.AddListener(this, &AutoPlayer::OnMatchData);
+        bus.AddListener(this, &AutoPlayer::OnFollowOnOffer);
         bus.AddListener(this, &AutoPlayer::OnSubState);
         bus.AddListener(this, &AutoPlayer::OnSessionStarted);
         bus.AddListener(this, &AutoPlayer::OnBallCompleted);
@@ -245,6 +249,16 @@ private:
             if (SaveManager::GetString(key, "") != "true") SaveManager::SetString(key, "true");
     }
 
+    // Continuing costs one energy point, which regenerates over real minutes; the player of a
+    // run that was stopped and started again has waited for it.
+    static void EnsureEnergyForOneMatch() {
+        float energy = -1.0f;
+        EventAsync(Energy::GetTimeToRegen([&](float left, double) { energy = left; }));
+        if (energy < 0.0f || energy >= 1.0f) return;
+        engine::Debug::Log("Autoplay: no energy left; the player waits for one point");
+        EventAsync(UpdateEnergyEvent(1));
+    }
+
     // A test match goes through the test-match team screen: a saved match waiting there is
     // continued with the offer's "Continue"; otherwise a new one starts.
     void AtTestMatchMenu(double dt) {
@@ -269,6 +283,7 @@ private:
         if (auto* offer = engine::GameObject::Find("TestMatchPopUP")) {
             for (auto* b : offer->GetComponentsInChildren<engine::Button>(false)) {
                 if (b->gameObject()->name != "Continue") continue;
+                EnsureEnergyForOneMatch();
                 engine::Debug::Log("Autoplay: the saved test match is continued");
                 b->Press();
                 return;
@@ -339,6 +354,7 @@ private:
         lastState_ = e.stateType;
         ++serial_;
         lastSubState_ = 0;
+        if (e.stateType == InGameStateType::GamePlay && overStarts_) ReseedForOver();
         if (e.stateType == InGameStateType::Toss) {
             // Begin: the toss screen's first press starts the coin.
             Answer([this] { AnswerToss(); });
@@ -371,13 +387,15 @@ private:
                 if (e.subState == 0) declineRevive_ = true;
                 break;
             case InGameStateType::UI:
-                // Innings summary, batsman and bowler choice: go on with the defaults.
+                // Match summary, innings summary, batsman and bowler choice: go on with the
+                // defaults.
                 if (e.subState == 2)
                     Answer([this] {
+                        AnswerFollowOn();
                         EventSync(StartNextSession());
                         Continue();
                     });
-                else if (e.subState != 1)
+                else
                     Answer([this] { Continue(); });
                 break;
             default:
@@ -435,7 +453,51 @@ private:
         }
     }
 
+    // A side that leads by the margin makes the other follow on.
+    void OnFollowOnOffer(CanShowFollowOnEvent& e) {
+        followOnOffered_ = e.canShowFollowOnOptions;
+        if (!e.canShowFollowOnOptions)
+            engine::Debug::Log(std::string("Autoplay: the computer's side ") +
+                               (e.decisionChoosenByAI ? "enforces" : "does not enforce") +
+                               " the follow-on");
+    }
+    void AnswerFollowOn() {
+        if (!followOnOffered_) return;
+        followOnOffered_ = false;
+        engine::Debug::Log("Autoplay: the follow-on is enforced");
+        EventSync(ImposeFollowOnDecisionEvent(true));
+    }
+
+    // ---- Seeded runs: every over starts from the seed and the match position -------------
+
+    void OnOverCompleted(OverCompletedEvent&) { overStarts_ = true; }
+    void OnMatchData(MatchDataAfterBallCompleteEvent& e) {
+        if (e.matchData) lastMatchData_ = *e.matchData;
+    }
+    void ReseedForOver() {
+        overStarts_ = false;
+        if (!S().options.seed) return;
+        // The test match's day and overs bowled today: the innings engine's own over count
+        // starts again with every session.
+        int day = -1, innings = -1, oversLeftToday = -1;
+        EventAsync(TestMatchInfoEvent([&](TestMatchDayType d, int i, int left) {
+            day = static_cast<int>(d);
+            innings = i;
+            oversLeftToday = left;
+        }));
+        const int overs = day < 0 ? static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f) : 0;
+        uint32_t h = static_cast<uint32_t>(*S().options.seed);
+        for (int v :
+             {day, innings, oversLeftToday, overs,
+              static_cast<int>(lastMatchData_.battingTeamScore),
+              static_cast<int>(lastMatchData_.battingTeamWicketsFallenCount), userBatting_ ? 1 : 0})
+            h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
+        engine::Random::InitState(static_cast<int32_t>(h));
+    }
+
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
+        overStarts_ = true;
+        if (e.matchData) lastMatchData_ = *e.matchData;
         userBatting_ = e.isUserTeamBatting;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
                            (userBatting_ ? "bats" : "bowls"));
@@ -482,6 +544,8 @@ private:
          matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
     int balls_ = 0;
     int testMenuStep_ = 0;
+    bool overStarts_ = true, followOnOffered_ = false;
+    GameLogic::MatchData lastMatchData_;
     double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;
     std::function<void()> pending_;

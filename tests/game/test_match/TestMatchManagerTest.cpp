@@ -283,6 +283,8 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->isDraw, c.draw);
         EXPECT_EQ(r->isUserWon, c.userWon);
+        // The result screen names both sides, also for a draw at stumps.
+        EXPECT_TRUE(r->winningTeam && r->loosingTeam);
         EXPECT_LE(static_cast<int>(m.currentDay), static_cast<int>(Day::Day5));
     }
 }
