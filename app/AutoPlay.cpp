@@ -34,6 +34,7 @@
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchData.h"
 
 namespace cricket::app {
 
@@ -354,13 +355,13 @@ private:
         lastState_ = e.stateType;
         ++serial_;
         lastSubState_ = 0;
-        if (e.stateType == InGameStateType::GamePlay && overStarts_) ReseedForOver();
         if (e.stateType == InGameStateType::Toss) {
             // Begin: the toss screen's first press starts the coin.
             Answer([this] { AnswerToss(); });
         } else if (e.stateType == InGameStateType::PostMatchScene && !matchOver_) {
             matchOver_ = true;
             leaveAfter_ = 2.0;
+            sceneTime_ = 0.0;  // the scene's stall clock now runs for leaving it
         }
     }
 
@@ -374,6 +375,10 @@ private:
         const auto main = static_cast<InGameStateType>(e.mainState);
         lastSubState_ = e.subState;
         ++serial_;
+        // The first marker of an over: the innings' score has been announced by then.
+        if (main == InGameStateType::GamePlay && overStarts_ &&
+            e.subState == ToInt(GamePlayStateType::MarkerPlacement))
+            ReseedForOver();
         switch (main) {
             case InGameStateType::Toss:
                 if (e.subState < 5) Answer([this] { AnswerToss(); });
@@ -476,7 +481,6 @@ private:
     }
     void ReseedForOver() {
         overStarts_ = false;
-        if (!S().options.seed) return;
         // The test match's day and overs bowled today: the innings engine's own over count
         // starts again with every session.
         int day = -1, innings = -1, oversLeftToday = -1;
@@ -485,12 +489,17 @@ private:
             innings = i;
             oversLeftToday = left;
         }));
+        const int score = lastMatchData_.battingTeamScore;
+        const int wickets = lastMatchData_.battingTeamWicketsFallenCount;
+        if (day >= 0)
+            engine::Debug::Log("Autoplay: over starts: day " + std::to_string(day + 1) +
+                               ", innings " + std::to_string(innings + 1) + ", overs left today " +
+                               std::to_string(oversLeftToday) + ", score " + std::to_string(score) +
+                               "/" + std::to_string(wickets));
+        if (!S().options.seed) return;
         const int overs = day < 0 ? static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f) : 0;
         uint32_t h = static_cast<uint32_t>(*S().options.seed);
-        for (int v :
-             {day, innings, oversLeftToday, overs,
-              static_cast<int>(lastMatchData_.battingTeamScore),
-              static_cast<int>(lastMatchData_.battingTeamWicketsFallenCount), userBatting_ ? 1 : 0})
+        for (int v : {day, innings, oversLeftToday, overs, score, wickets, userBatting_ ? 1 : 0})
             h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
         engine::Random::InitState(static_cast<int32_t>(h));
     }
@@ -518,15 +527,40 @@ private:
                            (b->wicketInfo.wicketType != WicketType::None ? ", wicket" : ""));
     }
 
+    // A test match's innings, as its record keeps them.
+    static std::string TestInnings() {
+        std::string line;
+        EventAsync(GetTestMatchInningsDataEvent([&](std::vector<TestMatchInningsData>* innings) {
+            if (!innings) return;
+            for (const auto& i : *innings) {
+                if (!line.empty()) line += ", ";
+                line += i.battingTeamIndex == 0
+                            ? std::string("-")
+                            : std::to_string(i.score) + "/" + std::to_string(i.wickets);
+            }
+        }));
+        if (!line.empty()) engine::Debug::Log("Autoplay: test innings: " + line);
+        return line;
+    }
+
     void OnMatchCompleted(MatchCompletedEvent& e) {
+        const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
         if (!r || !r->winningTeam || !r->loosingTeam) {
             S().result = "match over after " + std::to_string(balls_) + " balls";
             return;
         }
         std::ostringstream line;
-        line << "match over after " << balls_ << " balls: " << Score(*r->winningTeam) << ", "
-             << Score(*r->loosingTeam) << "; ";
+        line << "match over after " << balls_ << " balls: ";
+        if (!innings.empty()) {
+            // The sides' cards hold only the last innings: the one that batted in it.
+            const auto& last = r->winningTeam->totalOversFaced() > r->loosingTeam->totalOversFaced()
+                                   ? *r->winningTeam
+                                   : *r->loosingTeam;
+            line << "innings " << innings << "; last innings " << Score(last) << "; ";
+        } else {
+            line << Score(*r->winningTeam) << ", " << Score(*r->loosingTeam) << "; ";
+        }
         if (r->isDraw)
             line << "match drawn";
         else
