@@ -55,6 +55,13 @@ std::string ReadAll(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Whether the process has ended, leaving it to be reaped with its status.
+bool Exited(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == pid;
+}
+
 // Waits until the log holds a line matching `re` (its first match), the process ends, or the
 // time runs out.
 std::optional<std::smatch> WaitForLine(pid_t pid, const fs::path& log, const std::regex& re,
@@ -65,8 +72,7 @@ std::optional<std::smatch> WaitForLine(pid_t pid, const fs::path& log, const std
         *text = ReadAll(log);
         std::smatch m;
         if (std::regex_search(*text, m, re)) return m;
-        int st = 0;
-        if (waitpid(pid, &st, WNOHANG) == pid) {
+        if (Exited(pid)) {
             *ended = true;
             *text = ReadAll(log);
             if (std::regex_search(*text, m, re)) return m;
@@ -75,6 +81,22 @@ std::optional<std::smatch> WaitForLine(pid_t pid, const fs::path& log, const std
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::nullopt;
+}
+
+// Waits until the run has completed `balls` deliveries; false when it ended first.
+bool WaitForBalls(pid_t pid, const fs::path& log, int balls, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        const std::string text = ReadAll(log);
+        int seen = 0;
+        for (size_t at = text.find("Autoplay: ball "); at != std::string::npos;
+             at = text.find("Autoplay: ball ", at + 1))
+            ++seen;
+        if (seen >= balls) return true;
+        if (Exited(pid)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 int WaitExit(pid_t pid, std::chrono::seconds limit) {
@@ -147,7 +169,8 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
     const pid_t whole = Launch(dir / "whole", dir / "whole" / "log.txt");
 
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> playMs(1500, 9000);
+    // Each run plays a few balls past its first over, then stops somewhere inside a frame.
+    std::uniform_int_distribution<int> playBalls(2, 10), extraMs(0, 900);
     int kills = 0, resumes = 0;
     pid_t run = Launch(dir / "killed", dir / "killed" / "log0.txt");
     fs::path log = dir / "killed" / "log0.txt";
@@ -165,7 +188,9 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
                 << "run " << n << " resumed at " << seen.Text() << "; saved " << expected->Text();
             ++resumes;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(playMs(rng)));
+        ended = !WaitForBalls(run, log, playBalls(rng), std::chrono::seconds(90));
+        if (ended) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(extraMs(rng)));
         if (ReadAll(log).find("IsMatchCompleted: True") != std::string::npos) break;
         ASSERT_EQ(kill(run, SIGKILL), 0);
         waitpid(run, nullptr, 0);
@@ -185,8 +210,13 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
     ASSERT_TRUE(std::regex_search(last, innings, kInnings)) << log;
     ASSERT_TRUE(std::regex_search(last, result, kResult)) << log;
     EXPECT_FALSE(SavedPosition(dir / "killed")) << "a decided match leaves no saved match";
-    std::cout << "kills " << kills << ", resumes checked " << resumes << "; innings " << innings[1]
-              << "; " << result[1] << "\n";
+    const std::string wholeLog = ReadAll(dir / "whole" / "log.txt");
+    std::smatch wholeInnings, wholeResult;
+    ASSERT_TRUE(std::regex_search(wholeLog, wholeInnings, kInnings));
+    ASSERT_TRUE(std::regex_search(wholeLog, wholeResult, kResult));
+    std::cout << "kills " << kills << ", resumes checked " << resumes
+              << "\n  stopped: " << innings[1] << "; " << result[1]
+              << "\n  whole:   " << wholeInnings[1] << "; " << wholeResult[1] << "\n";
 }
 
 }  // namespace
