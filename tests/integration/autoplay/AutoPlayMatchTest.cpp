@@ -89,9 +89,7 @@ protected:
     }
 };
 
-// A whole match takes minutes of CPU while the shadow tiles are redrawn every frame, more than
-// the suite's per-test limit on a busy machine: run it with --gtest_also_run_disabled_tests.
-TEST_F(AutoPlayMatchTest, DISABLED_AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAddsUp) {
+TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAddsUp) {
     app::AutoPlayOptions options;
     options.overs = 1;
     app::AutoPlay::Start(options);
