@@ -1,8 +1,8 @@
 #include "game/ui/menu/MenuTutorialHelper.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/ProfileEvents.h"
@@ -16,10 +16,9 @@ namespace cricket::Pavilo {
 using namespace GameEvents;
 
 void MenuSceneUITutorialHelper::ReadFields(const nlohmann::json& f) {
-    using namespace engine::ui_json;
-    requiredEnergyForQuickPlay = Int(f, "requiredEnergyForQuickPlay", requiredEnergyForQuickPlay);
-    requiredEnergyForExhibition =
-        Int(f, "requiredEnergyForExhibition", requiredEnergyForExhibition);
+    engine::FieldReader r(f, "MenuSceneUITutorialHelper", engine::FieldReader::Style::Layout);
+    r("requiredEnergyForQuickPlay", requiredEnergyForQuickPlay);
+    r("requiredEnergyForExhibition", requiredEnergyForExhibition);
 }
 
 void MenuSceneUITutorialHelper::Start() {
