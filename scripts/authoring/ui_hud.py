@@ -294,8 +294,10 @@ def hud_screen():
               _batting_controls(), _bowling_controls(), _timing_meter()]
     flash = _panel("ScreenTransition", stretch(), [255, 255, 255, 70], active=False)
     pause = button("Pause", "II", _r((0, 1), (0, 1), (16, -8), (64, 56), (0, 1)), primary=False, size=24)
+    # Opens on unscaled time: a tutorial hint that holds play at its first frame must not leave
+    # the HUD half open, its controls locked.
     return screen("Pavilo.HUD", "HUD", "HUD", shared + [single, multi, _tutorial_hints(), flash, pause],
-                  requireAnimations=True)
+                  requireAnimations=True, isUnscaleTimeAnimation=True)
 
 
 def _letter(letter):

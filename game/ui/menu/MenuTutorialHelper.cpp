@@ -8,6 +8,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
+#include "game/ui/framework/UIScreenTutorial.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 
@@ -21,7 +22,9 @@ void MenuSceneUITutorialHelper::ReadFields(const nlohmann::json& f) {
     r("requiredEnergyForExhibition", requiredEnergyForExhibition);
 }
 
-void MenuSceneUITutorialHelper::Start() {
+void MenuSceneUITutorialHelper::Start() { Resolve(); }
+
+void MenuSceneUITutorialHelper::Resolve() {
     // The menu's screens, found once the menu layout is in the scene.
     if (!mainMenuUIScript) mainMenuUIScript = engine::FindObjectOfType<MainMenuUI>(true);
     if (!teamSelectionUIScript)
@@ -45,6 +48,7 @@ void MenuSceneUITutorialHelper::Update() {
 }
 
 void MenuSceneUITutorialHelper::onQuickPlayTutorialReady(Resume resume) {
+    Resolve();
     QuickPlayResumeTutorialAction = std::move(resume);
     if (!mainMenuUIScript || !mainMenuUIScript->firstLoginWindow) {
         callQuickPlayResumeTutorial(true);
@@ -68,10 +72,12 @@ void MenuSceneUITutorialHelper::onQuickPlayEnergyClick() {
 }
 
 void MenuSceneUITutorialHelper::onExhibitionClick() {
+    Resolve();
     if (mainMenuUIScript && ExhibitionBtn) mainMenuUIScript->OnClick(ExhibitionBtn);
 }
 
 void MenuSceneUITutorialHelper::onExhibitionTutorialReady(Resume resume) {
+    Resolve();
     ExhibitionResumeTutorialAction = std::move(resume);
     if (teamSelectionUIScript && teamSelectionUIScript->nextButton) {
         auto* button = teamSelectionUIScript->nextButton;
@@ -87,6 +93,7 @@ void MenuSceneUITutorialHelper::onExhibitionTutorialReady(Resume resume) {
 }
 
 void MenuSceneUITutorialHelper::onExhibitionEnergyClick() {
+    Resolve();
     if (teamSelectionUIScript && teamSelectionUIScript->nextButton)
         teamSelectionUIScript->OnClick(teamSelectionUIScript->nextButton);
 }
@@ -101,6 +108,45 @@ void MenuSceneUITutorialHelper::callQuickPlayResumeTutorial(bool resume) {
 
 void MenuSceneUITutorialHelper::callExhibitionResumeTutorial(bool resume) {
     if (auto action = ExhibitionResumeTutorialAction) action(resume);
+}
+
+namespace {
+// The hook on the tutorial's own object, else the first one in the scene.
+MenuSceneUITutorialHelper* HookOf(UIScreenTutorial& tutorial) {
+    if (auto* h = tutorial.gameObject()->GetComponent<MenuSceneUITutorialHelper>()) return h;
+    return engine::FindObjectOfType<MenuSceneUITutorialHelper>(true);
+}
+}  // namespace
+
+void RegisterMenuTutorialActions() {
+    const std::string prefix = "Pavilo.MenuSceneUITutorialHelper.";
+    using Click = void (MenuSceneUITutorialHelper::*)();
+    using Ready = void (MenuSceneUITutorialHelper::*)(MenuSceneUITutorialHelper::Resume);
+    const std::pair<const char*, Click> clicks[] = {
+        {"onQuickPlayClick", &MenuSceneUITutorialHelper::onQuickPlayClick},
+        {"onQuickPlayEnergyClick", &MenuSceneUITutorialHelper::onQuickPlayEnergyClick},
+        {"InvokeEnergyCall", &MenuSceneUITutorialHelper::InvokeEnergyCall},
+        {"onExhibitionClick", &MenuSceneUITutorialHelper::onExhibitionClick},
+        {"onExhibitionEnergyClick", &MenuSceneUITutorialHelper::onExhibitionEnergyClick},
+        {"InvokeExhibitionEnergyCall", &MenuSceneUITutorialHelper::InvokeExhibitionEnergyCall},
+        {"onCarrerPanelClick", &MenuSceneUITutorialHelper::onCarrerPanelClick},
+    };
+    for (auto [name, fn] : clicks)
+        TutorialActions::RegisterClick(prefix + name, [fn](UIScreenTutorial& t) {
+            if (auto* h = HookOf(t)) (h->*fn)();
+        });
+    const std::pair<const char*, Ready> readies[] = {
+        {"onQuickPlayTutorialReady", &MenuSceneUITutorialHelper::onQuickPlayTutorialReady},
+        {"onExhibitionTutorialReady", &MenuSceneUITutorialHelper::onExhibitionTutorialReady},
+    };
+    for (auto [name, fn] : readies)
+        TutorialActions::RegisterReady(prefix + name,
+                                       [fn](UIScreenTutorial& t, std::function<void(bool)> resume) {
+                                           if (auto* h = HookOf(t))
+                                               (h->*fn)(std::move(resume));
+                                           else
+                                               resume(true);
+                                       });
 }
 
 }  // namespace cricket::Pavilo

@@ -785,4 +785,20 @@ TEST_F(HudTest, DestroyedCanvasLeavesNoListenerBehind) {
     Frame();
 }
 
+// A first-match hint stops play the moment the HUD comes up: the HUD still finishes opening
+// and its controls take presses.
+TEST_F(HudTest, OpensWhileAHintHoldsPlay) {
+    LoadHud();
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
+    StartInnings(false);
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    Frame(30);
+    auto* side = Obj("LeftSide");
+    ASSERT_NE(side, nullptr);
+    EXPECT_TRUE(side->activeInHierarchy());
+    EXPECT_TRUE(side->GetComponent<engine::Toggle>()->IsInteractable());
+    TimeScaleStack::Pop(TimeScaleOwner::Tutorial);
+}
+
 }  // namespace cricket::uitest
