@@ -28,11 +28,14 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
+#include "game/match/BallData.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
+#include "game/match/TestMatchData.h"
 #include "game/simulation/Bowling_System.h"
 
 namespace cricket::app {
@@ -102,7 +105,10 @@ public:
         }
         sceneTime_ += dt;
         if (name == "Splash") AnswerPermissionPopup();
-        if (name == "Menu") AtMenu();
+        if (name == "Menu") {
+            AtMenu();
+            AtTestMatchMenu(dt);
+        }
         if (name == "Game") InMatch(dt);
     }
 
@@ -110,6 +116,9 @@ private:
     void Subscribe() {
         auto& bus = EventManager::Instance();
         bus.AddListener(this, &AutoPlayer::OnStateEvent);
+        bus.AddListener(this, &AutoPlayer::OnOverCompleted);
+        bus.AddListener(this, &AutoPlayer::OnMatchData);
+        bus.AddListener(this, &AutoPlayer::OnFollowOnOffer);
         bus.AddListener(this, &AutoPlayer::OnSubState);
         bus.AddListener(this, &AutoPlayer::OnSessionStarted);
         bus.AddListener(this, &AutoPlayer::OnBallCompleted);
@@ -118,11 +127,13 @@ private:
         bus.AddListener(this, &AutoPlayer::OnLoadingCompleted);
         bus.AddListener(this, &AutoPlayer::OnBattingTutorial);
         bus.AddListener(this, &AutoPlayer::OnBowlingTutorial);
-        bus.AddListener(this, &AutoPlayer::OnMatchData);
         bus.AddListener(this, &AutoPlayer::OnRelease);
     }
 
-    void OnMatchData(MatchDataAfterBallCompleteEvent& e) { ReadStriker(e); }
+    void OnMatchData(MatchDataAfterBallCompleteEvent& e) {
+        ReadStriker(e);
+        if (e.matchData) lastMatchData_ = *e.matchData;
+    }
     void ReadStriker(const MatchDataAfterBallCompleteEvent& e) {
         if (e.matchData && e.matchData->activeBatsmanInfo &&
             e.matchData->activeBatsmanInfo->playerData)
@@ -229,14 +240,75 @@ private:
             return;
         }
         const auto mode = static_cast<GameMode>(AutoPlayModeFromName(S().options.mode));
+        MarkTutorialsDone();
+        if (mode == GameMode::TestMatch) {
+            testMenuStep_ = 1;
+            return;
+        }
+        StartNewMatch(mode);
+    }
+
+    void StartNewMatch(GameMode mode) {
+        const bool test = mode == GameMode::TestMatch;
         engine::Debug::Log("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
-                           std::to_string(S().options.overs) + " overs a side");
+                           std::to_string(S().options.overs) +
+                           (test ? " overs a day" : " overs a side"));
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
                                                        {GameSettingType::Overs, S().options.overs},
                                                        {GameSettingType::IsSavedSession, 0}}));
         // The main menu's quick-match button: two teams drawn, the match scene loaded.
         EventSync(UIEvent(1, "QuickPlay", false));
+    }
+
+    // The player has been through the first-match hints before: they would hold every ball of
+    // the run out of the score.
+    static void MarkTutorialsDone() {
+        for (const char* key : {"BattingTutorialCompleted", "BowlingTutorialCompleted"})
+            if (SaveManager::GetString(key, "") != "true") SaveManager::SetString(key, "true");
+    }
+
+    // Continuing costs one energy point, which regenerates over real minutes; the player of a
+    // run that was stopped and started again has waited for it.
+    static void EnsureEnergyForOneMatch() {
+        float energy = -1.0f;
+        EventAsync(Energy::GetTimeToRegen([&](float left, double) { energy = left; }));
+        if (energy < 0.0f || energy >= 1.0f) return;
+        engine::Debug::Log("Autoplay: no energy left; the player waits for one point");
+        EventAsync(UpdateEnergyEvent(1));
+    }
+
+    // A test match goes through the test-match team screen: a saved match waiting there is
+    // continued with the offer's "Continue"; otherwise a new one starts.
+    void AtTestMatchMenu(double dt) {
+        if (testMenuStep_ == 0) return;
+        testMenuTime_ += dt;
+        if (testMenuStep_ == 1) {
+            engine::Debug::Log("Autoplay: the main menu's test-match button");
+            EventAsync(GameSettingsEvent(
+                GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(GameMode::TestMatch)}}));
+            EventSync(UIEvent(1, "TestMatch", false));
+            testMenuStep_ = 2;
+            testMenuTime_ = 0.0;
+            return;
+        }
+        // The screen asks for the saved match when it opens; give it a moment to answer.
+        if (testMenuStep_ != 2 || testMenuTime_ < 1.0) return;
+        testMenuStep_ = 0;
+        if (!engine::GameObject::Find("TeamSelection")) {
+            Fail("the test-match team screen did not open");
+            return;
+        }
+        if (auto* offer = engine::GameObject::Find("TestMatchPopUP")) {
+            for (auto* b : offer->GetComponentsInChildren<engine::Button>(false)) {
+                if (b->gameObject()->name != "Continue") continue;
+                EnsureEnergyForOneMatch();
+                engine::Debug::Log("Autoplay: the saved test match is continued");
+                b->Press();
+                return;
+            }
+        }
+        StartNewMatch(GameMode::TestMatch);
     }
 
     void InMatch(double dt) {
@@ -332,6 +404,7 @@ private:
             matchOver_ = true;
             sceneTime_ = 0.0;  // the result screen has its own time to answer
             leaveAfter_ = 2.0;
+            sceneTime_ = 0.0;  // the scene's stall clock now runs for leaving it
         }
     }
 
@@ -345,6 +418,10 @@ private:
         const auto main = static_cast<InGameStateType>(e.mainState);
         lastSubState_ = e.subState;
         ++serial_;
+        // The first marker of an over: the innings' score has been announced by then.
+        if (main == InGameStateType::GamePlay && overStarts_ &&
+            e.subState == ToInt(GamePlayStateType::MarkerPlacement))
+            ReseedForOver();
         switch (main) {
             case InGameStateType::Toss:
                 if (e.subState < 5) Answer([this] { AnswerToss(); });
@@ -358,9 +435,11 @@ private:
                 if (e.subState == 0) declineRevive_ = true;
                 break;
             case InGameStateType::UI:
-                // Innings summary, batsman and bowler choice: go on with the defaults.
+                // Match summary, innings summary, batsman and bowler choice: go on with the
+                // defaults.
                 if (e.subState == 2)
                     Answer([this] {
+                        AnswerFollowOn();
                         EventSync(StartNextSession());
                         Continue();
                     });
@@ -428,7 +507,52 @@ private:
         }
     }
 
+    // A side that leads by the margin makes the other follow on.
+    void OnFollowOnOffer(CanShowFollowOnEvent& e) {
+        followOnOffered_ = e.canShowFollowOnOptions;
+        if (!e.canShowFollowOnOptions)
+            engine::Debug::Log(std::string("Autoplay: the computer's side ") +
+                               (e.decisionChoosenByAI ? "enforces" : "does not enforce") +
+                               " the follow-on");
+    }
+    void AnswerFollowOn() {
+        if (!followOnOffered_) return;
+        followOnOffered_ = false;
+        engine::Debug::Log("Autoplay: the follow-on is enforced");
+        EventSync(ImposeFollowOnDecisionEvent(true));
+    }
+
+    // ---- Seeded runs: every over starts from the seed and the match position -------------
+
+    void OnOverCompleted(OverCompletedEvent&) { overStarts_ = true; }
+    void ReseedForOver() {
+        overStarts_ = false;
+        // The test match's day and overs bowled today: the innings engine's own over count
+        // starts again with every session.
+        int day = -1, innings = -1, oversLeftToday = -1;
+        EventAsync(TestMatchInfoEvent([&](TestMatchDayType d, int i, int left) {
+            day = static_cast<int>(d);
+            innings = i;
+            oversLeftToday = left;
+        }));
+        const int score = lastMatchData_.battingTeamScore;
+        const int wickets = lastMatchData_.battingTeamWicketsFallenCount;
+        if (day >= 0)
+            engine::Debug::Log("Autoplay: over starts: day " + std::to_string(day + 1) +
+                               ", innings " + std::to_string(innings + 1) + ", overs left today " +
+                               std::to_string(oversLeftToday) + ", score " + std::to_string(score) +
+                               "/" + std::to_string(wickets));
+        if (!S().options.seed) return;
+        const int overs = day < 0 ? static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f) : 0;
+        uint32_t h = static_cast<uint32_t>(*S().options.seed);
+        for (int v : {day, innings, oversLeftToday, overs, score, wickets, userBatting_ ? 1 : 0})
+            h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
+        engine::Random::InitState(static_cast<int32_t>(h));
+    }
+
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
+        overStarts_ = true;
+        if (e.matchData) lastMatchData_ = *e.matchData;
         userBatting_ = e.isUserTeamBatting;
         ReadStriker(e);
         hasRelease_ = false;
@@ -452,15 +576,40 @@ private:
         }
     }
 
+    // A test match's innings, as its record keeps them.
+    static std::string TestInnings() {
+        std::string line;
+        EventAsync(GetTestMatchInningsDataEvent([&](std::vector<TestMatchInningsData>* innings) {
+            if (!innings) return;
+            for (const auto& i : *innings) {
+                if (!line.empty()) line += ", ";
+                line += i.battingTeamIndex == 0
+                            ? std::string("-")
+                            : std::to_string(i.score) + "/" + std::to_string(i.wickets);
+            }
+        }));
+        if (!line.empty()) engine::Debug::Log("Autoplay: test innings: " + line);
+        return line;
+    }
+
     void OnMatchCompleted(MatchCompletedEvent& e) {
+        const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
         if (!r || !r->winningTeam || !r->loosingTeam) {
             S().result = "match over after " + std::to_string(balls_) + " balls";
             return;
         }
         std::ostringstream line;
-        line << "match over after " << balls_ << " balls: " << Score(*r->winningTeam) << ", "
-             << Score(*r->loosingTeam) << "; ";
+        line << "match over after " << balls_ << " balls: ";
+        if (!innings.empty()) {
+            // The sides' cards hold only the last innings: the one that batted in it.
+            const auto& last = r->winningTeam->totalOversFaced() > r->loosingTeam->totalOversFaced()
+                                   ? *r->winningTeam
+                                   : *r->loosingTeam;
+            line << "innings " << innings << "; last innings " << Score(last) << "; ";
+        } else {
+            line << Score(*r->winningTeam) << ", " << Score(*r->loosingTeam) << "; ";
+        }
         if (r->isDraw)
             line << "match drawn";
         else
@@ -480,6 +629,10 @@ private:
     engine::Vector3 release_{0, 0, 0};
     int balls_ = 0, runsCalled_ = 0;
     double runLookIn_ = 0.0;
+    int testMenuStep_ = 0;
+    bool overStarts_ = true, followOnOffered_ = false;
+    GameLogic::MatchData lastMatchData_;
+    double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;
     std::function<void()> pending_;
     int serial_ = 0, pendingSerial_ = 0;

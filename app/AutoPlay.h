@@ -4,6 +4,8 @@
 // screens and the touch input raise, and quits at the menu once the match is over. A match
 // without a completed ball for a minute of game time, or a scene that never moves on, ends the
 // run with a failure.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace cricket::app {
@@ -11,6 +13,9 @@ namespace cricket::app {
 struct AutoPlayOptions {
     std::string mode = "quickplay";
     int overs = 2;
+    // With a seed, every over starts the random numbers afresh from the seed and the match
+    // position, so a match resumed from its last completed over plays on as it would have.
+    std::optional<int32_t> seed;
     // Game seconds without a completed ball (in a match) or without a scene change (elsewhere).
     double ballStallSeconds = 60.0;
     double sceneStallSeconds = 180.0;

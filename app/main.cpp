@@ -11,6 +11,7 @@
 #include "app/AutoPlay.h"
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -87,8 +88,15 @@ int main(int argc, char** argv) {
                                : "unknown mode; one of " + cricket::app::AutoPlayModeNames();
                 },
                 "MODE"));
-    cli.add_option("--overs", overs, "Overs a side of the autoplay match (default 2)")
+    cli.add_option("--overs", overs,
+                   "Overs a side of the autoplay match (default 2); in a test match the overs a "
+                   "day, played as three sessions of a third of them (at least one over each)")
         ->check(CLI::Range(1, 50));
+    std::optional<int32_t> seed;
+    cli.add_option("--seed", seed,
+                   "Seed of the game's random numbers (default: from the system); with "
+                   "--autoplay, each over of the match also starts from a number drawn from this "
+                   "seed and the score, so a resumed match plays on as it would have");
     cli.add_option("--screenshot", screenshot,
                    "Write the last frame as PNG before quitting (needs a window: not with "
                    "--headless)");
@@ -125,11 +133,13 @@ int main(int argc, char** argv) {
     opts.timeStep = timeStep;
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
+    if (seed) engine::Random::InitState(*seed);
 
     if (autoplay) {
         cricket::app::AutoPlayOptions ap;
         ap.mode = autoplayMode;
         ap.overs = overs;
+        ap.seed = seed;
         cricket::app::AutoPlay::Start(ap);
     }
 

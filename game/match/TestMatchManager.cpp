@@ -142,8 +142,14 @@ bool TestMatchManager::onCurrentSessionManagerComplete(
     const auto how = battingTeam
                          ? static_cast<Sessions::SessionCompleteType>(battingTeam->isSessionEnded())
                          : Sessions::SessionCompleteType::NONE;
+    // The engine also reports a session break for an innings that ends in the session's last
+    // over; such an innings takes only the breaks whose overs are all bowled, and the next
+    // innings plays on in the session.
+    const bool inningsEnds =
+        battingTeam && (battingTeam->totalWicketsFallen() >= 10 || isInningsDeclared ||
+                        (currentInningsCount == 3 && battingTeam->isTargetReached()));
     if (testMatchModeType == TestMatchModeType::Pro &&
-        how == Sessions::SessionCompleteType::SessionBreak) {
+        how == Sessions::SessionCompleteType::SessionBreak && !inningsEnds) {
         switch (inningsBreakType) {
             case InningsBreakType::None:
                 inningsBreakType = InningsBreakType::LunchBreak;
@@ -226,16 +232,8 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<TeamSessionInfo
         return true;
     }
     if (currentDay == maxPermittedDays && isCurrentDayCompleted) {
-        // Stumps on the last day: a draw, never a sixth day.
-        engine::Debug::LogError(
-            "TestMatchManager - IsMatchCompleted: True, canRaiseMatchCompletedEvent: True, "
-            "isMatchDraw: True");
-        auto result = std::make_shared<CricketMatchCompleted>();
-        result->isDraw = true;
-        result->isUserWon = false;
-        auto e = std::make_shared<MatchCompletedEvent>();
-        e->matchCompletedData = result;
-        EventSync(e);
+        // Stumps on the last day: a draw (the sides still named by totals), never a sixth day.
+        RaiseMatchCompleted(battingTeam, bowlingTeam, true, true);
         return true;
     }
     return false;
@@ -243,7 +241,7 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<TeamSessionInfo
 
 void TestMatchManager::RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                                            const std::shared_ptr<TeamSessionInfo>& bowlingTeam,
-                                           bool byTotals, bool) {
+                                           bool byTotals, bool drawn) {
     int a = 0, b = 0;
     compareScores(a, b, false);
     auto result = std::make_shared<CricketMatchCompleted>();
@@ -253,7 +251,7 @@ void TestMatchManager::RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo
         const bool battingLeads = battingTeam && battingTeam->teamIndex() == leading;
         result->winningTeam = battingLeads ? battingTeam : bowlingTeam;
         result->loosingTeam = battingLeads ? bowlingTeam : battingTeam;
-        result->isDraw = a == b;
+        result->isDraw = drawn || a == b;
         winner = leading;
     } else {
         // The side that followed on is bowled out still behind: the bowling side wins.

@@ -94,7 +94,7 @@ private:
     bool CatchUpBreaks();
     void RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                              const std::shared_ptr<TeamSessionInfo>& bowlingTeam, bool byTotals,
-                             bool battingSideWins);
+                             bool drawn);
 };
 
 }  // namespace cricket::GameLogic

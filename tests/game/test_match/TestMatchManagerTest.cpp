@@ -62,13 +62,13 @@ public:
     // Plays one whole innings: the batting side makes `runs` and is all out (or declares),
     // over `overs` overs; true when the match ended with it.
     bool Innings(TestMatchManager& m, uint8_t batting, int runs, int overs = 0,
-                 bool declare = false) {
+                 bool declare = false,
+                 SessionCompleteType reported = SessionCompleteType::WicketsCompleted) {
         m.setBattingTeam(batting == kUser);
         for (int i = 0; i < overs; ++i) m.onOverCompleted();
         if (declare) m.isInningsDeclared = true;
-        auto bat = Side(
-            batting, runs, declare ? 5 : 10,
-            declare ? SessionCompleteType::DeclaredInnings : SessionCompleteType::WicketsCompleted);
+        auto bat = Side(batting, runs, declare ? 5 : 10,
+                        declare ? SessionCompleteType::DeclaredInnings : reported);
         auto bowl = Side(batting == kUser ? kCpu : kUser, 0, 0, SessionCompleteType::NONE);
         const bool over = m.onCurrentSessionManagerComplete(bat, bowl);
         EventManager::Instance().Update();
@@ -127,16 +127,25 @@ TEST_F(TestMatchTest, BreaksRunLunchTeaStumpsThenTheNextDay) {
 
 TEST_F(TestMatchTest, AnInningsEndingWithTheSessionsLastOverTakesTheBreak) {
     using B = GameLogic::TestMatchData::InningsBreakType;
+    // The engine reports an all-out in a session's last over (fewer than six balls of the
+    // session left) as a session break.
+    constexpr auto kBreak = SessionCompleteType::SessionBreak;
+    constexpr auto kAllOut = SessionCompleteType::WicketsCompleted;
     struct Case {
-        int oversToday;  // overs of the day bowled when the side is all out
+        int oversToday;  // complete overs of the day bowled when the side is all out
+        SessionCompleteType reported;
         B breakAfter;
         int nextSession;  // overs the next innings starts with
     };
-    for (const auto& c : {Case{7, B::None, 3}, Case{10, B::LunchBreak, 10},
-                          Case{20, B::TeaBreak, 10}, Case{24, B::TeaBreak, 6}}) {
+    for (const auto& c :
+         {Case{7, kAllOut, B::None, 3}, Case{10, kBreak, B::LunchBreak, 10},
+          Case{10, kAllOut, B::LunchBreak, 10}, Case{20, kBreak, B::TeaBreak, 10},
+          Case{24, kAllOut, B::TeaBreak, 6},
+          // All out inside the session's last over: no break, the rest of the session goes on.
+          Case{9, kBreak, B::None, 1}, Case{19, kBreak, B::LunchBreak, 1}}) {
         SCOPED_TRACE(c.oversToday);
         TestMatchManager m(kUser, kCpu, 30, false, Mode::Pro);
-        EXPECT_FALSE(Innings(m, kUser, 150, c.oversToday));
+        EXPECT_FALSE(Innings(m, kUser, 150, c.oversToday, false, c.reported));
         EXPECT_EQ(m.inningsBreakType, c.breakAfter);
         EXPECT_EQ(m.OversForNextSession(), c.nextSession);
         EXPECT_FALSE(m.isCurrentDayCompleted);
@@ -274,6 +283,8 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->isDraw, c.draw);
         EXPECT_EQ(r->isUserWon, c.userWon);
+        // The result screen names both sides, also for a draw at stumps.
+        EXPECT_TRUE(r->winningTeam && r->loosingTeam);
         EXPECT_LE(static_cast<int>(m.currentDay), static_cast<int>(Day::Day5));
     }
 }
