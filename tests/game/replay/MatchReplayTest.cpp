@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +42,9 @@
 #include "game/match/SessionsController.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/simulation/CricketBall.h"
+#include "game/simulation/cameras/CameraController.h"
+#include "game/simulation/cameras/GameCameras.h"
+#include "tests/engine/render/Xvfb.h"
 #include "tests/game/flow/Resources.h"
 #include "tests/game/flow/TeamDataDouble.h"
 #include "tests/support/GameReset.h"
@@ -73,9 +80,12 @@ protected:
     void SetUp() override {
         testing::ResetGameState();
         app::Options o;
-        o.headless = true;
+        o.headless = !window;
         o.timeStep = kStep;
         ASSERT_TRUE(app::Setup(o));
+        // The window's frames on the virtual clock too.
+        if (window)
+            engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(kStep));
         flowtest::UseProjectResources();
         engine::Random::InitState(2025);
         // A returning player: the first-time tutorials are done.
@@ -231,9 +241,14 @@ protected:
             if (beyond && r.sinceCrossing < 0.0f) r.sinceCrossing = 0.0f;
             if (beyond && r.farthest <= Rules()->groundData->fourRadius) r.crossing = p;
             r.farthest = std::max(r.farthest, d);
+            if (onReplayFrame && r.hits > 0) onReplayFrame(d);
         }
     }
 
+    // The field's frame hook: replay frames are handed here with the ball's distance flown.
+    std::function<void(float)> onReplayFrame;
+
+    bool window = false;
     std::unique_ptr<AssetDataController> assets;
     std::unique_ptr<flowtest::TeamDataDouble> teams;
     std::unique_ptr<GameLogic::GameModeFactory> factory;
@@ -294,6 +309,74 @@ TEST_F(MatchReplayTest, ASixIsReplayedByTheFieldEndsOnceAndLeavesTheNextDelivery
     EXPECT_EQ(scoreAfterBall, scoreAtReplay);
     EXPECT_EQ(entered[static_cast<size_t>(nextDelivery) - 1], InGameStateType::UI);
     EXPECT_EQ(entered.back(), InGameStateType::GamePlay);
+}
+
+// The same six in a window: the replay's camera keeps the ball in the picture from the
+// batsman's eye view of the delivery to the rope.
+class MatchReplayWindowTest : public MatchReplayTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        window = true;
+        MatchReplayTest::SetUp();
+        ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
+    }
+
+    static engine::Camera* CurrentCamera() {
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* cams = dynamic_cast<ControlLayer::CameraController*>(c.get()))
+                if (auto* current = cams->cameraManager()->currentCamera())
+                    return current->AssosiatedCamera();
+        return nullptr;
+    }
+    // The ball's place in the picture of the camera drawn now; false when it is off screen.
+    bool BallInPicture(std::string* where) const {
+        engine::Camera* cam = CurrentCamera();
+        if (!cam || !ball) return false;
+        const auto s = cam->WorldToScreenPoint(ball->transform()->position());
+        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y));
+        return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < engine::Graphics::screenWidth() &&
+               s.y < engine::Graphics::screenHeight();
+    }
+    void Shoot(const std::string& file) {
+        std::filesystem::create_directories(CRICKET_BINARY_DIR "/screens");
+        engine::Graphics::CaptureScreenshot(std::string(CRICKET_BINARY_DIR "/screens/") + file);
+    }
+};
+
+TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
+    Load();
+    struct Shot {
+        float distance;
+        const char* file;
+        bool taken = false;
+        bool framed = false;
+        std::string where;
+    };
+    // Just off the bat, in flight, at the rope (a distance of 0 stands for the rope).
+    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png"},
+                               {35.0f, "replay_six_flight.png"},
+                               {0.0f, "replay_six_rope.png"}};
+    onReplayFrame = [&](float d) {
+        for (auto& s : shots) {
+            const float at = s.distance > 0.0f ? s.distance : Rules()->groundData->fourRadius;
+            if (!s.taken && d >= at) {
+                s.taken = true;
+                s.framed = BallInPicture(&s.where);
+                Shoot(s.file);
+                return;
+            }
+        }
+    };
+    for (int f = 0; f < 150000 && !nextReleased; ++f) Frame();
+    ASSERT_EQ(replays.size(), 1u);
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.file);
+        EXPECT_TRUE(s.taken);
+        EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
+    }
+    EXPECT_TRUE(engine::Graphics::lastCaptureSucceeded());
 }
 
 }  // namespace
