@@ -17,12 +17,14 @@
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/content/AssetDataController.h"
 #include "game/core/EventUtils.h"
@@ -369,7 +371,12 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
             }
         }
     };
-    for (int f = 0; f < 150000 && !nextReleased; ++f) Frame();
+    for (int f = 0; f < 150000 && !nextReleased; ++f) {
+        // The projected shadows are drawn on the processor; until the replay nobody looks.
+        for (auto* r : engine::FindObjectsOfType<engine::ShadowTextureRenderer>(true))
+            r->SetEnabled(InReplay());
+        Frame();
+    }
     ASSERT_EQ(replays.size(), 1u);
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);
