@@ -42,6 +42,7 @@
 #include "game/match/ReplayGameState.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
+#include "game/match/TeamSessionInfo.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/cameras/CameraController.h"
@@ -153,6 +154,11 @@ protected:
             else if (e.score == 6)
                 ++sixes;
         });
+        Listen<Ball::StatsStateInitFakeBatsmanBall>(this,
+                                                    [this](Ball::StatsStateInitFakeBatsmanBall&) {
+                                                        if (state == InGameStateType::WagonWheel)
+                                                            ++wheelLines;
+                                                    });
         Listen<MatchDataAfterBallCompleteEvent>(this, [this](MatchDataAfterBallCompleteEvent& e) {
             if (e.matchData) scoreAfterBall = e.matchData->battingTeamScore;
         });
@@ -192,6 +198,7 @@ protected:
 
     void OnSubState(FSMSubStateEvent& e) {
         const auto main = static_cast<InGameStateType>(e.mainState);
+        if (main == InGameStateType::WagonWheel) wheelViews.push_back(e.subState);
         if (main == InGameStateType::Replay && !replays.empty())
             replays.back().subStates.push_back(e.subState);
         if (main == InGameStateType::Toss && e.subState < 5) CallToss();
@@ -251,6 +258,8 @@ protected:
     std::function<void(float)> onReplayFrame;
 
     bool window = false;
+    std::vector<int> wheelViews;  // the wagon wheel's views as announced
+    int wheelLines = 0;           // shots it launched
     std::unique_ptr<AssetDataController> assets;
     std::unique_ptr<flowtest::TeamDataDouble> teams;
     std::unique_ptr<GameLogic::GameModeFactory> factory;
@@ -311,6 +320,37 @@ TEST_F(MatchReplayTest, ASixIsReplayedByTheFieldEndsOnceAndLeavesTheNextDelivery
     EXPECT_EQ(scoreAfterBall, scoreAtReplay);
     EXPECT_EQ(entered[static_cast<size_t>(nextDelivery) - 1], InGameStateType::UI);
     EXPECT_EQ(entered.back(), InGameStateType::GamePlay);
+}
+
+TEST_F(MatchReplayTest, TheSidesFiftyShowsItsWagonWheelWithOneLinePerScoringShot) {
+    Load();
+    int wheels = 0;
+    static int token;
+    Listen<InGameStateEvent>(&token, [&](InGameStateEvent& e) {
+        if (e.operation == StateOperation::Enter && e.stateType == InGameStateType::WagonWheel)
+            ++wheels;
+    });
+    for (int f = 0; f < 150000 && wheels == 0; ++f) Frame();
+    ASSERT_EQ(wheels, 1) << "no fifty in " << ballsCompleted << " balls";
+    // The side's scoring shots: runs off the bat, or a bat hit.
+    int scoring = 0;
+    Ball::GetBattingTeamAllBatsmanBallDataEvent query;
+    query.callback = [&](std::shared_ptr<TeamSessionInfo> side) {
+        ASSERT_TRUE(side);
+        for (const auto& b : side->allBatsmansBallData())
+            scoring += b.ScoringData.playerScored != 0 ||
+                       b.BatHitBallInfo.initialPosition != engine::Vector3(0, 0, 0);
+    };
+    EventAsync(query);
+    for (int f = 0; f < 1000 && state == InGameStateType::WagonWheel; ++f) Frame();
+    EXPECT_NE(state, InGameStateType::WagonWheel) << "the wagon wheel ends by itself";
+    EXPECT_GE(scoring, 5);
+    // The side's fifty skips the batsman's view and shows all its shots at once.
+    ASSERT_FALSE(wheelViews.empty());
+    EXPECT_EQ(std::count(wheelViews.begin(), wheelViews.end(), 1), 0);
+    EXPECT_EQ(wheelViews.back(), 2);
+    EXPECT_EQ(wheelLines, scoring) << "one line per scoring shot";
+    EXPECT_GE(scoreAfterBall, 50);
 }
 
 // The same six in a window: the replay's camera keeps the ball in the picture from the
