@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/PlayerData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeScaleStack.h"
@@ -32,6 +33,7 @@
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
+#include "game/simulation/Bowling_System.h"
 
 namespace cricket::app {
 
@@ -116,6 +118,20 @@ private:
         bus.AddListener(this, &AutoPlayer::OnLoadingCompleted);
         bus.AddListener(this, &AutoPlayer::OnBattingTutorial);
         bus.AddListener(this, &AutoPlayer::OnBowlingTutorial);
+        bus.AddListener(this, &AutoPlayer::OnMatchData);
+        bus.AddListener(this, &AutoPlayer::OnRelease);
+    }
+
+    void OnMatchData(MatchDataAfterBallCompleteEvent& e) { ReadStriker(e); }
+    void ReadStriker(const MatchDataAfterBallCompleteEvent& e) {
+        if (e.matchData && e.matchData->activeBatsmanInfo &&
+            e.matchData->activeBatsmanInfo->playerData)
+            strikerLeftHanded_ = e.matchData->activeBatsmanInfo->playerData->GetBattingStyle() ==
+                                 BattingStyle::LeftHand;
+    }
+    void OnRelease(Ball::BallReleaseEvent& e) {
+        release_ = e.preFixedPosition;
+        hasRelease_ = true;
     }
 
     // A tutorial hint holds the game until its button is pressed.
@@ -249,6 +265,15 @@ private:
                 EventAsync(SwipeEvent(d, {0.0f, 0.5f}, SwipeLength::Short, false));
             }
         }
+        if (userBatting_) RunCalls(dt);
+        if (tapIn_ >= 0.0f) {
+            tapIn_ -= engine::Time::deltaTime;
+            if (tapIn_ < 0.0f) {
+                // A tap the controls ignore (a hint still to come) is repeated.
+                tapIn_ = 0.5f;
+                EventSync(TAPEvent());
+            }
+        }
         if (leaveAfter_ >= 0.0) {
             leaveAfter_ -= dt;
             if (leaveAfter_ < 0.0) {
@@ -259,6 +284,21 @@ private:
     }
 
     void Continue() { EventSync(UIInGameEvent()); }
+
+    // Batting, the batsmen run when the run button lights up after a stroke, as a player
+    // presses it: a moment to look, and at most three runs a ball.
+    void RunCalls(double dt) {
+        runLookIn_ -= dt;
+        if (runLookIn_ > 0.0 || runsCalled_ >= 3) return;
+        runLookIn_ = 0.25;
+        auto* go = engine::GameObject::Find("RUN");
+        if (!go || !go->activeInHierarchy()) return;
+        auto* b = go->GetComponent<engine::Button>();
+        if (!b || !b->IsInteractable()) return;
+        ++runsCalled_;
+        runLookIn_ = 0.6;
+        b->Press();
+    }
 
     void DeclineRevive() {
         auto* cancel = engine::GameObject::Find("reviveCancel");
@@ -290,6 +330,7 @@ private:
             Answer([this] { AnswerToss(); });
         } else if (e.stateType == InGameStateType::PostMatchScene && !matchOver_) {
             matchOver_ = true;
+            sceneTime_ = 0.0;  // the result screen has its own time to answer
             leaveAfter_ = 2.0;
         }
     }
@@ -323,7 +364,7 @@ private:
                         EventSync(StartNextSession());
                         Continue();
                     });
-                else if (e.subState != 1)
+                else
                     Answer([this] { Continue(); });
                 break;
             default:
@@ -352,26 +393,32 @@ private:
     }
 
     void OnDeliveryStep(GamePlayStateType step) {
+        tapIn_ = -1.0f;
         switch (step) {
             case GamePlayStateType::MarkerPlacement:
                 if (!userBatting_) {
-                    MarkerPlacementEvent m;
-                    m.markerPosition = {engine::Random::Range(-0.25f, 0.25f), 0.0f,
-                                        engine::Random::Range(1.87f, 4.91f)};
+                    // As a bowler aims: a length from good to short, on the striker's off side
+                    // (the computer's own area), so the line across the pitch ends at the stumps.
+                    const float off = engine::Random::Range(0.0f, 0.45f);
+                    const float line = strikerLeftHanded_ ? off : -off;
+                    const float z = engine::Random::Range(1.87f, 4.91f);
+                    PitchMarkerPositionEvent m;
+                    m.position = {hasRelease_
+                                      ? Bowling_System::MarkerXForLine(line, z, release_, 10.06f)
+                                      : line,
+                                  0.0f, z};
                     EventSync(std::move(m));
                 }
                 break;
             case GamePlayStateType::TapToContinue:
+                // Bowling, the speed and then the swing meter run until a tap stops them.
                 if (userBatting_)
                     EventSync(TAPEvent());
                 else
-                    EventSync(InGameSettingsEvent(InGameSettingsEvent::Pairs{
-                        {InGameSettingType::BowlingSpeed, engine::Random::Range(45, 90)}}));
+                    tapIn_ = engine::Random::Range(0.5f, 1.4f);
                 break;
             case GamePlayStateType::SwingDirection:
-                if (!userBatting_)
-                    EventSync(InGameSettingsEvent(InGameSettingsEvent::Pairs{
-                        {InGameSettingType::BowlingSpin, engine::Random::Range(30, 70)}}));
+                if (!userBatting_) tapIn_ = engine::Random::Range(0.3f, 1.2f);
                 break;
             case GamePlayStateType::BattingReady:
                 if (userBatting_) swipeIn_ = std::max(0.0f, timeToReach_ - 0.3f);
@@ -383,14 +430,26 @@ private:
 
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
         userBatting_ = e.isUserTeamBatting;
+        ReadStriker(e);
+        hasRelease_ = false;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
                            (userBatting_ ? "bats" : "bowls"));
     }
     void OnBattingParams(BattingParamSetEvent& e) { timeToReach_ = e.timeToReachPlayer; }
-    void OnBallCompleted(BallCompleted&) {
+    void OnBallCompleted(BallCompleted& e) {
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
+        runsCalled_ = 0;
+        if (const auto& b = e.Balldata()) {
+            std::ostringstream line;
+            line << "Autoplay: ball " << balls_ << ": " << ToString(b->ballType) << ", "
+                 << b->scoreInfo.playerScored << " off the bat, " << b->scoreInfo.extrasScored
+                 << " extras";
+            if (b->wicketInfo.wicketType != WicketType::None)
+                line << ", out " << ToString(b->wicketInfo.wicketType);
+            engine::Debug::Log(line.str());
+        }
     }
 
     void OnMatchCompleted(MatchCompletedEvent& e) {
@@ -412,12 +471,15 @@ private:
 
     std::string sceneName_;
     double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
-    float swipeIn_ = -1.0f, timeToReach_ = 0.5f;
+    float swipeIn_ = -1.0f, timeToReach_ = 0.5f, tapIn_ = -1.0f;
     bool swipeNow_ = false;
     double tutorialHeld_ = 0.0;
     bool declineRevive_ = false, permissionAnswered_ = false, menuActed_ = false,
-         matchLoaded_ = false, matchOver_ = false, userBatting_ = false;
-    int balls_ = 0;
+         matchLoaded_ = false, matchOver_ = false, userBatting_ = false, strikerLeftHanded_ = false,
+         hasRelease_ = false;
+    engine::Vector3 release_{0, 0, 0};
+    int balls_ = 0, runsCalled_ = 0;
+    double runLookIn_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;
     std::function<void()> pending_;
     int serial_ = 0, pendingSerial_ = 0;

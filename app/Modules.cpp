@@ -16,8 +16,10 @@
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 #include "game/core/Diagnostics.h"
+#include "game/match/CricketChallenge.h"
 #include "game/match/MatchModule.h"
 #include "game/modes/ModesModule.h"
+#include "game/modes/challenges/ChallengesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
 #include "game/simulation/PresentationModule.h"
@@ -27,6 +29,7 @@
 #include "game/startup/SplashScene.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
+#include "game/ui/ingame/GameOverUI.h"
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
@@ -53,6 +56,7 @@ void RegisterClasses() {
     RegisterStartupClasses();
     RegisterMatchClasses();
     RegisterModeClasses();
+    RegisterChallengeClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
     RegisterHudUIClasses();
@@ -64,6 +68,10 @@ void RegisterClasses() {
             auto* c = dynamic_cast<Cricketer*>(a);
             return c ? (c->head ? c->head : c->transform()) : nullptr;
         }};
+    // The result screen numbers a challenge's result by its id.
+    Pavilo::GameOverUI::ChallengeIdReader() = [](const ChallengeBase& c) {
+        return static_cast<int>(c.Id);
+    };
     InstallSceneInput();
 }
 

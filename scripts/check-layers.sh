@@ -15,6 +15,7 @@ declare -A ALLOWED=(
   [game/simulation]="engine game/core game/events game/content"
   [game/match]="engine game/core game/events game/content game/simulation"
   [game/modes]="engine game/core game/events game/content game/simulation game/match game/profile"
+  [game/modes/challenges]="engine game/core game/events game/content game/match"
   [game/profile]="engine platform game/core game/events game/content"
   [game/plugins]="engine platform game/core game/events"
   [game/online]="engine platform game/core game/events game/content"

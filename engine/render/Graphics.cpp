@@ -42,6 +42,7 @@ struct State {
     std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
     bool diagnostics = false;
     float smoothedFrame = 0.0f;
+    int drawInterval = 1;
 };
 State& S() {
     static State* s = new State();  // outlives components destroyed at exit
@@ -143,6 +144,7 @@ void Graphics::Shutdown() {
     s.textureCaptures.clear();
     s.overlays.clear();
     s.diagnostics = false;
+    s.drawInterval = 1;
 }
 
 bool Graphics::headless() { return S().window == nullptr; }
@@ -167,11 +169,14 @@ void Graphics::InstallHooks() {
             if (Window* w = S().window.get()) w->PumpEvents();
         },
         -200);
-    s.renderHook = eng.AddHook(FramePhase::Render, [] { RenderFrame(); });
+    s.renderHook = eng.AddHook(FramePhase::Render, [] {
+        if (DrawsThisFrame()) RenderFrame();
+    });
     eng.RemoveHook(s.shadowHook);
-    // Nobody sees a headless frame: its shadows are drawn only when asked for.
+    // Nobody sees a headless frame or one left undrawn: its shadows are drawn only when asked
+    // for.
     s.shadowHook = eng.AddHook(FramePhase::AfterLateUpdate, [] {
-        const bool drawn = !Graphics::headless();
+        const bool drawn = !Graphics::headless() && DrawsThisFrame();
         for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) {
             if (drawn)
                 r->Redraw();
@@ -296,6 +301,14 @@ void Graphics::CaptureScreenshot(const std::string& path) {
 }
 bool Graphics::lastCaptureSucceeded() { return S().captureOk; }
 bool Graphics::capturePending() { return !S().capturePath.empty(); }
+
+void Graphics::SetDrawInterval(int frames) { S().drawInterval = std::max(1, frames); }
+
+bool Graphics::DrawsThisFrame() {
+    const auto& s = S();
+    return s.drawInterval <= 1 || !s.capturePath.empty() || !s.textureCaptures.empty() ||
+           Time::frameCount % s.drawInterval == 0;
+}
 
 int Graphics::AddOverlay(OverlayFn fn, int order) {
     int id = S().nextOverlay++;

@@ -56,6 +56,11 @@ public:
     // Result of the last capture: true when the file was written.
     static bool lastCaptureSucceeded();
     static bool capturePending();
+
+    // Draws one frame in `frames` (1, the default: every frame); a frame that a capture waits
+    // for is always drawn. For long runs in a window whose every frame nobody watches.
+    static void SetDrawInterval(int frames);
+    static bool DrawsThisFrame();
     // Hands the next drawn frame to `done` as a texture (pixel (0, 0) at the lower left), or
     // null with a log line when the renderer cannot read its frame (headless). Several
     // requests for one frame each get the same pixels in their own texture.

@@ -4,9 +4,17 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/scene/Object.h"
+#include "game/core/AliveToken.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"  // the purchase plug-in's events
+
+namespace engine {
+class Image;
+struct Sprite;
+}  // namespace engine
 
 namespace cricket {
 
@@ -14,18 +22,35 @@ namespace PluginManager::Social {
 
 enum class SocialNetworks : int { None = 0, Facebook = 1, GPGS = 2 };
 
-// A user as one social network reports it.
+// A user as one social network reports it, and the loader of that user's picture.
 class UserSocialDetails {
 public:
+    // Fetches a picture by address and hands it over (none when it failed), now or later on
+    // the main thread. Unset on this platform: no picture is downloaded then.
+    using PictureDownloader = std::function<void(
+        const std::string& url, std::function<void(std::shared_ptr<engine::Sprite>)> done)>;
+    static PictureDownloader& Downloader();
+
     SocialNetworks socialDetailsNetwork = SocialNetworks::None;
     std::string SocialID;
     std::string UserName;
     std::string UserEmail;
     std::string UserImageUrl;
     bool isDownloadingUserImage = false;
+    std::vector<engine::Ref<engine::Image>> imageReferences;
+    std::shared_ptr<engine::Sprite> userImage;
 
-    void SetUserImageUrl(const std::string& url) { UserImageUrl = url; }
+    // Stores the address and, when it is not empty, starts the picture's download.
+    void SetUserImageUrl(const std::string& url);
     const std::string& GetUserImageUrl() const { return UserImageUrl; }
+    // Puts the picture on the image, or fills the image when the running download ends.
+    // False when there is no picture to show.
+    bool UserImage(engine::Image* image);
+
+private:
+    void OnPictureDownloaded(std::shared_ptr<engine::Sprite> picture);
+    // A download ending after the record went does nothing.
+    AliveToken alive_;
 };
 
 }  // namespace PluginManager::Social
@@ -46,6 +71,13 @@ class DeInitAnalytics : public EventManager::GameEvent {};
 class GetUserDetails : public EventManager::GameEvent {
 public:
     UserDetailsCallback callback;
+};
+// A social sign-in succeeded or a sign-out happened (raised at once).
+class OnUserDetailsReset : public EventManager::GameEvent {
+public:
+    PluginManager::Social::SocialNetworks altertedNetwork =
+        PluginManager::Social::SocialNetworks::None;
+    bool isLoggedIn_Alert = false;
 };
 }  // namespace Base
 
@@ -76,6 +108,7 @@ public:
     Login() = default;
     explicit Login(std::function<void(bool)> cb) : callback(std::move(cb)) {}
 };
+class LogOut : public EventManager::GameEvent {};
 // Shares a feed link; the callback gets whether the share went through.
 class Share : public EventManager::GameEvent {
 public:

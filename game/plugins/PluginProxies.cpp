@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
+#include "game/core/EventUtils.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/social/SocialServices.h"
@@ -9,6 +10,15 @@
 namespace cricket {
 
 using PluginManager::Social::SocialNetworks;
+
+namespace {
+void AnnounceUserChange(SocialNetworks network, bool loggedIn) {
+    PluginEvents::Base::OnUserDetailsReset e;
+    e.altertedNetwork = network;
+    e.isLoggedIn_Alert = loggedIn;
+    EventAsync(e);
+}
+}  // namespace
 
 void AdNetworkProxyController::Init() {
     initialised_ = true;
@@ -34,7 +44,7 @@ void SocialProxyController::onGetUserDetails(const PluginEvents::UserDetailsCall
     user_->socialDetailsNetwork = Network();
     user_->SocialID = u->id;
     user_->UserName = u->name;
-    user_->UserImageUrl = u->pictureUrl;
+    if (user_->UserImageUrl != u->pictureUrl) user_->SetUserImageUrl(u->pictureUrl);
     callback(user_.get());
 }
 
@@ -65,12 +75,20 @@ void FacebookProxyController::RegisterEvents() {
     AddQueryListeners<PluginEvents::Social::Facebook::IsLoggedIn,
                       PluginEvents::Social::Facebook::GetUserDetails>();
     subscriptions_.Add(this, &FacebookProxyController::OnLogin);
+    subscriptions_.Add(this, &FacebookProxyController::OnLogOut);
 }
 
 void FacebookProxyController::OnLogin(PluginEvents::Social::Facebook::Login& e) {
     platform::Facebook().SignIn(false, [cb = e.callback](bool ok) {
         if (cb) cb(ok);
+        if (ok) AnnounceUserChange(SocialNetworks::Facebook, true);
     });
+}
+
+void FacebookProxyController::OnLogOut(PluginEvents::Social::Facebook::LogOut&) {
+    if (platform::Facebook().IsSignedIn()) platform::Facebook().SignOut();
+    user_.reset();
+    AnnounceUserChange(SocialNetworks::Facebook, false);
 }
 
 // ---- Play Games ----
@@ -97,6 +115,7 @@ void GPGSProxyController::OnLogin(PluginEvents::Social::GPGS::Login& e) {
     }
     platform::PlayGames().SignIn(e.isSilentAuth, [cb = e.callback](bool ok) {
         if (cb) cb(ok);
+        if (ok) AnnounceUserChange(SocialNetworks::GPGS, true);
     });
 }
 

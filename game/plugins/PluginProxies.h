@@ -71,6 +71,7 @@ private:
         return PluginManager::Social::SocialNetworks::Facebook;
     }
     void OnLogin(PluginEvents::Social::Facebook::Login& e);
+    void OnLogOut(PluginEvents::Social::Facebook::LogOut& e);
 };
 
 class GPGSProxyController : public SocialProxyController {

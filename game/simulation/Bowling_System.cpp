@@ -39,12 +39,14 @@ Bowling_System::Bowling_System()
     auto& bus = EventManager::Instance();
     bus.AddListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
     bus.AddListener(this, &Bowling_System::OnInGameSettingListener);
+    bus.AddListener(this, &Bowling_System::OnBallReleaseListener);
 }
 
 Bowling_System::~Bowling_System() {
     auto& bus = EventManager::Instance();
     bus.RemoveListener(this, &Bowling_System::OnSwipeWindowForBowlerEventListener);
     bus.RemoveListener(this, &Bowling_System::OnInGameSettingListener);
+    bus.RemoveListener(this, &Bowling_System::OnBallReleaseListener);
 }
 
 void Bowling_System::OnInGameSettingListener(InGameSettingsEvent& e) {
@@ -151,10 +153,29 @@ void Bowling_System::SetPairs(InGameSettingsEvent::Pairs pairs) {
 }
 
 // A batsman without a style is taken as a right-hander (any other line bowls a wide).
+void Bowling_System::OnBallReleaseListener(Ball::BallReleaseEvent& e) {
+    lastRelease = e.preFixedPosition;
+    hasLastRelease = true;
+}
+
+float Bowling_System::MarkerXForLine(float lineX, float markerZ, const engine::Vector3& release,
+                                     float stumpsZ) {
+    const float toMarker = markerZ - release.z;
+    const float beyond = stumpsZ - markerZ;
+    if (!(toMarker > 0) || !(beyond > 0)) return lineX;
+    // Straight over the ground: the marker divides release-to-stumps in the ratio of z.
+    const float k = beyond / toMarker;
+    return (lineX + release.x * k) / (1 + k);
+}
+
+// The drawn x is the line at the striker's stumps (off stump to the middle of the off side);
+// the marker goes where the delivery from the bowler's hand meets that line.
 engine::Vector3 Bowling_System::GetAIMarkerPosition(BattingStyle style) const {
-    const float x = style == BattingStyle::LeftHand ? engine::Random::Range(0.0f, maxPoint.x)
-                                                    : engine::Random::Range(minPoint.x, 0.0f);
-    return {x, 0, engine::Random::Range(minPoint.z, maxPoint.z)};
+    const float line = style == BattingStyle::LeftHand ? engine::Random::Range(0.0f, maxPoint.x)
+                                                       : engine::Random::Range(minPoint.x, 0.0f);
+    const float z = engine::Random::Range(minPoint.z, maxPoint.z);
+    const float x = hasLastRelease ? MarkerXForLine(line, z, lastRelease, battingStumpsZ) : line;
+    return {x, 0, z};
 }
 
 int Bowling_System::GetAISpeed() const {

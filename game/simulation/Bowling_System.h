@@ -9,6 +9,7 @@
 #include "engine/math/Math.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/SettingsEvent.h"
 
@@ -37,6 +38,7 @@ public:
     using BowlingInfoPacket = GameEvents::NetworkEvents::BowlingInfoPacket;
 
     void OnSwipeWindowForBowlerEventListener(GameEvents::SwipeWindowForBowler& e);
+    void OnBallReleaseListener(GameEvents::Ball::BallReleaseEvent& e);
     void OnInGameSettingListener(GameEvents::InGameSettingsEvent& e);
     void OnPresetCallback(int preset);
 
@@ -60,6 +62,10 @@ public:
     void Update();
 
     engine::Vector3 GetAIMarkerPosition(BattingStyle opponent_BattingStyle) const;
+    // The marker x that puts a delivery released at `release` and pitched at `markerZ` on
+    // the line `lineX` when it reaches the striker's stumps at `stumpsZ`.
+    static float MarkerXForLine(float lineX, float markerZ, const engine::Vector3& release,
+                                float stumpsZ);
     int GetAISpeed() const;
     int GetAISpin() const;
     static int SpinForSwipe(SwipeDirection d);
@@ -67,8 +73,14 @@ public:
     BowlingStyle bowlingStyle = BowlingStyle::None;
     bool bowlerSwipeWindow = false;
     bool isBotBowling = false;
-    engine::Vector3 minPoint{-0.25f, 0, 1.87f};
-    engine::Vector3 maxPoint{0.25f, 0, 4.91f};
+    engine::Vector3 minPoint{-0.45f, 0, 1.87f};
+    engine::Vector3 maxPoint{0.45f, 0, 4.91f};
+    // z of the striker's stumps, where the computer's chosen line is measured.
+    float battingStumpsZ = 10.06f;
+    // Where the last delivery left the bowler's hand (the bowler and his side rarely change
+    // between balls); before the first delivery the line is the marker's own x.
+    bool hasLastRelease = false;
+    engine::Vector3 lastRelease{0, 0, 0};
     // Where a remote marker may lie: the area a bowler can drag the marker in.
     engine::Vector3 remoteMinPoint{-1.2f, 0, -2.0f};
     engine::Vector3 remoteMaxPoint{1.2f, 0, 9.0f};

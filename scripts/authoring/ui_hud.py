@@ -196,9 +196,69 @@ def _timing_meter():
         text("Late", "LATE", 14, MUTED, "MiddleCenter", _r((0.5, 0), (0.5, 0), (0, -4), (80, 20), (0.5, 1)))]}
 
 
+OBJ_W = 400       # the objectives panel; its tab "Objective" stays in view when it is closed
+
+
+def _objectives_animator():
+    # The panel slides in from the left edge; closed, only its tab shows.
+    shown, hidden = [0, 0, 0], [-(OBJ_W + 16), 0, 0]
+
+    def slide(a, b):
+        return {"length": 0.2, "curves": [{"property": "localPosition", "interpolation": "Linear",
+                                           "keys": [{"t": 0, "v": a}, {"t": 0.2, "v": b}]}]}
+    cond = lambda mode: [{"parameter": "IsOpen", "mode": mode}]
+    return {"type": "AnimatorController", "name": "ObjectivesAnimator",
+            "_about": "The challenge objectives panel: IsOpen slides it in from the left edge, false out to its tab.",
+            "parameters": [{"name": "IsOpen", "type": "Bool", "default": False}],
+            "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Closed", "states": [
+                {"name": "Closed", "clip": slide(hidden, hidden), "transitions": [
+                    {"to": "Open", "conditions": cond("If"), "duration": 0}]},
+                {"name": "Open", "clip": slide(hidden, shown), "transitions": [
+                    {"to": "Closed", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
+
+
+def _mark(name, r, on_color, shape_size=20, active=True):
+    # A small square toggle that only shows a state: grey off, coloured on.
+    node = {"name": name, "components": [r, {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False},
+                                         {"type": "Toggle", "isOn": False, "graphic": "On", "interactable": False}],
+            "children": [{"name": "On", "components": [
+                _r((0.5, 0.5), (0.5, 0.5), (0, 0), (shape_size, shape_size)),
+                {"type": "Image", "color": on_color, "raycastTarget": False}]}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def _objective_row(i, y):
+    lines = [_panel("Line%d" % (j + 1), _r((0, 0.5), (0, 0.5), (j * 116, 0), (108, 26), (0, 0.5)), [6, 23, 15, 255], [
+        text("Label", "", 16, GOLD, "MiddleCenter", stretch(), True)], active=False) for j in range(3)]
+    # Rows and stars show once the challenge names their objective.
+    return _group("Task%dPanel" % i, _r((0, 1), (1, 1), (0, y), (0, 80), (0.5, 1)), active=False, children=[
+        _mark("CheckMarkToggle", _r((0, 1), (0, 1), (16, -8), (28, 28), (0, 1)), PRIMARY),
+        text("Task", "", 18, CREAM, "MiddleLeft", _r((0, 1), (1, 1), (56, -8), (-72, 28), (0, 1))),
+        _group("Lines", _r((0, 1), (1, 1), (56, -44), (-72, 26), (0, 1)), lines)])
+
+
+def _objectives():
+    header = [text("Title", "OBJECTIVES", 16, MUTED, "MiddleLeft", _r((0, 1), (0, 1), (16, -6), (200, 28), (0, 1)), True)]
+    header += [_mark("Star%d" % (i + 1), _r((1, 1), (1, 1), (-16 - (2 - i) * 32, -6), (28, 28), (1, 1)), GOLD,
+                     active=False) for i in range(3)]
+    rows = [_objective_row(i + 1, -40 - i * 80) for i in range(3)]
+    back = _panel("ObjectivesBack", _r((0, 1), (0, 1), (0, 0), (OBJ_W, 288), (0, 1)), BAR, header + rows)
+    tab = button("Objective", ">", _r((0, 1), (0, 1), (OBJ_W, 0), (48, 56), (0, 1)), False, 22)
+    slide = {"name": "ObjectivesSlide", "components": [
+        _r((0, 1), (0, 1), (0, 0), (OBJ_W, 288), (0, 1)),
+        {"type": "Animator", "controller": "UIScreen Animations/ObjectivesAnimator"}], "children": [back, tab]}
+    return {"name": "ObjectiveContent", "components": [
+        _r((0, 1), (0, 1), (16, -84), (OBJ_W, 288), (0, 1)),
+        {"type": "Presentation.ObjectivesUI", "taskPanel": [
+            "ObjectivesSlide/ObjectivesBack/Task%dPanel/Lines" % i for i in (1, 2, 3)]}], "children": [slide]}
+
+
 def hud_screen():
     write("UIScreen Animations/BowlerSpeedAnimator", _bowler_speed_animator())
     write("UIScreen Animations/LeadTrailAnimator", _lead_trail_animator())
+    write("UIScreen Animations/ObjectivesAnimator", _objectives_animator())
     hud_templates()
     # The lead/trail line of a test match; its arrow slides the holder in and out.
     lead = {"name": "LandTbyHolder", "components": [
@@ -226,7 +286,7 @@ def hud_screen():
     # Both kinds of match share the bar and the controls; the single-player part holds what only
     # a match against the computer offers, the multiplayer part the online match's own panels.
     single = _group("SinglePlayerHud", stretch(), [
-        lead, _group("ObjectiveContent", _r((0, 1), (0, 1), (16, -132), (360, 200), (0, 1)), [], active=False),
+        lead, _objectives(),
         skip])
     multi = _group("MultiPlayerHud", stretch(), [], active=False)
     shared = [_score_bar(), _over_strip(), _mini_ground(), ribbon, speed, tap,
@@ -234,8 +294,10 @@ def hud_screen():
               _batting_controls(), _bowling_controls(), _timing_meter()]
     flash = _panel("ScreenTransition", stretch(), [255, 255, 255, 70], active=False)
     pause = button("Pause", "II", _r((0, 1), (0, 1), (16, -8), (64, 56), (0, 1)), primary=False, size=24)
+    # Opens on unscaled time: a tutorial hint that holds play at its first frame must not leave
+    # the HUD half open, its controls locked.
     return screen("Pavilo.HUD", "HUD", "HUD", shared + [single, multi, _tutorial_hints(), flash, pause],
-                  requireAnimations=True)
+                  requireAnimations=True, isUnscaleTimeAnimation=True)
 
 
 def _letter(letter):

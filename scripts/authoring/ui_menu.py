@@ -15,6 +15,67 @@ def level_bar():
         text("XP_txt", "0/100", 16, CREAM, "MiddleLeft", rect((0, 0.5), (0, 0.5), (116, -14), (240, 24), (0, 0.5)))]}
 
 
+def profile_badge():
+    # Bottom-left: the signed-in player's picture and name, else these defaults.
+    return {"name": "PlayerBadge", "components": [
+        rect((0, 0), (0, 0), (32, 32), (320, 88), (0, 0)), {"type": "Image", "color": PANEL, "raycastTarget": False},
+        {"type": "Presentation.PlayerProfileMiniUI", "selectNetworksToBeConsidered": ["Facebook", "GPGS"]}],
+        "children": [
+            {"name": "UserImage", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (64, 64), (0, 0.5)),
+                                                 {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+            text("PlayerCaption", "PLAYER", 14, MUTED, "MiddleLeft",
+                 rect((0, 0.5), (1, 0.5), (88, 16), (-100, 20), (0, 0.5))),
+            {"name": "UserName", "components": [rect((0, 0.5), (1, 0.5), (88, -10), (-100, 36), (0, 0.5))],
+             "children": [text("Label", "Guest", 24, CREAM, "MiddleLeft", bold=True)]}]}
+
+
+TUTORIAL_HOOK = "Pavilo.MenuSceneUITutorialHelper."
+
+
+def menu_tutorial():
+    # First-launch steps over the menu canvas: quick play on the first visit; exhibition and
+    # its energy-spending start on the next visit to the menu.
+    def step(control, side, message, click, ready=None, show="InCurrentFlow"):
+        s = {"tutorialButton": control, "showType": show, "arrowPointingSide": side,
+             "highlightMessage": message, "tapType": "OnObject", "m_OnClick": [TUTORIAL_HOOK + click]}
+        if ready:
+            s["m_NotifyOnTutorialReady"] = [TUTORIAL_HOOK + ready]
+        return s
+    return {"type": "UIScreenTutorial", "canvasHolder": ".",
+            "pointingArrowPrefab": "UI Prefabs/Tutorial/PointingArrow",
+            "messageBoxPrefab": "UI Prefabs/Tutorial/MessageBox",
+            "tutorialGameObjects": [
+                step("MainMenu/QuickPlayWithEnergy", "Top", "Tap Quick Match to play",
+                     "onQuickPlayEnergyClick", "onQuickPlayTutorialReady"),
+                step("MainMenu/Exhibition", "Right", "Pick your own teams",
+                     "onExhibitionClick", show="OnNextSceneLaunch"),
+                step("TeamSelection/PlayWithEnergy", "Top", "Play: 1 energy a match",
+                     "onExhibitionEnergyClick", "onExhibitionTutorialReady")]}
+
+
+def tutorial_templates():
+    # The arrow hangs from its top centre (the point on the control); the box fits its text.
+    arrow = {"_about": "Menu tutorial arrow: a gold shaft with its head at the top, where it meets the control.",
+             "name": "PointingArrow", "components": [
+                 {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [36, 72]}],
+             "children": [
+                 {"name": "Shaft", "components": [rect((0.5, 0), (0.5, 1), (0, -12), (12, -24), (0.5, 0.5)),
+                                                  {"type": "Image", "color": GOLD, "raycastTarget": False}]},
+                 {"name": "Head", "components": [rect((0.5, 1), (0.5, 1), (0, -14), (26, 26), (0.5, 0.5)),
+                                                 {"type": "Image", "color": GOLD, "raycastTarget": False}]}]}
+    arrow["children"][1]["components"][0]["rotation"] = [0, 0, 45]
+    box = {"_about": "Menu tutorial message: cream card sized to its text.",
+           "name": "MessageBox", "components": [
+               {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [100, 100]},
+               {"type": "Image", "color": CREAM, "raycastTarget": False},
+               {"type": "VerticalLayoutGroup", "padding": {"left": 24, "right": 24, "top": 16, "bottom": 16},
+                "childControlWidth": True, "childControlHeight": True,
+                "childForceExpandWidth": False, "childForceExpandHeight": False},
+               {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize", "verticalFit": "PreferredSize"}],
+           "children": [text("Text", "", 24, DARK)]}
+    return {"UI Prefabs/Tutorial/PointingArrow": arrow, "UI Prefabs/Tutorial/MessageBox": box}
+
+
 def settings_screen():
     def row(label, y, control):
         return {"name": label.replace(" ", "") + "Row", "components": [
@@ -276,7 +337,7 @@ def menu_ui():
                              "children": [text("Label", "", 20, DARK)]}]},
                         [("OkBtn", "OK")])
     main_menu = screen("Pavilo.MainMenuUI", "MainMenu", "MainMenu",
-                       [bar] + highlights + [quick_bg] + mode_buttons + side + [quick, quick_hint,
+                       [bar] + highlights + [quick_bg] + mode_buttons + side + [quick, quick_hint, profile_badge(),
                         {"name": "ThemeManager", "components": [
                             {"type": "RectTransform"},
                             {"type": "GameLogic.ThemeManager",
@@ -306,11 +367,12 @@ def menu_ui():
                simple("Career", "Career", "CAREER", "Career challenges"),
                simple("TournamentSelection", "TournamentSelection", "TOURNAMENTS", "Choose a tournament"),
                profile_screen()]
-    return canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name). "
-                       "The menu screens issue fills the screens in; these carry the title bar, Back and the "
-                       "main-menu buttons the controller routes.",
+    root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
+                       "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController"],
                        [event_system()] + screens)
+    root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
+    return root
 
 
 def loading_ui():

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from ui_common import *  # noqa: E402,F401,F403
 from ui_ingame import in_game_ui  # noqa: E402
-from ui_menu import loading_ui, menu_ui  # noqa: E402
+from ui_menu import loading_ui, menu_ui, tutorial_templates  # noqa: E402
 
 
 def pop_up():
@@ -80,6 +80,8 @@ def player_marker():
 
 
 write("UI Prefabs/MenuUI", menu_ui())
+for path, doc in tutorial_templates().items():
+    write(path, doc)
 write("UI Prefabs/InGameUI", in_game_ui())
 write("UI Prefabs/LoadingScene/DefaultLoadingUI", loading_ui())
 write("UI Prefabs/Popups/POP_UP", pop_up())

@@ -9,11 +9,13 @@ namespace cricket {
 
 // The listeners one owner added to the bus. Clear() removes every one of them, and so does
 // the destructor, so an owner that keeps the list as a member leaves no listener behind.
+// A copy starts empty (the listeners belong to the original; a copied component subscribes
+// itself), and assigning one keeps the list it has, so owners stay copyable.
 class EventSubscriptions {
 public:
     EventSubscriptions() = default;
-    EventSubscriptions(const EventSubscriptions&) = delete;
-    EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+    EventSubscriptions(const EventSubscriptions&) {}
+    EventSubscriptions& operator=(const EventSubscriptions&) { return *this; }
     ~EventSubscriptions() { Clear(); }
 
     // Object and member function; the event class is deduced from the member's parameter.

@@ -172,16 +172,26 @@ const CatchGrid::CatchInfo* PlayerManager::CalculateNearestKeeperCatch(
     const engine::Vector3 k = t.position();
     const float side = std::fabs(targetPoint.x - k.x);
     const CatchGrid::CatchInfo* best = nullptr;
+    const CatchGrid::CatchInfo* nearest = nullptr;
     float bestD = engine::Mathf::Infinity;
+    float nearestD = engine::Mathf::Infinity;
     for (const auto& c : keeperCatchesGrid->catchesInfo) {
         const engine::Vector3 world = k + t.rotation() * (c.offset * scale);
-        if (std::fabs(world.x - k.x) > side) continue;
         const float d = engine::Vec3::SqrMagnitude(world - targetPoint);
+        if (d < nearestD) {
+            nearestD = d;
+            nearest = &c;
+        }
+        if (std::fabs(world.x - k.x) > side) continue;
         if (d < bestD) {
             bestD = d;
             best = &c;
         }
     }
+    // A ball straight at the keeper leaves no clip inside its sideways distance once he is
+    // turned a little (the straight takes swing off his line too): take the nearest, or the
+    // ball runs on untouched and nobody fields it.
+    if (!best) best = nearest;
     if (best) engine::Debug::Log("Keeper CatchType : " + std::to_string(best->variation));
     return best;
 }

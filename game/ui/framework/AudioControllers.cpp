@@ -92,12 +92,10 @@ void AudioController::Release() {
 }
 
 void AudioController::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &AudioController::OnSettingsUpdatedEvent);
+    subscriptions_.Add(this, &AudioController::OnSettingsUpdatedEvent);
 }
 
-void AudioController::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &AudioController::OnSettingsUpdatedEvent);
-}
+void AudioController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void AudioController::LoadPlayListFile(const std::string& filePath) {
     audioPlayList = nullptr;
@@ -205,12 +203,7 @@ void MenuAudioController::PlayAudio(AudioChannelType channelType, int clipIndex,
 
 void MenuAudioController::RegisterEvents() {
     AudioController::RegisterEvents();
-    EventManager::Instance().AddListener(this, &MenuAudioController::OnUIEvent);
-}
-
-void MenuAudioController::UnRegisterEvents() {
-    AudioController::UnRegisterEvents();
-    EventManager::Instance().RemoveListener(this, &MenuAudioController::OnUIEvent);
+    subscriptions_.Add(this, &MenuAudioController::OnUIEvent);
 }
 
 void MenuAudioController::OnUIEvent(UIEvent&) {
@@ -283,38 +276,19 @@ void InGameAudioController::Release() {
 
 void InGameAudioController::RegisterEvents() {
     AudioController::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &InGameAudioController::OnTeamSessionStarted);
-    bus.AddListener(this, &InGameAudioController::OnGameState);
-    bus.AddListener(this, &InGameAudioController::OnSubState);
-    bus.AddListener(this, &InGameAudioController::OnBowlerRunCompleted);
-    bus.AddListener(this, &InGameAudioController::OnBatHit);
-    bus.AddListener(this, &InGameAudioController::OnBallCrossedBatsman);
-    bus.AddListener(this, &InGameAudioController::OnBallCollision);
-    bus.AddListener(this, &InGameAudioController::OnFieldingStarted);
-    bus.AddListener(this, &InGameAudioController::OnWicketFall);
-    bus.AddListener(this, &InGameAudioController::OnRunScored);
-    bus.AddListener(this, &InGameAudioController::OnBoundary);
-    bus.AddListener(this, &InGameAudioController::OnBallCompleted);
-    bus.AddListener(this, &InGameAudioController::OnLoadScene);
-}
-
-void InGameAudioController::UnRegisterEvents() {
-    AudioController::UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &InGameAudioController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &InGameAudioController::OnGameState);
-    bus.RemoveListener(this, &InGameAudioController::OnSubState);
-    bus.RemoveListener(this, &InGameAudioController::OnBowlerRunCompleted);
-    bus.RemoveListener(this, &InGameAudioController::OnBatHit);
-    bus.RemoveListener(this, &InGameAudioController::OnBallCrossedBatsman);
-    bus.RemoveListener(this, &InGameAudioController::OnBallCollision);
-    bus.RemoveListener(this, &InGameAudioController::OnFieldingStarted);
-    bus.RemoveListener(this, &InGameAudioController::OnWicketFall);
-    bus.RemoveListener(this, &InGameAudioController::OnRunScored);
-    bus.RemoveListener(this, &InGameAudioController::OnBoundary);
-    bus.RemoveListener(this, &InGameAudioController::OnBallCompleted);
-    bus.RemoveListener(this, &InGameAudioController::OnLoadScene);
+    subscriptions_.Add(this, &InGameAudioController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &InGameAudioController::OnGameState);
+    subscriptions_.Add(this, &InGameAudioController::OnSubState);
+    subscriptions_.Add(this, &InGameAudioController::OnBowlerRunCompleted);
+    subscriptions_.Add(this, &InGameAudioController::OnBatHit);
+    subscriptions_.Add(this, &InGameAudioController::OnBallCrossedBatsman);
+    subscriptions_.Add(this, &InGameAudioController::OnBallCollision);
+    subscriptions_.Add(this, &InGameAudioController::OnFieldingStarted);
+    subscriptions_.Add(this, &InGameAudioController::OnWicketFall);
+    subscriptions_.Add(this, &InGameAudioController::OnRunScored);
+    subscriptions_.Add(this, &InGameAudioController::OnBoundary);
+    subscriptions_.Add(this, &InGameAudioController::OnBallCompleted);
+    subscriptions_.Add(this, &InGameAudioController::OnLoadScene);
 }
 
 void InGameAudioController::OnTeamSessionStarted(OnTeamSessionStartedEvent&) { isTeamIntro = true; }

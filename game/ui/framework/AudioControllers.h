@@ -13,6 +13,7 @@
 #include "engine/routine/Routine.h"
 #include "game/content/AudioClipsHolder.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
@@ -124,6 +125,8 @@ protected:
                   bool shouldLoop);
     void ApplySetting(GameSettingType key, int value);
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
+    // Every listener of the controller, its subclasses' too: UnRegisterEvents clears it.
+    EventSubscriptions subscriptions_;
 };
 
 namespace Pavilo {
@@ -134,7 +137,6 @@ public:
     void LoadPlaylist() override;
     void PlayAudio(AudioChannelType channelType, int clipIndex, bool shouldLoop) override;
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
     void OnUIEvent(GameEvents::UIEvent& e);
 };
 
@@ -145,7 +147,6 @@ public:
     void LoadPlaylist() override;
     void PlayAudio(AudioChannelType channelType, int clipIndex, bool shouldLoop) override;
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
     void PlayAudioWithDelay(AudioChannelType audioChannelType, int clipindex, bool loop,
                             float delay);
     void StopCommentoryAudio();

@@ -76,22 +76,11 @@ void InGameUIController::Initialize() {
 
 void InGameUIController::RegisterEvents() {
     UIController::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &InGameUIController::StateChangedListener);
-    bus.AddListener(this, &InGameUIController::SubStateListener);
-    bus.AddListener(this, &InGameUIController::OnTeamSessionStarted);
-    bus.AddListener(this, &InGameUIController::OnMatchData);
-    bus.AddListener(this, &InGameUIController::OnMatchCompleted);
-}
-
-void InGameUIController::UnRegisterEvents() {
-    UIController::UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &InGameUIController::StateChangedListener);
-    bus.RemoveListener(this, &InGameUIController::SubStateListener);
-    bus.RemoveListener(this, &InGameUIController::OnTeamSessionStarted);
-    bus.RemoveListener(this, &InGameUIController::OnMatchData);
-    bus.RemoveListener(this, &InGameUIController::OnMatchCompleted);
+    subscriptions_.Add(this, &InGameUIController::StateChangedListener);
+    subscriptions_.Add(this, &InGameUIController::SubStateListener);
+    subscriptions_.Add(this, &InGameUIController::OnTeamSessionStarted);
+    subscriptions_.Add(this, &InGameUIController::OnMatchData);
+    subscriptions_.Add(this, &InGameUIController::OnMatchCompleted);
 }
 
 void InGameUIController::RegisterDataPairsKeys() {
@@ -226,18 +215,9 @@ namespace Pavilo {
 
 void InGameUIController::RegisterEvents() {
     ControlLayer::InGameUIController::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &InGameUIController::OnBatHit);
-    bus.AddListener(this, &InGameUIController::OnExtraBall);
-    bus.AddListener(this, &InGameUIController::OnGratification);
-}
-
-void InGameUIController::UnRegisterEvents() {
-    ControlLayer::InGameUIController::UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &InGameUIController::OnBatHit);
-    bus.RemoveListener(this, &InGameUIController::OnExtraBall);
-    bus.RemoveListener(this, &InGameUIController::OnGratification);
+    subscriptions_.Add(this, &InGameUIController::OnBatHit);
+    subscriptions_.Add(this, &InGameUIController::OnExtraBall);
+    subscriptions_.Add(this, &InGameUIController::OnGratification);
 }
 
 void InGameUIController::OnUIObjectLoadedListener(UIGameObjectLoaded& e) {

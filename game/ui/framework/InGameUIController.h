@@ -40,7 +40,6 @@ class InGameUIController : public UIController {
 public:
     void Initialize() override;
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
     void RegisterDataPairsKeys() override;
     void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override;
     void OnEvent(GameEvents::UIEvent& e) override;
@@ -80,7 +79,6 @@ namespace Pavilo {
 class InGameUIController : public ControlLayer::InGameUIController {
 public:
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
     void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override;
     void OnEvent(GameEvents::UIEvent& e) override;
     void OnGameStateChanged(GameEvents::InGameStateEvent& e) override;

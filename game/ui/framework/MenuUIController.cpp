@@ -50,20 +50,10 @@ void MenuUIController::Initialize() {
 
 void MenuUIController::RegisterEvents() {
     UIController::RegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &MenuUIController::OnTeamSelection);
-    bus.AddListener(this, &MenuUIController::OnGetSelectedTeams);
-    bus.AddListener(this, &MenuUIController::OnThemeEquipped);
-    bus.AddListener(this, &MenuUIController::OnUserProfile);
-}
-
-void MenuUIController::UnRegisterEvents() {
-    UIController::UnRegisterEvents();
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &MenuUIController::OnTeamSelection);
-    bus.RemoveListener(this, &MenuUIController::OnGetSelectedTeams);
-    bus.RemoveListener(this, &MenuUIController::OnThemeEquipped);
-    bus.RemoveListener(this, &MenuUIController::OnUserProfile);
+    subscriptions_.Add(this, &MenuUIController::OnTeamSelection);
+    subscriptions_.Add(this, &MenuUIController::OnGetSelectedTeams);
+    subscriptions_.Add(this, &MenuUIController::OnThemeEquipped);
+    subscriptions_.Add(this, &MenuUIController::OnUserProfile);
 }
 
 void MenuUIController::RegisterDataPairsKeys() {

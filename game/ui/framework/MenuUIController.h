@@ -33,7 +33,6 @@ public:
     ~MenuUIController() override;
     void Initialize() override;
     void RegisterEvents() override;
-    void UnRegisterEvents() override;
     void RegisterDataPairsKeys() override;
     void OnUIObjectLoadedListener(GameEvents::UIGameObjectLoaded& e) override;
     void OnEvent(GameEvents::UIEvent& e) override;

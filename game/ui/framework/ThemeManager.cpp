@@ -94,12 +94,10 @@ void ThemeManager::OnEnable() {
     EventAsync(GetUserEquippedThemeEvent([&id](int answer) { id = answer; }));
     currentlyEquippedThemeID = id == -1 ? 200 : id;
     LoadColoursAndPaint();
-    EventManager::Instance().AddListener(this, &ThemeManager::OnThemeEquipped);
+    subscriptions_.Add(this, &ThemeManager::OnThemeEquipped);
 }
 
-void ThemeManager::OnDisable() {
-    EventManager::Instance().RemoveListener(this, &ThemeManager::OnThemeEquipped);
-}
+void ThemeManager::OnDisable() { subscriptions_.Clear(); }
 
 void ThemeManager::OnThemeEquipped(SetUserEquippedThemeEvent& e) {
     currentlyEquippedThemeID = e.themeID;

@@ -6,6 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/base/EventSubscriptions.h"
 
 namespace cricket {
 
@@ -62,6 +63,10 @@ public:
     std::vector<ButtonThemeGroup> buttonThemeGroupList;
     std::vector<ToggleThemeGroup> toggleThemeGroupList;
     int currentlyEquippedThemeID = 200;
+
+private:
+    // Heard only while enabled.
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace GameLogic

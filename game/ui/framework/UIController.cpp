@@ -21,20 +21,13 @@ void UIController::Update() {
 void UIController::Release() { UnRegisterEvents(); }
 
 void UIController::RegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &UIController::OnUIEventListener);
-    bus.AddListener(this, &UIController::OnDeviceBackButton);
-    bus.AddListener(this, &UIController::OnPopUpDeviceBackButton);
-    bus.AddListener(this, &UIController::OnUIObjectLoaded);
+    subscriptions_.Add(this, &UIController::OnUIEventListener);
+    subscriptions_.Add(this, &UIController::OnDeviceBackButton);
+    subscriptions_.Add(this, &UIController::OnPopUpDeviceBackButton);
+    subscriptions_.Add(this, &UIController::OnUIObjectLoaded);
 }
 
-void UIController::UnRegisterEvents() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &UIController::OnUIEventListener);
-    bus.RemoveListener(this, &UIController::OnDeviceBackButton);
-    bus.RemoveListener(this, &UIController::OnPopUpDeviceBackButton);
-    bus.RemoveListener(this, &UIController::OnUIObjectLoaded);
-}
+void UIController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void UIController::GoToScreen(int screenID) {
     if (uiManager) uiManager->GoToScreen(screenID, true);

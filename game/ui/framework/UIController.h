@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/framework/UIScreenManager.h"
 
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<UIScreenManager> uiManager;
 
 protected:
+    // Every listener of the controller, its subclasses' too: UnRegisterEvents clears it.
+    EventSubscriptions subscriptions_;
     void CreateManager(std::vector<IScreen*> screens);
     // The device back key on an empty stack: the quit prompt.
     virtual void OnQuitRequested();

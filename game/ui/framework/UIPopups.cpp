@@ -188,13 +188,9 @@ void UIPopUpController::Initialize() {
     RegisterEvents();
 }
 
-void UIPopUpController::RegisterEvents() {
-    EventManager::Instance().AddListener(this, &UIPopUpController::OnEvent);
-}
+void UIPopUpController::RegisterEvents() { subscriptions_.Add(this, &UIPopUpController::OnEvent); }
 
-void UIPopUpController::UnRegisterEvents() {
-    EventManager::Instance().RemoveListener(this, &UIPopUpController::OnEvent);
-}
+void UIPopUpController::UnRegisterEvents() { subscriptions_.Clear(); }
 
 void UIPopUpController::OnEvent(UIPopUPEvent& e) {
     if (!uIPopUpManager) return;

@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/IController.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UITypes.h"
 
 namespace engine {
@@ -82,6 +83,9 @@ public:
     void UnRegisterEvents() override;
     void OnEvent(GameEvents::UIPopUP::UIPopUPEvent& e);
     std::unique_ptr<UIPopUpManager> uIPopUpManager;
+
+private:
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

@@ -16,17 +16,6 @@ namespace cricket {
 
 using namespace GameEvents;
 
-UIScreenManager::~UIScreenManager() {
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &UIScreenManager::OnScreenEvent);
-    bus.RemoveListener(this, &UIScreenManager::OnSubScreenEvent);
-    bus.RemoveListener(this, &UIScreenManager::onUpdateInformation);
-    bus.RemoveListener(this, &UIScreenManager::onCallbacksLength);
-    bus.RemoveListener(this, &UIScreenManager::onGameLoadingCompleted);
-    bus.RemoveListener(this, &UIScreenManager::onRemovePreviousScreen);
-}
-
 void UIScreenManager::Initialize(std::vector<IScreen*> screens) {
     _allScreens = std::move(screens);
     for (auto* s : _allScreens) {
@@ -38,14 +27,12 @@ void UIScreenManager::Initialize(std::vector<IScreen*> screens) {
     isGameLoadingCompleted = false;
     considerDeviceBackBtn = true;
     considerPopUpDeviceBackBtn = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &UIScreenManager::OnScreenEvent);
-    bus.AddListener(this, &UIScreenManager::OnSubScreenEvent);
-    bus.AddListener(this, &UIScreenManager::onUpdateInformation);
-    bus.AddListener(this, &UIScreenManager::onCallbacksLength);
-    bus.AddListener(this, &UIScreenManager::onGameLoadingCompleted);
-    bus.AddListener(this, &UIScreenManager::onRemovePreviousScreen);
-    subscribed_ = true;
+    subscriptions_.Add(this, &UIScreenManager::OnScreenEvent);
+    subscriptions_.Add(this, &UIScreenManager::OnSubScreenEvent);
+    subscriptions_.Add(this, &UIScreenManager::onUpdateInformation);
+    subscriptions_.Add(this, &UIScreenManager::onCallbacksLength);
+    subscriptions_.Add(this, &UIScreenManager::onGameLoadingCompleted);
+    subscriptions_.Add(this, &UIScreenManager::onRemovePreviousScreen);
 }
 
 IScreen* UIScreenManager::GetScreen(int screenID) const {

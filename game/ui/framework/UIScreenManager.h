@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/IScreen.h"
 
 namespace cricket {
@@ -21,7 +22,6 @@ struct GameLoadingCompleted;
 class UIScreenManager {
 public:
     UIScreenManager() = default;
-    ~UIScreenManager();
     UIScreenManager(const UIScreenManager&) = delete;
     UIScreenManager& operator=(const UIScreenManager&) = delete;
 
@@ -59,7 +59,7 @@ public:
 
 private:
     bool InStack(int id) const;
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace cricket

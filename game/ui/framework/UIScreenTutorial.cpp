@@ -1,6 +1,7 @@
 #include "game/ui/framework/UIScreenTutorial.h"
 
 #include <exception>
+#include <map>
 #include <stdexcept>
 
 #include "engine/assets/Assets.h"
@@ -32,7 +33,27 @@ void Stretch(engine::RectTransform* rt) {
     rt->SetOffsetMin({0, 0});
     rt->SetOffsetMax({0, 0});
 }
+template <class A>
+std::map<std::string, A>& Actions() {
+    static std::map<std::string, A> m;
+    return m;
+}
 }  // namespace
+
+void TutorialActions::RegisterClick(const std::string& name, Click action) {
+    Actions<Click>()[name] = std::move(action);
+}
+void TutorialActions::RegisterReady(const std::string& name, Ready action) {
+    Actions<Ready>()[name] = std::move(action);
+}
+const TutorialActions::Click* TutorialActions::FindClick(const std::string& name) {
+    auto it = Actions<Click>().find(name);
+    return it == Actions<Click>().end() ? nullptr : &it->second;
+}
+const TutorialActions::Ready* TutorialActions::FindReady(const std::string& name) {
+    auto it = Actions<Ready>().find(name);
+    return it == Actions<Ready>().end() ? nullptr : &it->second;
+}
 
 void UIScreenTutorial::ReadFields(const nlohmann::json& f) {
     engine::FieldReader r(f, "UIScreenTutorial", engine::FieldReader::Style::Layout);
@@ -56,6 +77,19 @@ void UIScreenTutorial::ReadFields(const nlohmann::json& f) {
             sr.Enum("tapType", step.tapType, {"OnObject", "AnywhereOnScreen"});
             step.highlightMessage = sr.Get("highlightMessage", std::string());
             step.delayInFrames = sr.Get("delayInFrames", 0);
+            // Named actions; an unknown name is reported and left out.
+            for (auto& name : sr.Get("m_OnClick", std::vector<std::string>())) {
+                if (TutorialActions::FindClick(name))
+                    step.onClickActions.push_back(name);
+                else
+                    engine::Debug::LogWarning("UIScreenTutorial: no tutorial action " + name);
+            }
+            for (auto& name : sr.Get("m_NotifyOnTutorialReady", std::vector<std::string>())) {
+                if (TutorialActions::FindReady(name))
+                    step.onReadyActions.push_back(name);
+                else
+                    engine::Debug::LogWarning("UIScreenTutorial: no tutorial action " + name);
+            }
             tutorialGameObjects.push_back(std::move(step));
         }
     }
@@ -101,11 +135,14 @@ void UIScreenTutorial::startTutorial() {
     }
     isTutorialStartedInCurrentSession = true;
     auto* step = Current();
-    if (!step->m_NotifyOnTutorialReady.empty()) {
+    if (!step->m_NotifyOnTutorialReady.empty() || !step->onReadyActions.empty()) {
         auto resume = [this](bool go) { ResumeTutorial(go); };
         auto listeners = step->m_NotifyOnTutorialReady;
+        auto named = step->onReadyActions;
         for (auto& l : listeners)
             if (l) l(resume);
+        for (auto& n : named)
+            if (auto* a = TutorialActions::FindReady(n)) (*a)(*this, resume);
         return;
     }
     canCallSetUpTutorial = true;
@@ -319,24 +356,26 @@ void UIScreenTutorial::assignTapCallback(engine::GameObject* copy, TutorialButto
                                 "callback");
         return;
     }
-    auto run = [](const std::vector<std::function<void()>>& actions) {
+    auto actions = step->m_OnClick;
+    auto named = step->onClickActions;
+    auto run = [this, actions, named] {
         for (auto& a : actions)
             if (a) a();
+        for (auto& n : named)
+            if (auto* a = TutorialActions::FindClick(n)) (*a)(*this);
     };
     if (step->tapType == TapType::AnywhereOnScreen) {
         auto* button = tutorialPanel.get()->GetOrAddComponent<engine::Button>();
-        auto actions = step->m_OnClick;
-        button->onClick.AddListener([this, actions, run] {
-            run(actions);
+        button->onClick.AddListener([this, run] {
+            run();
             engine::Debug::Log(gameObject()->name + " - Clicked on tutorial panel");
             endTutorial();
         });
     } else if (step->tapType == TapType::OnObject) {
         for (auto* b : copy->GetComponentsInChildren<engine::Button>(false)) {
             b->onClick.RemoveAllListeners();
-            auto actions = step->m_OnClick;
-            b->onClick.AddListener([this, actions, run] {
-                run(actions);
+            b->onClick.AddListener([this, run] {
+                run();
                 engine::Debug::Log(gameObject()->name + " - Invoked tutorial element action");
                 endTutorial();
             });

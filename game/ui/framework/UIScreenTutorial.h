@@ -31,13 +31,32 @@ struct TutorialButtonInfo {
     std::vector<std::function<void()>> m_OnClick;
     // Asked before the step is shown; answers through the action it is given.
     std::vector<std::function<void(std::function<void(bool)>)>> m_NotifyOnTutorialReady;
+    // The same, named in step data (`TutorialActions`), run after the lists above.
+    std::vector<std::string> onClickActions;
+    std::vector<std::string> onReadyActions;
+};
+
+class UIScreenTutorial;
+
+// The actions that step data may name ("Class.method"), a closed list filled by the modules
+// whose components carry them. Each is run against the tutorial whose step names it.
+class TutorialActions {
+public:
+    using Click = std::function<void(UIScreenTutorial& tutorial)>;
+    using Ready = std::function<void(UIScreenTutorial& tutorial, std::function<void(bool)>)>;
+    static void RegisterClick(const std::string& name, Click action);
+    static void RegisterReady(const std::string& name, Ready action);
+    // Null when no such action is registered.
+    static const Click* FindClick(const std::string& name);
+    static const Ready* FindReady(const std::string& name);
 };
 
 class UIScreenTutorial : public engine::UIBehaviour {
 public:
     // {"canvasHolder": "path", "pointingArrowPrefab": "template path", "messageBoxPrefab":
     //  "template path", "playerPrefKeyPrefix": "Tuto_", "tutorialGameObjects": [{"tutorialButton":
-    //  "path", "showType", "arrowPointingSide", "highlightMessage", "delayInFrames", "tapType"}]}
+    //  "path", "showType", "arrowPointingSide", "highlightMessage", "delayInFrames", "tapType",
+    //  "m_OnClick": ["Class.method"], "m_NotifyOnTutorialReady": ["Class.method"]}]}
     void ReadFields(const nlohmann::json& f) override;
     void Start() override;
     void Update() override;

@@ -93,46 +93,22 @@ void HUD<GameScreenID>::Awake() {
 }
 
 void HUD<GameScreenID>::Subscribe() {
-    if (subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &HUD::OnGameSettings);
-    bus.AddListener(this, &HUD::OnFreeHit);
-    bus.AddListener(this, &HUD::OnBoundary);
-    bus.AddListener(this, &HUD::OnWicket);
-    bus.AddListener(this, &HUD::OnBallCollision);
-    bus.AddListener(this, &HUD::OnRunButton);
-    bus.AddListener(this, &HUD::OnCancelRun);
-    bus.AddListener(this, &HUD::OnAutoSession);
-    bus.AddListener(this, &HUD::OnFieldingDone);
-    bus.AddListener(this, &HUD::OnLoftMeter);
-    subscribed_ = true;
+    if (!subscriptions_.empty()) return;
+    subscriptions_.Add(this, &HUD::OnGameSettings);
+    subscriptions_.Add(this, &HUD::OnFreeHit);
+    subscriptions_.Add(this, &HUD::OnBoundary);
+    subscriptions_.Add(this, &HUD::OnWicket);
+    subscriptions_.Add(this, &HUD::OnBallCollision);
+    subscriptions_.Add(this, &HUD::OnRunButton);
+    subscriptions_.Add(this, &HUD::OnCancelRun);
+    subscriptions_.Add(this, &HUD::OnAutoSession);
+    subscriptions_.Add(this, &HUD::OnFieldingDone);
+    subscriptions_.Add(this, &HUD::OnLoftMeter);
 }
 
 void HUD<GameScreenID>::Unsubscribe() {
-    auto& bus = EventManager::Instance();
-    if (subscribed_) {
-        bus.RemoveListener(this, &HUD::OnGameSettings);
-        bus.RemoveListener(this, &HUD::OnFreeHit);
-        bus.RemoveListener(this, &HUD::OnBoundary);
-        bus.RemoveListener(this, &HUD::OnWicket);
-        bus.RemoveListener(this, &HUD::OnBallCollision);
-        bus.RemoveListener(this, &HUD::OnRunButton);
-        bus.RemoveListener(this, &HUD::OnCancelRun);
-        bus.RemoveListener(this, &HUD::OnAutoSession);
-        bus.RemoveListener(this, &HUD::OnFieldingDone);
-        bus.RemoveListener(this, &HUD::OnLoftMeter);
-        subscribed_ = false;
-    }
-    if (pairsSubscribed_) {
-        bus.RemoveListener(this, &HUD::OnBattingTutorial);
-        bus.RemoveListener(this, &HUD::OnBowlingTutorial);
-        bus.RemoveListener(this, &HUD::OnGamePlayStateEnter);
-        bus.RemoveListener(this, &HUD::OnRunComplete);
-        bus.RemoveListener(this, &HUD::OnBowlingVelocity);
-        bus.RemoveListener(this, &HUD::OnBallCompleted);
-        bus.RemoveListener(this, &HUD::OnDeclare);
-        pairsSubscribed_ = false;
-    }
+    subscriptions_.Clear();
+    pairSubscriptions_.Clear();
 }
 
 void HUD<GameScreenID>::OnDestroy() {
@@ -143,16 +119,14 @@ void HUD<GameScreenID>::OnDestroy() {
 void HUD<GameScreenID>::RegisterDataPairs() {
     UIScreen<GameScreenID>::RegisterDataPairs();
     if (!pauseBtn) pauseBtn = FindChild(transform(), "Pause");
-    if (!pairsSubscribed_) {
-        auto& bus = EventManager::Instance();
-        bus.AddListener(this, &HUD::OnBattingTutorial);
-        bus.AddListener(this, &HUD::OnBowlingTutorial);
-        bus.AddListener(this, &HUD::OnGamePlayStateEnter);
-        bus.AddListener(this, &HUD::OnRunComplete);
-        bus.AddListener(this, &HUD::OnBowlingVelocity);
-        bus.AddListener(this, &HUD::OnBallCompleted);
-        bus.AddListener(this, &HUD::OnDeclare);
-        pairsSubscribed_ = true;
+    if (pairSubscriptions_.empty()) {
+        pairSubscriptions_.Add(this, &HUD::OnBattingTutorial);
+        pairSubscriptions_.Add(this, &HUD::OnBowlingTutorial);
+        pairSubscriptions_.Add(this, &HUD::OnGamePlayStateEnter);
+        pairSubscriptions_.Add(this, &HUD::OnRunComplete);
+        pairSubscriptions_.Add(this, &HUD::OnBowlingVelocity);
+        pairSubscriptions_.Add(this, &HUD::OnBallCompleted);
+        pairSubscriptions_.Add(this, &HUD::OnDeclare);
     }
     std::weak_ptr<int> alive = alive_.weak();
     AddDataPair(static_cast<int>(InGameDataPairKeys::TeamSessionStarted),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIScreen.h"
@@ -152,8 +153,9 @@ private:
     void Unsubscribe();
     engine::GameObject* LeadTrailPanel() const;
     bool created_ = false;
-    bool subscribed_ = false;
-    bool pairsSubscribed_ = false;
+    // Listeners from creation, and those added with the data pairs.
+    EventSubscriptions subscriptions_;
+    EventSubscriptions pairSubscriptions_;
 };
 
 }  // namespace Presentation

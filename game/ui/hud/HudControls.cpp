@@ -5,11 +5,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/PlayerData.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
@@ -86,24 +86,16 @@ void BattingControlsUI::Awake() {
     loftPair = {InGameSettingType::ShotType, 0};
     settingEvent = std::make_shared<InGameSettingsEvent>(InGameSettingsEvent::Pairs{});
     runEvent = std::make_shared<BatsmanStartRunEvent>();
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &BattingControlsUI::OnPitchMarkerPosition);
+    subscriptions_.Add(this, &BattingControlsUI::OnPitchMarkerPosition);
     std::weak_ptr<int> alive = alive_.weak();
     EventSync(std::make_shared<Ball::GetGroundDataEvent>(
         [this, alive](std::shared_ptr<GroundData> d, const engine::Vector3&) {
             if (!alive.expired() && d) groundData = std::move(d);
         }));
-    bus.AddListener(this, &BattingControlsUI::OnMatchData);
-    subscribed_ = true;
+    subscriptions_.Add(this, &BattingControlsUI::OnMatchData);
 }
 
-void BattingControlsUI::OnDestroy() {
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &BattingControlsUI::OnPitchMarkerPosition);
-    bus.RemoveListener(this, &BattingControlsUI::OnMatchData);
-    subscribed_ = false;
-}
+void BattingControlsUI::OnDestroy() { subscriptions_.Clear(); }
 
 void BattingControlsUI::EnableRunButton(bool enable) {
     if (!runBtn) return;
@@ -179,13 +171,10 @@ BowlingControlsUI::BowlingControlsUI(const BowlingControlsUI& o)
 
 void BowlingControlsUI::ReadFields(const nlohmann::json& f) {
     UIScreenChild::ReadFields(f);
-    swingSpeed = engine::ui_json::Float(f, "swingSpeed", swingSpeed);
-    ballSpeed = engine::ui_json::Float(f, "ballSpeed", ballSpeed);
-    minSpeedSwing = engine::ui_json::Float(f, "minSpeedSwing", minSpeedSwing);
-    _minVal = engine::ui_json::Float(f, "minVal", _minVal);
-    _maxVal = engine::ui_json::Float(f, "maxVal", _maxVal);
-    stopParam = engine::ui_json::Float(f, "stopParam", stopParam);
-    autoStopAtFullSpeed = engine::ui_json::Bool(f, "autoStopAtFullSpeed", autoStopAtFullSpeed);
+    engine::FieldReader r(f, "BowlingControlsUI", engine::FieldReader::Style::Layout);
+    r("swingSpeed", swingSpeed)("ballSpeed", ballSpeed)("minSpeedSwing", minSpeedSwing);
+    r("minVal", _minVal)("maxVal", _maxVal)("stopParam", stopParam);
+    r("autoStopAtFullSpeed", autoStopAtFullSpeed);
 }
 
 void BowlingControlsUI::FindMeters() {
@@ -223,10 +212,8 @@ void BowlingControlsUI::Awake() {
             if (!alive.expired()) ApplyStoredSide(p);
         },
         {InGameSettingType::BowlerSide}));
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &BowlingControlsUI::OnInGameSettings);
-    bus.AddListener(this, &BowlingControlsUI::OnTutorialState);
-    subscribed_ = true;
+    subscriptions_.Add(this, &BowlingControlsUI::OnInGameSettings);
+    subscriptions_.Add(this, &BowlingControlsUI::OnTutorialState);
 }
 
 void BowlingControlsUI::ApplyStoredSide(const InGameSettingsEvent::Pairs& pairs) {
@@ -255,27 +242,23 @@ void BowlingControlsUI::Start() {
 
 void BowlingControlsUI::registerDataPairs(IScreen* screen) {
     UIScreenChild::registerDataPairs(screen);
-    EventManager::Instance().AddListener(this, &BowlingControlsUI::OnSkillUpdate);
+    subscriptions_.Add(this, &BowlingControlsUI::OnSkillUpdate);
 }
 
+// Taps are heard only while the controls are shown.
 void BowlingControlsUI::OnEnable() {
     UIScreenChild::OnEnable();
-    EventManager::Instance().AddListener(this, &BowlingControlsUI::OnTapListener);
+    tapSubscription_.Add(this, &BowlingControlsUI::OnTapListener);
 }
 
 void BowlingControlsUI::OnDisable() {
-    EventManager::Instance().RemoveListener(this, &BowlingControlsUI::OnTapListener);
+    tapSubscription_.Clear();
     UIScreenChild::OnDisable();
 }
 
 void BowlingControlsUI::OnDestroy() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &BowlingControlsUI::OnTapListener);
-    bus.RemoveListener(this, &BowlingControlsUI::OnSkillUpdate);
-    if (!subscribed_) return;
-    bus.RemoveListener(this, &BowlingControlsUI::OnInGameSettings);
-    bus.RemoveListener(this, &BowlingControlsUI::OnTutorialState);
-    subscribed_ = false;
+    tapSubscription_.Clear();
+    subscriptions_.Clear();
 }
 
 void BowlingControlsUI::EnableSpeedControl(bool enable) {
@@ -459,10 +442,8 @@ void MiniGroundUI::Awake() {
         CurrentPresetText = presetBtnObj->GetComponentInChildren<engine::Text>(true);
         if (!CurrentPresetText) engine::Debug::LogError("Current Preset Text Obj is null");
     }
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &MiniGroundUI::OnMarkerPlacement);
-    bus.AddListener(this, &MiniGroundUI::OnPresetString);
-    subscribed_ = true;
+    subscriptions_.Add(this, &MiniGroundUI::OnMarkerPlacement);
+    subscriptions_.Add(this, &MiniGroundUI::OnPresetString);
 }
 
 void MiniGroundUI::Start() {
@@ -474,13 +455,7 @@ void MiniGroundUI::Start() {
     EventAsync(e);
 }
 
-void MiniGroundUI::OnDestroy() {
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &MiniGroundUI::OnMarkerPlacement);
-    bus.RemoveListener(this, &MiniGroundUI::OnPresetString);
-    subscribed_ = false;
-}
+void MiniGroundUI::OnDestroy() { subscriptions_.Clear(); }
 
 void MiniGroundUI::OnClick(engine::Button* button) {
     UIScreenChild::OnClick(button);
@@ -533,8 +508,8 @@ void MiniGroundUI::OnPresetString(UpdateCurrentPresetString& e) {
 
 void SkipInningUI::ReadFields(const nlohmann::json& f) {
     UIScreenChild::ReadFields(f);
-    canSkipInningsBy = static_cast<SkipInningBy>(std::clamp(
-        engine::ui_json::Int(f, "canSkipInningsBy", static_cast<int>(canSkipInningsBy)), 0, 2));
+    engine::FieldReader r(f, "SkipInningUI", engine::FieldReader::Style::Layout);
+    r.Enum("canSkipInningsBy", canSkipInningsBy, {"Both", "CoinsOnly", "WatchVideoOnly"});
 }
 
 void SkipInningUI::Awake() {

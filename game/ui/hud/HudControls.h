@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/match/GroundData.h"
@@ -69,7 +70,7 @@ public:
 
 private:
     AliveToken alive_;
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 // Swing and speed meters that run to and fro until a tap, direction lights, side toggles.
@@ -142,7 +143,8 @@ private:
     void UpdateDirectionLights();
     void ApplyStoredSide(const GameEvents::InGameSettingsEvent::Pairs& pairs);
     AliveToken alive_;
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
+    EventSubscriptions tapSubscription_;
 };
 
 // The small map of the ground and the name of the field placing in use.
@@ -166,7 +168,7 @@ public:
     engine::Text* CurrentPresetText = nullptr;
 
 private:
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 // Lets the computer play out the innings (or the test session) for coins or a video.

@@ -5,6 +5,7 @@
 #include "game/ui/hud/HudControls.h"
 #include "game/ui/hud/MatchInfoBar.h"
 #include "game/ui/hud/MatchOverlays.h"
+#include "game/ui/hud/ObjectivesUI.h"
 
 namespace cricket {
 
@@ -21,6 +22,7 @@ void RegisterHudUIClasses() {
     ComponentRegistry::Register<Presentation::SkillUI>("SkillUI");
     ComponentRegistry::Register<Presentation::MiniCatch>("Presentation.MiniCatch");
     ComponentRegistry::Register<Presentation::SampleTutorialUI>("Presentation.SampleTutorialUI");
+    ComponentRegistry::Register<Presentation::ObjectivesUI>("Presentation.ObjectivesUI");
 }
 
 }  // namespace cricket

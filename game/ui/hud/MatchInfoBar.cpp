@@ -4,9 +4,9 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
@@ -262,8 +262,8 @@ void MatchInfoBarUI::OnInningsData(std::vector<TestMatchInningsData>* innings) {
 
 void CurrentOverInfoUI::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    itemPrefabName = engine::ui_json::String(f, "itemPrefab", itemPrefabName);
-    scrollName = engine::ui_json::String(f, "scrollRect", scrollName);
+    engine::FieldReader r(f, "CurrentOverInfoUI", engine::FieldReader::Style::Layout);
+    r("itemPrefab", itemPrefabName)("scrollRect", scrollName);
 }
 
 void CurrentOverInfoUI::Awake() {
@@ -278,23 +278,13 @@ void CurrentOverInfoUI::Start() {
     engine::UIBehaviour::Start();
     ballInfoObjList.clear();
     listMade = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &CurrentOverInfoUI::OnBallCompleted);
-    bus.AddListener(this, &CurrentOverInfoUI::OnProcessBallData);
-    bus.AddListener(this, &CurrentOverInfoUI::OnOverCompleted);
-    bus.AddListener(this, &CurrentOverInfoUI::OnTeamSessionStarted);
-    subscribed_ = true;
+    subscriptions_.Add(this, &CurrentOverInfoUI::OnBallCompleted);
+    subscriptions_.Add(this, &CurrentOverInfoUI::OnProcessBallData);
+    subscriptions_.Add(this, &CurrentOverInfoUI::OnOverCompleted);
+    subscriptions_.Add(this, &CurrentOverInfoUI::OnTeamSessionStarted);
 }
 
-void CurrentOverInfoUI::OnDestroy() {
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &CurrentOverInfoUI::OnBallCompleted);
-    bus.RemoveListener(this, &CurrentOverInfoUI::OnProcessBallData);
-    bus.RemoveListener(this, &CurrentOverInfoUI::OnOverCompleted);
-    bus.RemoveListener(this, &CurrentOverInfoUI::OnTeamSessionStarted);
-    subscribed_ = false;
-}
+void CurrentOverInfoUI::OnDestroy() { subscriptions_.Clear(); }
 
 std::string CurrentOverInfoUI::SetBallInfo(const std::string& scoreString,
                                            const std::string& ballType, const std::string& wicket) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/hud/HudCommon.h"
@@ -116,7 +117,7 @@ public:
     std::shared_ptr<BallData> ballDataBeforeProcess;
 
 private:
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Presentation

@@ -5,13 +5,13 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/TimeScaleStack.h"
@@ -31,9 +31,8 @@ namespace Presentation {
 
 void TimingMeter::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    showTime = engine::ui_json::Float(f, "showTime", showTime);
-    timedDisable = engine::ui_json::Bool(f, "timedDisable", timedDisable);
-    markerAnimSpeed = engine::ui_json::Float(f, "markerAnimSpeed", markerAnimSpeed);
+    engine::FieldReader r(f, "TimingMeter", engine::FieldReader::Style::Layout);
+    r("showTime", showTime)("timedDisable", timedDisable)("markerAnimSpeed", markerAnimSpeed);
 }
 
 float TimingMeter::MarkerTarget(float timeDiff, float minimumRange) {
@@ -49,22 +48,13 @@ void TimingMeter::Awake() {
     };
     markerTransform = rectOf("Marker");
     perfectTransform = rectOf("Perfect_IMG");
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &TimingMeter::OnTiming);
-    bus.AddListener(this, &TimingMeter::OnSkillUpdate);
-    bus.AddListener(this, &TimingMeter::OnStateChanged);
-    subscribed_ = true;
+    subscriptions_.Add(this, &TimingMeter::OnTiming);
+    subscriptions_.Add(this, &TimingMeter::OnSkillUpdate);
+    subscriptions_.Add(this, &TimingMeter::OnStateChanged);
     gameObject()->SetActive(false);
 }
 
-void TimingMeter::OnDestroy() {
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &TimingMeter::OnTiming);
-    bus.RemoveListener(this, &TimingMeter::OnSkillUpdate);
-    bus.RemoveListener(this, &TimingMeter::OnStateChanged);
-    subscribed_ = false;
-}
+void TimingMeter::OnDestroy() { subscriptions_.Clear(); }
 
 void TimingMeter::OnTiming(TimingEvent& e) {
     if (!e.enable) return;
@@ -132,10 +122,9 @@ void SkillUI::UpdateValue(int value) {
 
 void MiniCatch::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    freezeTimeScale = engine::ui_json::Float(f, "freezeTimeScale", freezeTimeScale);
-    freezeSpeed = engine::ui_json::Float(f, "freezeSpeed", freezeSpeed);
-    characterSet = engine::ui_json::String(f, "characterSet", characterSet);
-    patternSize = engine::ui_json::Int(f, "patternSize", patternSize);
+    engine::FieldReader r(f, "MiniCatch", engine::FieldReader::Style::Layout);
+    r("freezeTimeScale", freezeTimeScale)("freezeSpeed", freezeSpeed);
+    r("characterSet", characterSet)("patternSize", patternSize);
 }
 
 void MiniCatch::Awake() {
@@ -292,21 +281,14 @@ void SampleTutorialUI::Awake() {
         b->onClick.AddListener([this, alive, b] {
             if (!alive.expired()) OnClick(b);
         });
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &SampleTutorialUI::OnBattingStep);
-    bus.AddListener(this, &SampleTutorialUI::OnBowlingStep);
-    bus.AddListener(this, &SampleTutorialUI::OnFieldingPreset);
-    subscribed_ = true;
+    subscriptions_.Add(this, &SampleTutorialUI::OnBattingStep);
+    subscriptions_.Add(this, &SampleTutorialUI::OnBowlingStep);
+    subscriptions_.Add(this, &SampleTutorialUI::OnFieldingPreset);
 }
 
 void SampleTutorialUI::OnDestroy() {
     TimeScaleStack::Pop(TimeScaleOwner::Tutorial);
-    if (!subscribed_) return;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &SampleTutorialUI::OnBattingStep);
-    bus.RemoveListener(this, &SampleTutorialUI::OnBowlingStep);
-    bus.RemoveListener(this, &SampleTutorialUI::OnFieldingPreset);
-    subscribed_ = false;
+    subscriptions_.Clear();
 }
 
 void SampleTutorialUI::OnClick(engine::Button* button) {

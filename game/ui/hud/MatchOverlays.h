@@ -6,6 +6,7 @@
 
 #include "engine/ui/UIBehaviour.h"
 #include "game/core/InMatchWidgets.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/ui/hud/HudCommon.h"
 
@@ -66,7 +67,7 @@ private:
     AliveToken alive_;
     float markerHeight_ = -100.0f;
     bool markerRunning_ = false;
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
     int shotCount_ = 0;
 };
 
@@ -174,7 +175,7 @@ private:
     void PausePlay(bool pause);
     void Resume(engine::GameObject* hint, BowlingTutorialState next, float delay);
     AliveToken alive_;
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Presentation

@@ -188,12 +188,6 @@ std::function<int(const ChallengeBase&)>& GameOverUI::ChallengeIdReader() {
     return reader;
 }
 
-GameOverUI::~GameOverUI() {
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &GameOverUI::OnStageCompleted);
-    bus.RemoveListener(this, &GameOverUI::OnLoadScene);
-}
-
 void GameOverUI::OnStageCompleted(TournamentEvents::TournamentStageCompleted& e) {
     isUserExists = e.isUserExists;
     currentStage = e.stage;
@@ -206,7 +200,7 @@ void GameOverUI::onMatchCompletedInfo(const std::any& value) {
     auto* data = std::any_cast<std::shared_ptr<GameCompletedBase>>(&value);
     if (!data || !*data) return;
     // The stage listener goes in with the result, before the screen is first shown.
-    EventManager::Instance().AddListener(this, &GameOverUI::OnStageCompleted);
+    subscriptions_.Add(this, &GameOverUI::OnStageCompleted);
     matchComptdData = *data;
     isUserWonMultiplayerGame = matchComptdData->isUserWon;
     isMultiplayerGameDraw = matchComptdData->isDraw;
@@ -285,7 +279,7 @@ void GameOverUI::OnEnable() {
     cricket::GameOverUI<GameScreenID>::OnEnable();
     if (!sceneListenerAdded_) {
         sceneListenerAdded_ = true;
-        EventManager::Instance().AddListener(this, &GameOverUI::OnLoadScene);
+        subscriptions_.Add(this, &GameOverUI::OnLoadScene);
     }
     // The claim survives a re-show: a shown-again screen offers only what is left to take.
     Interactable(Claim, !IsClaimed);

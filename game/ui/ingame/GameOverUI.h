@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/content/RewardInfo.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/ingame/InGameCommon.h"
 
@@ -82,7 +83,6 @@ public:
     // Reads a challenge's id; installed by the module that owns the challenges.
     static std::function<int(const ChallengeBase&)>& ChallengeIdReader();
 
-    ~GameOverUI() override;
     void Awake() override;
     void OnEnable() override;
     void OnClick(engine::Button* button) override;
@@ -140,6 +140,7 @@ private:
                    *MainMenu = nullptr, *WatchVideo = nullptr,
                    *WatchVideoToEquipStoreItem = nullptr, *FBShare = nullptr;
     bool sceneListenerAdded_ = false;
+    EventSubscriptions subscriptions_;
     bool woke_ = false;
 };
 

@@ -5,12 +5,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RendererComponent.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/PlayerData.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
@@ -228,7 +228,8 @@ void Pause<GameScreenID>::OnClick(engine::Button* button) {
 
 void Revive<GameScreenID>::ReadFields(const nlohmann::json& f) {
     UIScreen<GameScreenID>::ReadFields(f);
-    coinsToRevive = engine::ui_json::Int(f, "coinsToRevive", coinsToRevive);
+    engine::FieldReader r(f, "Revive", engine::FieldReader::Style::Layout);
+    r("coinsToRevive", coinsToRevive);
 }
 
 void Revive<GameScreenID>::Awake() {
@@ -336,11 +337,6 @@ PlayerIntroStats<GameScreenID>::PlayerIntroStats()
     : width(static_cast<int>(engine::Graphics::screenWidth() * 0.14f)),
       height(static_cast<int>(engine::Graphics::screenHeight() * 0.16f)) {}
 
-PlayerIntroStats<GameScreenID>::~PlayerIntroStats() {
-    if (subscribed_)
-        EventManager::Instance().RemoveListener(this, &PlayerIntroStats::OnPlayersLoaded);
-}
-
 void PlayerIntroStats<GameScreenID>::Awake() {
     UIScreen<GameScreenID>::Awake();
     if (auto* camGo = engine::GameObject::Find("AutoCamera"))
@@ -354,9 +350,8 @@ void PlayerIntroStats<GameScreenID>::Awake() {
 
 void PlayerIntroStats<GameScreenID>::RegisterDataPairs() {
     UIScreen<GameScreenID>::RegisterDataPairs();
-    if (subscribed_) return;
-    subscribed_ = true;
-    EventManager::Instance().AddListener(this, &PlayerIntroStats::OnPlayersLoaded);
+    if (!subscriptions_.empty()) return;
+    subscriptions_.Add(this, &PlayerIntroStats::OnPlayersLoaded);
 }
 
 void PlayerIntroStats<GameScreenID>::OnPlayersLoaded(PlayersLoaded& e) {
@@ -456,16 +451,6 @@ void PlayerOutStats<GameScreenID>::OnLastOut(std::shared_ptr<BatsmanInfo> b,
 
 // ---- Fielding editor ------------------------------------------------------------------------
 
-FieldPresetUI<GameScreenID>::~FieldPresetUI() { Unsubscribe(); }
-
-void FieldPresetUI<GameScreenID>::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &FieldPresetUI::OnPresetName);
-    bus.RemoveListener(this, &FieldPresetUI::OnLoadingCompleted);
-}
-
 void FieldPresetUI<GameScreenID>::Awake() {
     UIScreen<GameScreenID>::Awake();
     auto need = [](bool found, const char* message) {
@@ -491,10 +476,8 @@ void FieldPresetUI<GameScreenID>::Awake() {
         d->onValueChanged.AddListener([this, alive, d](int) {
             if (!alive.expired()) OnDropdown(d);
         });
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &FieldPresetUI::OnPresetName);
-    bus.AddListener(this, &FieldPresetUI::OnLoadingCompleted);
-    subscribed_ = true;
+    subscriptions_.Add(this, &FieldPresetUI::OnPresetName);
+    subscriptions_.Add(this, &FieldPresetUI::OnLoadingCompleted);
     EventAsync(FieldStateUIEvent(FieldStateEventType::OnInitialze, minimapTransform));
     ingame::SetActive(editorOnlyPanel, false);
 }
@@ -517,7 +500,7 @@ void FieldPresetUI<GameScreenID>::OnDisable() {
 
 void FieldPresetUI<GameScreenID>::OnDestroy() {
     EventAsync(FieldStateUIEvent(FieldStateEventType::OnDestroy, nullptr));
-    Unsubscribe();
+    subscriptions_.Clear();
 }
 
 void FieldPresetUI<GameScreenID>::OnPresetName(UpdateCurrentPresetString& e) {
@@ -587,8 +570,8 @@ std::function<std::unique_ptr<IMiniCatchController>()>& MiniCatchTest::Controlle
 }
 
 void MiniCatchTest::ReadFields(const nlohmann::json& f) {
-    rotationSpeed = engine::ui_json::Float(f, "rotationSpeed", rotationSpeed);
-    rotatableObjectName = engine::ui_json::String(f, "rotatableObject", rotatableObjectName);
+    engine::FieldReader r(f, "MiniCatchTest", engine::FieldReader::Style::Layout);
+    r("rotationSpeed", rotationSpeed)("rotatableObject", rotatableObjectName);
 }
 
 void MiniCatchTest::Start() {
@@ -652,41 +635,50 @@ void DefaultInGameUI::Awake() {
     cricket::DefaultInGameUI<GameScreenID>::Awake();
     textInfoObj = ingame::Child(this, "TextInfo");
     textInfo = ingame::TextIn(textInfoObj);
-    ingame::SetText(textInfo, "");
-    ingame::SetActive(textInfoObj, false);
     gratification = ingame::Child(this, "gratification");
+    if (gratification) {
+        fourFX = ingame::Child(gratification, "4");
+        sixFX = ingame::Child(gratification, "6");
+        outFX = ingame::Child(gratification, "out");
+        if (outFX) texts = outFX->GetComponentsInChildren<engine::Text>(true);
+    }
     ingame::SetActive(gratification, false);
+    SetTextInfo("");
 }
 
+// A newer text keeps its own 2 s: the hide of an earlier one is dropped.
 void DefaultInGameUI::SetTextInfo(const std::string& text) {
+    if (!textInfo) return;
     CancelInvoke("HideTextInfo");
+    textInfo->SetText(text);
     if (text.empty()) {
-        ingame::SetActive(textInfoObj, false);
+        HideTextInfo();
         return;
     }
-    ingame::SetText(textInfo, text);
     ingame::SetActive(textInfoObj, true);
-    Invoke("HideTextInfo", 2.0f, [this] { ingame::SetActive(textInfoObj, false); });
+    Invoke("HideTextInfo", 2.0f, [this] { HideTextInfo(); });
 }
+
+void DefaultInGameUI::HideTextInfo() { ingame::SetActive(textInfoObj, false); }
 
 void DefaultInGameUI::EnableGratification(const std::string& text, int starsCount) {
-    CancelInvoke("HideGratification");
     if (!gratification) return;
+    CancelInvoke("HideGratificationWindow");
     if (text.empty()) {
-        gratification->SetActive(false);
+        HideGratificationWindow();
         return;
     }
-    auto* six = ingame::Child(gratification, "6");
-    auto* four = ingame::Child(gratification, "4");
-    auto* out = ingame::Child(gratification, "out");
-    ingame::SetActive(six, starsCount == 6);
-    ingame::SetActive(four, starsCount == 4);
-    ingame::SetActive(out, starsCount != 4 && starsCount != 6);
-    if (out && starsCount != 4 && starsCount != 6)
-        for (auto* t : out->GetComponentsInChildren<engine::Text>(true)) t->SetText(text);
+    const bool other = starsCount != 4 && starsCount != 6;
+    ingame::SetActive(fourFX, starsCount == 4);
+    ingame::SetActive(sixFX, starsCount == 6);
+    ingame::SetActive(outFX, other);
+    if (other)
+        for (auto* t : texts) t->SetText(text);
     gratification->SetActive(true);
-    Invoke("HideGratification", 3.0f, [this] { ingame::SetActive(gratification, false); });
+    Invoke("HideGratificationWindow", 3.0f, [this] { HideGratificationWindow(); });
 }
+
+void DefaultInGameUI::HideGratificationWindow() { ingame::SetActive(gratification, false); }
 
 }  // namespace Pavilo
 }  // namespace cricket

@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/InGameUIController.h"
 #include "game/ui/framework/UIScreen.h"
@@ -148,7 +150,6 @@ public:
     static PlayerCardActorReaders& ActorReaders();
 
     PlayerIntroStats();
-    ~PlayerIntroStats() override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;
@@ -163,7 +164,7 @@ public:
     int width = 0, height = 0;
 
 private:
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
     ingame::AliveToken alive_;
 };
 
@@ -196,7 +197,6 @@ class FieldPresetUI;
 template <>
 class FieldPresetUI<GameScreenID> : public UIScreen<GameScreenID> {
 public:
-    ~FieldPresetUI() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -213,8 +213,7 @@ public:
     engine::Toggle *manualToggleBtn = nullptr, *presetToggleBtn = nullptr;
 
 private:
-    void Unsubscribe();
-    bool subscribed_ = false;
+    EventSubscriptions subscriptions_;
     ingame::AliveToken alive_;
 };
 
@@ -265,12 +264,19 @@ class ReviveUI : public cricket::Revive<GameScreenID> {};
 class DefaultInGameUI : public cricket::DefaultInGameUI<GameScreenID>, public IDefaultInGameView {
 public:
     void Awake() override;
+    // Shows the text for 2 s of game time; an empty text hides the banner at once.
     void SetTextInfo(const std::string& text) override;
+    void HideTextInfo();
+    // Shows the window for 3 s of game time: the four or six effect for 4 or 6, else the
+    // "out" style with the text; an empty text hides it at once.
     void EnableGratification(const std::string& text, int starsCount) override;
+    void HideGratificationWindow();
 
     engine::Text* textInfo = nullptr;
     engine::GameObject* textInfoObj = nullptr;
     engine::GameObject* gratification = nullptr;
+    engine::GameObject *fourFX = nullptr, *sixFX = nullptr, *outFX = nullptr;
+    std::vector<engine::Text*> texts;
 };
 
 class SampleTutorialUI : public cricket::SampleTutorialUI<GameScreenID> {};

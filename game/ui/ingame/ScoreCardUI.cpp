@@ -4,10 +4,10 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/SettingsEvent.h"
@@ -70,8 +70,6 @@ std::function<double()>& BatsmanSelection<GameScreenID>::DeviceClock() {
     };
     return clock;
 }
-
-BatsmanSelection<GameScreenID>::~BatsmanSelection() { LeaveAutoSession(); }
 
 void BatsmanSelection<GameScreenID>::Awake() {
     UIScreen<GameScreenID>::Awake();
@@ -143,20 +141,12 @@ void BatsmanSelection<GameScreenID>::OnDisable() {
 
 void BatsmanSelection<GameScreenID>::EnterAutoSession() {
     isInAutoSession = true;
-    if (autoSubscribed_) return;
-    autoSubscribed_ = true;
-    auto& bus = EventManager::Instance();
-    bus.AddListener(this, &BatsmanSelection::OnProcessBall);
-    bus.AddListener(this, &BatsmanSelection::OnAutoDone);
+    if (!autoSubscriptions_.empty()) return;
+    autoSubscriptions_.Add(this, &BatsmanSelection::OnProcessBall);
+    autoSubscriptions_.Add(this, &BatsmanSelection::OnAutoDone);
 }
 
-void BatsmanSelection<GameScreenID>::LeaveAutoSession() {
-    if (!autoSubscribed_) return;
-    autoSubscribed_ = false;
-    auto& bus = EventManager::Instance();
-    bus.RemoveListener(this, &BatsmanSelection::OnProcessBall);
-    bus.RemoveListener(this, &BatsmanSelection::OnAutoDone);
-}
+void BatsmanSelection<GameScreenID>::LeaveAutoSession() { autoSubscriptions_.Clear(); }
 
 void BatsmanSelection<GameScreenID>::OnProcessBall(ProcessBallDataEvent&) {
     EventAsync(batsmenSelectionEvent);
@@ -384,8 +374,8 @@ engine::Routine BatsmanSelection<GameScreenID>::StartNextSessionForContest(int s
 
 void BowlerSelection<GameScreenID>::ReadFields(const nlohmann::json& f) {
     UIScreen<GameScreenID>::ReadFields(f);
-    setDefaultBowlerAsSelected =
-        engine::ui_json::Bool(f, "setDefaultBowlerAsSelected", setDefaultBowlerAsSelected);
+    engine::FieldReader r(f, "BowlerSelection", engine::FieldReader::Style::Layout);
+    r("setDefaultBowlerAsSelected", setDefaultBowlerAsSelected);
 }
 
 void BowlerSelection<GameScreenID>::Awake() {
@@ -575,14 +565,10 @@ const char* Dismissal(WicketType w) {
 }
 }  // namespace
 
-BatsmanSelectionUI::~BatsmanSelectionUI() {
-    EventManager::Instance().RemoveListener(this, &BatsmanSelectionUI::OnFollowOn);
-}
-
 void BatsmanSelectionUI::Awake() {
     BatsmanSelection<GameScreenID>::Awake();
     FollowOn = ButtonNamed(this, "FollowOn");
-    EventManager::Instance().AddListener(this, &BatsmanSelectionUI::OnFollowOn);
+    subscriptions_.Add(this, &BatsmanSelectionUI::OnFollowOn);
 }
 
 void BatsmanSelectionUI::OnFollowOn(CanShowFollowOnEvent& e) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/match/TeamSession.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/ingame/InGameCommon.h"
@@ -60,7 +61,6 @@ public:
     // The device clock of the contest countdown, in seconds (replaceable in tests).
     static std::function<double()>& DeviceClock();
 
-    ~BatsmanSelection() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -108,7 +108,8 @@ protected:
     SessionCompleteType sessionCompleteType = SessionCompleteType::NONE;
     std::array<std::unique_ptr<ToggleItem>, 11> itemsList;
     ToggleItem* localvariableItemList = nullptr;
-    bool autoSubscribed_ = false;
+    // Listeners of the computer-played session, only while it runs.
+    EventSubscriptions autoSubscriptions_;
     ingame::AliveToken alive_;
 };
 
@@ -153,7 +154,6 @@ namespace Pavilo {
 
 class BatsmanSelectionUI : public cricket::BatsmanSelection<GameScreenID> {
 public:
-    ~BatsmanSelectionUI() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -171,6 +171,7 @@ private:
     bool IsTestBreak() const;
     void AskBreakType(bool queued);
     engine::Coroutine breakCountdown_;
+    EventSubscriptions subscriptions_;
 };
 
 class BowlerSelectionUI : public cricket::BowlerSelection<GameScreenID> {

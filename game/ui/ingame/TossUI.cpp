@@ -1,10 +1,10 @@
 #include "game/ui/ingame/TossUI.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
@@ -25,7 +25,8 @@ constexpr const char* kPanels[] = {"ChooseCoinSide", "SelectMode", "UserLost"};
 
 void TossUI<GameScreenID>::ReadFields(const nlohmann::json& f) {
     UIScreen<GameScreenID>::ReadFields(f);
-    countDown = engine::ui_json::Int(f, "countDown", countDown);
+    engine::FieldReader r(f, "TossUI", engine::FieldReader::Style::Layout);
+    r("countDown", countDown);
 }
 
 void TossUI<GameScreenID>::Awake() {

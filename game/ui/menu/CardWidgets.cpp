@@ -5,9 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/Utils.h"
 
 namespace cricket {
@@ -25,11 +25,8 @@ namespace Presentation {
 
 void RoomInfo::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    using namespace engine::ui_json;
-    betAmount = Int(f, "betAmount", betAmount);
-    rewardAmount = Int(f, "rewardAmount", rewardAmount);
-    overs = Int(f, "overs", overs);
-    level = Int(f, "level", level);
+    engine::FieldReader r(f, "RoomInfo", engine::FieldReader::Style::Layout);
+    r("betAmount", betAmount)("rewardAmount", rewardAmount)("overs", overs)("level", level);
 }
 
 void RoomInfo::Start() {

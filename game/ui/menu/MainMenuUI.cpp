@@ -76,12 +76,10 @@ void MainMenuUI::Awake() {
     if (!lvl_TextObj) engine::Debug::LogError("Lvl_Text OBJ not found..");
     if (!lvl_ImgObj) engine::Debug::LogError("Lvl_IMG OBJ not found");
 
-    EventManager::Instance().AddListener<UserProfileEvent>(
-        EventManager::EventDelegate<UserProfileEvent>::Bind(alive_.get(),
-                                                            [this, alive](UserProfileEvent& e) {
-                                                                if (!alive.expired())
-                                                                    OnUserProfileEventListener(e);
-                                                            }));
+    subscriptions_.Add(EventManager::EventDelegate<UserProfileEvent>::Bind(
+        this, [this, alive](UserProfileEvent& e) {
+            if (!alive.expired()) OnUserProfileEventListener(e);
+        }));
     ReadExperience(false);
 }
 

@@ -5,6 +5,7 @@
 // feedback link and the quit prompt of the device back key.
 #include <string>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ private:
     void Highlight(engine::GameObject* shown);
     void WriteMode(GameMode mode, int overs = -1);
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Pavilo

@@ -29,8 +29,11 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<UiStadiumButton>("UiStadiumButton");
     ComponentRegistry::Register<Pavilo::PlayerProfileUI>("Pavilo.PlayerProfileUI");
     ComponentRegistry::Register<DisplayRewardInfo>("DisplayRewardInfo");
+    ComponentRegistry::Register<Presentation::PlayerProfileMiniUI>(
+        "Presentation.PlayerProfileMiniUI");
     ComponentRegistry::Register<Pavilo::MenuSceneUITutorialHelper>(
         "Pavilo.MenuSceneUITutorialHelper");
+    Pavilo::RegisterMenuTutorialActions();
     ComponentRegistry::Register<SquadInfoUI>("SquadInfoUI");
     ComponentRegistry::Register<TeamCustomizationUI>("TeamCustomizationUI");
     ComponentRegistry::Register<SquadSelectionUI>("SquadSelectionUI");

@@ -1,13 +1,14 @@
 #include "game/ui/menu/MenuTutorialHelper.h"
 
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
+#include "game/ui/framework/UIScreenTutorial.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 
@@ -16,13 +17,14 @@ namespace cricket::Pavilo {
 using namespace GameEvents;
 
 void MenuSceneUITutorialHelper::ReadFields(const nlohmann::json& f) {
-    using namespace engine::ui_json;
-    requiredEnergyForQuickPlay = Int(f, "requiredEnergyForQuickPlay", requiredEnergyForQuickPlay);
-    requiredEnergyForExhibition =
-        Int(f, "requiredEnergyForExhibition", requiredEnergyForExhibition);
+    engine::FieldReader r(f, "MenuSceneUITutorialHelper", engine::FieldReader::Style::Layout);
+    r("requiredEnergyForQuickPlay", requiredEnergyForQuickPlay);
+    r("requiredEnergyForExhibition", requiredEnergyForExhibition);
 }
 
-void MenuSceneUITutorialHelper::Start() {
+void MenuSceneUITutorialHelper::Start() { Resolve(); }
+
+void MenuSceneUITutorialHelper::Resolve() {
     // The menu's screens, found once the menu layout is in the scene.
     if (!mainMenuUIScript) mainMenuUIScript = engine::FindObjectOfType<MainMenuUI>(true);
     if (!teamSelectionUIScript)
@@ -46,6 +48,7 @@ void MenuSceneUITutorialHelper::Update() {
 }
 
 void MenuSceneUITutorialHelper::onQuickPlayTutorialReady(Resume resume) {
+    Resolve();
     QuickPlayResumeTutorialAction = std::move(resume);
     if (!mainMenuUIScript || !mainMenuUIScript->firstLoginWindow) {
         callQuickPlayResumeTutorial(true);
@@ -69,10 +72,12 @@ void MenuSceneUITutorialHelper::onQuickPlayEnergyClick() {
 }
 
 void MenuSceneUITutorialHelper::onExhibitionClick() {
+    Resolve();
     if (mainMenuUIScript && ExhibitionBtn) mainMenuUIScript->OnClick(ExhibitionBtn);
 }
 
 void MenuSceneUITutorialHelper::onExhibitionTutorialReady(Resume resume) {
+    Resolve();
     ExhibitionResumeTutorialAction = std::move(resume);
     if (teamSelectionUIScript && teamSelectionUIScript->nextButton) {
         auto* button = teamSelectionUIScript->nextButton;
@@ -88,6 +93,7 @@ void MenuSceneUITutorialHelper::onExhibitionTutorialReady(Resume resume) {
 }
 
 void MenuSceneUITutorialHelper::onExhibitionEnergyClick() {
+    Resolve();
     if (teamSelectionUIScript && teamSelectionUIScript->nextButton)
         teamSelectionUIScript->OnClick(teamSelectionUIScript->nextButton);
 }
@@ -102,6 +108,45 @@ void MenuSceneUITutorialHelper::callQuickPlayResumeTutorial(bool resume) {
 
 void MenuSceneUITutorialHelper::callExhibitionResumeTutorial(bool resume) {
     if (auto action = ExhibitionResumeTutorialAction) action(resume);
+}
+
+namespace {
+// The hook on the tutorial's own object, else the first one in the scene.
+MenuSceneUITutorialHelper* HookOf(UIScreenTutorial& tutorial) {
+    if (auto* h = tutorial.gameObject()->GetComponent<MenuSceneUITutorialHelper>()) return h;
+    return engine::FindObjectOfType<MenuSceneUITutorialHelper>(true);
+}
+}  // namespace
+
+void RegisterMenuTutorialActions() {
+    const std::string prefix = "Pavilo.MenuSceneUITutorialHelper.";
+    using Click = void (MenuSceneUITutorialHelper::*)();
+    using Ready = void (MenuSceneUITutorialHelper::*)(MenuSceneUITutorialHelper::Resume);
+    const std::pair<const char*, Click> clicks[] = {
+        {"onQuickPlayClick", &MenuSceneUITutorialHelper::onQuickPlayClick},
+        {"onQuickPlayEnergyClick", &MenuSceneUITutorialHelper::onQuickPlayEnergyClick},
+        {"InvokeEnergyCall", &MenuSceneUITutorialHelper::InvokeEnergyCall},
+        {"onExhibitionClick", &MenuSceneUITutorialHelper::onExhibitionClick},
+        {"onExhibitionEnergyClick", &MenuSceneUITutorialHelper::onExhibitionEnergyClick},
+        {"InvokeExhibitionEnergyCall", &MenuSceneUITutorialHelper::InvokeExhibitionEnergyCall},
+        {"onCarrerPanelClick", &MenuSceneUITutorialHelper::onCarrerPanelClick},
+    };
+    for (auto [name, fn] : clicks)
+        TutorialActions::RegisterClick(prefix + name, [fn](UIScreenTutorial& t) {
+            if (auto* h = HookOf(t)) (h->*fn)();
+        });
+    const std::pair<const char*, Ready> readies[] = {
+        {"onQuickPlayTutorialReady", &MenuSceneUITutorialHelper::onQuickPlayTutorialReady},
+        {"onExhibitionTutorialReady", &MenuSceneUITutorialHelper::onExhibitionTutorialReady},
+    };
+    for (auto [name, fn] : readies)
+        TutorialActions::RegisterReady(prefix + name,
+                                       [fn](UIScreenTutorial& t, std::function<void(bool)> resume) {
+                                           if (auto* h = HookOf(t))
+                                               (h->*fn)(std::move(resume));
+                                           else
+                                               resume(true);
+                                       });
 }
 
 }  // namespace cricket::Pavilo

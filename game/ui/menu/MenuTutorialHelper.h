@@ -45,6 +45,13 @@ public:
     bool canUseUpdateQuickPlay = false;
     bool canUseUpdateExhibition = false;
     bool isTutorialReady = false;
+
+private:
+    // Finds the menu's screens and the exhibition button where they are not set yet.
+    void Resolve();
 };
+
+// Names the hooks for the tutorial's step data ("Pavilo.MenuSceneUITutorialHelper.method").
+void RegisterMenuTutorialActions();
 
 }  // namespace cricket::Pavilo

@@ -55,12 +55,10 @@ void EnergyDisplay::Awake() {
             Utils::FindChildGameObject(transform(), "CountDownTime", true));
     animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     std::weak_ptr<int> alive = alive_;
-    EventManager::Instance().AddListener<UserProfileEvent>(
-        EventManager::EventDelegate<UserProfileEvent>::Bind(alive_.get(),
-                                                            [this, alive](UserProfileEvent& e) {
-                                                                if (!alive.expired())
-                                                                    OnProfileListener(e);
-                                                            }));
+    subscriptions_.Add(EventManager::EventDelegate<UserProfileEvent>::Bind(
+        this, [this, alive](UserProfileEvent& e) {
+            if (!alive.expired()) OnProfileListener(e);
+        }));
 }
 
 std::function<bool()>& EnergyDisplay::ClockSource() {
@@ -165,11 +163,10 @@ void CoinsTicker::Start() {
     textElement =
         FirstAtOrBelow<engine::Text>(Utils::FindChildGameObject(transform(), "CoinsValue", true));
     std::weak_ptr<int> alive = alive_;
-    EventManager::Instance().AddListener<UserProfileRewardEvent>(
-        EventManager::EventDelegate<UserProfileRewardEvent>::Bind(
-            alive_.get(), [this, alive](UserProfileRewardEvent& e) {
-                if (!alive.expired()) OnUserProfileEvent(e);
-            }));
+    subscriptions_.Add(EventManager::EventDelegate<UserProfileRewardEvent>::Bind(
+        this, [this, alive](UserProfileRewardEvent& e) {
+            if (!alive.expired()) OnUserProfileEvent(e);
+        }));
     ReadCoins(false, false);
 }
 

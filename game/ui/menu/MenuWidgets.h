@@ -8,6 +8,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/ui/UIBehaviour.h"
+#include "game/core/base/EventSubscriptions.h"
 
 namespace engine {
 class Animator;
@@ -48,6 +49,7 @@ private:
     static bool ClockHasTime();
     void AskTimeToRegen();
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    EventSubscriptions subscriptions_;
 };
 
 class CoinsTicker : public engine::UIBehaviour {
@@ -70,6 +72,7 @@ private:
     bool counting_ = false;
     int runId_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    EventSubscriptions subscriptions_;
 };
 
 namespace Presentation {

@@ -3,7 +3,10 @@
 #include <numeric>
 
 #include "engine/assets/Templates.h"
+#include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
@@ -73,12 +76,104 @@ void PlayerProfileUI::OnTotalWins(const std::vector<int>* values) {
 }
 
 void PlayerProfileUI::OnClick(engine::Button* button) {
-    // "FBLogOut": the menu controller goes back one screen; the sign-in layer offers no
-    // sign-out request yet, so the press does nothing more here.
+    // "FBLogOut": the menu controller goes back one screen on the same press.
     PlayerProfile<MenuScreenID>::OnClick(button);
+    if (button && button->gameObject()->name == "FBLogOut")
+        EventSync(PluginEvents::Social::Facebook::LogOut());
 }
 
 }  // namespace Pavilo
+
+// ---- Profile badge ---------------------------------------------------------------------------
+
+namespace Presentation {
+
+void PlayerProfileMiniUI::ReadFields(const nlohmann::json& f) {
+    engine::FieldReader r(f, "Presentation.PlayerProfileMiniUI",
+                          engine::FieldReader::Style::Layout);
+    const auto* v = r.Find("selectNetworksToBeConsidered");
+    if (!v) return;
+    if (v->is_number_integer()) {
+        selectNetworksToBeConsidered = v->get<int>();
+        return;
+    }
+    if (!v->is_array()) {
+        r.Bad("selectNetworksToBeConsidered");
+        return;
+    }
+    int bits = 0;
+    bool unknown = false;
+    for (const auto& n : *v) {
+        const std::string name = n.is_string() ? n.get<std::string>() : std::string();
+        if (name == "Facebook")
+            bits |= 1 << static_cast<int>(SocialNetworks::Facebook);
+        else if (name == "GPGS")
+            bits |= 1 << static_cast<int>(SocialNetworks::GPGS);
+        else
+            unknown = true;
+    }
+    if (unknown) r.Bad("selectNetworksToBeConsidered");
+    selectNetworksToBeConsidered = bits;
+}
+
+void PlayerProfileMiniUI::Start() {
+    if (auto* go = Utils::FindChildGameObject(transform(), "UserName", true)) {
+        nameText_ = go->GetComponent<engine::Text>();
+        if (!nameText_) nameText_ = go->GetComponentInChildren<engine::Text>(true);
+    }
+    if (nameText_) defaultUserName = nameText_->text();
+    imageObject_ = Utils::FindChildGameObject(transform(), "UserImage", true);
+    if (imageObject_) {
+        image_ = imageObject_->GetComponent<engine::Image>();
+        if (!image_) image_ = imageObject_->GetComponentInChildren<engine::Image>(true);
+    }
+    if (image_) defaultUserImage = image_->sprite();
+    subscriptions_.Add(this, &PlayerProfileMiniUI::onUserDetailsReset);
+    getUserDetails();
+}
+
+void PlayerProfileMiniUI::getUserDetails() {
+    PluginEvents::Base::GetUserDetails e;
+    std::weak_ptr<int> alive = alive_.weak();
+    e.callback = [this, alive](UserSocialDetails* d) {
+        if (!alive.expired()) onUserDetails(d);
+    };
+    EventSync(std::move(e));
+}
+
+void PlayerProfileMiniUI::onUserDetailsReset(PluginEvents::Base::OnUserDetailsReset&) {
+    getUserDetails();
+}
+
+void PlayerProfileMiniUI::onUserDetails(UserSocialDetails* details) {
+    updateUserName(details);
+    updateUserImage(details);
+}
+
+void PlayerProfileMiniUI::updateUserName(UserSocialDetails* d) {
+    if (!nameText_) return;
+    const bool own = d && canConsiderThisNetwork(d->socialDetailsNetwork) && !d->UserName.empty();
+    nameText_->SetText(own ? d->UserName : defaultUserName);
+}
+
+void PlayerProfileMiniUI::updateUserImage(UserSocialDetails* d) {
+    if (imageObject_) imageObject_->SetActive(true);
+    if (!image_) return;
+    if (d && canConsiderThisNetwork(d->socialDetailsNetwork)) {
+        // The default stands while the picture downloads; the download replaces it.
+        const bool hasPicture = d->userImage != nullptr;
+        if (!hasPicture) image_->SetSprite(defaultUserImage);
+        if (d->UserImage(image_)) return;
+    }
+    image_->SetSprite(defaultUserImage);
+}
+
+bool PlayerProfileMiniUI::canConsiderThisNetwork(SocialNetworks network) const {
+    const int n = static_cast<int>(network);
+    return n >= 0 && n < 31 && (selectNetworksToBeConsidered & (1 << n)) != 0;
+}
+
+}  // namespace Presentation
 
 // ---- Reward tally --------------------------------------------------------------------------
 

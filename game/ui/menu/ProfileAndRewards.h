@@ -5,11 +5,16 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/core/AliveToken.h"
+#include "game/core/base/EventSubscriptions.h"
+#include "game/plugins/PluginEvents.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
+struct Sprite;
 }  // namespace engine
 
 namespace cricket {
@@ -41,6 +46,41 @@ public:
 };
 
 }  // namespace Pavilo
+
+namespace Presentation {
+
+// The profile badge: the signed-in player's name and picture, or the layout's defaults.
+class PlayerProfileMiniUI : public engine::Component {
+public:
+    using UserSocialDetails = PluginManager::Social::UserSocialDetails;
+    using SocialNetworks = PluginManager::Social::SocialNetworks;
+
+    // {"selectNetworksToBeConsidered": ["Facebook", "GPGS"]} (or the bit set as an integer)
+    void ReadFields(const nlohmann::json& f) override;
+    void Start() override;
+
+    void getUserDetails();
+    void onUserDetailsReset(PluginEvents::Base::OnUserDetailsReset& e);
+    void onUserDetails(UserSocialDetails* details);
+    void updateUserName(UserSocialDetails* details);
+    void updateUserImage(UserSocialDetails* details);
+    bool canConsiderThisNetwork(SocialNetworks network) const;
+
+    // Bit n counts the network of value n (Facebook 1 -> 2, GPGS 2 -> 4).
+    int selectNetworksToBeConsidered = 0;
+    std::string defaultUserName;
+    std::shared_ptr<engine::Sprite> defaultUserImage;
+
+private:
+    engine::Text* nameText_ = nullptr;
+    engine::GameObject* imageObject_ = nullptr;
+    engine::Image* image_ = nullptr;
+    EventSubscriptions subscriptions_;
+    // A queued answer that arrives after the badge went is dropped.
+    AliveToken alive_;
+};
+
+}  // namespace Presentation
 
 // What the reward tally reads of the result screen it sits on.
 class IMatchRewardResult {

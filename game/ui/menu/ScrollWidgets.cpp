@@ -4,22 +4,26 @@
 #include <functional>
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 
 namespace cricket {
 
 namespace {
 template <class T>
-T* ObjectRef(const engine::GameObject* owner, const nlohmann::json& f, const char* key) {
-    auto it = f.find(key);
-    if (it == f.end() || !it->is_string()) return nullptr;
-    auto* go = engine::ResolveObjectPath(owner, it->get<std::string>());
+T* ObjectRef(const engine::GameObject* owner, engine::FieldReader& r, const char* key) {
+    const nlohmann::json* path = r.Find(key);
+    if (!path) return nullptr;
+    if (!path->is_string()) {
+        r.Bad(key);
+        return nullptr;
+    }
+    auto* go = engine::ResolveObjectPath(owner, path->get<std::string>());
     if (!go) return nullptr;
     if constexpr (std::is_base_of_v<engine::Transform, T>)
         return dynamic_cast<T*>(go->transform());
@@ -34,12 +38,11 @@ T* ObjectRef(const engine::GameObject* owner, const nlohmann::json& f, const cha
 
 void AutoScrollWidget::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    using namespace engine::ui_json;
-    scrollSpeed = Float(f, "scrollSpeed", scrollSpeed);
-    gapBetweenItems = Float(f, "gapBetweenItems", gapBetweenItems);
-    eachItemWidth = Float(f, "eachItemWidth", eachItemWidth);
-    if (auto* r = ObjectRef<engine::RectTransform>(gameObject(), f, "parentRectTransform"))
-        parentRectTransform = r;
+    engine::FieldReader r(f, "AutoScrollWidget", engine::FieldReader::Style::Layout);
+    r("scrollSpeed", scrollSpeed)("gapBetweenItems", gapBetweenItems);
+    r("eachItemWidth", eachItemWidth);
+    if (auto* rect = ObjectRef<engine::RectTransform>(gameObject(), r, "parentRectTransform"))
+        parentRectTransform = rect;
 }
 
 void AutoScrollWidget::Awake() {
@@ -80,13 +83,11 @@ void AutoScrollWidget::Update() {
 
 void AutoSmoothScroll::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    using namespace engine::ui_json;
-    topSide = Bool(f, "topSide", topSide);
-    bottomSide = Bool(f, "bottomSide", bottomSide);
-    scrollSpeed = Float(f, "scrollSpeed", scrollSpeed);
-    if (auto* s = ObjectRef<engine::Scrollbar>(gameObject(), f, "currentScrollBar"))
+    engine::FieldReader r(f, "AutoSmoothScroll", engine::FieldReader::Style::Layout);
+    r("topSide", topSide)("bottomSide", bottomSide)("scrollSpeed", scrollSpeed);
+    if (auto* s = ObjectRef<engine::Scrollbar>(gameObject(), r, "currentScrollBar"))
         currentScrollBar = s;
-    if (auto* go = ObjectRef<engine::GameObject>(gameObject(), f, "movablePrefab"))
+    if (auto* go = ObjectRef<engine::GameObject>(gameObject(), r, "movablePrefab"))
         _movablePrefab = go;
 }
 
@@ -128,11 +129,9 @@ void AutoSmoothScroll::BeginAutoScroll() {
 
 void InfinitScroll::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    using namespace engine::ui_json;
-    scrollSpeed = Float(f, "scrollSpeed", scrollSpeed);
-    startScrolling = Bool(f, "startScrolling", startScrolling);
-    offsetVal = Float(f, "offsetVal", offsetVal);
-    if (auto* s = ObjectRef<engine::ScrollRect>(gameObject(), f, "scrollRect")) scrollRect = s;
+    engine::FieldReader r(f, "InfinitScroll", engine::FieldReader::Style::Layout);
+    r("scrollSpeed", scrollSpeed)("startScrolling", startScrolling)("offsetVal", offsetVal);
+    if (auto* s = ObjectRef<engine::ScrollRect>(gameObject(), r, "scrollRect")) scrollRect = s;
 }
 
 void InfinitScroll::Start() {
@@ -163,8 +162,8 @@ void InfinitScroll::OnEndDrag(engine::PointerEventData& e) { e.pointerDrag = nul
 
 void RemoveRaycastTarget_UI::ReadFields(const nlohmann::json& f) {
     engine::UIBehaviour::ReadFields(f);
-    image = engine::ui_json::Bool(f, "image", image);
-    text = engine::ui_json::Bool(f, "text", text);
+    engine::FieldReader r(f, "RemoveRaycastTarget_UI", engine::FieldReader::Style::Layout);
+    r("image", image)("text", text);
 }
 
 void RemoveRaycastTarget_UI::RemoveRaycast() {

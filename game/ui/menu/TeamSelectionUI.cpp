@@ -4,11 +4,11 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UIJson.h"
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
@@ -82,15 +82,24 @@ TeamType TeamSelectionUI::GetTeamType(GameMode mode, const TournamentData* tourn
 
 void TeamSelectionUI::ReadFields(const nlohmann::json& f) {
     Presentation::TeamSelection<MenuScreenID>::ReadFields(f);
-    if (auto it = f.find("oversInfo"); it != f.end() && it->is_array()) {
-        oversInfo.clear();
-        for (const auto& row : *it) {
-            if (!row.is_object()) continue;
-            UIOverProperty p;
-            p.overs = engine::ui_json::Int(row, "overs", 0);
-            p.productId = engine::ui_json::Int(row, "productId", -1);
-            oversInfo.push_back(p);
+    engine::FieldReader r(f, "TeamSelectionUI", engine::FieldReader::Style::Layout);
+    const nlohmann::json* list = r.Find("oversInfo");
+    if (!list) return;
+    if (!list->is_array()) {
+        r.Bad("oversInfo");
+        return;
+    }
+    oversInfo.clear();
+    for (const auto& row : *list) {
+        if (!row.is_object()) {
+            r.Bad("oversInfo (not an object)");
+            continue;
         }
+        UIOverProperty p;
+        engine::FieldReader rowReader(row, engine::FieldReader::Style::Layout);
+        rowReader("overs", p.overs)("productId", p.productId);
+        if (!rowReader.ok()) r.Bad("oversInfo (" + rowReader.Errors() + ")");
+        oversInfo.push_back(p);
     }
 }
 
@@ -122,13 +131,12 @@ void TeamSelectionUI::Awake() {
     TestMatchPopUp = Find(go, "TestMatchPopUP");
 
     std::weak_ptr<int> alive = alive_;
-    EventManager::Instance().AddListener<UserProfileEvent>(
-        EventManager::EventDelegate<UserProfileEvent>::Bind(
-            alive_.get(), [this, alive](UserProfileEvent&) {
-                // Queued: the profile may hear
-                // the event after this screen.
-                if (!alive.expired() && gameObject()->activeSelf()) ReadBalance(true);
-            }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<UserProfileEvent>::Bind(this, [this, alive](UserProfileEvent&) {
+            // Queued: the profile may hear
+            // the event after this screen.
+            if (!alive.expired() && gameObject()->activeSelf()) ReadBalance(true);
+        }));
 }
 
 void TeamSelectionUI::ReadBalance(bool queued) {

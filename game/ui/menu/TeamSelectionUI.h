@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIScreen.h"
@@ -109,6 +110,7 @@ private:
     void ContinueSaved(engine::Button* button);
     bool matchStarted_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    EventSubscriptions subscriptions_;
 };
 
 }  // namespace Pavilo

@@ -201,6 +201,22 @@ TEST_F(RenderTest, HeadlessRunsTheNullRendererWithoutADisplay) {
     if (!keep.empty()) setenv("DISPLAY", keep.c_str(), 1);
 }
 
+TEST_F(RenderTest, DrawIntervalSkipsFramesButNeverOneACaptureWaitsFor) {
+    Graphics::Init(GraphicsOptions{.headless = true});
+    MakeCamera({0, 0, -5}, {0, 0, 0});
+    auto& null = static_cast<NullRenderer&>(Graphics::renderer());
+    Graphics::SetDrawInterval(4);
+    Frames(12);
+    EXPECT_EQ(null.frames, 3) << "one frame in four";
+    Frames(1);
+    EXPECT_EQ(null.frames, 3);
+    Graphics::CaptureScreenshot("/tmp/never-written.png");
+    Frames(1);
+    EXPECT_EQ(null.frames, 4) << "the frame a capture waits for is drawn";
+    Graphics::Shutdown();
+    EXPECT_TRUE(Graphics::DrawsThisFrame()) << "every frame again after shut-down";
+}
+
 TEST_F(RenderTest, OverlaysBuildDrawListsWithTheTtfFontHeadless) {
     int calls = 0;
     const int id = Graphics::AddOverlay([&] {

@@ -150,11 +150,13 @@ TEST(BallControllerRules, TrailColours) {
 }
 
 TEST_F(FieldTest, SettingsGiveSpeedAndSwingOnlyWithABall) {
+    auto g = Globals::Instance();
+    ASSERT_TRUE(g);
     controller = std::make_unique<BallController>();
     controller->Initialize();
-    EXPECT_EQ(controller->bowlingSpeed, 5.0f);  // the tuning's slowest ball
+    EXPECT_EQ(controller->bowlingSpeed, g->ballMinSpeed);  // the tuning's slowest ball
     SetSetting(InGameSettingType::BowlingSpeed, 100);
-    EXPECT_EQ(controller->bowlingSpeed, 5.0f);  // no ball yet: ignored
+    EXPECT_EQ(controller->bowlingSpeed, g->ballMinSpeed);  // no ball yet: ignored
     EventAsync(GameBallLoaded(ball));
     struct Case {
         int spin;
@@ -164,20 +166,20 @@ TEST_F(FieldTest, SettingsGiveSpeedAndSwingOnlyWithABall) {
         SetSetting(InGameSettingType::BowlingSpin, c.spin);
         EXPECT_NEAR(ball->SwingDirection().x, c.swing, 1e-6f) << c.spin;
     }
-    SetSetting(InGameSettingType::BowlingSpeed, 50);
-    EXPECT_NEAR(controller->bowlingSpeed, 9.0f, 1e-5f);
+    SetSetting(InGameSettingType::BowlingSpeed, 50);  // the middle of the range at any skill
+    EXPECT_NEAR(controller->bowlingSpeed, (g->ballMinSpeed + g->ballMaxSpeed) / 2, 1e-5f);
     // A read of the settings changes nothing.
     InGameSettingsEvent read([](InGameSettingsEvent::Pairs&) {}, {InGameSettingType::BowlingSpeed});
     read.KeyPairs()->at(0).val = 100;
     EventAsync(read);
-    EXPECT_NEAR(controller->bowlingSpeed, 9.0f, 1e-5f);
+    EXPECT_NEAR(controller->bowlingSpeed, (g->ballMinSpeed + g->ballMaxSpeed) / 2, 1e-5f);
     // The bowler's skill narrows the range.
     InGameEvents::SkillUpdateEvent skill;
     skill.cricketerType = CricketerType::Bowler;
     skill.skillValue = 0;
     EventAsync(skill);
     SetSetting(InGameSettingType::BowlingSpeed, 160);  // a long diagonal swipe
-    EXPECT_EQ(controller->bowlingSpeed, 13.0f);
+    EXPECT_EQ(controller->bowlingSpeed, g->ballMaxSpeed);
 }
 
 TEST_F(FieldTest, ReleaseFliesToThePlacedMarkerInDistanceOverSpeed) {
@@ -318,8 +320,10 @@ TEST_F(FieldTest, ArrivalGivesContactsShadowAndTheReadOutRange) {
     MakeController();
     EXPECT_TRUE(ball->allowPrediction);
     EXPECT_NE(ball->GetComponent<Presentation::BallCollider>(), nullptr);
-    EXPECT_NEAR(ball->minKMPHMagnitude, 5.0f / 1.4f, 1e-6f);
-    EXPECT_EQ(ball->maxKMPHMagnitude, 13.0f);
+    auto g = Globals::Instance();
+    ASSERT_TRUE(g);
+    EXPECT_NEAR(ball->minKMPHMagnitude, g->ballMinSpeed / 1.4f, 1e-6f);
+    EXPECT_EQ(ball->maxKMPHMagnitude, g->ballMaxSpeed);
     ASSERT_TRUE(controller->ballShadow.get());
     EXPECT_EQ(controller->ballShadow->cricketBall.get(), ball);
     // The shadow lies flat under the ball and grows as it rises.

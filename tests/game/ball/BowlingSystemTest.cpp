@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/core/EventUtils.h"
 #include "game/match/InGameSettings.h"
 #include "game/simulation/Bowling_System.h"
 #include "tests/game/ball/FieldFixture.h"
@@ -41,9 +42,9 @@ TEST_F(BowlingTest, ComputerMarkerLineByBatsmanAndLengthInItsArea) {
         float minX, maxX;
     };
     // A batsman without a style gets the right-hander's line, not x = 1 (a wide every ball).
-    const Case cases[] = {{BattingStyle::RightHand, -0.25f, 0},
-                          {BattingStyle::LeftHand, 0, 0.25f},
-                          {BattingStyle::None, -0.25f, 0}};
+    const Case cases[] = {{BattingStyle::RightHand, -0.45f, 0},
+                          {BattingStyle::LeftHand, 0, 0.45f},
+                          {BattingStyle::None, -0.45f, 0}};
     Heard<PitchMarkerPositionEvent> heard;
     for (const auto& c : cases)
         for (int i = 0; i < 200; ++i) {
@@ -57,6 +58,41 @@ TEST_F(BowlingTest, ComputerMarkerLineByBatsmanAndLengthInItsArea) {
             EXPECT_LE(m.z, 4.91f);
             EXPECT_EQ(m.y, 0.0f);
         }
+}
+
+// After a delivery the computer knows where the bowler lets go: its marker sits on the line
+// from the hand to the chosen point at the striker's stumps, so a bowler wide of the stumps
+// does not spray the ball down the leg side.
+TEST_F(BowlingTest, ComputerMarkerAimsFromTheReleasePointAtItsLineAtTheStumps) {
+    struct Case {
+        Vector3 release;
+        BattingStyle style;
+        float minLine, maxLine;
+    };
+    const Case cases[] = {{{-0.65f, 2.2f, -11.41f}, BattingStyle::RightHand, -0.45f, 0},
+                          {{1.15f, 2.2f, -11.41f}, BattingStyle::RightHand, -0.45f, 0},
+                          {{-1.15f, 2.2f, -11.41f}, BattingStyle::LeftHand, 0, 0.45f},
+                          {{0.35f, 2.05f, -10.81f}, BattingStyle::LeftHand, 0, 0.45f}};
+    Heard<PitchMarkerPositionEvent> heard;
+    for (const auto& c : cases) {
+        Ball::BallReleaseEvent release;
+        release.preFixedPosition = c.release;
+        EventSync(std::move(release));
+        Drain();
+        for (int i = 0; i < 100; ++i) {
+            heard.events.clear();
+            system->Ask_AI_To_PlaceMarker(c.style);
+            ASSERT_EQ(heard.events.size(), 1u);
+            const Vector3 m = heard.events[0].position;
+            // Straight on from the hand through the marker to the stumps at z 10.06.
+            const float line = m.x + (m.x - c.release.x) * (10.06f - m.z) / (m.z - c.release.z);
+            EXPECT_GE(line, c.minLine - 1e-4f) << c.release.x;
+            EXPECT_LE(line, c.maxLine + 1e-4f) << c.release.x;
+        }
+    }
+    // A marker at or beyond the stumps has no line to aim along: the point itself.
+    EXPECT_FLOAT_EQ(Bowling_System::MarkerXForLine(-0.2f, 10.5f, {-0.65f, 2.2f, -11.41f}, 10.06f),
+                    -0.2f);
 }
 
 TEST_F(BowlingTest, ComputerSpeedAndSpinByStyle) {
@@ -173,7 +209,7 @@ TEST_F(BowlingTest, MalformedRemotePacketsAreClampedOrDroppedWithALogLine) {
         ASSERT_EQ(marker.events.size(), 1u) << c.what;
         const Vector3 m = marker.events[0].position;
         if (std::isnan(c.marker.x)) {
-            EXPECT_GE(m.x, -0.25f) << c.what;
+            EXPECT_GE(m.x, -0.45f) << c.what;
             EXPECT_LE(m.x, 0.0f) << c.what;
             EXPECT_GE(m.z, 0.8f) << c.what;
         } else {
@@ -287,7 +323,7 @@ TEST_F(BowlingTest, BotBowlsOncePerDeliveryAfterThreeToFiveSeconds) {
         auto p = std::dynamic_pointer_cast<BowlingInfoPacket>(received.events.back().packet);
         ASSERT_TRUE(p);
         EXPECT_GE(p->marker_x, 0.0f);
-        EXPECT_LE(p->marker_x, 0.25f);
+        EXPECT_LE(p->marker_x, 0.45f);
         EXPECT_GE(p->speed, 50);
         EXPECT_LT(p->speed, 90);
         EXPECT_GE(p->preset, 0);

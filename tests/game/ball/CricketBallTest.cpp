@@ -280,8 +280,9 @@ TEST_F(BallTest, DefaultReadOutRangeCoversSlowestToFastestDelivery) {
 }
 
 TEST_F(BallTest, StartSetsCatchableHeightFromTuning) {
-    ASSERT_TRUE(Globals::Instance());
-    EXPECT_NEAR(ball->playerMaxHeight, 2 * 0.6f - 0.3f, 1e-6f);  // 2 x medium - low height
+    auto g = Globals::Instance();
+    ASSERT_TRUE(g);
+    EXPECT_NEAR(ball->playerMaxHeight, 2 * g->mediumHeight - g->lowHeight, 1e-6f);
     EXPECT_EQ(ball->gravity, Vector3(0, -9.81f, 0));
     EXPECT_EQ(ball->parentObject.get(), holder->transform());
 }

@@ -241,6 +241,28 @@ TEST_F(BusTest, SubscriptionListRemovesItsOwnListenersOnly) {
     EXPECT_EQ(journal.back(), "again:C");
 }
 
+// Components are copied when a live object is instantiated: the copy holds no subscription of
+// the original, and neither going nor an assignment takes the original's listeners away.
+TEST_F(BusTest, CopiedSubscriptionListStartsEmpty) {
+    Subscriber original;
+    original.name = "original";
+    original.journal = &journal;
+    original.subscriptions.Add(&original, &Probe::OnA);
+    {
+        Subscriber copy(original);
+        EXPECT_TRUE(copy.subscriptions.empty());
+        copy.subscriptions.Add(&copy, &Probe::OnC);
+        Subscriber assigned;
+        assigned.subscriptions = original.subscriptions;
+        EXPECT_TRUE(assigned.subscriptions.empty());
+        original.subscriptions = copy.subscriptions;
+        EXPECT_FALSE(original.subscriptions.empty());
+    }
+    bus().TriggerEvent(A(3));
+    bus().TriggerEvent(EvC{});
+    EXPECT_EQ(journal, (Journal{"original:A=3"}));
+}
+
 TEST_F(BusTest, FailingListenerIsLoggedAndTheOthersStillRun) {
     Probe& p = MakeProbe("p");
     Probe& q = MakeProbe("q");

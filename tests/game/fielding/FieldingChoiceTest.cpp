@@ -188,6 +188,41 @@ TEST_F(FieldingTest, ZeroRunningSpeedReachesNothingAndGivesNoNaN) {
     for (Fielder* f : manager->activePlayers) EXPECT_TRUE(std::isfinite(f->sortingFactor));
 }
 
+// The keeper takes a ball within his sideways reach with the take nearest to it; a ball
+// straight at him (no take's glove inside its sideways distance once he is turned a little)
+// still gets the nearest take, or it would run on to the rope with nobody fielding it.
+TEST_F(FieldingTest, TheKeeperTakesABallStraightAtHimEvenWhenTurned) {
+    auto grid = std::make_shared<CatchGrid>();
+    auto take = [](int variation, engine::Vector3 offset) {
+        CatchGrid::CatchInfo c;
+        c.variation = variation;
+        c.offset = offset;
+        return c;
+    };
+    grid->catchesInfo = {take(0, {0, 0.3f, 0.4f}), take(1, {0, 0.8f, 0.45f}),
+                         take(4, {-1.3f, 0.6f, 0.3f}), take(5, {1.3f, 0.6f, 0.3f})};
+    manager->keeperCatchesGrid = grid;
+    engine::GameObject* keeper = engine::GameObject::Create("KeeperStand");
+    keeper->transform()->SetPosition({-0.3f, 0, 17.06f});
+    struct Case {
+        float yaw;             // degrees the keeper is turned from facing the bowler
+        engine::Vector3 ball;  // where the ball reaches him
+        int variation;
+    };
+    const Case cases[] = {{0.0f, {-0.3f, 0.85f, 16.9f}, 1},  // straight, square on
+                          {3.0f, {-0.3f, 0.85f, 16.9f}, 1},  // straight, turned a little
+                          {3.0f, {-0.3f, 0.3f, 16.9f}, 0},   // low, turned
+                          {0.0f, {-1.6f, 0.6f, 16.9f}, 5}};  // wide: the dive to that side
+    for (const auto& c : cases) {
+        keeper->transform()->SetRotation(engine::Quat::Euler(0, 180.0f + c.yaw, 0));
+        const auto* clip = manager->CalculateNearestKeeperCatch(*keeper->transform(), c.ball, 1.0f);
+        ASSERT_TRUE(clip) << c.yaw << " " << c.ball.x;
+        EXPECT_EQ(clip->variation, c.variation) << c.yaw << " " << c.ball.x << " " << c.ball.y;
+    }
+    manager->keeperCatchesGrid = nullptr;
+    EXPECT_FALSE(manager->CalculateNearestKeeperCatch(*keeper->transform(), {0, 0, 0}, 1.0f));
+}
+
 TEST_F(FieldingTest, EmptyOrInconsistentPathsChooseNobody) {
     std::vector<Point> path = StraightPath({0, 0, 2}, {0, 0, 10}, 10, 0.1f, -1);
     GameEvents::BallPredictionDoneEvent e(BallState::Bowling, BallLengthType::ShortLength, nullptr,

@@ -254,7 +254,7 @@ protected:
 };
 
 TEST_F(OverTest, ComputerAgainstComputerOverEndsWithSixLegalBallsScored) {
-    engine::Random::InitState(32);
+    engine::Random::InitState(2);
     StartMatch(false);  // the computer bats; the user's bowling is the computer's too
     for (int i = 0; i < 20 && step() != Step::MarkerPlacement; ++i) Frame(kStep);
     for (int delivery = 0; delivery < 6; ++delivery) {

@@ -54,7 +54,9 @@ protected:
 
 TEST_F(MenuScreenshotTest, MainMenuButtonsShowTheirLabelsWhereTheLayoutPutsThem) {
     engine::Prefs::SetInt("FirstLaunch", 2);  // past the first-launch sign-in window
-    Frame();                                  // the application controllers start first
+    for (const char* step : {"Tuto_QuickPlayWithEnergy", "Tuto_Exhibition", "Tuto_PlayWithEnergy"})
+        engine::Prefs::SetInt(step, 1);  // and the menu tutorial
+    Frame();                             // the application controllers start first
     auto* ui = LoadUI("UI Prefabs/MenuUI");
     ASSERT_NE(ui, nullptr);
     Frame(40);  // the main menu opens (0.2 s) and settles

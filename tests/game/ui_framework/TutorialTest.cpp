@@ -163,3 +163,23 @@ TEST_F(TutorialTest, ControlInAVerticalListKeepsItsPlaceInTheCopiedList) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(TutorialTest, StepDataKeepsOnlyRegisteredActions) {
+    TutorialActions::RegisterClick("TutorialTest.tap", [](UIScreenTutorial&) {});
+    TutorialActions::RegisterReady("TutorialTest.ready",
+                                   [](UIScreenTutorial&, std::function<void(bool)> r) { r(true); });
+    UIScreenTutorial t;
+    t.ReadFields(nlohmann::json::parse(R"({"tutorialGameObjects": [{"tutorialButton": "Play",
+        "m_OnClick": ["TutorialTest.tap", "Nobody.tap"],
+        "m_NotifyOnTutorialReady": ["TutorialTest.ready", "TutorialTest.tap"]}]})"));
+    ASSERT_EQ(t.tutorialGameObjects.size(), 1u);
+    EXPECT_EQ(t.tutorialGameObjects[0].onClickActions,
+              std::vector<std::string>{"TutorialTest.tap"});
+    EXPECT_EQ(t.tutorialGameObjects[0].onReadyActions,
+              std::vector<std::string>{"TutorialTest.ready"})
+        << "a click action is no readiness listener";
+}
+
+}  // namespace cricket::uitest

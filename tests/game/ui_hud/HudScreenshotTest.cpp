@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "game/match/BallData.h"
+#include "game/modes/challenges/ChallengeController.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_hud/HudFixture.h"
 
@@ -176,6 +177,49 @@ TEST_F(HudShotTest, TestMatchHud) {
     Shot("hud_test_match.png");
     EXPECT_GT(CountIn("TeamScore", gold), 40);
     EXPECT_EQ(TextOf("LeadByTrailBy"), "NRD TRAIL BY 215 RUNS");
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(HudShotTest, ChallengeObjectivesOpen) {
+    using namespace GameEvents::ChallengeEvents;
+    auto row = std::make_shared<ChallengeData>();
+    row->ID = 101;
+    row->challengeType = ChallengeType::Batting;
+    row->Objective = "Score 30 runs in 3 overs";
+    row->Conditions = "TS=30,OL=-3";
+    row->TwoStar_Desc = "Hit 2 fours";
+    row->TwoStar_Cond = "FR=2";
+    row->ThreeStar_Desc = "Hit a six";
+    row->ThreeStar_Cond = "SX=1";
+    row->M_DATA = "TS=120,WK=4,TO=20,OB=17";
+    ControlLayer::ChallengeController controller;
+    controller.Initialize();
+    controller.challengeManager->ChallengeSO = std::make_shared<ChallengeSeries>();
+    controller.challengeManager->ChallengeSO->Series.emplace(1, row);
+    EventAsync(SetChallengeEvent(101, nullptr));
+
+    Field();
+    LoadHud(GameMode::CareerMode, 20);
+    StartInnings(true, Snapshot(120, 4, 17, 20));
+    for (int runs : {4, 1, 4, 0, 2}) {
+        auto b = std::make_shared<BallData>();
+        b->wicketInfo.Reset();
+        b->scoreInfo.playerScored = static_cast<int16_t>(runs);
+        EventAsync(BallCompleted(b));
+        EventAsync(ProcessBallDataEvent());
+    }
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    Frame(20);
+    Shot("hud_challenge_objectives.png");
+    EXPECT_EQ(TextOf("Line1"), "TS : 11/30");
+    EXPECT_GT(CountIn("Star2", gold, 10), 100) << "the two-star objective is won and lit";
+    EXPECT_GT(CountIn("ObjectivesBack", engine::Color32{244, 243, 230, 255}, 30), 200)
+        << "the objective texts are drawn";
+    EXPECT_EQ(HudOnThePitch(), 0) << "the open panel leaves the pitch in view";
 }
 
 }  // namespace cricket::uitest

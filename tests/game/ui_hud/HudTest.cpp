@@ -748,3 +748,57 @@ TEST_F(HudTest, ArrowSlidesTheLeadTrailLineOutAndBack) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The match canvas's screens and widgets hear these events (and the test nothing else does);
+// once the canvas goes, none of their listeners may stay on the bus.
+TEST_F(HudTest, DestroyedCanvasLeavesNoListenerBehind) {
+    LoadHud(GameMode::TestMatch);
+    StartInnings(true);
+    const std::vector<std::pair<const char*, std::function<bool()>>> heard = {
+        {"DeclareCurrentInnings",
+         [] { return EventManager::Instance().HasListeners<DeclareCurrentInnings>(); }},
+        {"LoftMeterValueEvent",
+         [] { return EventManager::Instance().HasListeners<LoftMeterValueEvent>(); }},
+        {"PitchMarkerPositionEvent",
+         [] { return EventManager::Instance().HasListeners<PitchMarkerPositionEvent>(); }},
+        {"MarkerPlacementEvent",
+         [] { return EventManager::Instance().HasListeners<MarkerPlacementEvent>(); }},
+        {"TimingEvent", [] { return EventManager::Instance().HasListeners<TimingEvent>(); }},
+        {"BattingTutorialStateEvent",
+         [] { return EventManager::Instance().HasListeners<BattingTutorialStateEvent>(); }},
+        {"CanShowFollowOnEvent",
+         [] { return EventManager::Instance().HasListeners<CanShowFollowOnEvent>(); }},
+        {"UpdateCurrentPresetString",
+         [] { return EventManager::Instance().HasListeners<UpdateCurrentPresetString>(); }},
+    };
+    for (const auto& [name, has] : heard) EXPECT_TRUE(has()) << name << " heard while shown";
+    engine::Destroy(ui);
+    ui = nullptr;
+    hud = nullptr;
+    Frame(2);
+    for (const auto& [name, has] : heard) EXPECT_FALSE(has()) << name << " left behind";
+    // Raising them reaches nobody and breaks nothing.
+    EventAsync(DeclareCurrentInnings());
+    EventAsync(MarkerPlacementEvent());
+    Frame();
+}
+
+// A first-match hint stops play the moment the HUD comes up: the HUD still finishes opening
+// and its controls take presses.
+TEST_F(HudTest, OpensWhileAHintHoldsPlay) {
+    LoadHud();
+    TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);
+    StartInnings(false);
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    Frame(30);
+    auto* side = Obj("LeftSide");
+    ASSERT_NE(side, nullptr);
+    EXPECT_TRUE(side->activeInHierarchy());
+    EXPECT_TRUE(side->GetComponent<engine::Toggle>()->IsInteractable());
+    TimeScaleStack::Pop(TimeScaleOwner::Tutorial);
+}
+
+}  // namespace cricket::uitest

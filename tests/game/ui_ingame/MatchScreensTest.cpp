@@ -177,6 +177,71 @@ TEST_F(MatchScreensTest, DefaultScreenBannerAndCelebration) {
     EXPECT_EQ(view->tapToCointinue, nullptr);
 }
 
+// The banner and the celebration window run on game time; each text keeps its full time.
+TEST_F(MatchScreensTest, BannerTimesOnGameTime) {
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    auto* view = Obj("DefaultInGameUI")->GetComponent<Pavilo::DefaultInGameUI>();
+    EXPECT_FALSE(Active("TextInfo")) << "starts hidden";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        float seconds;
+        bool banner, window;
+    };
+    const Step steps[] = {
+        {"shown", [&] { view->SetTextInfo("PERFECT"); }, 1.9f, true, false},
+        {"gone after 2 s", [] {}, 0.2f, false, false},
+        {"a second text 1 s after the first",
+         [&] {
+             view->SetTextInfo("GOOD");
+             Seconds(1.0f);
+             view->SetTextInfo("NO BALL");
+         },
+         1.5f, true, false},
+        {"keeps its own 2 s", [] {}, 0.6f, false, false},
+        {"empty text hides at once",
+         [&] {
+             view->SetTextInfo("WIDE");
+             view->EnableGratification("SIX", 6);
+             Frame();
+             view->SetTextInfo("");
+             view->EnableGratification("", 0);
+         },
+         0.0f, false, false},
+        {"window for 3 s", [&] { view->EnableGratification("FOUR", 4); }, 2.9f, false, true},
+        {"window gone", [] {}, 0.2f, false, false},
+        {"paused: both stay",
+         [&] {
+             view->SetTextInfo("LATE");
+             view->EnableGratification("BOWLED", 0);
+             engine::Time::timeScale = 0.0f;
+         },
+         5.0f, true, true},
+        {"resumed: 2 s of play hide the banner", [&] { engine::Time::timeScale = 1.0f; }, 2.1f,
+         false, true},
+        {"and 3 s the window", [] {}, 1.0f, false, false},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        Seconds(s.seconds);
+        EXPECT_EQ(Active("TextInfo"), s.banner) << s.what;
+        EXPECT_EQ(Active("gratification"), s.window) << s.what;
+    }
+    EXPECT_EQ(Text("TextInfo"), "LATE");
+
+    // A four shows its effect alone and leaves the labels; any other moment the "out" style.
+    view->EnableGratification("CAUGHT", 0);
+    view->EnableGratification("FOUR", 4);
+    EXPECT_TRUE(Active("4"));
+    EXPECT_FALSE(Active("6"));
+    EXPECT_FALSE(Active("out"));
+    EXPECT_EQ(Text("out"), "CAUGHT");
+    view->EnableGratification("RUN OUT", 1);
+    EXPECT_TRUE(Active("out"));
+    EXPECT_FALSE(Active("4"));
+    for (auto* t : view->texts) EXPECT_EQ(t->text(), "RUN OUT");
+}
+
 TEST_F(MatchScreensTest, PlayerCards) {
     MakeInnings();
     auto* m = innings->manager.get();

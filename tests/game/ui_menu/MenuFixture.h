@@ -35,6 +35,12 @@ protected:
         ControlLayer::MenuUIController::delayRunner() = saved;
         UIFrameworkTest::TearDown();
     }
+    // A returning player: every step of the menu tutorial is done.
+    static void PastTheTutorial() {
+        for (const char* step :
+             {"Tuto_QuickPlayWithEnergy", "Tuto_Exhibition", "Tuto_PlayWithEnergy"})
+            engine::Prefs::SetInt(step, 1);
+    }
     int Setting(GameSettingType key) {
         int v = -1;
         EventAsync(GameEvents::GameSettingsEvent(

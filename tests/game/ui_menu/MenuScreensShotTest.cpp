@@ -38,6 +38,7 @@ protected:
 
 TEST_F(MenuShotTest, MainMenuShowsLevelBarAndModes) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
     Frame();
     ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
     Frame(5);
@@ -72,6 +73,7 @@ TEST_F(MenuShotTest, LoadingScreenShowsBarPercentAndTip) {
 
 TEST_F(MenuShotTest, TeamSelectionShowsBothCarouselsOversAndOptions) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
     Frame();
     ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
     Frame(5);
@@ -100,6 +102,7 @@ TEST_F(MenuShotTest, TeamSelectionShowsBothCarouselsOversAndOptions) {
 
 TEST_F(MenuShotTest, SquadScreenShowsBothElevens) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
     Frame();
     ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
     Frame(5);
@@ -112,6 +115,32 @@ TEST_F(MenuShotTest, SquadScreenShowsBothElevens) {
     auto* rows = engine::UITestDriver::Find("TeamBPlayers");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->transform()->childCount(), 11);
+}
+
+TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(40);
+    Shot("menu_tutorial.png");
+    // The message box lies wholly on screen and holds its text; the copy of the button stays lit.
+    auto* box = engine::UITestDriver::Find("MessageBox(Clone)");
+    if (!box) box = engine::UITestDriver::Find("MessageBox");
+    ASSERT_NE(box, nullptr);
+    auto c = static_cast<engine::RectTransform*>(box->transform())->GetWorldCorners();
+    EXPECT_GE(c[0].x, 0);
+    EXPECT_LE(c[2].x, 1280);
+    EXPECT_GE(c[0].y, 0);
+    EXPECT_LE(c[2].y, 720);
+    auto* text = box->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Tap Quick Match to play");
+    EXPECT_GE(c[2].x - c[0].x, text->preferredWidth()) << "the box fits its text";
+    auto* quick = engine::UITestDriver::Find("QuickPlayWithEnergy");
+    auto q = static_cast<engine::RectTransform*>(quick->transform())->GetWorldCorners();
+    const int x0 = static_cast<int>(q[0].x), y0 = static_cast<int>(q[0].y);
+    EXPECT_GT(Count(x0 + 8, y0 + 8, 40, 20, {32, 112, 60, 255}, 30), 600)
+        << "the copy above the dark panel keeps the button's green";
 }
 
 }  // namespace cricket::uitest

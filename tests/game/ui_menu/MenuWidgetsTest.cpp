@@ -2,6 +2,7 @@
 // the coin counter, room card and series countdown, the marquee.
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -291,6 +292,40 @@ TEST_F(MenuWidgetsTest, ListHotZoneScrollsOnlyWhileACardIsDragged) {
     const float held = bar->value();
     Frame(5);
     EXPECT_FLOAT_EQ(bar->value(), held);
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The profile widgets hear the profile while they live and leave the bus when they go.
+TEST_F(MenuWidgetsTest, ProfileWidgetsLeaveTheBusWhenDestroyed) {
+    auto* energyGo = Node(canvas, "EnergyDisplay");
+    Label(energyGo, "EnergyValue");
+    auto* energy = energyGo->AddComponent<EnergyDisplay>();
+    auto* coinsGo = Node(canvas, "Coins");
+    Label(coinsGo, "CoinsValue");
+    auto* coins = coinsGo->AddComponent<CoinsTicker>();
+    Frame();
+    auto& bus = EventManager::Instance();
+    auto hears = [&bus](const void* owner) {
+        return std::pair{bus.HasListener(EventManager::EventDelegate<UserProfileEvent>::Bind(
+                             owner, [](UserProfileEvent&) {})),
+                         bus.HasListener(EventManager::EventDelegate<UserProfileRewardEvent>::Bind(
+                             owner, [](UserProfileRewardEvent&) {}))};
+    };
+    EXPECT_EQ(hears(energy), std::pair(true, false));
+    EXPECT_EQ(hears(coins), std::pair(false, true));
+    engine::Destroy(energyGo);
+    engine::Destroy(coinsGo);
+    Frame();
+    EXPECT_EQ(hears(energy), std::pair(false, false));
+    EXPECT_EQ(hears(coins), std::pair(false, false));
+    SetStat(UserStats::Energy, 3);
+    auto data = std::make_shared<RewardValData>();
+    data->Add(RewardType::SoftCurrency, 10);
+    EventAsync(UserProfileRewardEvent(data));
+    Frame();
 }
 
 }  // namespace cricket::uitest

@@ -300,3 +300,41 @@ TEST_F(TeamSelectionTest, TournamentStartsWithoutEnergyAndOpensItsNextScreen) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The overs offers of the layout: a bad row is named in the warning; its readable fields
+// count and the rest take the row's defaults (no overs, no product).
+TEST(TeamSelectionFields, OversOffersKeepReadableRowsAndNameTheBadOnes) {
+    struct Case {
+        const char* json;
+        std::vector<std::pair<int, int>> offers;  // overs, product
+        const char* warning;                      // empty: none
+    };
+    const Case cases[] = {
+        {R"({"oversInfo": [{"overs": 5, "productId": 2}, {"overs": 10}]})", {{5, 2}, {10, -1}}, ""},
+        {R"({"oversInfo": [{"overs": "5", "productId": 3}, 7, {"overs": 20}]})",
+         {{0, 3}, {20, -1}},
+         "TeamSelectionUI - fields not read: oversInfo (overs), oversInfo (not an object)"},
+        {R"({"oversInfo": {"overs": 5}})",
+         {{1, 9}},
+         "TeamSelectionUI - fields not read: oversInfo"},
+        {R"({})", {{1, 9}}, ""},
+    };
+    for (const auto& c : cases) {
+        Pavilo::TeamSelectionUI screen;
+        screen.oversInfo = {{1, 9}};  // kept unless the layout gives a list
+        engine::LogCapture log;
+        screen.ReadFields(nlohmann::json::parse(c.json));
+        std::vector<std::pair<int, int>> offers;
+        for (const auto& o : screen.oversInfo) offers.emplace_back(o.overs, o.productId);
+        EXPECT_EQ(offers, c.offers) << c.json;
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.json;
+        } else {
+            EXPECT_FALSE(log.Contains("fields not read")) << c.json;
+        }
+    }
+}
+
+}  // namespace cricket::uitest

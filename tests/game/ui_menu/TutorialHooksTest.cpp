@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/Utils.h"
+#include "game/ui/framework/UIScreenTutorial.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/MenuTutorialHelper.h"
 #include "game/ui/menu/TeamSelectionUI.h"
@@ -75,6 +78,97 @@ TEST_F(TutorialHooksTest, ExhibitionStepHoldsTheStartButtonUntilTheOverlayTaps) 
     Frame(3);
     EXPECT_EQ(Stat(UserStats::Energy), 2);
     EXPECT_EQ(scenes, std::vector<std::string>{"Game"});
+}
+
+// The authored step data over the real menu: what a new player is walked through.
+class MenuTutorialDataTest : public MenuTest {
+protected:
+    void Load() {
+        Frame();
+        LoadUI("UI Prefabs/MenuUI");
+        Frame(20);
+        EventAsync(UpdateEnergyEvent(3 - Stat(UserStats::Energy)));
+        Frame();
+    }
+    engine::GameObject* Panel() { return engine::UITestDriver::Find("TutorialPanel", true); }
+    std::string Message() {
+        auto* box = Panel() ? Utils::FindChildGameObject(Panel()->transform(), "MessageBox", true)
+                            : nullptr;
+        if (!box && Panel())
+            box = Utils::FindChildGameObject(Panel()->transform(), "MessageBox(Clone)", true);
+        auto* t = box ? box->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    // The copy of a control above the panel.
+    engine::GameObject* Copy(const std::string& name) {
+        return Panel() ? Utils::FindChildGameObject(Panel()->transform(), name, true) : nullptr;
+    }
+    static bool Done(const char* control) {
+        return engine::Prefs::GetInt(std::string("Tuto_") + control, 0) == 1;
+    }
+};
+
+TEST_F(MenuTutorialDataTest, FirstLaunchPointsAtQuickMatchOnceTheSignInWindowCloses) {
+    Load();
+    EXPECT_EQ(Panel(), nullptr) << "the sign-in window comes first";
+    ASSERT_TRUE(engine::UITestDriver::Click("GuestUser"));
+    Frame(5);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_NE(Copy("QuickPlayWithEnergy"), nullptr);
+    EXPECT_EQ(Message(), "Tap Quick Match to play");
+
+    // The player's tap lands on the copy: the hook spends the energy and starts the match.
+    ASSERT_TRUE(engine::UITestDriver::Tap("QuickPlayWithEnergy"));
+    Frame(5);
+    EXPECT_EQ(scenes, std::vector<std::string>{"Game"});
+    EXPECT_EQ(Stat(UserStats::Energy), 2) << "charged once";
+    EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(GameMode::QuickPlay));
+    EXPECT_TRUE(Done("QuickPlayWithEnergy"));
+    EXPECT_EQ(Panel(), nullptr) << "the exhibition step waits for the next visit";
+    EXPECT_FALSE(Done("Exhibition"));
+}
+
+TEST_F(MenuTutorialDataTest, NextVisitWalksThroughAnExhibitionStart) {
+    engine::Prefs::SetInt("FirstLaunch", 2);
+    engine::Prefs::SetInt("Tuto_QuickPlayWithEnergy", 1);
+    Load();
+    ASSERT_NE(Copy("Exhibition"), nullptr);
+    EXPECT_EQ(Message(), "Pick your own teams");
+    ASSERT_TRUE(engine::UITestDriver::Tap("Exhibition"));
+    Frame(30);
+    EXPECT_TRUE(Done("Exhibition"));
+    EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(GameMode::Exibition));
+    auto* team = engine::FindObjectOfType<Pavilo::TeamSelectionUI>(true);
+    ASSERT_NE(team, nullptr);
+    EXPECT_TRUE(team->gameObject()->activeInHierarchy()) << "team selection is open";
+    EXPECT_EQ(Panel(), nullptr) << "the start step waits for the player's first Play";
+
+    // The first Play is held; the overlay then points at Play, and its tap starts the match.
+    ASSERT_TRUE(engine::UITestDriver::Tap("PlayWithEnergyTutorial"));
+    Frame(5);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_EQ(Stat(UserStats::Energy), 3);
+    ASSERT_NE(Copy("PlayWithEnergy"), nullptr);
+    EXPECT_EQ(Message(), "Play: 1 energy a match");
+    ASSERT_TRUE(engine::UITestDriver::Tap("PlayWithEnergy"));
+    Frame(5);
+    EXPECT_EQ(scenes, std::vector<std::string>{"Game"});
+    EXPECT_EQ(Stat(UserStats::Energy), 2);
+    EXPECT_TRUE(Done("PlayWithEnergy"));
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(MenuTutorialDataTest, ReturningPlayerSeesNoStep) {
+    engine::Prefs::SetInt("FirstLaunch", 2);
+    PastTheTutorial();
+    Load();
+    EXPECT_EQ(Panel(), nullptr);
+    auto* t = engine::FindObjectOfType<UIScreenTutorial>(true);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->enabled());
+    ASSERT_TRUE(engine::UITestDriver::Tap("QuickPlayWithEnergy"));
+    Frame(5);
+    EXPECT_EQ(Stat(UserStats::Energy), 2) << "the main menu's own energy check";
 }
 
 }  // namespace cricket::uitest

@@ -36,6 +36,7 @@ struct Record {
     std::vector<Innings> innings;
     std::vector<OverCompletedEvent> overs;
     std::shared_ptr<CricketMatchCompleted> result;
+    std::shared_ptr<BallData> pending;
     int matchCompleted = 0;
 
     void Subscribe() {
@@ -46,22 +47,29 @@ struct Record {
                     innings.push_back({});
                     innings.back().userBats = e.isUserTeamBatting;
                 }));
+        // A ball counts when it is handed to the scoring (the tutorial's balls are not).
         bus.AddListener<BallCompleted>(
             EventManager::EventDelegate<BallCompleted>::Bind(this, [this](BallCompleted& e) {
-                if (innings.empty() || !e.Balldata()) return;
-                const BallData& b = *e.Balldata();
-                auto& i = innings.back();
-                i.runs += b.scoreInfo.TotalScore();
-                if (b.wicketInfo.wicketType != WicketType::None) ++i.wickets;
-                const bool legal = b.ballType != BallType::Wide &&
-                                   b.ballType != BallType::LegNoBall &&
-                                   b.ballType != BallType::HighNoBall;
-                if (legal) {
-                    if (i.legal % 6 == 0) i.legalPerOver.push_back(0);
-                    ++i.legal;
-                    ++i.legalPerOver.back();
-                }
+                pending = e.Balldata() ? std::make_shared<BallData>(*e.Balldata()) : nullptr;
             }));
+        bus.AddListener<ProcessBallDataEvent>(
+            EventManager::EventDelegate<ProcessBallDataEvent>::Bind(
+                this, [this](ProcessBallDataEvent&) {
+                    if (innings.empty() || !pending) return;
+                    const BallData& b = *pending;
+                    pending.reset();
+                    auto& i = innings.back();
+                    i.runs += b.scoreInfo.TotalScore();
+                    if (b.wicketInfo.wicketType != WicketType::None) ++i.wickets;
+                    const bool legal = b.ballType != BallType::Wide &&
+                                       b.ballType != BallType::LegNoBall &&
+                                       b.ballType != BallType::HighNoBall;
+                    if (legal) {
+                        if (i.legal % 6 == 0) i.legalPerOver.push_back(0);
+                        ++i.legal;
+                        ++i.legalPerOver.back();
+                    }
+                }));
         bus.AddListener<OverCompletedEvent>(EventManager::EventDelegate<OverCompletedEvent>::Bind(
             this, [this](OverCompletedEvent& e) { overs.push_back(e); }));
         bus.AddListener<MatchCompletedEvent>(EventManager::EventDelegate<MatchCompletedEvent>::Bind(
@@ -89,9 +97,7 @@ protected:
     }
 };
 
-// A whole match takes minutes of CPU while the shadow tiles are redrawn every frame, more than
-// the suite's per-test limit on a busy machine: run it with --gtest_also_run_disabled_tests.
-TEST_F(AutoPlayMatchTest, DISABLED_AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAddsUp) {
+TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAddsUp) {
     app::AutoPlayOptions options;
     options.overs = 1;
     app::AutoPlay::Start(options);

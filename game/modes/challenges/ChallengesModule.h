@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cricket {
+
+// The challenge series files' data classes.
+void RegisterChallengeClasses();
+
+}  // namespace cricket
