@@ -397,9 +397,9 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
         std::string where;
     };
     // Just off the bat, in flight, at the rope (a distance of 0 stands for the rope).
-    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png"},
-                               {35.0f, "replay_six_flight.png"},
-                               {0.0f, "replay_six_rope.png"}};
+    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", false, false, ""},
+                               {35.0f, "replay_six_flight.png", false, false, ""},
+                               {0.0f, "replay_six_rope.png", false, false, ""}};
     onReplayFrame = [&](float d) {
         for (auto& s : shots) {
             const float at = s.distance > 0.0f ? s.distance : Rules()->groundData->fourRadius;
