@@ -44,7 +44,8 @@ TEST_F(ShippedAssets, StateMachinesAreSoundAndCarryEveryStateBehaviour) {
                                               "BatsmanTaunting",      "UmpireGameState",
                                               "EmptyGameState",       "OverEconomyGameState",
                                               "UIGameState",          "TossGameState",
-                                              "HawkeyeGameState",     "WagonWheelGameState"};
+                                              "HawkeyeGameState",     "WagonWheelGameState",
+                                              "ReplayGameState"};
     // The machines the game modes name.
     for (const char* path : {"States/GameStatesController", "States/QuickPlayModeController",
                              "States/ExhibitionModeController", "States/TestMatchModeController",

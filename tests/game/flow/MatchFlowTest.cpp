@@ -263,6 +263,8 @@ TEST_P(MatchFlowPerMachine, OneOverMatchIsPlayedThroughTheStateMachineToTheResul
     EXPECT_EQ(entered.back(), "PostMatchScene");
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "BatsmanExit"), 2);
     EXPECT_EQ(std::count(entered.begin(), entered.end(), "Cheerleaders"), 1) << "one six";
+    // Nothing here re-bowls the six, so its replay ends by its staged time.
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), "Replay"), 1) << "the six replayed";
     EXPECT_EQ(reviveOffers, 1) << "only the user's own batsman is offered a revive";
     EXPECT_EQ(screens, GetParam().second)
         << "the batsman choice where the machine has it, the innings end, the result";

@@ -1,0 +1,433 @@
+// A six replayed in the real match scene: the quick-play mode sets the "Game" scene up with its
+// own controllers, actors, ball and state machine; the user bats with lofted swipes timed to the
+// ball, the computer bowls. The first six is replayed by the field itself (the bowler runs in
+// and releases again, the recorded shot is played), the replay ends once, and the next delivery
+// starts from a clean record with the score the six left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Modules.h"
+#include "engine/math/Math.h"
+#include "engine/math/Random.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/content/AssetDataController.h"
+#include "game/core/EventUtils.h"
+#include "game/core/GameManager.h"
+#include "game/core/Globals.h"
+#include "game/core/base/EventManager.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/events/FieldEvents.h"
+#include "game/events/InMatchEvents.h"
+#include "game/events/UIEvents.h"
+#include "game/match/BallData.h"
+#include "game/match/GameRules.h"
+#include "game/match/InGameSettings.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/ReplayGameState.h"
+#include "game/match/SessionManager.h"
+#include "game/match/SessionsController.h"
+#include "game/match/TeamSessionInfo.h"
+#include "game/modes/GameModeFactory.h"
+#include "game/simulation/CricketBall.h"
+#include "game/simulation/cameras/CameraController.h"
+#include "game/simulation/cameras/GameCameras.h"
+#include "tests/engine/render/Xvfb.h"
+#include "tests/game/flow/Resources.h"
+#include "tests/game/flow/TeamDataDouble.h"
+#include "tests/support/GameReset.h"
+
+namespace cricket::replaytest {
+namespace {
+
+using namespace GameEvents;
+using namespace GameEvents::InGameEvents;
+using flowtest::Listen;
+using GameEvents::UI::InGame::UIInGameEvent;
+
+constexpr float kStep = 0.02f;
+
+// What one replay showed.
+struct ReplayLog {
+    std::vector<int> subStates;
+    int releases = 0;  // the bowler let the ball go again
+    int shots = 0;     // the recorded shot re-issued
+    int hits = 0;      // the bat met the ball
+    int ballsCompleted = 0;
+    int extras = 0;
+    int boundaries = 0;                 // boundary events of the rules
+    float farthest = 0.0f;              // the ball's greatest distance from the ground centre
+    engine::Vector3 crossing{0, 0, 0};  // where it first passed the rope
+    float releaseAt = 0.0f;
+    float length = 0.0f, sinceCrossing = -1.0f;  // game seconds in the replay, after the rope
+    int exits = 0;
+};
+
+class MatchReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing::ResetGameState();
+        app::Options o;
+        o.headless = !window;
+        o.timeStep = kStep;
+        ASSERT_TRUE(app::Setup(o));
+        // The window's frames on the virtual clock too.
+        if (window)
+            engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(kStep));
+        flowtest::UseProjectResources();
+        engine::Random::InitState(2025);
+        // A returning player: the first-time tutorials are done.
+        engine::Prefs::SetString("BattingTutorialCompleted", "true");
+        engine::Prefs::SetString("BowlingTutorialCompleted", "true");
+        EventAsync(
+            GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::TeamA, 1},
+                                                       {GameSettingType::TeamB, 2},
+                                                       {GameSettingType::Overs, 5},
+                                                       {GameSettingType::IsSavedSession, 0}}));
+        // No application controller is built: the doubles serve the teams and the assets.
+        GameManager::Instance()->SetGameState(GameManager::GameState::Intro);
+    }
+    void TearDown() override {
+        factory.reset();
+        app::Shutdown();
+        testing::ResetGameState();
+    }
+
+    void Load() {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Game"));
+        assets = std::make_unique<AssetDataController>(nullptr);
+        assets->RegisterListners();
+        teams = std::make_unique<flowtest::TeamDataDouble>();
+        factory = std::make_unique<GameLogic::GameModeFactory>();
+        IGameMode* m = factory->SetGameMode(GameMode::QuickPlay);
+        Listen<GetGameModeEvent>(this, [m](GetGameModeEvent& e) { e.callback(m); });
+        Listen<StartNextSession>(
+            this, [](StartNextSession&) { EventAsync(StartNextSessionInSessionManager()); });
+        Listen<GameBallLoaded>(this, [this](GameBallLoaded& e) { ball = e.ball; });
+        Listen<InGameStateEvent>(this, [this](InGameStateEvent& e) { OnState(e); });
+        Listen<FSMSubStateEvent>(this, [this](FSMSubStateEvent& e) { OnSubState(e); });
+        Listen<BattingParamSetEvent>(
+            this, [this](BattingParamSetEvent& e) { timeToReach = e.timeToReachPlayer; });
+        Listen<Ball::BallReleaseEvent>(this, [this](Ball::BallReleaseEvent&) {
+            sinceRelease = 0.0f;
+            if (InReplay()) {
+                ++replays.back().releases;
+                replays.back().releaseAt = replays.back().length;
+            }
+            // The record the next delivery is bowled with.
+            if (nextDelivery >= 0 && !nextReleased) {
+                nextReleased = true;
+                nextRecord = *Rules()->ballData;
+            }
+        });
+        Listen<BatsmanActionEvent>(this, [this](BatsmanActionEvent&) {
+            if (InReplay()) ++replays.back().shots;
+        });
+        Listen<BatHitEvent>(this, [this](BatHitEvent&) {
+            if (InReplay()) ++replays.back().hits;
+        });
+        Listen<BallCompleted>(this, [this](BallCompleted&) {
+            ++ballsCompleted;
+            if (InReplay()) ++replays.back().ballsCompleted;
+        });
+        Listen<ExtraBallEvent>(this, [this](ExtraBallEvent&) {
+            if (InReplay()) ++replays.back().extras;
+        });
+        Listen<Ball::BallCrossedBoundary>(this, [this](Ball::BallCrossedBoundary& e) {
+            if (InReplay())
+                ++replays.back().boundaries;
+            else if (e.score == 6)
+                ++sixes;
+        });
+        Listen<Ball::StatsStateInitFakeBatsmanBall>(this,
+                                                    [this](Ball::StatsStateInitFakeBatsmanBall&) {
+                                                        if (state == InGameStateType::WagonWheel)
+                                                            ++wheelLines;
+                                                    });
+        Listen<MatchDataAfterBallCompleteEvent>(this, [this](MatchDataAfterBallCompleteEvent& e) {
+            if (e.matchData) scoreAfterBall = e.matchData->battingTeamScore;
+        });
+        EventSync(DataInitializationDoneEvent(true));
+    }
+
+    static GameLogic::GameRules* Rules() {
+        auto* rules = engine::FindObjectOfType<GameLogic::GameRules>();
+        EXPECT_TRUE(rules && rules->ballData);
+        return rules;
+    }
+    bool InReplay() const { return state == InGameStateType::Replay && !replays.empty(); }
+
+    void OnState(InGameStateEvent& e) {
+        if (e.operation == StateOperation::Exit) {
+            if (e.stateType == InGameStateType::Replay && !replays.empty()) ++replays.back().exits;
+            return;
+        }
+        state = e.stateType;
+        entered.push_back(e.stateType);
+        if (e.stateType == InGameStateType::Toss) CallToss();
+        if (e.stateType == InGameStateType::Replay) {
+            replays.emplace_back();
+            scoreAtReplay = scoreAfterBall;
+        }
+        if (e.stateType == InGameStateType::GamePlay && !replays.empty() && nextDelivery < 0) {
+            nextDelivery = static_cast<int>(entered.size()) - 1;
+            nextFreeHit = Rules()->isNextBallFreeHit;
+        }
+    }
+
+    void CallToss() {
+        UIInGameEvent press;
+        press.AddParamter("IsBattingChoosen", true);
+        EventSync(std::move(press));
+    }
+
+    void OnSubState(FSMSubStateEvent& e) {
+        const auto main = static_cast<InGameStateType>(e.mainState);
+        if (main == InGameStateType::WagonWheel) wheelViews.push_back(e.subState);
+        if (main == InGameStateType::Replay && !replays.empty())
+            replays.back().subStates.push_back(e.subState);
+        if (main == InGameStateType::Toss && e.subState < 5) CallToss();
+        if (main == InGameStateType::GamePlay) {
+            const auto step = static_cast<GamePlayStateType>(e.subState);
+            if (step == GamePlayStateType::TapToContinue) {
+                EventSync(InGameSettingsEvent(
+                    InGameSettingsEvent::Pairs{{InGameSettingType::ShotType, 1}}));
+                EventSync(TAPEvent());
+            }
+            if (step == GamePlayStateType::BattingReady) swipeDue = true;
+        }
+        if (main == InGameStateType::ProcessBallData && e.subState == 0)
+            EventSync(UIInGameEvent());  // the revive offer declined
+        if (main == InGameStateType::UI) {
+            if (e.subState == 2) EventSync(StartNextSession());
+            if (e.subState != 1) EventSync(UIInGameEvent());
+        }
+    }
+
+    // One frame, with the batsman's swipe when the ball is due: a lofted drive over cover or
+    // mid-wicket, played as the ball arrives.
+    void Frame() {
+        engine::Engine::Instance().Step();
+        sinceRelease += engine::Time::deltaTime;
+        const float hitFrame = Globals::Instance() ? Globals::Instance()->batsmanHitFrame : 0.2f;
+        if (swipeDue && timeToReach > 0.0f && sinceRelease >= timeToReach - hitFrame - kStep) {
+            swipeDue = false;
+            const auto d =
+                engine::Random::Range(0, 2) ? SwipeDirection::UpRight : SwipeDirection::Upleft;
+            EventSync(SwipeEvent(d, {0.3f, 0.5f}, SwipeLength::Long, false));
+        }
+        if (!ball) return;
+        const auto p = ball->transform()->position();
+        const float d = std::sqrt(p.x * p.x + p.z * p.z);
+        const bool beyond = d > Rules()->groundData->fourRadius;
+        if (state == InGameStateType::GamePlay) {
+            if (!beyond) crossedInPlay = false;
+            if (beyond && !crossedInPlay) {
+                crossedInPlay = true;
+                playedCrossing = p;
+                playedRope = sinceRelease;
+            }
+        }
+        if (InReplay() && replays.back().exits == 0) {
+            auto& r = replays.back();
+            r.length += engine::Time::deltaTime;
+            if (r.sinceCrossing >= 0.0f) r.sinceCrossing += engine::Time::deltaTime;
+            if (beyond && r.sinceCrossing < 0.0f) r.sinceCrossing = 0.0f;
+            if (beyond && r.farthest <= Rules()->groundData->fourRadius) r.crossing = p;
+            r.farthest = std::max(r.farthest, d);
+            if (onReplayFrame && r.hits > 0) onReplayFrame(d);
+        }
+    }
+
+    // The field's frame hook: replay frames are handed here with the ball's distance flown.
+    std::function<void(float)> onReplayFrame;
+
+    bool window = false;
+    std::vector<int> wheelViews;  // the wagon wheel's views as announced
+    int wheelLines = 0;           // shots it launched
+    std::unique_ptr<AssetDataController> assets;
+    std::unique_ptr<flowtest::TeamDataDouble> teams;
+    std::unique_ptr<GameLogic::GameModeFactory> factory;
+    CricketBall* ball = nullptr;
+    InGameStateType state = InGameStateType::None;
+    std::vector<InGameStateType> entered;
+    std::vector<ReplayLog> replays;
+    float timeToReach = 0.0f, sinceRelease = 0.0f;
+    bool swipeDue = false, crossedInPlay = false;
+    float playedRope = 0.0f;
+    engine::Vector3 playedCrossing{0, 0, 0};  // where the last ball played passed the rope
+    int ballsCompleted = 0, sixes = 0, scoreAfterBall = 0, scoreAtReplay = -1;
+    int nextDelivery = -1;
+    BallData nextRecord;
+    bool nextFreeHit = true, nextReleased = false;
+};
+
+TEST_F(MatchReplayTest, ASixIsReplayedByTheFieldEndsOnceAndLeavesTheNextDeliveryClean) {
+    Load();
+    // Up to five overs of game time for the first six and the next delivery's start.
+    for (int f = 0; f < 150000 && !nextReleased; ++f) Frame();
+    ASSERT_GT(sixes, 0) << "no six in " << ballsCompleted << " balls";
+    ASSERT_EQ(replays.size(), 1u) << "one replay, of the six";
+    ASSERT_TRUE(nextReleased) << "the next delivery was bowled";
+    const ReplayLog& r = replays.front();
+
+    // The steps of the delivery, announced in order, and the field re-ran them.
+    const std::vector<int> steps = {
+        ToInt(GamePlayStateType::TapToContinue), ToInt(GamePlayStateType::BowlerRun),
+        ToInt(GamePlayStateType::Bowling), ToInt(GamePlayStateType::BattingReady)};
+    EXPECT_EQ(r.subStates, steps);
+    EXPECT_EQ(r.releases, 1) << "the bowler ran in and released once";
+    EXPECT_EQ(r.shots, 1) << "the recorded shot was played once";
+    EXPECT_EQ(r.hits, 1) << "and met the ball";
+    EXPECT_GT(r.farthest, Rules()->groundData->fourRadius) << "the replayed ball cleared the rope";
+    EXPECT_LT(engine::Vec3::Distance(r.crossing, playedCrossing), 1.0f) << "where the six went";
+
+    // Ended by the field, 0.2 s after the rope (and before its staged fallback time).
+    EXPECT_NEAR(r.sinceCrossing, ReplayGameState::kEndDelay, 0.05f);
+    EXPECT_NEAR(r.length - r.releaseAt, playedRope + ReplayGameState::kEndDelay, 0.1f)
+        << "the replayed ball took as long as the one played";
+    // It ended once: one exit, straight on to the next state, and nothing was scored again.
+    EXPECT_EQ(r.exits, 1);
+    const auto at = std::find(entered.begin(), entered.end(), InGameStateType::Replay);
+    ASSERT_NE(at, entered.end());
+    ASSERT_NE(at + 1, entered.end());
+    EXPECT_EQ(at[1], InGameStateType::Cheerleaders);
+    EXPECT_EQ(std::count(entered.begin(), entered.end(), InGameStateType::Replay), 1);
+    EXPECT_EQ(r.ballsCompleted, 0);
+    EXPECT_EQ(r.extras, 0);
+    EXPECT_EQ(r.boundaries, 0) << "the rules had closed the six already";
+
+    // The next delivery: a fresh record, no free hit, the six's score.
+    EXPECT_EQ(nextRecord.ballType, BallType::Valid);
+    EXPECT_EQ(nextRecord.scoreInfo.TotalScore(), 0);
+    EXPECT_EQ(nextRecord.wicketInfo.wicketType, WicketType::None);
+    EXPECT_FALSE(nextFreeHit);
+    EXPECT_EQ(scoreAfterBall, scoreAtReplay);
+    EXPECT_EQ(entered[static_cast<size_t>(nextDelivery) - 1], InGameStateType::UI);
+    EXPECT_EQ(entered.back(), InGameStateType::GamePlay);
+}
+
+TEST_F(MatchReplayTest, TheSidesFiftyShowsItsWagonWheelWithOneLinePerScoringShot) {
+    Load();
+    int wheels = 0;
+    static int token;
+    Listen<InGameStateEvent>(&token, [&](InGameStateEvent& e) {
+        if (e.operation == StateOperation::Enter && e.stateType == InGameStateType::WagonWheel)
+            ++wheels;
+    });
+    for (int f = 0; f < 150000 && wheels == 0; ++f) Frame();
+    ASSERT_EQ(wheels, 1) << "no fifty in " << ballsCompleted << " balls";
+    // The side's scoring shots: runs off the bat, or a bat hit.
+    int scoring = 0;
+    Ball::GetBattingTeamAllBatsmanBallDataEvent query;
+    query.callback = [&](std::shared_ptr<TeamSessionInfo> side) {
+        ASSERT_TRUE(side);
+        for (const auto& b : side->allBatsmansBallData())
+            scoring += b.ScoringData.playerScored != 0 ||
+                       b.BatHitBallInfo.initialPosition != engine::Vector3(0, 0, 0);
+    };
+    EventAsync(query);
+    for (int f = 0; f < 1000 && state == InGameStateType::WagonWheel; ++f) Frame();
+    EXPECT_NE(state, InGameStateType::WagonWheel) << "the wagon wheel ends by itself";
+    EXPECT_GE(scoring, 5);
+    // The side's fifty skips the batsman's view and shows all its shots at once.
+    ASSERT_FALSE(wheelViews.empty());
+    EXPECT_EQ(std::count(wheelViews.begin(), wheelViews.end(), 1), 0);
+    EXPECT_EQ(wheelViews.back(), 2);
+    EXPECT_EQ(wheelLines, scoring) << "one line per scoring shot";
+    EXPECT_GE(scoreAfterBall, 50);
+}
+
+// The same six in a window: the replay's camera keeps the ball in the picture from the
+// batsman's eye view of the delivery to the rope.
+class MatchReplayWindowTest : public MatchReplayTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+        window = true;
+        MatchReplayTest::SetUp();
+        ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
+    }
+
+    static engine::Camera* CurrentCamera() {
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* cams = dynamic_cast<ControlLayer::CameraController*>(c.get()))
+                if (auto* current = cams->cameraManager()->currentCamera())
+                    return current->AssosiatedCamera();
+        return nullptr;
+    }
+    // The ball's place in the picture of the camera drawn now; false when it is off screen.
+    bool BallInPicture(std::string* where) const {
+        engine::Camera* cam = CurrentCamera();
+        if (!cam || !ball) return false;
+        const auto s = cam->WorldToScreenPoint(ball->transform()->position());
+        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y));
+        return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < engine::Graphics::screenWidth() &&
+               s.y < engine::Graphics::screenHeight();
+    }
+    void Shoot(const std::string& file) {
+        std::filesystem::create_directories(CRICKET_BINARY_DIR "/screens");
+        engine::Graphics::CaptureScreenshot(std::string(CRICKET_BINARY_DIR "/screens/") + file);
+    }
+};
+
+TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
+    Load();
+    struct Shot {
+        float distance;
+        const char* file;
+        bool taken = false;
+        bool framed = false;
+        std::string where;
+    };
+    // Just off the bat, in flight, at the rope (a distance of 0 stands for the rope).
+    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", false, false, ""},
+                               {35.0f, "replay_six_flight.png", false, false, ""},
+                               {0.0f, "replay_six_rope.png", false, false, ""}};
+    onReplayFrame = [&](float d) {
+        for (auto& s : shots) {
+            const float at = s.distance > 0.0f ? s.distance : Rules()->groundData->fourRadius;
+            if (!s.taken && d >= at) {
+                s.taken = true;
+                s.framed = BallInPicture(&s.where);
+                Shoot(s.file);
+                return;
+            }
+        }
+    };
+    for (int f = 0; f < 150000 && !nextReleased; ++f) {
+        // The projected shadows are drawn on the processor; until the replay nobody looks.
+        for (auto* r : engine::FindObjectsOfType<engine::ShadowTextureRenderer>(true))
+            r->SetEnabled(InReplay());
+        Frame();
+    }
+    ASSERT_EQ(replays.size(), 1u);
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.file);
+        EXPECT_TRUE(s.taken);
+        // Off the bat the ball may pass the batsman's eye view; the chase then frames it.
+        if (s.distance != 2.0f) {
+            EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
+        }
+    }
+    EXPECT_TRUE(engine::Graphics::lastCaptureSucceeded());
+}
+
+}  // namespace
+}  // namespace cricket::replaytest
