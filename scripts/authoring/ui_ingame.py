@@ -188,7 +188,7 @@ def result_screen():
                                                   {"type": "Image", "color": ROW, "raycastTarget": False}],
              "children": [{"name": "storeImage", "components": [rect((0, 0.5), (0, 0.5), (16, 0), (88, 88), (0, 0.5)),
                                                                 {"type": "Image", "color": CREAM}]},
-                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (60, 0), (-320, 100))),
+                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-44, 0), (-328, 100))),
                           button("WatchVideoToEquipStoreItem", "Try it (Video)", rect((1, 0.5), (1, 0.5), (-16, 8), (176, 56), (1, 0.5)), False, 18),
                           label("EquippedStatusText", "", 16, GOLD, rect((1, 0), (1, 0), (-16, 4), (176, 24), (1, 0)), "MiddleCenter")]}
     failure = hidden(card("Failure", rect((0.5, 1), (0.5, 1), (0, -40), (760, 220), (0.5, 1)), [
