@@ -498,9 +498,9 @@ void GameOverUI::ClaimCoins() {
     IsClaimed = true;
 }
 
-void GameOverUI::OnShowRewardedVideo(bool shown) {
-    if (!shown || !matchComptdData) return;
-    if (!matchComptdData->isUserWon && !matchComptdData->isDraw) return;
+// Once per match, by video or share: the amounts double unless claimed already (a claimed
+// reward may then be claimed once more at the same amount).
+void GameOverUI::DoubleReward() {
     if (isUserDoubledReward || !rewardData) return;
     isUserDoubledReward = true;
     if (!IsClaimed)
@@ -512,18 +512,16 @@ void GameOverUI::OnShowRewardedVideo(bool shown) {
     Interactable(FBShare, false);
 }
 
+void GameOverUI::OnShowRewardedVideo(bool shown) {
+    if (!shown || !matchComptdData) return;
+    if (!matchComptdData->isUserWon && !matchComptdData->isDraw) return;
+    DoubleReward();
+}
+
 void GameOverUI::OnShare(bool shared) {
     engine::Debug::Log(std::string("isFbSared ") + (shared ? "True" : "False"));
     if (!shared) return;
-    if (isUserDoubledReward || !rewardData) return;
-    isUserDoubledReward = true;
-    if (!IsClaimed)
-        for (auto& [type, amount] : rewardData->rewardValData) amount *= 2;
-    IsClaimed = false;
-    SetClaimText("Claim ");
-    Interactable(Claim, true);
-    Interactable(WatchVideo, false);
-    Interactable(FBShare, false);
+    DoubleReward();
 }
 
 void GameOverUI::RatingCheck() {

@@ -88,6 +88,7 @@ public:
     void OnClick(engine::Button* button) override;
     void onMatchCompletedInfo(const std::any& value) override;
     void OnShowRewardedVideo(bool shown) override;
+    void DoubleReward();
     void OnShowRVToEquipStoreItem(bool shown) override;
     void OnShare(bool shared) override;
 

@@ -454,41 +454,20 @@ void TeamSelectionUI::Redispatch(engine::Button* button, const std::string& name
     button->gameObject()->name = old;
 }
 
-void TeamSelectionUI::Start_(engine::Button* button) {
+// A match costs one energy point: short of it, the energy offer; else `go`, then the energy
+// is booked for the match and the button, spent, moves on as "Next".
+void TeamSelectionUI::StartWithEnergy(engine::Button* button, std::function<void()> go) {
     std::weak_ptr<int> alive = alive_;
     engine::Ref<engine::Button> ref(button);
-    EventSync(
-        std::make_shared<CheckEnergyBeforeDelegateInvokeEvent>(1, [this, alive, ref](bool ok) {
+    EventSync(std::make_shared<CheckEnergyBeforeDelegateInvokeEvent>(
+        1, [this, alive, ref, go = std::move(go)](bool ok) {
             if (alive.expired()) return;
             if (!ok) {
                 ShowRewardVideoWithAlertPopUp(
                     Get_GainRewardByVideoOrGoToScreen(MenuScreenID::Store, 3));
                 return;
             }
-            SaveSelectedTeams();
-            SaveOverSelectionData();
-            auto* b = ref.get();
-            matchStarted_ = true;
-            if (b) b->SetInteractable(false);
-            EventAsync(GameSettingsEvent(
-                GameSettingsEvent::Pairs{{GameSettingType::CurrentMatchEnergyRequired, 1}}));
-            if (b) Redispatch(b, "Next");
-        }));
-}
-
-void TeamSelectionUI::ContinueSaved(engine::Button* button) {
-    // Continuing a saved match plays a match like any other: it costs its energy too.
-    std::weak_ptr<int> alive = alive_;
-    engine::Ref<engine::Button> ref(button);
-    EventSync(
-        std::make_shared<CheckEnergyBeforeDelegateInvokeEvent>(1, [this, alive, ref](bool ok) {
-            if (alive.expired()) return;
-            if (!ok) {
-                ShowRewardVideoWithAlertPopUp(
-                    Get_GainRewardByVideoOrGoToScreen(MenuScreenID::Store, 3));
-                return;
-            }
-            onSavedSession(1);
+            go();
             EventAsync(GameSettingsEvent(
                 GameSettingsEvent::Pairs{{GameSettingType::CurrentMatchEnergyRequired, 1}}));
             auto* b = ref.get();
@@ -496,6 +475,19 @@ void TeamSelectionUI::ContinueSaved(engine::Button* button) {
             b->SetInteractable(false);
             Redispatch(b, "Next");
         }));
+}
+
+void TeamSelectionUI::Start_(engine::Button* button) {
+    StartWithEnergy(button, [this] {
+        SaveSelectedTeams();
+        SaveOverSelectionData();
+        matchStarted_ = true;
+    });
+}
+
+// Continuing a saved match plays a match like any other: it costs its energy too.
+void TeamSelectionUI::ContinueSaved(engine::Button* button) {
+    StartWithEnergy(button, [this] { onSavedSession(1); });
 }
 
 void TeamSelectionUI::OnClick(engine::Button* button) {

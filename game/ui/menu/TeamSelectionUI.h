@@ -3,6 +3,7 @@
 // opponent on two flag carousels, the overs of the mode (store counts locked until bought),
 // difficulty and bat, and the start button behind the energy check. A test match offers to
 // continue the saved match.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,6 +109,7 @@ private:
     void Redispatch(engine::Button* button, const std::string& name);
     void Start_(engine::Button* button);
     void ContinueSaved(engine::Button* button);
+    void StartWithEnergy(engine::Button* button, std::function<void()> go);
     bool matchStarted_ = false;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     EventSubscriptions subscriptions_;
