@@ -59,10 +59,12 @@ def toss_screen():
          "children": [text("Text", "", 24, CREAM, "MiddleCenter")]},
         {"name": "Choices", "components": [rect((0, 0), (1, 0), (0, 32), (0, 140), (0.5, 0))],
          "children": [coin, mode, lost]}])
-    control = {"name": "ControlPick", "components": [rect((0.5, 0), (0.5, 0), (0, 40), (720, 64), (0.5, 0))],
-               "children": [label("Caption", "BATTING CONTROL", 16, MUTED, rect((0, 0.5), (0, 0.5), (0, 0), (200, 56), (0, 0.5))),
-                            button("Swipe", "Swipe", rect((0, 0.5), (0, 0.5), (220, 0), (160, 56), (0, 0.5)), False, 22),
-                            button("Tap", "Tap", rect((0, 0.5), (0, 0.5), (396, 0), (160, 56), (0, 0.5)), False, 22)]}
+    # On its own dark plate: over the field a caption alone cannot be read.
+    control = {"name": "ControlPick", "components": [rect((0.5, 0), (0.5, 0), (0, 40), (600, 80), (0.5, 0)),
+                                                     {"type": "Image", "color": PANEL, "raycastTarget": False}],
+               "children": [label("Caption", "BATTING CONTROL", 16, CREAM, rect((0, 0.5), (0, 0.5), (20, 0), (200, 56), (0, 0.5))),
+                            button("Swipe", "Swipe", rect((0, 0.5), (0, 0.5), (232, 0), (160, 56), (0, 0.5)), False, 22),
+                            button("Tap", "Tap", rect((0, 0.5), (0, 0.5), (412, 0), (160, 56), (0, 0.5)), False, 22)]}
     # Starts hidden: its first showing starts the toss, which must wait for the toss state.
     return hidden(screen("Pavilo.TossUI", "Toss", "Toss", [content, control], countDown=5))
 
