@@ -478,12 +478,14 @@ private:
                 if (!userBatting_) {
                     // As a bowler aims: a length from good to short, on the striker's off side
                     // (the computer's own area), so the line across the pitch ends at the stumps.
-                    const float off = engine::Random::Range(0.0f, 0.45f);
+                    const float off = engine::Random::Range(0.0f, Bowling_System::kLineWidth);
                     const float line = strikerLeftHanded_ ? off : -off;
-                    const float z = engine::Random::Range(1.87f, 4.91f);
+                    const float z = engine::Random::Range(Bowling_System::kShortestZ,
+                                                          Bowling_System::kFullestZ);
                     PitchMarkerPositionEvent m;
                     m.position = {hasRelease_
-                                      ? Bowling_System::MarkerXForLine(line, z, release_, 10.06f)
+                                      ? Bowling_System::MarkerXForLine(
+                                            line, z, release_, Bowling_System::kBattingStumpsZ)
                                       : line,
                                   0.0f, z};
                     EventSync(std::move(m));

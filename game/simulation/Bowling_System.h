@@ -74,10 +74,14 @@ public:
     BowlingStyle bowlingStyle = BowlingStyle::None;
     bool bowlerSwipeWindow = false;
     bool isBotBowling = false;
-    engine::Vector3 minPoint{-0.45f, 0, 1.87f};
-    engine::Vector3 maxPoint{0.45f, 0, 4.91f};
+    // The computer's marker strip: a line up to kLineWidth off the stumps, pitched from good
+    // length to short.
+    static constexpr float kLineWidth = 0.45f, kShortestZ = 1.87f, kFullestZ = 4.91f;
+    static constexpr float kBattingStumpsZ = 10.06f;
+    engine::Vector3 minPoint{-kLineWidth, 0, kShortestZ};
+    engine::Vector3 maxPoint{kLineWidth, 0, kFullestZ};
     // z of the striker's stumps, where the computer's chosen line is measured.
-    float battingStumpsZ = 10.06f;
+    float battingStumpsZ = kBattingStumpsZ;
     // Where the last delivery left the bowler's hand (the bowler and his side rarely change
     // between balls); before the first delivery the line is the marker's own x.
     bool hasLastRelease = false;
