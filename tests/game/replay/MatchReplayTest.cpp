@@ -37,6 +37,7 @@
 #include "game/events/UIEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/GameRules.h"
+#include "game/match/HawkeyeGameState.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/ReplayGameState.h"
@@ -135,6 +136,10 @@ protected:
                 nextRecord = *Rules()->ballData;
             }
         });
+        // Subscribed before the set-up steps make the marker controller: a steer comes first.
+        Listen<PitchMarkerPositionEvent>(this, [this](PitchMarkerPositionEvent& e) {
+            if (steerMarker) steerMarker(e.position);
+        });
         Listen<BatsmanActionEvent>(this, [this](BatsmanActionEvent&) {
             if (InReplay()) ++replays.back().shots;
         });
@@ -225,6 +230,7 @@ protected:
         engine::Engine::Instance().Step();
         sinceRelease += engine::Time::deltaTime;
         const float hitFrame = Globals::Instance() ? Globals::Instance()->batsmanHitFrame : 0.2f;
+        if (leaveEveryBall) swipeDue = false;
         if (swipeDue && timeToReach > 0.0f && sinceRelease >= timeToReach - hitFrame - kStep) {
             swipeDue = false;
             const auto d =
@@ -256,6 +262,9 @@ protected:
 
     // The field's frame hook: replay frames are handed here with the ball's distance flown.
     std::function<void(float)> onReplayFrame;
+    // Where the computer bowler's next marker goes, when set.
+    std::function<void(engine::Vector3&)> steerMarker;
+    bool leaveEveryBall = false;  // the user plays no shot
 
     bool window = false;
     std::vector<int> wheelViews;  // the wagon wheel's views as announced
@@ -385,6 +394,35 @@ protected:
         std::filesystem::create_directories(CRICKET_BINARY_DIR "/screens");
         engine::Graphics::CaptureScreenshot(std::string(CRICKET_BINARY_DIR "/screens/") + file);
     }
+
+    // What a player sees in one captured frame.
+    struct Picture {
+        CameraStates camera = CameraStates::None;
+        float sky = 1.0f;  // share of the picture that is sky
+        bool captured = false;
+    };
+    // Captures the next frame and reads it back.
+    Picture ShootAndLook(const std::string& file) {
+        Picture p;
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* cams = dynamic_cast<ControlLayer::CameraController*>(c.get()))
+                if (auto* cur = cams->cameraManager()->currentCamera()) p.camera = cur->CamType();
+        Shoot(file);
+        Frame();
+        p.captured = engine::Graphics::lastCaptureSucceeded();
+        int w = 0, h = 0;
+        std::vector<uint8_t> px;
+        if (!engine::Graphics::renderer().ReadPixels(w, h, px) || w <= 0 || h <= 0) return p;
+        int sky = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+                const int r = px[i], g = px[i + 1], b = px[i + 2];
+                sky += b > 200 && b > r + 60 && g > 120;
+            }
+        p.sky = float(sky) / float(w * h);
+        return p;
+    }
 };
 
 TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
@@ -427,6 +465,80 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
         }
     }
     EXPECT_TRUE(engine::Graphics::lastCaptureSucceeded());
+}
+
+// The hawk-eye of a real over, reached by the match itself: the innings starts with four overs
+// bowled and the user leaves every ball of the fifth, each pitched up on a different line
+// without swing. After the over's economy view the hawk-eye draws the over from behind the
+// bowler, one ball after another and then all six.
+TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
+    EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 10}}));
+    leaveEveryBall = true;
+    int released = 0;
+    const float lines[] = {-0.3f, -0.05f, -0.2f, 0.05f, -0.1f, -0.25f};
+    steerMarker = [&](engine::Vector3& p) { p = {lines[released % 6], p.y, 6.6f}; };
+    static int token;
+    Listen<InGameSettingsEvent>(&token, [&](InGameSettingsEvent& e) {
+        if (e.IsGetEvent() || !e.KeyPairs()) return;
+        for (auto& kp : *e.KeyPairs())
+            if (kp.key == InGameSettingType::BowlingSpin) kp.val = 50;  // no swing
+    });
+    bool started = false;
+    Listen<InGameStateEvent>(&token, [&](InGameStateEvent& e) {
+        if (e.operation != StateOperation::Enter || e.stateType != InGameStateType::GamePlay ||
+            started)
+            return;
+        started = true;
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* s = dynamic_cast<SessionsController*>(c.get()))
+                if (auto bowling = s->sessionManager()->GetBowlingTeamInfo())
+                    bowling->teamSession->bowlingInfo->oversBowled = 4;
+    });
+    Listen<Ball::BallReleaseEvent>(&token, [&](Ball::BallReleaseEvent&) {
+        if (state == InGameStateType::GamePlay) ++released;
+    });
+    std::vector<int> launched;  // runs of the hawk-eye's balls, as launched
+    Listen<Ball::StatsStateInitFakeBowlingBall>(
+        &token, [&](Ball::StatsStateInitFakeBowlingBall& e) {
+            launched.push_back(e.ballData ? e.ballData->scoreInfo.playerScored : -1);
+        });
+    std::vector<int> views;
+    float inView = 0.0f;
+    Listen<FSMSubStateEvent>(&token, [&](FSMSubStateEvent& e) {
+        if (static_cast<InGameStateType>(e.mainState) != InGameStateType::Hawkeye) return;
+        views.push_back(e.subState);
+        inView = 0.0f;
+    });
+    Load();
+    // Nobody watches the over itself.
+    engine::Graphics::SetDrawInterval(200);
+    for (int f = 0; f < 30000 && state != InGameStateType::Hawkeye; ++f) Frame();
+    ASSERT_EQ(state, InGameStateType::Hawkeye) << released << " balls bowled";
+    engine::Graphics::SetDrawInterval(1);
+
+    Picture each, all;
+    for (int f = 0; f < 3000 && state == InGameStateType::Hawkeye; ++f) {
+        Frame();
+        inView += kStep;
+        const int view = views.empty() ? 0 : views.back();
+        // One by one: the third ball at the stumps, before the fourth leaves the hand.
+        if (view == ToInt(StatsSubStates::EachBall) && !each.captured && launched.size() == 4)
+            each = ShootAndLook("match_hawkeye_each.png");
+        // All together: every trail drawn up to the stumps.
+        if (view == ToInt(StatsSubStates::AllBalls) && !all.captured && inView >= 0.35f)
+            all = ShootAndLook("match_hawkeye_all.png");
+    }
+    EXPECT_NE(state, InGameStateType::Hawkeye) << "the hawk-eye ends by itself";
+    EXPECT_EQ(launched.size(), 12u) << "six balls one by one, then together";
+    // One by one, then all together.
+    const auto eachAt = std::find(views.begin(), views.end(), ToInt(StatsSubStates::EachBall));
+    EXPECT_NE(std::find(eachAt, views.end(), ToInt(StatsSubStates::AllBalls)), views.end());
+    for (const Picture* p : {&each, &all}) {
+        SCOPED_TRACE(p == &each ? "one by one" : "all together");
+        EXPECT_TRUE(p->captured);
+        EXPECT_EQ(p->camera, CameraStates::AutoCamera) << "the broadcast view, not the chase";
+        EXPECT_LT(p->sky, 0.4f) << "the picture is mostly sky";
+    }
 }
 
 }  // namespace
