@@ -541,5 +541,28 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     }
 }
 
+// The side's fifty in a window: the wagon wheel draws every scoring shot of the innings at once
+// from the wide view of the ground.
+TEST_F(MatchReplayWindowTest, TheSidesWagonWheelIsDrawnFromTheWideGroundView) {
+    Load();
+    engine::Graphics::SetDrawInterval(200);
+    for (int f = 0; f < 150000 && state != InGameStateType::WagonWheel; ++f) Frame();
+    ASSERT_EQ(state, InGameStateType::WagonWheel) << "no fifty in " << ballsCompleted << " balls";
+    engine::Graphics::SetDrawInterval(1);
+    Picture wheel;
+    float inView = 0.0f;
+    for (int f = 0; f < 1000 && state == InGameStateType::WagonWheel; ++f) {
+        Frame();
+        inView += kStep;
+        // The shots have flown for most of the view's wait.
+        if (!wheel.captured && inView >= 2.5f) wheel = ShootAndLook("match_wagon_wheel.png");
+    }
+    EXPECT_NE(state, InGameStateType::WagonWheel) << "the wagon wheel ends by itself";
+    EXPECT_GE(wheelLines, 5) << "one line per scoring shot";
+    EXPECT_TRUE(wheel.captured);
+    EXPECT_EQ(wheel.camera, CameraStates::AutoCamera) << "the wide ground view, not the chase";
+    EXPECT_LT(wheel.sky, 0.4f) << "the picture is mostly sky";
+}
+
 }  // namespace
 }  // namespace cricket::replaytest
