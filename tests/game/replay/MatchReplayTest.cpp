@@ -48,6 +48,7 @@
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/cameras/CameraController.h"
 #include "game/simulation/cameras/GameCameras.h"
+#include "game/ui/ingame/MatchScreens.h"
 #include "tests/engine/render/Xvfb.h"
 #include "tests/game/flow/Resources.h"
 #include "tests/game/flow/TeamDataDouble.h"
@@ -228,6 +229,9 @@ protected:
     // mid-wicket, played as the ball arrives.
     void Frame() {
         engine::Engine::Instance().Step();
+        // The revive offer after a wicket, declined above, closes as the player leaves it.
+        for (auto* offer : engine::FindObjectsOfType<Revive<GameScreenID>>())
+            if (offer->gameObject()->activeInHierarchy()) offer->gameObject()->SetActive(false);
         sinceRelease += engine::Time::deltaTime;
         const float hitFrame = Globals::Instance() ? Globals::Instance()->batsmanHitFrame : 0.2f;
         if (leaveEveryBall) swipeDue = false;
@@ -398,7 +402,8 @@ protected:
     // What a player sees in one captured frame.
     struct Picture {
         CameraStates camera = CameraStates::None;
-        float sky = 1.0f;  // share of the picture that is sky
+        float sky = 1.0f;    // share of the picture that is sky
+        int redOnPitch = 0;  // pure red pixels over the pitch: a wicket's trail
         bool captured = false;
     };
     // Captures the next frame and reads it back.
@@ -413,12 +418,24 @@ protected:
         int w = 0, h = 0;
         std::vector<uint8_t> px;
         if (!engine::Graphics::renderer().ReadPixels(w, h, px) || w <= 0 || h <= 0) return p;
+        // The pitch's box on screen, rows from the top: 3 m wide, from stumps to stumps.
+        float x0 = float(w), x1 = 0, y0 = float(h), y1 = 0;
+        if (engine::Camera* cam = CurrentCamera())
+            for (float x : {-1.5f, 1.5f})
+                for (float z : {-10.06f, 10.06f}) {
+                    const auto at = cam->WorldToScreenPoint({x, 0, z});
+                    if (at.z <= 0) continue;
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x);
+                    y0 = std::min(y0, float(h) - at.y), y1 = std::max(y1, float(h) - at.y);
+                }
         int sky = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const size_t i = (static_cast<size_t>(y) * w + x) * 4;
                 const int r = px[i], g = px[i + 1], b = px[i + 2];
                 sky += b > 200 && b > r + 60 && g > 120;
+                p.redOnPitch +=
+                    r > 200 && g < 60 && b < 60 && x >= x0 && x <= x1 && y >= y0 - 20 && y <= y1;
             }
         p.sky = float(sky) / float(w * h);
         return p;
@@ -468,14 +485,15 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
 }
 
 // The hawk-eye of a real over, reached by the match itself: the innings starts with four overs
-// bowled and the user leaves every ball of the fifth, each pitched up on a different line
-// without swing. After the over's economy view the hawk-eye draws the over from behind the
-// bowler, one ball after another and then all six.
+// bowled and the user leaves every ball of the fifth, each pitched up on its own line without
+// swing; the third clips the stumps. After the over's economy view the hawk-eye draws the over
+// from behind the bowler, one ball after another and then all six, the wicket in red.
 TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 10}}));
     leaveEveryBall = true;
     int released = 0;
-    const float lines[] = {-0.3f, -0.05f, -0.2f, 0.05f, -0.1f, -0.25f};
+    constexpr int kWicketBall = 2;
+    const float lines[] = {-0.3f, 0.05f, -0.2f, -0.33f, 0.08f, -0.3f};
     steerMarker = [&](engine::Vector3& p) { p = {lines[released % 6], p.y, 6.6f}; };
     static int token;
     Listen<InGameSettingsEvent>(&token, [&](InGameSettingsEvent& e) {
@@ -497,10 +515,10 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     Listen<Ball::BallReleaseEvent>(&token, [&](Ball::BallReleaseEvent&) {
         if (state == InGameStateType::GamePlay) ++released;
     });
-    std::vector<int> launched;  // runs of the hawk-eye's balls, as launched
+    std::vector<WicketType> launched;  // the hawk-eye's balls, as launched
     Listen<Ball::StatsStateInitFakeBowlingBall>(
         &token, [&](Ball::StatsStateInitFakeBowlingBall& e) {
-            launched.push_back(e.ballData ? e.ballData->scoreInfo.playerScored : -1);
+            launched.push_back(e.ballData ? e.ballData->wicketInfo.wicketType : WicketType::None);
         });
     std::vector<int> views;
     float inView = 0.0f;
@@ -521,15 +539,18 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
         Frame();
         inView += kStep;
         const int view = views.empty() ? 0 : views.back();
-        // One by one: the third ball at the stumps, before the fourth leaves the hand.
-        if (view == ToInt(StatsSubStates::EachBall) && !each.captured && launched.size() == 4)
+        // One by one: the wicket ball at the stumps, before the next leaves the hand.
+        if (view == ToInt(StatsSubStates::EachBall) && !each.captured &&
+            launched.size() == kWicketBall + 2)
             each = ShootAndLook("match_hawkeye_each.png");
         // All together: every trail drawn up to the stumps.
-        if (view == ToInt(StatsSubStates::AllBalls) && !all.captured && inView >= 0.35f)
+        if (view == ToInt(StatsSubStates::AllBalls) && !all.captured && inView >= 0.5f)
             all = ShootAndLook("match_hawkeye_all.png");
     }
     EXPECT_NE(state, InGameStateType::Hawkeye) << "the hawk-eye ends by itself";
-    EXPECT_EQ(launched.size(), 12u) << "six balls one by one, then together";
+    ASSERT_EQ(launched.size(), 12u) << "six balls one by one, then together";
+    EXPECT_EQ(launched[kWicketBall], WicketType::Bowled);
+    EXPECT_EQ(std::count(launched.begin(), launched.end(), WicketType::None), 10);
     // One by one, then all together.
     const auto eachAt = std::find(views.begin(), views.end(), ToInt(StatsSubStates::EachBall));
     EXPECT_NE(std::find(eachAt, views.end(), ToInt(StatsSubStates::AllBalls)), views.end());
@@ -538,6 +559,7 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
         EXPECT_TRUE(p->captured);
         EXPECT_EQ(p->camera, CameraStates::AutoCamera) << "the broadcast view, not the chase";
         EXPECT_LT(p->sky, 0.4f) << "the picture is mostly sky";
+        EXPECT_GT(p->redOnPitch, 20) << "the wicket's red trail over the pitch";
     }
 }
 
