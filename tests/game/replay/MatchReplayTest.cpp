@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -251,6 +253,7 @@ protected:
                 crossedInPlay = true;
                 playedCrossing = p;
                 playedRope = sinceRelease;
+                if (onLiveRope && p.y > 1.0f) onLiveRope();
             }
         }
         if (InReplay() && replays.back().exits == 0) {
@@ -264,8 +267,10 @@ protected:
         }
     }
 
-    // The field's frame hook: replay frames are handed here with the ball's distance flown.
+    // The field's frame hooks: replay frames are handed here with the ball's distance from the
+    // ground centre; a ball played live that passes the rope in the air.
     std::function<void(float)> onReplayFrame;
+    std::function<void()> onLiveRope;
     // Where the computer bowler's next marker goes, when set.
     std::function<void(engine::Vector3&)> steerMarker;
     bool leaveEveryBall = false;  // the user plays no shot
@@ -366,8 +371,8 @@ TEST_F(MatchReplayTest, TheSidesFiftyShowsItsWagonWheelWithOneLinePerScoringShot
     EXPECT_GE(scoreAfterBall, 50);
 }
 
-// The same six in a window: the replay's camera keeps the ball in the picture from the
-// batsman's eye view of the delivery to the rope.
+// The same six in a window: from the crane view behind the bowler's end the chase keeps the
+// ball in the picture, drawn over the field and the stands rather than against open sky.
 class MatchReplayWindowTest : public MatchReplayTest {
 protected:
     void SetUp() override {
@@ -390,13 +395,28 @@ protected:
         engine::Camera* cam = CurrentCamera();
         if (!cam || !ball) return false;
         const auto s = cam->WorldToScreenPoint(ball->transform()->position());
-        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y));
+        const auto b = ball->transform()->position();
+        const auto c = cam->transform()->position();
+        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + " (ball " +
+                 std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + "," +
+                 std::to_string(int(b.z)) + ", camera " + std::to_string(int(c.x)) + "," +
+                 std::to_string(int(c.y)) + "," + std::to_string(int(c.z)) + ", fov " +
+                 std::to_string(int(cam->fieldOfView)) + ")";
         return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < engine::Graphics::screenWidth() &&
                s.y < engine::Graphics::screenHeight();
     }
-    void Shoot(const std::string& file) {
+    // Writes the frame being drawn to `file`; `sky` gets the share of its pixels that are the
+    // clear sky or the horizon haze.
+    void Shoot(const std::string& file, float* sky) {
         std::filesystem::create_directories(CRICKET_BINARY_DIR "/screens");
         engine::Graphics::CaptureScreenshot(std::string(CRICKET_BINARY_DIR "/screens/") + file);
+        engine::Graphics::CaptureScreenshotAsTexture([sky](std::shared_ptr<engine::Texture2D> t) {
+            if (!t) return;
+            const auto px = t->GetPixels32();
+            size_t n = 0;
+            for (const auto& c : px) n += c.b > 150 && c.b > c.r + 40 && c.b > c.g + 10;
+            *sky = px.empty() ? 1.0f : static_cast<float>(n) / static_cast<float>(px.size());
+        });
     }
 
     // What a player sees in one captured frame.
@@ -412,7 +432,7 @@ protected:
         for (auto& c : GameManager::Instance()->sceneControllers)
             if (auto* cams = dynamic_cast<ControlLayer::CameraController*>(c.get()))
                 if (auto* cur = cams->cameraManager()->currentCamera()) p.camera = cur->CamType();
-        Shoot(file);
+        Shoot(file, &p.sky);
         Frame();
         p.captured = engine::Graphics::lastCaptureSucceeded();
         int w = 0, h = 0;
@@ -428,16 +448,13 @@ protected:
                     x0 = std::min(x0, at.x), x1 = std::max(x1, at.x);
                     y0 = std::min(y0, float(h) - at.y), y1 = std::max(y1, float(h) - at.y);
                 }
-        int sky = 0;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const size_t i = (static_cast<size_t>(y) * w + x) * 4;
                 const int r = px[i], g = px[i + 1], b = px[i + 2];
-                sky += b > 200 && b > r + 60 && g > 120;
                 p.redOnPitch +=
                     r > 200 && g < 60 && b < 60 && x >= x0 && x <= x1 && y >= y0 - 20 && y <= y1;
             }
-        p.sky = float(sky) / float(w * h);
         return p;
     }
 };
@@ -445,26 +462,38 @@ protected:
 TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
     Load();
     struct Shot {
+        Shot(float d, const char* f, float most) : distance(d), file(f), maxSky(most) {}
         float distance;
         const char* file;
+        float maxSky;  // the most of the picture that may be sky
         bool taken = false;
         bool framed = false;
         std::string where;
+        float sky = -1.0f;
     };
     // Just off the bat, in flight, at the rope (a distance of 0 stands for the rope).
-    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", false, false, ""},
-                               {35.0f, "replay_six_flight.png", false, false, ""},
-                               {0.0f, "replay_six_rope.png", false, false, ""}};
+    // Near the top of its flight the ball is far above the stands, so more sky is allowed there.
+    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", 0.3f},
+                               {35.0f, "replay_six_flight.png", 0.75f},
+                               {0.0f, "replay_six_rope.png", 0.6f}};
     onReplayFrame = [&](float d) {
         for (auto& s : shots) {
             const float at = s.distance > 0.0f ? s.distance : Rules()->groundData->fourRadius;
             if (!s.taken && d >= at) {
                 s.taken = true;
                 s.framed = BallInPicture(&s.where);
-                Shoot(s.file);
+                Shoot(s.file, &s.sky);
                 return;
             }
         }
+    };
+    // The six as it was played: the live chase from the same crane view.
+    Shot live{0.0f, "six_live_rope.png", 0.6f};
+    onLiveRope = [&] {
+        if (live.taken) return;
+        live.taken = true;
+        live.framed = BallInPicture(&live.where);
+        Shoot(live.file, &live.sky);
     };
     for (int f = 0; f < 150000 && !nextReleased; ++f) {
         // The projected shadows are drawn on the processor; until the replay nobody looks.
@@ -473,13 +502,16 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
         Frame();
     }
     ASSERT_EQ(replays.size(), 1u);
+    shots.push_back(live);
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);
         EXPECT_TRUE(s.taken);
-        // Off the bat the ball may pass the batsman's eye view; the chase then frames it.
-        if (s.distance != 2.0f) {
-            EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
-        }
+        EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
+        // A six watched from under the ball shows sky alone; the crane view keeps the ground
+        // and the stands in the lower part of the picture all the way.
+        EXPECT_GE(s.sky, 0.0f) << "the frame was read back";
+        EXPECT_LT(s.sky, s.maxSky) << "share of sky in the picture";
+        std::cout << s.file << ": ball at " << s.where << ", sky " << s.sky << "\n";
     }
     EXPECT_TRUE(engine::Graphics::lastCaptureSucceeded());
 }
