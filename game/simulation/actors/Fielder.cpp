@@ -305,6 +305,12 @@ void Keeper::Initialize() {
     for (auto* go : {gloves, helmet, pads})
         if (go) go->SetActive(true);
     EnableHelmetAndPads();
+    // The pads' boxes are a striker's body; behind the stumps they would only reach into the
+    // hawk-eye's wicket plane.
+    for (auto* pad : {leftPad, rightPad})
+        if (pad)
+            for (auto* c : pad->GetComponentsInChildren<engine::BoxCollider>(true))
+                c->SetEnabled(false);
 }
 
 void Keeper::SetPlayerType(int type) {

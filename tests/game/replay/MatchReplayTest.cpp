@@ -17,6 +17,7 @@
 #include "app/Modules.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -518,14 +519,15 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
 
 // The hawk-eye of a real over, reached by the match itself: the innings starts with four overs
 // bowled and the user leaves every ball of the fifth, each pitched up on its own line without
-// swing; the third clips the stumps. After the over's economy view the hawk-eye draws the over
-// from behind the bowler, one ball after another and then all six, the wicket in red.
+// swing; the third clips the stumps, the fourth strikes the pad and is appealed for leg before.
+// After the over's economy view the hawk-eye draws the over from behind the bowler, one ball after
+// another and then all six, the wicket in red.
 TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 10}}));
     leaveEveryBall = true;
     int released = 0;
-    constexpr int kWicketBall = 2;
-    const float lines[] = {-0.3f, 0.05f, -0.2f, -0.33f, 0.08f, -0.3f};
+    constexpr int kWicketBall = 2, kAppealBall = 3;
+    const float lines[] = {-0.3f, 0.05f, -0.2f, -0.45f, 0.08f, -0.3f};
     steerMarker = [&](engine::Vector3& p) { p = {lines[released % 6], p.y, 6.6f}; };
     static int token;
     Listen<InGameSettingsEvent>(&token, [&](InGameSettingsEvent& e) {
@@ -547,6 +549,13 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     Listen<Ball::BallReleaseEvent>(&token, [&](Ball::BallReleaseEvent&) {
         if (state == InGameStateType::GamePlay) ++released;
     });
+    // The fourth ball strikes the pad outside off: the bowler's side appeals for leg before.
+    int padHits = 0, notOut = 0;
+    Listen<BallCollisionEvent>(&token, [&](BallCollisionEvent& e) {
+        if (e.ballState == BallState::PlayerCollision && state == InGameStateType::GamePlay)
+            ++padHits;
+    });
+    Listen<NotOutEvent>(&token, [&](NotOutEvent&) { ++notOut; });
     std::vector<WicketType> launched;  // the hawk-eye's balls, as launched
     Listen<Ball::StatsStateInitFakeBowlingBall>(
         &token, [&](Ball::StatsStateInitFakeBowlingBall& e) {
@@ -566,7 +575,10 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     ASSERT_EQ(state, InGameStateType::Hawkeye) << released << " balls bowled";
     engine::Graphics::SetDrawInterval(1);
 
-    Picture each, all;
+    ASSERT_EQ(padHits, 1) << "the fourth ball of the over strikes the pad";
+    EXPECT_EQ(notOut, 1) << "pitched outside off, the leg-before appeal is turned down";
+
+    Picture each, lbw, all;
     for (int f = 0; f < 3000 && state == InGameStateType::Hawkeye; ++f) {
         Frame();
         inView += kStep;
@@ -575,6 +587,10 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
         if (view == ToInt(StatsSubStates::EachBall) && !each.captured &&
             launched.size() == kWicketBall + 2)
             each = ShootAndLook("match_hawkeye_each.png");
+        // The appealed ball's path on past the pad, wide of off stump.
+        if (view == ToInt(StatsSubStates::EachBall) && !lbw.captured &&
+            launched.size() == kAppealBall + 2)
+            lbw = ShootAndLook("match_hawkeye_lbw.png");
         // All together: every trail drawn up to the stumps.
         if (view == ToInt(StatsSubStates::AllBalls) && !all.captured && inView >= 0.5f)
             all = ShootAndLook("match_hawkeye_all.png");
@@ -586,6 +602,8 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     // One by one, then all together.
     const auto eachAt = std::find(views.begin(), views.end(), ToInt(StatsSubStates::EachBall));
     EXPECT_NE(std::find(eachAt, views.end(), ToInt(StatsSubStates::AllBalls)), views.end());
+    EXPECT_TRUE(lbw.captured) << "the appealed ball in the hawk-eye";
+    EXPECT_EQ(lbw.camera, CameraStates::AutoCamera);
     for (const Picture* p : {&each, &all}) {
         SCOPED_TRACE(p == &each ? "one by one" : "all together");
         EXPECT_TRUE(p->captured);
@@ -609,7 +627,7 @@ TEST_F(MatchReplayWindowTest, TheSidesWagonWheelIsDrawnFromTheWideGroundView) {
         Frame();
         inView += kStep;
         // The shots have flown for most of the view's wait.
-        if (!wheel.captured && inView >= 2.5f) wheel = ShootAndLook("match_wagon_wheel.png");
+        if (!wheel.captured && inView >= 6.0f) wheel = ShootAndLook("match_wagon_wheel.png");
     }
     EXPECT_NE(state, InGameStateType::WagonWheel) << "the wagon wheel ends by itself";
     EXPECT_GE(wheelLines, 5) << "one line per scoring shot";
