@@ -101,7 +101,7 @@ TEST_F(ShippedAssets, EveryStagedCameraAndActorRowReachesItsState) {
         int animState, subState;
     };
     for (const View v :
-         {View{InGameStateType::Hawkeye, 6, 4}, View{InGameStateType::WagonWheel, 16, 0}}) {
+         {View{InGameStateType::Hawkeye, 6, 4}, View{InGameStateType::WagonWheel, 9, 0}}) {
         SCOPED_TRACE(ToString(v.state));
         auto cmd = c->GetStateCommand(v.state);
         ASSERT_TRUE(cmd);
