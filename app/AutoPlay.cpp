@@ -526,7 +526,11 @@ private:
 
     // ---- Seeded runs: every over starts from the seed and the match position -------------
 
-    void OnOverCompleted(OverCompletedEvent&) { overStarts_ = true; }
+    void OnOverCompleted(OverCompletedEvent&) {
+        overStarts_ = true;
+        // The next over's bowler releases from his own hand: aim it as a resumed over would.
+        hasRelease_ = false;
+    }
     void ReseedForOver() {
         overStarts_ = false;
         // The test match's day and overs bowled today: the innings engine's own over count
