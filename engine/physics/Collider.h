@@ -8,8 +8,9 @@ namespace engine {
 
 // A collision volume on a GameObject. Contacts and triggers are found after each fixed step
 // for colliders that moved (objects are moved by code: there are no rigid bodies). A sphere is
-// swept from its position at the previous step. Colliders of one object hierarchy never touch
-// each other, nor do two triggers. The callbacks go to every component of both objects
+// swept from its position at the previous step. Colliders of one body never touch each other,
+// nor do two triggers: a body is an object hierarchy, whose plain grouping parents at the top
+// (objects with a transform only) do not count. The callbacks go to every component of both objects
 // (disabled ones included, so a component can switch itself on in response).
 class Collider : public Component {
 public:

@@ -133,6 +133,15 @@ void Deliver(const Touch& t, Phase phase) {
     }
 }
 
+// The body a collider belongs to: the top of its object hierarchy, below any plain grouping
+// objects (a transform and nothing else) that only hold several bodies together.
+Transform* BodyOf(Transform* t) {
+    Transform* body = t;
+    for (Transform* p = t->parent(); p; p = p->parent())
+        if (p->gameObject()->components().size() > 1) body = p;
+    return body;
+}
+
 struct Entry {
     Collider* c;
     detail::Shape shape;
@@ -141,8 +150,8 @@ struct Entry {
     bool sweeps;
     Vector3 from, to;
     Vector3 motion;
-    Transform* root;
-    bool touching;  // in some contact of the last step
+    Transform* body;  // colliders of one body never touch
+    bool touching;    // in some contact of the last step
 };
 
 }  // namespace
@@ -205,7 +214,7 @@ void Physics::Simulate() {
         if (e.sweeps) {
             e.box.Encapsulate(Bounds(e.from, Vector3(2.0f * e.shape.radius)));
         }
-        e.root = c->transform()->root();
+        e.body = BodyOf(c->transform());
         e.touching = false;
         entries.push_back(e);
     }
@@ -247,7 +256,7 @@ void Physics::Simulate() {
             const Entry& B = entries[j];
             if (!A.moved && !B.moved && !(A.touching && B.touching)) continue;
             if (A.c->isTrigger && B.c->isTrigger) continue;
-            if (A.root == B.root) continue;
+            if (A.body == B.body) continue;
             if (GetIgnoreLayerCollision(A.c->gameObject()->layer, B.c->gameObject()->layer))
                 continue;
             const Key key{A.c->instanceId(), B.c->instanceId()};

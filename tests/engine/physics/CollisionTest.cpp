@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -268,6 +269,45 @@ TEST_F(PhysicsTest, SameHierarchyIgnoredLayersAndDisabledCollidersDoNotTouch) {
     ball->GetComponent<SphereCollider>()->SetEnabled(false);  // switched off: no exit either
     Frames(2);
     EXPECT_TRUE(Contacts().empty()) << Contacts().front();
+}
+
+TEST_F(PhysicsTest, PlainGroupingParentsDoNotMakeTheirChildrenOneBody) {
+    // A scene keeps its stumps and ball under plain container objects (a transform only).
+    auto* world = GameObject::Create("World");
+    auto* group = GameObject::Create("Stumps");
+    group->transform()->SetParent(world->transform(), false);
+    auto* stumps = Box("stumps", {0, 0.35f, 0}, {0.2f, 0.7f, 0.05f});
+    stumps->transform()->SetParent(group->transform(), false);
+    auto* buffer = Box("BufferCollider", {0, 0.35f, 0}, {0.5f, 0.7f, 0.05f});
+    buffer->transform()->SetParent(stumps->transform(), false);
+    auto* ball = Ball("ball", {0, 0.35f, 1.0f});
+    ball->transform()->SetParent(world->transform(), false);
+    Frames(1);
+    EXPECT_TRUE(Contacts().empty()) << Contacts().front();
+    ball->transform()->SetPosition({0, 0.35f, 0.04f});
+    Frames(1);
+    // The ball meets the stumps and their zone; the stumps and their zone stay one body.
+    auto heard = [](const std::string& what) {
+        return std::count_if(Contacts().begin(), Contacts().end(),
+                             [&](const std::string& c) { return c.rfind(what, 0) == 0; });
+    };
+    for (const char* what : {"ball Enter stumps", "stumps Enter ball", "ball Enter BufferCollider",
+                             "BufferCollider Enter ball"})
+        EXPECT_EQ(heard(what), 1) << what;
+    EXPECT_EQ(Contacts().size(), 4u);
+
+    // A container that carries a component of its own holds one body.
+    Contacts().clear();
+    auto* actor = GameObject::Create("Batsman");
+    actor->AddComponent<ContactLog>();
+    auto* leg = Box("leg", {2, 0.3f, 0}, {0.2f, 0.6f, 0.2f});
+    auto* pad = Box("pad", {2, 0.3f, 0.05f}, {0.2f, 0.6f, 0.2f});
+    leg->transform()->SetParent(actor->transform(), true);
+    pad->transform()->SetParent(actor->transform(), true);
+    pad->transform()->SetPosition({2, 0.31f, 0.05f});
+    Frames(1);
+    EXPECT_EQ(heard("leg"), 0);
+    EXPECT_EQ(heard("pad"), 0);
 }
 
 class Thrower : public engine::Component {

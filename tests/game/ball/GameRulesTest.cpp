@@ -472,7 +472,7 @@ TEST_F(RulesTest, TemplateBuildsTheJudgementAndCopiesGetTheirOwnRecord) {
     ASSERT_NE(go, nullptr);
     auto* made = go->GetComponent<GameLogic::GameRules>();
     ASSERT_NE(made, nullptr);
-    EXPECT_FLOAT_EQ(made->groundData->fourRadius, 76.0f);
+    EXPECT_FLOAT_EQ(made->groundData->fourRadius, 50.0f);
     EXPECT_FLOAT_EQ(made->heightWideBallOffsetFromPlayer, 1.75f);
 
     made->groundData->fourRadius = 70;

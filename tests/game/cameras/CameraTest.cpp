@@ -134,13 +134,15 @@ TEST_F(Cameras, SubStateTableDrivesTheCinematicShots) {
     EXPECT_EQ(anim->GetInteger("State"), 6);
     EXPECT_EQ(anim->GetInteger("SubState"), 3);
 
-    // The replay of the shot is seen from the batsman's eyes.
+    // The stroke of the replay is seen from the crane high behind the bowler's end, looking
+    // down the pitch.
     ortho->SetActive(true);
     SubState(InGameStateType::Replay, GamePlayStateType::Batting);
     EXPECT_TRUE(ortho->activeSelf());
     Frames(2);
-    ExpectNear(list[0]->transform()->position(), {0.2f, 1.55f, 8.4f});
-    EXPECT_LT(list[0]->transform()->forward().z, -0.9f);
+    ExpectNear(list[0]->transform()->position(), {0, 90, -45});
+    EXPECT_GT(list[0]->transform()->forward().z, 0.4f);
+    EXPECT_LT(list[0]->transform()->forward().y, -0.7f);
 
     SubState(InGameStateType::UI, GamePlayStateType::None);
     EXPECT_EQ(anim->GetInteger("State"), 16);

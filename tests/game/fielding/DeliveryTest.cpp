@@ -41,7 +41,8 @@ protected:
         ASSERT_NE(rules, nullptr);
         EventAsync(InGameStateEvent(InGameStateType::GamePlay, {}, StateOperation::Enter));
         EventAsync(GameBallLoaded(ball));
-        EventAsync(GroundDataEvent({0, 0, 0}, std::make_shared<GroundData>()));
+        // The ground the rules judge on, as the rules controller hands it out in a match.
+        EventAsync(GroundDataEvent({0, 0, 0}, rules->groundData));
         EventAsync(GamePlayStateEnter(staging));
         stumpsAtKeeperEnd = engine::GameObject::Create("BattingStumps");
         stumpsAtBowlerEnd = engine::GameObject::Create("BowlingStumps");
@@ -81,6 +82,7 @@ protected:
         if (runs > 0) manager->StartBatsmenRunning();
         const float end = engine::Time::time + limit;
         const size_t before = heardDone->events.size();
+        const float rope = rules->groundData->fourRadius;
         while (engine::Time::time < end) {
             Frames(1);
             players_.Update();
@@ -88,7 +90,7 @@ protected:
             const auto shot = manager->fieldingStartedEvent->predictedShotType;
             const engine::Vector3 p = ball->transform()->position();
             if ((shot == ShotPredictionType::Four || shot == ShotPredictionType::Six) &&
-                p.x * p.x + p.z * p.z > 76.0f * 76.0f && manager->striker()->IsRunSequenceDone() &&
+                p.x * p.x + p.z * p.z > rope * rope && manager->striker()->IsRunSequenceDone() &&
                 manager->nonStriker()->IsRunSequenceDone())
                 return End::Boundary;
         }
@@ -146,7 +148,9 @@ TEST_F(DeliveryTest, AHitIntoTheDeepIsFieldedAndThrownInWhileTheBatsmenRun) {
     Caught<FieldingStartedEvent> started;
     Caught<FieldingThrowEvent> thrown;
     NextBall();
-    ASSERT_EQ(Play({18, 0, -25}, 1.6f, 3), End::Fielded);
+    // Into the deep on the off side, two thirds of the way to the rope.
+    const float k = rules->groundData->fourRadius / 76.0f;
+    ASSERT_EQ(Play({18 * k, 0, -25 * k}, 2.4f, 3), End::Fielded);
     ASSERT_FALSE(started.events.empty());
     EXPECT_FALSE(thrown.events.empty()) << "the fielder threw the ball in";
     EXPECT_FALSE(heardDone->events.back().isCaught);
@@ -197,7 +201,8 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     EventManager::Instance().AddListener(caller);
     std::mt19937 rng(20261227);
     std::uniform_real_distribution<float> angle(-3.14159f, 3.14159f);
-    std::uniform_real_distribution<float> distance(3.0f, 45.0f);
+    // From the bat out to six tenths of the boundary radius.
+    std::uniform_real_distribution<float> distance(3.0f, 0.6f * rules->groundData->fourRadius);
     std::uniform_real_distribution<float> flight(0.4f, 3.0f);
     std::uniform_int_distribution<int> calls(0, 3);
     int scored = 0;

@@ -14,6 +14,7 @@
 #include "game/content/ContentReader.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/SingleTon.h"
+#include "game/core/StateCommand.h"
 #include "game/core/base/GameConsts.h"
 #include "tests/support/GameReset.h"
 
@@ -83,6 +84,36 @@ TEST_F(ShippedAssets, StagingDataCoversTheTimedStates) {
     for (auto s :
          {InGameStateType::GamePlay, InGameStateType::UI, InGameStateType::ProcessBallData})
         EXPECT_LE(c->GetStateCommand(s)->duration, 0.0f) << ToString(s) << " is ended by the code";
+}
+
+TEST_F(ShippedAssets, EveryStagedCameraAndActorRowReachesItsState) {
+    auto c = engine::Assets::Load<CommandCreator>(CommandCreator::kPath);
+    ASSERT_TRUE(c);
+    c->Initialize();
+    // A row whose state has no state row is dropped without a word when the commands are built.
+    for (const auto& row : c->cameraInfo)
+        EXPECT_TRUE(c->GetStateCommand(row.State)) << "camera row of " << ToString(row.State);
+    for (const auto& row : c->playersInfo)
+        EXPECT_TRUE(c->GetStateCommand(row.State)) << "actor row of " << ToString(row.State);
+    // The statistics views are drawn from their own shots, and only the code ends them.
+    struct View {
+        InGameStateType state;
+        int animState, subState;
+    };
+    for (const View v :
+         {View{InGameStateType::Hawkeye, 6, 4}, View{InGameStateType::WagonWheel, 16, 0}}) {
+        SCOPED_TRACE(ToString(v.state));
+        auto cmd = c->GetStateCommand(v.state);
+        ASSERT_TRUE(cmd);
+        EXPECT_LE(cmd->duration, 0.0f);
+        const auto& cams = cmd->commandsWhileEntering[ToInt(GameCommands::GameCommandType::Camera)];
+        ASSERT_EQ(cams.size(), 1u);
+        auto* cam = dynamic_cast<GameCommands::CameraCommand*>(cams[0].get());
+        ASSERT_TRUE(cam);
+        EXPECT_EQ(cam->cameraType, CameraStates::AutoCamera);
+        EXPECT_EQ(cam->animState, v.animState);
+        EXPECT_EQ(cam->subState, v.subState);
+    }
 }
 
 }  // namespace

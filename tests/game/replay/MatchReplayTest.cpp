@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -37,6 +39,7 @@
 #include "game/events/UIEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/GameRules.h"
+#include "game/match/HawkeyeGameState.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/ReplayGameState.h"
@@ -47,6 +50,7 @@
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/cameras/CameraController.h"
 #include "game/simulation/cameras/GameCameras.h"
+#include "game/ui/ingame/MatchScreens.h"
 #include "tests/engine/render/Xvfb.h"
 #include "tests/game/flow/Resources.h"
 #include "tests/game/flow/TeamDataDouble.h"
@@ -134,6 +138,10 @@ protected:
                 nextReleased = true;
                 nextRecord = *Rules()->ballData;
             }
+        });
+        // Subscribed before the set-up steps make the marker controller: a steer comes first.
+        Listen<PitchMarkerPositionEvent>(this, [this](PitchMarkerPositionEvent& e) {
+            if (steerMarker) steerMarker(e.position);
         });
         Listen<BatsmanActionEvent>(this, [this](BatsmanActionEvent&) {
             if (InReplay()) ++replays.back().shots;
@@ -223,8 +231,12 @@ protected:
     // mid-wicket, played as the ball arrives.
     void Frame() {
         engine::Engine::Instance().Step();
+        // The revive offer after a wicket, declined above, closes as the player leaves it.
+        for (auto* offer : engine::FindObjectsOfType<Revive<GameScreenID>>())
+            if (offer->gameObject()->activeInHierarchy()) offer->gameObject()->SetActive(false);
         sinceRelease += engine::Time::deltaTime;
         const float hitFrame = Globals::Instance() ? Globals::Instance()->batsmanHitFrame : 0.2f;
+        if (leaveEveryBall) swipeDue = false;
         if (swipeDue && timeToReach > 0.0f && sinceRelease >= timeToReach - hitFrame - kStep) {
             swipeDue = false;
             const auto d =
@@ -241,6 +253,7 @@ protected:
                 crossedInPlay = true;
                 playedCrossing = p;
                 playedRope = sinceRelease;
+                if (onLiveRope && p.y > 1.0f) onLiveRope();
             }
         }
         if (InReplay() && replays.back().exits == 0) {
@@ -254,8 +267,13 @@ protected:
         }
     }
 
-    // The field's frame hook: replay frames are handed here with the ball's distance flown.
+    // The field's frame hooks: replay frames are handed here with the ball's distance from the
+    // ground centre; a ball played live that passes the rope in the air.
     std::function<void(float)> onReplayFrame;
+    std::function<void()> onLiveRope;
+    // Where the computer bowler's next marker goes, when set.
+    std::function<void(engine::Vector3&)> steerMarker;
+    bool leaveEveryBall = false;  // the user plays no shot
 
     bool window = false;
     std::vector<int> wheelViews;  // the wagon wheel's views as announced
@@ -353,8 +371,8 @@ TEST_F(MatchReplayTest, TheSidesFiftyShowsItsWagonWheelWithOneLinePerScoringShot
     EXPECT_GE(scoreAfterBall, 50);
 }
 
-// The same six in a window: the replay's camera keeps the ball in the picture from the
-// batsman's eye view of the delivery to the rope.
+// The same six in a window: from the crane view behind the bowler's end the chase keeps the
+// ball in the picture, drawn over the field and the stands rather than against open sky.
 class MatchReplayWindowTest : public MatchReplayTest {
 protected:
     void SetUp() override {
@@ -377,39 +395,105 @@ protected:
         engine::Camera* cam = CurrentCamera();
         if (!cam || !ball) return false;
         const auto s = cam->WorldToScreenPoint(ball->transform()->position());
-        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y));
+        const auto b = ball->transform()->position();
+        const auto c = cam->transform()->position();
+        *where = std::to_string(int(s.x)) + "," + std::to_string(int(s.y)) + " (ball " +
+                 std::to_string(int(b.x)) + "," + std::to_string(int(b.y)) + "," +
+                 std::to_string(int(b.z)) + ", camera " + std::to_string(int(c.x)) + "," +
+                 std::to_string(int(c.y)) + "," + std::to_string(int(c.z)) + ", fov " +
+                 std::to_string(int(cam->fieldOfView)) + ")";
         return s.z > 0 && s.x >= 0 && s.y >= 0 && s.x < engine::Graphics::screenWidth() &&
                s.y < engine::Graphics::screenHeight();
     }
-    void Shoot(const std::string& file) {
+    // Writes the frame being drawn to `file`; `sky` gets the share of its pixels that are the
+    // clear sky or the horizon haze.
+    void Shoot(const std::string& file, float* sky) {
         std::filesystem::create_directories(CRICKET_BINARY_DIR "/screens");
         engine::Graphics::CaptureScreenshot(std::string(CRICKET_BINARY_DIR "/screens/") + file);
+        engine::Graphics::CaptureScreenshotAsTexture([sky](std::shared_ptr<engine::Texture2D> t) {
+            if (!t) return;
+            const auto px = t->GetPixels32();
+            size_t n = 0;
+            for (const auto& c : px) n += c.b > 150 && c.b > c.r + 40 && c.b > c.g + 10;
+            *sky = px.empty() ? 1.0f : static_cast<float>(n) / static_cast<float>(px.size());
+        });
+    }
+
+    // What a player sees in one captured frame.
+    struct Picture {
+        CameraStates camera = CameraStates::None;
+        float sky = 1.0f;    // share of the picture that is sky
+        int redOnPitch = 0;  // pure red pixels over the pitch: a wicket's trail
+        bool captured = false;
+    };
+    // Captures the next frame and reads it back.
+    Picture ShootAndLook(const std::string& file) {
+        Picture p;
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* cams = dynamic_cast<ControlLayer::CameraController*>(c.get()))
+                if (auto* cur = cams->cameraManager()->currentCamera()) p.camera = cur->CamType();
+        Shoot(file, &p.sky);
+        Frame();
+        p.captured = engine::Graphics::lastCaptureSucceeded();
+        int w = 0, h = 0;
+        std::vector<uint8_t> px;
+        if (!engine::Graphics::renderer().ReadPixels(w, h, px) || w <= 0 || h <= 0) return p;
+        // The pitch's box on screen, rows from the top: 3 m wide, from stumps to stumps.
+        float x0 = float(w), x1 = 0, y0 = float(h), y1 = 0;
+        if (engine::Camera* cam = CurrentCamera())
+            for (float x : {-1.5f, 1.5f})
+                for (float z : {-10.06f, 10.06f}) {
+                    const auto at = cam->WorldToScreenPoint({x, 0, z});
+                    if (at.z <= 0) continue;
+                    x0 = std::min(x0, at.x), x1 = std::max(x1, at.x);
+                    y0 = std::min(y0, float(h) - at.y), y1 = std::max(y1, float(h) - at.y);
+                }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = (static_cast<size_t>(y) * w + x) * 4;
+                const int r = px[i], g = px[i + 1], b = px[i + 2];
+                p.redOnPitch +=
+                    r > 200 && g < 60 && b < 60 && x >= x0 && x <= x1 && y >= y0 - 20 && y <= y1;
+            }
+        return p;
     }
 };
 
 TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
     Load();
     struct Shot {
+        Shot(float d, const char* f, float most) : distance(d), file(f), maxSky(most) {}
         float distance;
         const char* file;
+        float maxSky;  // the most of the picture that may be sky
         bool taken = false;
         bool framed = false;
         std::string where;
+        float sky = -1.0f;
     };
     // Just off the bat, in flight, at the rope (a distance of 0 stands for the rope).
-    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", false, false, ""},
-                               {35.0f, "replay_six_flight.png", false, false, ""},
-                               {0.0f, "replay_six_rope.png", false, false, ""}};
+    // Near the top of its flight the ball is far above the stands, so more sky is allowed there.
+    std::vector<Shot> shots = {{2.0f, "replay_six_hit.png", 0.3f},
+                               {35.0f, "replay_six_flight.png", 0.75f},
+                               {0.0f, "replay_six_rope.png", 0.6f}};
     onReplayFrame = [&](float d) {
         for (auto& s : shots) {
             const float at = s.distance > 0.0f ? s.distance : Rules()->groundData->fourRadius;
             if (!s.taken && d >= at) {
                 s.taken = true;
                 s.framed = BallInPicture(&s.where);
-                Shoot(s.file);
+                Shoot(s.file, &s.sky);
                 return;
             }
         }
+    };
+    // The six as it was played: the live chase from the same crane view.
+    Shot live{0.0f, "six_live_rope.png", 0.6f};
+    onLiveRope = [&] {
+        if (live.taken) return;
+        live.taken = true;
+        live.framed = BallInPicture(&live.where);
+        Shoot(live.file, &live.sky);
     };
     for (int f = 0; f < 150000 && !nextReleased; ++f) {
         // The projected shadows are drawn on the processor; until the replay nobody looks.
@@ -418,15 +502,120 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
         Frame();
     }
     ASSERT_EQ(replays.size(), 1u);
+    shots.push_back(live);
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);
         EXPECT_TRUE(s.taken);
-        // Off the bat the ball may pass the batsman's eye view; the chase then frames it.
-        if (s.distance != 2.0f) {
-            EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
-        }
+        EXPECT_TRUE(s.framed) << "ball drawn at " << s.where;
+        // A six watched from under the ball shows sky alone; the crane view keeps the ground
+        // and the stands in the lower part of the picture all the way.
+        EXPECT_GE(s.sky, 0.0f) << "the frame was read back";
+        EXPECT_LT(s.sky, s.maxSky) << "share of sky in the picture";
+        std::cout << s.file << ": ball at " << s.where << ", sky " << s.sky << "\n";
     }
     EXPECT_TRUE(engine::Graphics::lastCaptureSucceeded());
+}
+
+// The hawk-eye of a real over, reached by the match itself: the innings starts with four overs
+// bowled and the user leaves every ball of the fifth, each pitched up on its own line without
+// swing; the third clips the stumps. After the over's economy view the hawk-eye draws the over
+// from behind the bowler, one ball after another and then all six, the wicket in red.
+TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
+    EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 10}}));
+    leaveEveryBall = true;
+    int released = 0;
+    constexpr int kWicketBall = 2;
+    const float lines[] = {-0.3f, 0.05f, -0.2f, -0.33f, 0.08f, -0.3f};
+    steerMarker = [&](engine::Vector3& p) { p = {lines[released % 6], p.y, 6.6f}; };
+    static int token;
+    Listen<InGameSettingsEvent>(&token, [&](InGameSettingsEvent& e) {
+        if (e.IsGetEvent() || !e.KeyPairs()) return;
+        for (auto& kp : *e.KeyPairs())
+            if (kp.key == InGameSettingType::BowlingSpin) kp.val = 50;  // no swing
+    });
+    bool started = false;
+    Listen<InGameStateEvent>(&token, [&](InGameStateEvent& e) {
+        if (e.operation != StateOperation::Enter || e.stateType != InGameStateType::GamePlay ||
+            started)
+            return;
+        started = true;
+        for (auto& c : GameManager::Instance()->sceneControllers)
+            if (auto* s = dynamic_cast<SessionsController*>(c.get()))
+                if (auto bowling = s->sessionManager()->GetBowlingTeamInfo())
+                    bowling->teamSession->bowlingInfo->oversBowled = 4;
+    });
+    Listen<Ball::BallReleaseEvent>(&token, [&](Ball::BallReleaseEvent&) {
+        if (state == InGameStateType::GamePlay) ++released;
+    });
+    std::vector<WicketType> launched;  // the hawk-eye's balls, as launched
+    Listen<Ball::StatsStateInitFakeBowlingBall>(
+        &token, [&](Ball::StatsStateInitFakeBowlingBall& e) {
+            launched.push_back(e.ballData ? e.ballData->wicketInfo.wicketType : WicketType::None);
+        });
+    std::vector<int> views;
+    float inView = 0.0f;
+    Listen<FSMSubStateEvent>(&token, [&](FSMSubStateEvent& e) {
+        if (static_cast<InGameStateType>(e.mainState) != InGameStateType::Hawkeye) return;
+        views.push_back(e.subState);
+        inView = 0.0f;
+    });
+    Load();
+    // Nobody watches the over itself.
+    engine::Graphics::SetDrawInterval(200);
+    for (int f = 0; f < 30000 && state != InGameStateType::Hawkeye; ++f) Frame();
+    ASSERT_EQ(state, InGameStateType::Hawkeye) << released << " balls bowled";
+    engine::Graphics::SetDrawInterval(1);
+
+    Picture each, all;
+    for (int f = 0; f < 3000 && state == InGameStateType::Hawkeye; ++f) {
+        Frame();
+        inView += kStep;
+        const int view = views.empty() ? 0 : views.back();
+        // One by one: the wicket ball at the stumps, before the next leaves the hand.
+        if (view == ToInt(StatsSubStates::EachBall) && !each.captured &&
+            launched.size() == kWicketBall + 2)
+            each = ShootAndLook("match_hawkeye_each.png");
+        // All together: every trail drawn up to the stumps.
+        if (view == ToInt(StatsSubStates::AllBalls) && !all.captured && inView >= 0.5f)
+            all = ShootAndLook("match_hawkeye_all.png");
+    }
+    EXPECT_NE(state, InGameStateType::Hawkeye) << "the hawk-eye ends by itself";
+    ASSERT_EQ(launched.size(), 12u) << "six balls one by one, then together";
+    EXPECT_EQ(launched[kWicketBall], WicketType::Bowled);
+    EXPECT_EQ(std::count(launched.begin(), launched.end(), WicketType::None), 10);
+    // One by one, then all together.
+    const auto eachAt = std::find(views.begin(), views.end(), ToInt(StatsSubStates::EachBall));
+    EXPECT_NE(std::find(eachAt, views.end(), ToInt(StatsSubStates::AllBalls)), views.end());
+    for (const Picture* p : {&each, &all}) {
+        SCOPED_TRACE(p == &each ? "one by one" : "all together");
+        EXPECT_TRUE(p->captured);
+        EXPECT_EQ(p->camera, CameraStates::AutoCamera) << "the broadcast view, not the chase";
+        EXPECT_LT(p->sky, 0.4f) << "the picture is mostly sky";
+        EXPECT_GT(p->redOnPitch, 20) << "the wicket's red trail over the pitch";
+    }
+}
+
+// The side's fifty in a window: the wagon wheel draws every scoring shot of the innings at once
+// from the wide view of the ground.
+TEST_F(MatchReplayWindowTest, TheSidesWagonWheelIsDrawnFromTheWideGroundView) {
+    Load();
+    engine::Graphics::SetDrawInterval(200);
+    for (int f = 0; f < 150000 && state != InGameStateType::WagonWheel; ++f) Frame();
+    ASSERT_EQ(state, InGameStateType::WagonWheel) << "no fifty in " << ballsCompleted << " balls";
+    engine::Graphics::SetDrawInterval(1);
+    Picture wheel;
+    float inView = 0.0f;
+    for (int f = 0; f < 1000 && state == InGameStateType::WagonWheel; ++f) {
+        Frame();
+        inView += kStep;
+        // The shots have flown for most of the view's wait.
+        if (!wheel.captured && inView >= 2.5f) wheel = ShootAndLook("match_wagon_wheel.png");
+    }
+    EXPECT_NE(state, InGameStateType::WagonWheel) << "the wagon wheel ends by itself";
+    EXPECT_GE(wheelLines, 5) << "one line per scoring shot";
+    EXPECT_TRUE(wheel.captured);
+    EXPECT_EQ(wheel.camera, CameraStates::AutoCamera) << "the wide ground view, not the chase";
+    EXPECT_LT(wheel.sky, 0.4f) << "the picture is mostly sky";
 }
 
 }  // namespace

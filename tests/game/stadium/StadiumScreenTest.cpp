@@ -171,15 +171,16 @@ TEST_F(StadiumScreen, BroadcastViewOfADelivery) {
     EXPECT_GE(ActorsDrawn(), 4);
 }
 
-TEST_F(StadiumScreen, BatsmansView) {
+TEST_F(StadiumScreen, CraneViewOfTheStroke) {
     Stage();
     SubState(InGameStateType::Replay, GamePlayStateType::Batting);
     Frames(2);
-    Shoot("stadium_batsman.png");
+    Shoot("stadium_crane.png");
+    // High behind the bowler's end, looking down the pitch at the striker.
     EXPECT_TRUE(At({0.8f, 0.0f, 0}).Pitch());
-    EXPECT_TRUE(At({-10, 0, -20}).Grass());
-    EXPECT_FALSE(At({0.0f, 0.45f, -10.06f}).Pitch());  // the bowler's stumps
-    EXPECT_TRUE(At({0, 60, -400}).Sky());
+    EXPECT_TRUE(At({0.6f, 0.0f, 6}).Pitch());
+    EXPECT_TRUE(At({-10, 0, 20}).Grass());
+    EXPECT_TRUE(At({14, 0, -6}).Grass());
     EXPECT_GE(ActorsDrawn(), 3);
 }
 
