@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKills = 20;
-constexpr const char* kSeed = "2";
+constexpr const char* kSeed = "3";
 
 // One run of the game: headless, the computer playing a test match of three overs a day.
 pid_t Launch(const fs::path& dataDir, const fs::path& log) {
