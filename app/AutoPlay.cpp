@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
@@ -418,10 +419,7 @@ private:
         const auto main = static_cast<InGameStateType>(e.mainState);
         lastSubState_ = e.subState;
         ++serial_;
-        // The first marker of an over: the innings' score has been announced by then.
-        if (main == InGameStateType::GamePlay && overStarts_ &&
-            e.subState == ToInt(GamePlayStateType::MarkerPlacement))
-            ReseedForOver();
+        if (main == InGameStateType::GamePlay) ReseedAtOverStart(e.subState);
         switch (main) {
             case InGameStateType::Toss:
                 if (e.subState < 5) Answer([this] { AnswerToss(); });
@@ -526,36 +524,66 @@ private:
 
     // ---- Seeded runs: every over starts from the seed and the match position -------------
 
-    void OnOverCompleted(OverCompletedEvent&) { overStarts_ = true; }
+    void OnOverCompleted(OverCompletedEvent&) {
+        overStarts_ = true;
+        // The next over's bowler releases from his own hand: aim it as a resumed over would.
+        hasRelease_ = false;
+    }
+    // An over's numbers start with its first delivery's opening step, before the computer draws
+    // its marker (and again when an innings or session starts); the marker step, once the score
+    // is announced, logs where the over stands.
+    void ReseedAtOverStart(int subState) {
+        if (subState == ToInt(GamePlayStateType::None) && overStarts_) ReseedForOver();
+        if (subState != ToInt(GamePlayStateType::MarkerPlacement)) return;
+        if (overStarts_) ReseedForOver();
+        if (logOverStart_) LogOverStart();
+    }
+    struct OverPosition {
+        int day = -1, innings = -1, oversLeftToday = -1;
+    };
+    // The test match's day and overs left today (the innings engine's own over count starts
+    // again with every session); -1 outside a test match.
+    static OverPosition TestPosition() {
+        OverPosition p;
+        EventAsync(TestMatchInfoEvent([&](TestMatchDayType d, int i, int left) {
+            p.day = static_cast<int>(d);
+            p.innings = i;
+            p.oversLeftToday = left;
+        }));
+        return p;
+    }
+    void LogOverStart() {
+        logOverStart_ = false;
+        const auto p = TestPosition();
+        if (p.day < 0) return;
+        engine::Debug::Log("Autoplay: over starts: day " + std::to_string(p.day + 1) +
+                           ", innings " + std::to_string(p.innings + 1) + ", overs left today " +
+                           std::to_string(p.oversLeftToday) + ", score " +
+                           std::to_string(lastMatchData_.battingTeamScore) + "/" +
+                           std::to_string(lastMatchData_.battingTeamWicketsFallenCount));
+    }
     void ReseedForOver() {
         overStarts_ = false;
-        // The test match's day and overs bowled today: the innings engine's own over count
-        // starts again with every session.
-        int day = -1, innings = -1, oversLeftToday = -1;
-        EventAsync(TestMatchInfoEvent([&](TestMatchDayType d, int i, int left) {
-            day = static_cast<int>(d);
-            innings = i;
-            oversLeftToday = left;
-        }));
-        const int score = lastMatchData_.battingTeamScore;
-        const int wickets = lastMatchData_.battingTeamWicketsFallenCount;
-        if (day >= 0)
-            engine::Debug::Log("Autoplay: over starts: day " + std::to_string(day + 1) +
-                               ", innings " + std::to_string(innings + 1) + ", overs left today " +
-                               std::to_string(oversLeftToday) + ", score " + std::to_string(score) +
-                               "/" + std::to_string(wickets));
+        logOverStart_ = true;
         if (!S().options.seed) return;
-        const int overs = day < 0 ? static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f) : 0;
+        // A test match's over is named by its day, innings and overs left that day, all read
+        // back from the saved match before the innings restarts; other matches' by the score.
+        const auto p = TestPosition();
+        std::vector<int> key{p.day, p.innings, p.oversLeftToday};
+        if (p.day < 0)
+            key = {static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f),
+                   lastMatchData_.battingTeamScore, lastMatchData_.battingTeamWicketsFallenCount,
+                   userBatting_ ? 1 : 0};
         uint32_t h = static_cast<uint32_t>(*S().options.seed);
-        for (int v : {day, innings, oversLeftToday, overs, score, wickets, userBatting_ ? 1 : 0})
-            h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
+        for (int v : key) h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
         engine::Random::InitState(static_cast<int32_t>(h));
     }
 
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
-        overStarts_ = true;
         if (e.matchData) lastMatchData_ = *e.matchData;
         userBatting_ = e.isUserTeamBatting;
+        // An innings or session starting draws as a resumed one: from the over's seed.
+        ReseedForOver();
         ReadStriker(e);
         hasRelease_ = false;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
@@ -567,6 +595,8 @@ private:
         swipeIn_ = -1.0;
         ++balls_;
         runsCalled_ = 0;
+        // Each ball looks for the run button from its own start, as a resumed over's first does.
+        runLookIn_ = 0.0;
         if (const auto& b = e.Balldata()) {
             std::ostringstream line;
             line << "Autoplay: ball " << balls_ << ": " << ToString(b->ballType) << ", "
@@ -632,7 +662,7 @@ private:
     int balls_ = 0, runsCalled_ = 0;
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
-    bool overStarts_ = true, followOnOffered_ = false;
+    bool overStarts_ = true, logOverStart_ = false, followOnOffered_ = false;
     GameLogic::MatchData lastMatchData_;
     double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;

@@ -65,13 +65,13 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     Routine::Wait w{WaitKind::Seconds};
-    w.until = static_cast<double>(Time::time) + seconds;
+    w.until = Time::PreciseTime() + seconds;
     detail::SetWait(h, std::move(w));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
     Routine::Wait w{WaitKind::Realtime};
-    w.until = static_cast<double>(Time::realtimeSinceStartup) + seconds;
+    w.until = Time::PreciseRealtime() + seconds;
     detail::SetWait(h, std::move(w));
 }
 
@@ -179,10 +179,10 @@ bool RoutineScheduler::Ready(const Routine::Wait& w, RoutinePhase phase) const {
             return phase == RoutinePhase::Update && Time::frameCount > w.frame;
         case WaitKind::Seconds:
             return phase == RoutinePhase::Update && Time::frameCount > w.frame &&
-                   static_cast<double>(Time::time) >= w.until - 1e-5;
+                   Time::PreciseTime() >= w.until - 1e-5;
         case WaitKind::Realtime:
             return phase == RoutinePhase::Update && Time::frameCount > w.frame &&
-                   static_cast<double>(Time::realtimeSinceStartup) >= w.until - 1e-5;
+                   Time::PreciseRealtime() >= w.until - 1e-5;
         case WaitKind::FixedUpdate:
             return phase == RoutinePhase::FixedUpdate && fixedStep_ > w.fixedStep;
         case WaitKind::EndOfFrame:

@@ -62,8 +62,10 @@ void Engine::Step() {
     time_ += scaled;
     unscaledTime_ += real;
     Time::time = static_cast<float>(time_);
+    Time::preciseTime = time_;
     Time::unscaledTime = static_cast<float>(unscaledTime_);
-    Time::realtimeSinceStartup = static_cast<float>(clock_->Now());
+    Time::preciseRealtime = clock_->Now();
+    Time::realtimeSinceStartup = static_cast<float>(Time::preciseRealtime);
 
     MainThreadQueue::Drain();
     SceneManager::ProcessPending();
@@ -86,6 +88,7 @@ void Engine::Step() {
         Time::fixedTime = static_cast<float>(fixedTime_);
         Time::deltaTime = Time::fixedDeltaTime;
         Time::time = Time::fixedTime;
+        Time::preciseTime = fixedTime_;
         routines.BeginFixedStep();
         world.RunFixedUpdate();
         RunHooks(FramePhase::AfterFixedStep);
@@ -93,6 +96,7 @@ void Engine::Step() {
         Time::inFixedTimeStep = false;
         Time::deltaTime = scaled;
         Time::time = frameTime;
+        Time::preciseTime = time_;
         world.RunStarts();
     }
 

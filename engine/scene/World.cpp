@@ -286,7 +286,7 @@ void World::OnTransformReplaced(Transform* oldT, const std::shared_ptr<Transform
 void World::Destroy(Object* obj, float delay) {
     if (!obj || obj->destroyed()) return;
     pendingDestroys_.push_back(
-        {obj->weak_from_this(), obj, Time::time + static_cast<double>(delay)});
+        {obj->weak_from_this(), obj, Time::PreciseTime() + static_cast<double>(delay)});
 }
 
 void World::DestroyImmediate(Object* obj) {
@@ -348,7 +348,7 @@ void World::FlushDestroys() {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
         for (auto& p : pendingDestroys_) {
-            if (p.at <= Time::time + 1e-5)
+            if (p.at <= Time::PreciseTime() + 1e-5)
                 due.push_back(p);
             else
                 later.push_back(p);
@@ -438,7 +438,7 @@ void World::AddInvoke(Component* c, const std::string& name, float delay, float 
     inv->owner = c->weak_from_this();
     inv->component = c;
     inv->name = name;
-    inv->due = static_cast<double>(Time::time) + std::max(0.0f, delay);
+    inv->due = Time::PreciseTime() + std::max(0.0f, delay);
     inv->rate = rate;
     inv->repeating = repeating && rate > 0.0f;
     if (repeating && rate <= 0.0f)
@@ -465,7 +465,7 @@ bool World::IsInvoking(const Component* c, const std::string* name) const {
 
 void World::RunInvokes() {
     if (invokes_.empty()) return;
-    double now = Time::time;
+    double now = Time::PreciseTime();
     std::vector<std::shared_ptr<Invoke>> due;
     for (auto& inv : invokes_)
         if (!inv->cancelled && inv->frame < Time::frameCount && inv->due <= now + 1e-5)

@@ -16,6 +16,8 @@ float Time::realtimeSinceStartup = 0.0f;
 float Time::maximumDeltaTime = 1.0f / 3.0f;
 int64_t Time::frameCount = 0;
 bool Time::inFixedTimeStep = false;
+double Time::preciseTime = 0.0;
+double Time::preciseRealtime = 0.0;
 
 void Time::Reset() {
     deltaTime = unscaledDeltaTime = smoothDeltaTime = 0.0f;
@@ -25,6 +27,7 @@ void Time::Reset() {
     maximumDeltaTime = 1.0f / 3.0f;
     frameCount = 0;
     inFixedTimeStep = false;
+    preciseTime = preciseRealtime = 0.0;
 }
 
 namespace {

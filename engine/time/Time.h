@@ -20,6 +20,19 @@ public:
     static float maximumDeltaTime;  // caps the scaled time one frame may feed the fixed steps
     static int64_t frameCount;
     static bool inFixedTimeStep;
+    // `time` and `realtimeSinceStartup` as the loop keeps them, in double: waits and delayed
+    // calls compare these, so a wait ends on the same frame however long the run has gone on
+    // (a float of hundreds of seconds is off by tens of microseconds).
+    static double preciseTime;
+    static double preciseRealtime;
+    // The precise clocks, or the float ones when code has set those itself since.
+    static double PreciseTime() {
+        return static_cast<float>(preciseTime) == time ? preciseTime : time;
+    }
+    static double PreciseRealtime() {
+        return static_cast<float>(preciseRealtime) == realtimeSinceStartup ? preciseRealtime
+                                                                           : realtimeSinceStartup;
+    }
 
     static void Reset();
 };

@@ -30,6 +30,7 @@ void LocalBowlingSide::Ask_AI_To_PlaceMarker(BattingStyle opponent) {
 void LocalBowlingSide::Ask_AI_To_ChangeFielding() { Synced().Ask_AI_To_ChangeFielding(); }
 void LocalBowlingSide::Ask_AI_To_Bowl(bool avoidNoBall) { Synced().Ask_AI_To_Bowl(avoidNoBall); }
 void LocalBowlingSide::Ask_AI_To_ChangeBowlingSide() { Synced().Ask_AI_To_ChangeBowlingSide(); }
+void LocalBowlingSide::OnOverCompleted() { Synced().OnOverCompleted(); }
 void LocalBowlingSide::ProcessRemotePacket(const GameEvents::NetworkEvents::BowlingInfoPacket& p) {
     Synced().ProcessRemotePacket(p);
 }

@@ -72,6 +72,7 @@ public:
     virtual void Ask_AI_To_ChangeFielding() = 0;
     virtual void Ask_AI_To_Bowl(bool avoidNoBall) = 0;
     virtual void Ask_AI_To_ChangeBowlingSide() = 0;
+    virtual void OnOverCompleted() {}
     virtual void AskBotToBowling(BattingStyle opponent) { (void)opponent; }
     virtual void ProcessRemotePacket(const GameEvents::NetworkEvents::BowlingInfoPacket& p) = 0;
     virtual void OnMarkerPlaced(const engine::Vector3& position) { (void)position; }
@@ -96,6 +97,7 @@ public:
     void Ask_AI_To_ChangeFielding() override;
     void Ask_AI_To_Bowl(bool avoidNoBall) override;
     void Ask_AI_To_ChangeBowlingSide() override;
+    void OnOverCompleted() override;
     void ProcessRemotePacket(const GameEvents::NetworkEvents::BowlingInfoPacket& p) override;
     void OnMarkerPlaced(const engine::Vector3& position) override;
     void RaiseBowlingPacket() override;

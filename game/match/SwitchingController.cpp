@@ -331,6 +331,7 @@ void SwitchingController::ProcessBowlingPacket(const BowlingInfoPacket& p) {
 }
 
 void SwitchingController::OnOverCompleted(OverCompletedEvent&) {
+    if (bowling_System) bowling_System->OnOverCompleted();
     if (!isMultiplayer && isUserBatting && bowling_System)
         bowling_System->Ask_AI_To_ChangeBowlingSide();
 }

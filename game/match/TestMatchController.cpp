@@ -7,6 +7,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
+#include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
 
 namespace cricket::ControlLayer {
@@ -92,6 +93,9 @@ void TestMatchController::startNextSession() {
         m->onStartNextSession("", "");
         return;
     }
+    // A match continued in a new run takes the side its last over ended with; within one run
+    // the bowler keeps his own.
+    if (!sessionStarted_) pendingBowlerSide_ = getSavedBowlerSide();
     m->onStartNextSession(getSerializedData(SaveDataType::TestMatchManager),
                           getSerializedData(SaveDataType::SessionManager));
 }
@@ -106,9 +110,17 @@ void TestMatchController::saveTestMatch() {
     EventSync(std::make_shared<SaveSessionManagerGameState>(
         [managerPart, key, alive](const std::string& engineText) {
             if (alive.expired()) return;
+            int side = -1;
+            EventAsync(GameEvents::InGameSettingsEvent(
+                [&side](GameEvents::InGameSettingsEvent::Pairs& pairs) {
+                    for (const auto& p : pairs)
+                        if (p.key == InGameSettingType::BowlerSide) side = p.val;
+                },
+                {InGameSettingType::BowlerSide}));
             nlohmann::ordered_json record;
             record[kManagerMember] = managerPart;
             record[kEngineMember] = AdjustSessionManagerText(engineText);
+            if (side == 0 || side == 1) record[kBowlerSideMember] = side;
             SaveManager::SetString(key, record.dump());
         }));
 }
@@ -153,6 +165,20 @@ std::string TestMatchController::getSerializedData(SaveDataType type) const {
     }
     if (!record.contains(member) || !record[member].is_string()) return "";
     return record[member].get<std::string>();
+}
+
+int TestMatchController::getSavedBowlerSide() const {
+    const std::string text = SaveManager::GetString(savedSessionPlayerPref, "");
+    if (text.empty()) return -1;
+    auto record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_discarded() || !record.is_object() || !record.contains(kBowlerSideMember))
+        return -1;
+    const auto& side = record[kBowlerSideMember];
+    if (!side.is_number_integer() || (side.get<int>() != 0 && side.get<int>() != 1)) {
+        engine::Debug::LogError("TestMatchManager - the saved bowler side is not 0 or 1; ignored");
+        return -1;
+    }
+    return side.get<int>();
 }
 
 void TestMatchController::raiseSessionManagerLoadEvent(const std::string& savedData) {
@@ -213,6 +239,13 @@ void TestMatchController::OnInningsData(GetTestMatchInningsDataEvent& e) {
 }
 
 void TestMatchController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
+    sessionStarted_ = true;
+    if (pendingBowlerSide_ >= 0) {
+        const int side = pendingBowlerSide_;
+        pendingBowlerSide_ = -1;
+        EventSync(std::make_shared<GameEvents::InGameSettingsEvent>(
+            GameEvents::InGameSettingsEvent::Pairs{{InGameSettingType::BowlerSide, side}}));
+    }
     if (testMatchManager && e.matchData)
         testMatchManager->SetCurrentScore(e.matchData->battingTeamScore);
 }

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kSavedSessionKey = "TestMacthSaveData";
     static constexpr const char* kManagerMember = "TestMacthManagerSerializeData";
     static constexpr const char* kEngineMember = "SessionManagerSerializeData";
+    // The bowler's side of the wicket when the over was saved (0 over, 1 round); a record
+    // without it resumes from the side a new match starts with.
+    static constexpr const char* kBowlerSideMember = "BowlerSide";
 
     std::string savedSessionPlayerPref = kSavedSessionKey;
     std::unique_ptr<GameLogic::TestMatchManager> testMatchManager;
@@ -39,6 +42,8 @@ public:
     // The engine's text with its session count and the sides' overs bowled set to 0, so the
     // restored engine counts the new session's overs from 0.
     static std::string AdjustSessionManagerText(const std::string& text);
+    // The saved record's bowler side; -1 when it holds none (or no record is stored).
+    int getSavedBowlerSide() const;
 
 private:
     void OnInitDone(GameEvents::InGameEvents::SessionManagerInitDone& e);
@@ -58,6 +63,9 @@ private:
     void OnOver(GameEvents::InGameEvents::OverCompletedEvent& e);
     void ClearSaved();
 
+    // The saved side, applied when the resumed innings starts; -1 when there is none to apply.
+    int pendingBowlerSide_ = -1;
+    bool sessionStarted_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<TestMatchInningsData> inningsCopy_;
     EventSubscriptions subscriptions_;

@@ -56,6 +56,9 @@ public:
     void Process_UserInput_To_Bowl(const GameEvents::SwipeEvent& swipeEvent,
                                    InputControlsType controlsType);
     void Ask_AI_To_ChangeBowlingSide();
+    // A new over is bowled by the other bowler from the other end: the last delivery's release
+    // no longer tells where the next one leaves the hand.
+    void OnOverCompleted() { hasLastRelease = false; }
     // Applies the other device's choices; a field out of range is clamped or dropped with a
     // log line, so a malformed packet never breaks the match.
     void ProcessRemotePacket(const RemoteBowlingInfo& packet);
@@ -82,8 +85,9 @@ public:
     engine::Vector3 maxPoint{kLineWidth, 0, kFullestZ};
     // z of the striker's stumps, where the computer's chosen line is measured.
     float battingStumpsZ = kBattingStumpsZ;
-    // Where the last delivery left the bowler's hand (the bowler and his side rarely change
-    // between balls); before the first delivery the line is the marker's own x.
+    // Where the last delivery of this over left the bowler's hand (the bowler and his side
+    // rarely change within an over); before an over's first delivery the line is the marker's
+    // own x, so an over aims the same whether the match ran on or was resumed at its start.
     bool hasLastRelease = false;
     engine::Vector3 lastRelease{0, 0, 0};
     // Where a remote marker may lie: the area a bowler can drag the marker in.

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -124,6 +125,40 @@ TEST_F(TimingTest, EveryWaitOnTheVirtualClock) {
     Frames(1);  // the next fixed step (0.1 s frames, 0.02 s steps)
     EXPECT_EQ(log.size(), 6u);
     EXPECT_EQ(log.back(), 12);
+}
+
+engine::Routine WaitThenRecord(float seconds, bool realtime, int64_t* endedAt) {
+    if (realtime)
+        co_await engine::WaitForSecondsRealtime(seconds);
+    else
+        co_await engine::WaitForSeconds(seconds);
+    *endedAt = Time::frameCount;
+}
+
+// A wait or a delayed call takes as many frames ten minutes into a run as at its start: the
+// clock it is measured on keeps its precision as the seconds grow.
+TEST_F(TimingTest, WaitsTakeTheSameFramesHoweverLongTheRunHasGone) {
+    const float delays[] = {0.3f, 0.7f, 2.0f};
+    // Frames each kind of wait takes from the frame it starts: scaled, real, delayed call.
+    const auto measure = [&](float d) {
+        std::array<int64_t, 3> frames{};
+        const int64_t start = Time::frameCount;
+        int64_t scaled = -1, real = -1, called = -1;
+        host->StartCoroutine(WaitThenRecord(d, false, &scaled));
+        host->StartCoroutine(WaitThenRecord(d, true, &real));
+        host->Invoke("Probe", d, [&] { called = Time::frameCount; });
+        for (int i = 0; i < 40 && (scaled < 0 || real < 0 || called < 0); ++i) Frames(1);
+        frames = {scaled - start, real - start, called - start};
+        return frames;
+    };
+    std::vector<std::array<int64_t, 3>> atStart;
+    for (float d : delays) atStart.push_back(measure(d));
+    while (Time::time < 600.0f) {
+        Frames(97);
+        for (size_t i = 0; i < std::size(delays); ++i)
+            ASSERT_EQ(measure(delays[i]), atStart[i])
+                << "a wait of " << delays[i] << " s at " << Time::time << " s";
+    }
 }
 
 TEST_F(TimingTest, ScaledWaitStandsStillAtScaleZero) {

@@ -95,6 +95,29 @@ TEST_F(BowlingTest, ComputerMarkerAimsFromTheReleasePointAtItsLineAtTheStumps) {
                     -0.2f);
 }
 
+// A new over is bowled by the other bowler: his first marker is placed as in a match resumed
+// at that over, not aimed from the last over's hand.
+TEST_F(BowlingTest, AnOversFirstMarkerIsNotAimedFromTheLastOversRelease) {
+    Heard<PitchMarkerPositionEvent> heard;
+    const auto markerWithSeed = [&](int32_t seed) {
+        heard.events.clear();
+        engine::Random::InitState(seed);
+        system->Ask_AI_To_PlaceMarker(BattingStyle::RightHand);
+        EXPECT_EQ(heard.events.size(), 1u);
+        return heard.events.empty() ? Vector3{} : heard.events[0].position;
+    };
+    const Vector3 fresh = markerWithSeed(41);
+    Ball::BallReleaseEvent release;
+    release.preFixedPosition = {1.15f, 2.2f, -11.41f};
+    EventSync(std::move(release));
+    Drain();
+    EXPECT_NE(markerWithSeed(41).x, fresh.x) << "within the over the release is aimed from";
+    system->OnOverCompleted();
+    const Vector3 next = markerWithSeed(41);
+    EXPECT_EQ(next.x, fresh.x);
+    EXPECT_EQ(next.z, fresh.z);
+}
+
 TEST_F(BowlingTest, ComputerSpeedAndSpinByStyle) {
     struct Case {
         BowlingStyle style;

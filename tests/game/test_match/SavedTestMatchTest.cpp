@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
@@ -10,6 +11,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
+#include "game/match/InGameSettings.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchController.h"
 
@@ -22,6 +24,7 @@ using cricket::GameLogic::TestMatchManager;
 using Mode = GameLogic::TestMatchData::TestMatchModeType;
 using Pairs = GameEvents::GameSettingsEvent::Pairs;
 using Key = GameSettingType;
+using GameEvents::InGameSettingsEvent;
 
 // Plays the innings engine's part: answers save requests and hears resets.
 struct FakeEngine {
@@ -184,6 +187,65 @@ TEST_F(SavedTestMatch, ResumeReadsTheManagerBackAndTheDecidedMatchClearsTheSave)
     EventAsync(OnTeamSessionComplete(std::make_shared<TeamSessionInfo>(bat, nullptr),
                                      std::make_shared<TeamSessionInfo>(bowl, nullptr)));
     EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(SavedTestMatch, TheBowlersSideGoesWithTheSavedOverAndOldRecordsStillResume) {
+    InGameSettings settings;
+    const auto side = [&] { return settings.GetParameter(InGameSettingType::BowlerSide); };
+    {
+        auto c = Start(false);
+        c->testMatchManager->setBattingTeam(true);
+        EventAsync(
+            InGameSettingsEvent(InGameSettingsEvent::Pairs{{InGameSettingType::BowlerSide, 1}}));
+        c->testMatchManager->onOverCompleted();
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+        c->Release();
+    }
+    const std::string saved = Stored();
+    auto record = nlohmann::ordered_json::parse(saved, nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    EXPECT_EQ(record[TestMatchController::kBowlerSideMember], 1);
+
+    // A record as older builds wrote it, and one whose side is out of range or not a number:
+    // each still resumes, from the side a new match starts with.
+    struct Case {
+        const char* name;
+        std::optional<nlohmann::ordered_json> sideValue;  // nothing: the member is left out
+        int expected;
+        bool logsError;
+    };
+    const Case cases[] = {
+        {"saved side", 1, 1, false},
+        {"old record without a side", std::nullopt, 0, false},
+        {"side out of range", 7, 0, true},
+        {"side not a number", "round", 0, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto r = record;
+        r.erase(TestMatchController::kBowlerSideMember);
+        if (k.sideValue) r[TestMatchController::kBowlerSideMember] = *k.sideValue;
+        SaveManager::SetString(TestMatchController::kSavedSessionKey, r.dump());
+        settings.parameters.fill(0);
+        engine::LogCapture log;
+        engineDouble.resets.clear();
+        auto c = Start(true);
+        ASSERT_EQ(engineDouble.resets.size(), 1u) << "the innings under way is restored";
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "bowler side"), k.logsError);
+        EventAsync(OnTeamSessionStartedEvent());
+        EventManager::Instance().Update();
+        EXPECT_EQ(side(), k.expected);
+
+        // Later sessions of the same run keep the side the bowler has.
+        EventAsync(
+            InGameSettingsEvent(InGameSettingsEvent::Pairs{{InGameSettingType::BowlerSide, 0}}));
+        EventAsync(StartNextSession());
+        EventAsync(OnTeamSessionStartedEvent());
+        EventManager::Instance().Update();
+        EXPECT_EQ(side(), 0);
+        c->Release();
+    }
 }
 
 }  // namespace
