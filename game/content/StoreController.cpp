@@ -6,6 +6,7 @@
 #include "game/content/PlayerData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Utils.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
@@ -18,18 +19,6 @@ using namespace GameEvents::Store;
 namespace {
 
 constexpr const char* kProductWord = "Pavilo";
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 std::string Join(const std::vector<std::string>& parts, const char* sep) {
     std::string s;
@@ -140,7 +129,7 @@ void StoreController::ReadSquad() {
 
 void StoreController::OnUnlockPlayerForOneMatch(UnlockPlayerForOneMatch& e) {
     std::string lent = SaveManager::GetString(PLAYERUNLOCK_ON_VIDEO, "");
-    if (!lent.empty() && Contains(Split(lent, '-'), e.p_ID)) return;
+    if (!lent.empty() && Contains(Utils::Split(lent, '-'), e.p_ID)) return;
     lent += (lent.empty() ? "" : "-") + e.p_ID;
     SaveManager::SetString(PLAYERUNLOCK_ON_VIDEO, lent);
     Debug::Log("StoreController:" + e.p_ID + " with " + e.replacedPlayer);
@@ -154,8 +143,8 @@ void StoreController::OnSaveOriginalCustomPlayerList(SaveOriginalCustomPlayerLis
     const std::string lentText = SaveManager::GetString(PLAYERUNLOCK_ON_VIDEO, "");
     std::vector<std::string> squad = customactivePlayersInMyTeam;
     if (!kept.empty() && !lentText.empty()) {
-        const std::vector<std::string> keptList = Split(kept, '-');
-        const std::vector<std::string> lent = Split(lentText, '-');
+        const std::vector<std::string> keptList = Utils::Split(kept, '-');
+        const std::vector<std::string> lent = Utils::Split(lentText, '-');
         std::vector<std::string> missing;
         for (const auto& id : keptList)
             if (!Contains(squad, id)) missing.push_back(id);
@@ -175,9 +164,9 @@ void StoreController::OnRefreshUnlockedPlayersForOneMatch(RefreshUnlockedPlayers
     const std::string keptText = SaveManager::GetString(ORIGINAL_CUSTOM_TEAM, "");
     const std::string lentText = SaveManager::GetString(PLAYERUNLOCK_ON_VIDEO, "");
     const std::vector<std::string> kept =
-        keptText.empty() ? std::vector<std::string>{} : Split(keptText, '-');
+        keptText.empty() ? std::vector<std::string>{} : Utils::Split(keptText, '-');
     const std::vector<std::string> lent =
-        lentText.empty() ? std::vector<std::string>{} : Split(lentText, '-');
+        lentText.empty() ? std::vector<std::string>{} : Utils::Split(lentText, '-');
     ReadSquad();
     std::vector<std::string> missing;
     for (const auto& id : kept)
@@ -242,8 +231,8 @@ std::string StoreController::UnescapeField(const std::string& text) {
 bool StoreController::RebuildRequestsList(const std::string& record) {
     if (record.empty()) return false;
     requestsList.clear();
-    for (const std::string& entry : Split(record, ',')) {
-        std::vector<std::string> fields = Split(entry, '-');
+    for (const std::string& entry : Utils::Split(record, ',')) {
+        std::vector<std::string> fields = Utils::Split(entry, '-');
         for (auto& f : fields) f = UnescapeField(f);
         if (!requestsList.count(fields[0])) requestsList[fields[0]] = fields;
     }
@@ -263,7 +252,7 @@ void StoreController::OnSaveFriendDetails(SavePlayedWithMultiplayerFriendDetails
     } else {
         RebuildRequestsList(record);
         if (requestsList.count(e.friendID)) return;
-        while (Split(record, ',').size() >= kMaxFriends) {
+        while (Utils::Split(record, ',').size() >= kMaxFriends) {
             EventAsync(RemovePlayedWithMultiplayerFriendDetails(1));
             const std::string after = SaveManager::GetString(MULTIPLAYER_FRIEND_DETAILS, "");
             if (after == record) break;  // nothing more can be dropped

@@ -7,6 +7,7 @@
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Utils.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/DataQueryEvents.h"
 
@@ -16,18 +17,6 @@ using engine::Debug;
 using namespace GameEvents;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 // Every row of the list whose id matches `reward` (all for 0, none when negative) is unlocked;
 // `each` hears every unlocked row.
@@ -156,7 +145,7 @@ void StoreManager::ReadStoreCombo() {
     for (const auto& row : storeCombos) {
         if (!row) continue;
         auto combo = std::make_shared<GameCombo>();
-        for (const std::string& part : Split(row->Combo, ',')) {
+        for (const std::string& part : Utils::Split(row->Combo, ',')) {
             const size_t eq = part.find('=');
             if (eq == std::string::npos) {
                 Debug::LogWarning("ReadStoreCombo -- part without '=' left out: " + part);
@@ -166,7 +155,7 @@ void StoreManager::ReadStoreCombo() {
             if (combo->combos.count(category))
                 Debug::LogWarning("ReadStoreCombo -- category named twice, the last one holds: " +
                                   part.substr(0, eq));
-            combo->combos[category] = Split(part.substr(eq + 1), '_');
+            combo->combos[category] = Utils::Split(part.substr(eq + 1), '_');
         }
         combo->Name = row->ItemName;
         log += (log.empty() ? "" : ", ") + row->ItemName + " {";
@@ -272,7 +261,7 @@ void StoreManager::CheckSubscriptions() {
 void StoreManager::ApplyOwnedProducts() {
     const std::string owned = SaveManager::GetString(kOwnedProductsKey, "");
     if (owned.empty()) return;
-    for (const std::string& id : Split(owned, ',')) {
+    for (const std::string& id : Utils::Split(owned, ',')) {
         if (id.empty()) continue;
         for (const auto& row : storeIAPProducts)
             if (row && row->SpecificID == id)
@@ -285,7 +274,7 @@ void StoreManager::ApplyOwnedProducts() {
 
 void StoreManager::RememberOwned(const std::string& productId) {
     std::string owned = SaveManager::GetString(kOwnedProductsKey, "");
-    for (const std::string& id : Split(owned, ','))
+    for (const std::string& id : Utils::Split(owned, ','))
         if (id == productId) return;
     SaveManager::SetString(kOwnedProductsKey, owned.empty() ? productId : owned + "," + productId);
 }

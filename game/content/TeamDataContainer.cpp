@@ -45,18 +45,6 @@ bool HasKind(const TeamData& t, TeamType k) {
 }
 
 // Splits "a-b-c" into its parts (an empty text is one empty part).
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 bool ToInt(const std::string& s, int& out) {
     auto res = std::from_chars(s.data(), s.data() + s.size(), out);
     return res.ec == std::errc() && res.ptr == s.data() + s.size() && !s.empty();
@@ -136,7 +124,7 @@ void TeamDataContainer::LoadData(
 }
 
 void TeamDataContainer::InitPropertites(TeamData& team) {
-    auto parts = Split(team.PlayerIDs, '-');
+    auto parts = Utils::Split(team.PlayerIDs, '-');
     if (parts.size() <= 10)
         Debug::Log("In-correct number of players configured for country :" + team.TeamName +
                    " Please check in TeamProperties JSON file. Only 11 IDs should be there....");
@@ -160,7 +148,7 @@ void TeamDataContainer::LoadUserSavedPlayerIDs(TeamData& team) {
     EventAsync(read);
     if (saved.empty()) return;
     std::vector<int> ids;
-    for (const auto& p : Split(saved, '-')) {
+    for (const auto& p : Utils::Split(saved, '-')) {
         int id = 0;
         if (!ToInt(p, id)) {
             Debug::Log(

@@ -10,6 +10,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Utils.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {
@@ -17,18 +18,6 @@ namespace cricket {
 using engine::Debug;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
@@ -224,8 +213,8 @@ bool UserProfileManager::ParseMember(const EnumValue& e, const std::string& name
 
 void UserProfileManager::LoadPlayerDataFromJsonString(const std::string& text) {
     if (text.empty()) return;
-    for (const std::string& record : Split(text, ',')) {
-        const std::vector<std::string> fields = Split(record, ':');
+    for (const std::string& record : Utils::Split(text, ',')) {
+        const std::vector<std::string> fields = Utils::Split(record, ':');
         const std::string& name = fields[0];
         if (name.empty()) continue;
         std::string error;
@@ -247,8 +236,8 @@ void UserProfileManager::LoadPlayerDataFromJsonString(const std::string& text) {
 
 void UserProfileManager::LoadModeSpecificDataFromString(const std::string& text) {
     if (text.empty()) return;
-    for (const std::string& record : Split(text, '|')) {
-        const std::vector<std::string> fields = Split(record, ':');
+    for (const std::string& record : Utils::Split(text, '|')) {
+        const std::vector<std::string> fields = Utils::Split(record, ':');
         const std::string& name = fields[0];
         if (name.empty()) continue;
         std::string error;
@@ -266,7 +255,7 @@ void UserProfileManager::LoadModeSpecificDataFromString(const std::string& text)
             continue;
         }
         auto& row = playerProfile.modeSpecificPlayerData[mode];
-        const std::vector<std::string> values = Split(fields[1], ',');
+        const std::vector<std::string> values = Utils::Split(fields[1], ',');
         for (size_t j = 0; j < values.size(); ++j) {
             int32_t v = 0;
             if (j >= row.size()) {
@@ -295,7 +284,7 @@ void UserProfileManager::LoadIdList(const char* key, std::vector<int>& list,
         Debug::Log(noDataLine);
         return;
     }
-    for (const std::string& part : Split(text, ',')) {
+    for (const std::string& part : Utils::Split(text, ',')) {
         int32_t id = 0;
         std::string error;
         if (!ParseInt32(part, id, error) || id <= 0) continue;

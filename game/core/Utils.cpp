@@ -127,4 +127,16 @@ bool Utils::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::vector<std::string> Utils::Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(sep, start);
+        parts.push_back(
+            text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
 }  // namespace cricket

@@ -25,6 +25,8 @@ namespace cricket {
 
 class Utils {
 public:
+    // The pieces of text between each sep: "a,,b" gives "a", "", "b"; "" gives one empty piece.
+    static std::vector<std::string> Split(const std::string& text, char sep);
     // The parent's own object when its name matches; otherwise the first descendant in
     // depth-first order with exactly that name (inactive ones only when asked).
     static engine::GameObject* FindChildGameObject(engine::Transform* parent, std::string_view name,

@@ -5,6 +5,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Utils.h"
 
 namespace cricket {
 
@@ -17,18 +18,6 @@ std::optional<int> Int(const std::string& s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
-}
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t end = s.find(sep, start);
-        out.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return out;
 }
 
 }  // namespace
@@ -46,7 +35,7 @@ void ChallengeSaveSystem::Load(const std::string& key) {
     const std::string value = SaveManager::GetString(key, "");
     Debug::LogError("saved challenges - " + key + " - " + value);
     if (value.empty()) return;
-    for (const auto& record : Split(value, '|')) {
+    for (const auto& record : Utils::Split(value, '|')) {
         // A record that does not follow the format is skipped; the others still load.
         const size_t at = record.find('@');
         const size_t dash = at == std::string::npos ? at : record.find('-', at + 1);
@@ -64,8 +53,8 @@ void ChallengeSaveSystem::Load(const std::string& key) {
         data->lastUnlockedIndex = *index;
         const std::string entries = record.substr(dash + 1);
         if (!entries.empty()) {
-            for (const auto& entry : Split(entries, ',')) {
-                auto parts = Split(entry, '_');
+            for (const auto& entry : Utils::Split(entries, ',')) {
+                auto parts = Utils::Split(entry, '_');
                 if (parts.size() < 2) continue;
                 auto id = Int(parts[0]);
                 auto stars = Int(parts[1]);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/log/Debug.h"
+#include "game/core/Utils.h"
 #include "game/match/BallData.h"
 
 namespace cricket::Challenges {
@@ -12,18 +13,6 @@ namespace cricket::Challenges {
 using engine::Debug;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t end = s.find(sep, start);
-        out.push_back(s.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return out;
-}
 
 // The 16-bit value after the item's first "="; nothing (with a log line) when there is none.
 std::optional<int> ItemValue(const std::string& item) {
@@ -86,7 +75,7 @@ std::vector<std::shared_ptr<ChallengeTask>> CreateChallengeTasks(CricketChalleng
              return std::make_shared<OverLimitTask>(c, v);
          }},
     };
-    for (const auto& item : Split(conditions, ',')) {
+    for (const auto& item : Utils::Split(conditions, ',')) {
         for (const auto& [code, make] : kCodes) {
             if (item.find(code) == std::string::npos) continue;
             if (auto v = ItemValue(item)) tasks.push_back(make(challenge, *v));
@@ -103,7 +92,7 @@ MatchData ParseMatchData(const std::string& text) {
         {"TO", &MatchData::totalOvers},  {"OB", &MatchData::oversBowled},
         {"PS", &MatchData::playerScore}, {"RS", &MatchData::runnerScore},
     };
-    for (const auto& item : Split(text, ',')) {
+    for (const auto& item : Utils::Split(text, ',')) {
         bool known = false;
         for (const auto& [code, field] : kCodes) {
             if (item.find(code) == std::string::npos) continue;

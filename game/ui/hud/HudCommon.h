@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "game/core/AliveToken.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -11,16 +13,7 @@ class Transform;
 namespace cricket::Presentation {
 
 // Identifies a component's bus callbacks while it lives; a copy (a template clone) gets its own.
-class AliveToken {
-public:
-    AliveToken() = default;
-    AliveToken(const AliveToken&) {}
-    AliveToken& operator=(const AliveToken&) { return *this; }
-    std::weak_ptr<int> weak() const { return token_; }
-
-private:
-    std::shared_ptr<int> token_ = std::make_shared<int>(0);
-};
+using AliveToken = cricket::AliveToken;
 
 // A descendant by exact name, inactive ones included (the root itself when it matches).
 engine::GameObject* FindChild(engine::Transform* root, std::string_view name);
