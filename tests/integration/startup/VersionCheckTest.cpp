@@ -431,7 +431,8 @@ TEST_F(VersionCheck, StoreLinksMustBeHttps) {
     engine::Application::version = "1.0";
     WriteVersionFile(VersionFile("2", "1"));
     Launch();
-    Frames(2);
+    // As soon as the checker is there: on a quick machine its answer is read a frame later.
+    for (int i = 0; i < 10 && !Checker::Instance(); ++i) Frames(1);
     auto* checker = Checker::Instance();
     ASSERT_NE(checker, nullptr);
     checker->ANDROID_STORE_LINK = "http://store.example.com/apps/pavilo-cricket";
