@@ -354,7 +354,9 @@ void Batting_System::Ask_AI_To_Bat(const AdaptiveAI* adaptiveAI) {
     const int draw = engine::Random::Range(0, 100);
     a.swipeDirection = static_cast<SwipeDirection>(engine::Random::Range(1, 9));
     a.shotType = draw % 4 != 0 ? ShotType::LOFT : ShotType::GROUNDED;
-    ComputerTimingForRate(r, engine::Random::Range(0, 100), a.timing, a.shotType);
+    // Only the lowest rates draw again (early or late), so the draws after it stay in order.
+    const int lowRateDraw = r <= 1.0f ? engine::Random::Range(0, 100) : 0;
+    ComputerTimingForRate(r, lowRateDraw, a.timing, a.shotType);
     a.randomFactor = engine::Random::Range(0, 101);
     a.canReach = false;
     a.battingAnimation = SelectAnimation(a.swipeDirection, a.canReach);

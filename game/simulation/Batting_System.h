@@ -96,7 +96,7 @@ public:
     static bool CheckRemotePacket(BattingInfoPacket& packet);
 
     // The computer's timing and shot type for a required rate (runs per ball) and a fresh
-    // draw 0 to 99 (used only at the lowest rates).
+    // draw 0 to 99 (read only at rates of 1 or less, the only ones that make it).
     static void ComputerTimingForRate(float requiredRate, int draw, ShotTiming& timing,
                                       ShotType& shotType);
     static void BotTimingForRate(float requiredRate, BattingInfoPacket& p);

@@ -280,6 +280,34 @@ TEST_F(BattingTest, ComputerStrokeIsPlayedUntimedAndTheLoftMeterCanGroundIt) {
     EXPECT_EQ(actions.events.size(), before);
 }
 
+// The stroke's draws, in order: the shot type's, the direction, the early-or-late draw only at
+// a rate of 1 or less, then the random factor. What follows them is the next draw of the seed.
+TEST_F(BattingTest, ComputerStrokeDrawsTheEarlyOrLateNumberOnlyAtTheLowestRates) {
+    AdaptiveAI ai;
+    Heard<BatsmanActionEvent> actions;
+    ContactAt(0.3f, 0.5f);
+    for (const float rate : {5.0f, 3.0f, 2.0f, 1.01f, 1.0f, 0.5f}) {
+        SCOPED_TRACE(rate);
+        const bool lowRate = rate <= 1.0f;
+        engine::Random::InitState(1234);
+        engine::Random::Range(0, 100);
+        engine::Random::Range(1, 9);
+        const int early = lowRate ? engine::Random::Range(0, 100) : 0;
+        const int factor = engine::Random::Range(0, 101);
+        const int next = engine::Random::Range(0, 1000000);
+
+        engine::Random::InitState(1234);
+        ai.requiredRunrate = rate;
+        system->Ask_AI_To_Bat(&ai);
+        ASSERT_FALSE(actions.events.empty());
+        EXPECT_EQ(actions.events.back().randomFactor, factor);
+        EXPECT_EQ(engine::Random::Range(0, 1000000), next);
+        if (lowRate)
+            EXPECT_EQ(actions.events.back().timing,
+                      early % 2 == 0 ? ShotTiming::LATE : ShotTiming::EARLY);
+    }
+}
+
 TEST_F(BattingTest, BotTimingAndShotFollowTheRequiredRate) {
     struct Case {
         float rate;
