@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/content/PlayerData.h"
 #include "game/core/EventUtils.h"
@@ -27,6 +29,7 @@
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
+#include "game/events/AssetInfoEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
@@ -37,7 +40,9 @@
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchData.h"
+#include "game/simulation/Batting_System.h"
 #include "game/simulation/Bowling_System.h"
+#include "game/simulation/SwipeDirectionMiss.h"
 
 namespace cricket::app {
 
@@ -71,6 +76,54 @@ std::string Score(const TeamSessionInfo& t) {
     std::snprintf(overs, sizeof overs, "%.1f", static_cast<double>(t.totalOversFaced()));
     return t.teamName() + " " + std::to_string(t.totalRunsScored()) + "/" +
            std::to_string(t.totalWicketsFallen()) + " (" + overs + " ov)";
+}
+
+// The strokes a swipe plays, tried in order (a left-hander's swipe is mirrored first), as the
+// batting system chooses them.
+std::vector<BattingAnimation> StrokesFor(SwipeDirection d, bool leftHanded) {
+    using BA = BattingAnimation;
+    if (leftHanded) {
+        switch (d) {
+            case SwipeDirection::Right:
+                d = SwipeDirection::Left;
+                break;
+            case SwipeDirection::Left:
+                d = SwipeDirection::Right;
+                break;
+            case SwipeDirection::UpRight:
+                d = SwipeDirection::Upleft;
+                break;
+            case SwipeDirection::Upleft:
+                d = SwipeDirection::UpRight;
+                break;
+            case SwipeDirection::DownRight:
+                d = SwipeDirection::DownLeft;
+                break;
+            case SwipeDirection::DownLeft:
+                d = SwipeDirection::DownRight;
+                break;
+            default:
+                break;
+        }
+    }
+    switch (d) {
+        case SwipeDirection::Down:
+            return {BA::Down_StraightDrive};
+        case SwipeDirection::Left:
+            return {BA::Left_SquareCut, BA::UpLeft_LowerLateCut, BA::UpLeft_UpperCut};
+        case SwipeDirection::Right:
+        case SwipeDirection::UpRight:
+            return {BA::Right_Pull, BA::UpRight_Hook, BA::UpRight_Sweep};
+        case SwipeDirection::Upleft:
+            return {BA::UpLeft_UpperCut, BA::Left_SquareCut, BA::UpLeft_ReverseSweep,
+                    BA::UpLeft_LowerLateCut};
+        case SwipeDirection::DownLeft:
+            return {BA::DownLeft_OffDrive};
+        case SwipeDirection::DownRight:
+            return {BA::DownRight_OnDrive};
+        default:
+            return {BA::Up_Defence};
+    }
 }
 
 class AutoPlayer;
@@ -129,7 +182,11 @@ private:
         bus.AddListener(this, &AutoPlayer::OnBattingTutorial);
         bus.AddListener(this, &AutoPlayer::OnBowlingTutorial);
         bus.AddListener(this, &AutoPlayer::OnRelease);
+        bus.AddListener(this, &AutoPlayer::OnBatHit);
+        bus.AddListener(this, &AutoPlayer::OnStriker);
     }
+    void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
+    void OnBatHit(BatHitEvent&) { struck_ = true; }
 
     void OnMatchData(MatchDataAfterBallCompleteEvent& e) {
         ReadStriker(e);
@@ -330,15 +387,11 @@ private:
             swipeIn_ -= swipeNow_ ? 1.0f : engine::Time::deltaTime;
             if (swipeIn_ < 0.0) {
                 swipeNow_ = false;
-                static constexpr SwipeDirection kShots[] = {
-                    SwipeDirection::Up,        SwipeDirection::Left,    SwipeDirection::Right,
-                    SwipeDirection::Down,      SwipeDirection::UpRight, SwipeDirection::Upleft,
-                    SwipeDirection::DownRight, SwipeDirection::DownLeft};
-                const auto d = kShots[engine::Random::Range(0, 8)];
-                EventAsync(SwipeEvent(d, {0.0f, 0.5f}, SwipeLength::Short, false));
+                EventAsync(SwipeEvent(stroke_, {0.0f, 0.5f}, SwipeLength::Short, false));
             }
         }
         if (userBatting_) RunCalls(dt);
+        if (watchSpeed_) WatchSpeedMeter();
         if (tapIn_ >= 0.0f) {
             tapIn_ -= engine::Time::deltaTime;
             if (tapIn_ < 0.0f) {
@@ -490,17 +543,23 @@ private:
                 }
                 break;
             case GamePlayStateType::TapToContinue:
-                // Bowling, the speed and then the swing meter run until a tap stops them.
-                if (userBatting_)
+                // Bowling, the speed and then the swing meter run until a tap stops them: the
+                // speed is stopped on a mark the bowler picks under the no-ball limit.
+                if (userBatting_) {
                     EventSync(TAPEvent());
-                else
-                    tapIn_ = engine::Random::Range(0.5f, 1.4f);
+                } else {
+                    speedMark_ = engine::Random::Range(kSlowestMark, kFastestMark);
+                    watchSpeed_ = true;
+                }
                 break;
             case GamePlayStateType::SwingDirection:
                 if (!userBatting_) tapIn_ = engine::Random::Range(0.3f, 1.2f);
                 break;
             case GamePlayStateType::BattingReady:
-                if (userBatting_) swipeIn_ = std::max(0.0f, timeToReach_ - 0.3f);
+                if (userBatting_) {
+                    ChooseStroke();
+                    swipeIn_ = std::max(0.0f, timeToReach_ - 0.3f);
+                }
                 break;
             default:
                 break;
@@ -589,19 +648,106 @@ private:
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
                            (userBatting_ ? "bats" : "bowls"));
     }
-    void OnBattingParams(BattingParamSetEvent& e) { timeToReach_ = e.timeToReachPlayer; }
+    void OnBattingParams(BattingParamSetEvent& e) {
+        timeToReach_ = e.timeToReachPlayer;
+        contact_ = e.contactPoint;
+    }
+
+    // ---- The user's strokes and deliveries, as a player makes them -------------------------
+
+    // The batsman looks where the ball will meet him and plays a stroke that reaches it, in a
+    // direction the stroke can take (the strokes of the batting system and its swipe table);
+    // a ball that only a defensive push reaches is pushed. A loose ball that an attacking
+    // stroke reaches is lofted about half the time.
+    void ChooseStroke() {
+        LoadStrokeData();
+        stroke_ = SwipeDirection::Up;
+        bool loft = false;
+        if (const auto* t = striker_.get(); t && reach_ && miss_) {
+            const float x0 = t->position().x, scale = t->localScale().x;
+            const BattingStyle style =
+                strikerLeftHanded_ ? BattingStyle::LeftHand : BattingStyle::RightHand;
+            BatHitEvent probe;
+            miss_->Classify(contact_, x0, style, probe.deliveryType, probe.ballHeight);
+            auto reaches = [&](BattingAnimation a) {
+                const auto i = static_cast<size_t>(ToInt(a));
+                if (i >= reach_->animationData.size()) return false;
+                const Animdata& d = reach_->animationData[i];
+                const float side = strikerLeftHanded_ ? -scale : scale;
+                return Animdata::isInLimit(contact_.y, scale * d.ballMinY, scale * d.ballMaxY) &&
+                       Animdata::isInLimit(contact_.x, x0 + side * d.ballMinDistanceX,
+                                           x0 + side * d.ballMaxDistanceX);
+            };
+            std::vector<SwipeDirection> attacking;
+            for (SwipeDirection d :
+                 {SwipeDirection::Down, SwipeDirection::DownLeft, SwipeDirection::DownRight,
+                  SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::UpRight,
+                  SwipeDirection::Upleft}) {
+                probe.direction = d;
+                if (!miss_->CanHitBall(probe)) continue;
+                for (BattingAnimation a : StrokesFor(d, strikerLeftHanded_))
+                    if (reaches(a)) {
+                        attacking.push_back(d);
+                        break;
+                    }
+            }
+            if (!attacking.empty()) {
+                stroke_ = attacking[static_cast<size_t>(
+                    engine::Random::Range(0, static_cast<int32_t>(attacking.size())))];
+                loft = engine::Random::Range(0, 100) < kLoftPercent;
+            }
+        }
+        EventSync(InGameSettingsEvent(
+            InGameSettingsEvent::Pairs{{InGameSettingType::ShotType, loft ? 1 : 0}}));
+    }
+    void LoadStrokeData() {
+        if (reach_ && miss_) return;
+        using Load = GameEvents::Data::AssetInfo::LoadScriptableObjectEvent;
+        EventAsync(Load(BatAnimationValidator::kBundle, BatAnimationValidator::kPath,
+                        [this](std::shared_ptr<engine::DataAsset> a) {
+                            reach_ = std::dynamic_pointer_cast<BatAnimationValidator>(a);
+                        }));
+        EventAsync(Load(SwipeDirectionMiss::kBundle, SwipeDirectionMiss::kPath,
+                        [this](std::shared_ptr<engine::DataAsset> a) {
+                            miss_ = std::dynamic_pointer_cast<SwipeDirectionMiss>(a);
+                        }));
+    }
+    // The bowler watches the speed bar rise and taps on his mark (a tap reaches the controls on
+    // the next frame, when the bar has moved on by one frame's step at most).
+    void WatchSpeedMeter() {
+        auto* bar = engine::GameObject::Find("SpeedOverlay");
+        auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
+        if (!image || !bar->activeInHierarchy()) {
+            // No bar to watch: a tap after a moment.
+            watchSpeed_ = false;
+            tapIn_ = engine::Random::Range(0.5f, 1.0f);
+            return;
+        }
+        if (image->fillAmount() < speedMark_ || image->fillAmount() > speedMark_ + 0.05f) return;
+        watchSpeed_ = false;
+        EventSync(TAPEvent());
+    }
     void OnBallCompleted(BallCompleted& e) {
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
         runsCalled_ = 0;
+        watchSpeed_ = false;
+        const bool struck = struck_;
+        struck_ = false;
         // Each ball looks for the run button from its own start, as a resumed over's first does.
         runLookIn_ = 0.0;
         if (const auto& b = e.Balldata()) {
             std::ostringstream line;
             line << "Autoplay: ball " << balls_ << ": " << ToString(b->ballType) << ", "
-                 << b->scoreInfo.playerScored << " off the bat, " << b->scoreInfo.extrasScored
-                 << " extras";
+                 << b->scoreInfo.playerScored << " off the bat";
+            const auto& v = b->batHitBallInfo.velocity;
+            if (struck && (v.x != 0.0f || v.z != 0.0f))
+                line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
+            line << ", " << b->scoreInfo.extrasScored << " extras";
+            if (b->scoreInfo.byesType != ByesType::None)
+                line << " (" << (b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes")
+                     << ")";
             if (b->wicketInfo.wicketType != WicketType::None)
                 line << ", out " << ToString(b->wicketInfo.wicketType);
             engine::Debug::Log(line.str());
@@ -659,6 +805,16 @@ private:
          matchLoaded_ = false, matchOver_ = false, userBatting_ = false, strikerLeftHanded_ = false,
          hasRelease_ = false;
     engine::Vector3 release_{0, 0, 0};
+    engine::Vector3 contact_{0, 0, 0};
+    engine::Ref<engine::Transform> striker_;
+    SwipeDirection stroke_ = SwipeDirection::Up;
+    bool struck_ = false, watchSpeed_ = false;
+    float speedMark_ = 0.7f;
+    // The speed bar's marks a bowler aims at: brisk, and under the no-ball limit (0.88).
+    static constexpr float kSlowestMark = 0.55f, kFastestMark = 0.8f;
+    static constexpr int kLoftPercent = 45;
+    std::shared_ptr<BatAnimationValidator> reach_;
+    std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
@@ -674,6 +830,18 @@ private:
 };
 
 }  // namespace
+
+std::string StrokeSector(float vx, float vz, bool leftHanded) {
+    // Degrees from straight back past the bowler (-z), toward the striker's off side positive (a
+    // right-hander's off side is -x).
+    const float off = leftHanded ? vx : -vx;
+    const float a = std::atan2(off, -vz) * 180.0f / 3.14159265f;
+    const float m = std::fabs(a);
+    static const char* const kOff[] = {"mid-off", "cover", "point", "third man"};
+    static const char* const kLeg[] = {"mid-on", "mid-wicket", "square leg", "fine leg"};
+    const int i = m < 30.0f ? 0 : m < 75.0f ? 1 : m < 120.0f ? 2 : 3;
+    return a >= 0.0f ? kOff[i] : kLeg[i];
+}
 
 int AutoPlayModeFromName(const std::string& name) {
     const std::string n = Lower(name);

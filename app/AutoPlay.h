@@ -25,6 +25,10 @@ struct AutoPlayOptions {
 int AutoPlayModeFromName(const std::string& name);
 // The names AutoPlayModeFromName accepts, for the help text.
 std::string AutoPlayModeNames();
+// Where a ball struck with velocity (vx, vz) goes, as the field's sectors are named from the
+// striker's end: "mid-off", "cover", "point", "third man" on his off side, "mid-on",
+// "mid-wicket", "square leg", "fine leg" on his leg side.
+std::string StrokeSector(float vx, float vz, bool leftHanded);
 
 class AutoPlay {
 public:

@@ -154,5 +154,26 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
     }
 }
 
+// The per-ball line names the sector a struck ball went to, from the striker's end: straight
+// back is mid-off or mid-on, a right-hander's off side is -x, a left-hander's +x.
+TEST(AutoPlayStrokeSector, SectorsAreNamedFromTheStrikersEnd) {
+    struct Case {
+        float vx, vz;
+        bool leftHanded;
+        const char* sector;
+    };
+    const Case cases[] = {
+        {-0.1f, -1.0f, false, "mid-off"},  {0.1f, -1.0f, false, "mid-on"},
+        {-1.0f, -1.0f, false, "cover"},    {1.0f, -1.0f, false, "mid-wicket"},
+        {-1.0f, 0.0f, false, "point"},     {1.0f, 0.0f, false, "square leg"},
+        {-1.0f, 1.0f, false, "third man"}, {1.0f, 1.0f, false, "fine leg"},
+        {1.0f, 0.0f, true, "point"},       {-1.0f, 1.0f, true, "fine leg"},
+        {0.3f, -1.0f, true, "mid-off"},    {-1.0f, -1.0f, true, "mid-wicket"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::StrokeSector(c.vx, c.vz, c.leftHanded), c.sector)
+            << c.vx << ", " << c.vz << (c.leftHanded ? " left-hander" : " right-hander");
+}
+
 }  // namespace
 }  // namespace cricket
