@@ -550,6 +550,8 @@ private:
                 } else {
                     speedMark_ = engine::Random::Range(kSlowestMark, kFastestMark);
                     watchSpeed_ = true;
+                    lastFill_ = -1.0f;
+                    watchedFor_ = 0.0f;
                 }
                 break;
             case GamePlayStateType::SwingDirection:
@@ -723,7 +725,14 @@ private:
             tapIn_ = engine::Random::Range(0.5f, 1.0f);
             return;
         }
-        if (image->fillAmount() < speedMark_ || image->fillAmount() > speedMark_ + 0.05f) return;
+        // A coarse frame step can carry the bar over the mark's window: a bar falling past the
+        // mark is stopped there too, and one never caught is stopped after a few seconds.
+        const float fill = image->fillAmount();
+        const bool inWindow = fill >= speedMark_ && fill <= speedMark_ + 0.05f;
+        const bool fellPast = lastFill_ > speedMark_ && fill <= speedMark_;
+        lastFill_ = fill;
+        watchedFor_ += engine::Time::unscaledDeltaTime;
+        if (!inWindow && !fellPast && watchedFor_ < kLongestWatch) return;
         watchSpeed_ = false;
         EventSync(TAPEvent());
     }
@@ -810,6 +819,8 @@ private:
     SwipeDirection stroke_ = SwipeDirection::Up;
     bool struck_ = false, watchSpeed_ = false;
     float speedMark_ = 0.7f;
+    float lastFill_ = -1.0f, watchedFor_ = 0.0f;
+    static constexpr float kLongestWatch = 5.0f;
     // The speed bar's marks a bowler aims at: brisk, and under the no-ball limit (0.88).
     static constexpr float kSlowestMark = 0.55f, kFastestMark = 0.8f;
     static constexpr int kLoftPercent = 45;
