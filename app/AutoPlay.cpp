@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/log/Console.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
@@ -308,9 +309,9 @@ private:
 
     void StartNewMatch(GameMode mode) {
         const bool test = mode == GameMode::TestMatch;
-        engine::Debug::Log("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
-                           std::to_string(S().options.overs) +
-                           (test ? " overs a day" : " overs a side"));
+        engine::Console::Note("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
+                              std::to_string(S().options.overs) +
+                              (test ? " overs a day" : " overs a side"));
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
                                                        {GameSettingType::Overs, S().options.overs},
@@ -361,7 +362,7 @@ private:
             for (auto* b : offer->GetComponentsInChildren<engine::Button>(false)) {
                 if (b->gameObject()->name != "Continue") continue;
                 EnsureEnergyForOneMatch();
-                engine::Debug::Log("Autoplay: the saved test match is continued");
+                engine::Console::Note("Autoplay: the saved test match is continued");
                 b->Press();
                 return;
             }
@@ -759,7 +760,7 @@ private:
                      << ")";
             if (b->wicketInfo.wicketType != WicketType::None)
                 line << ", out " << ToString(b->wicketInfo.wicketType);
-            engine::Debug::Log(line.str());
+            engine::Console::Note(line.str());
         }
     }
 
@@ -775,7 +776,7 @@ private:
                             : std::to_string(i.score) + "/" + std::to_string(i.wickets);
             }
         }));
-        if (!line.empty()) engine::Debug::Log("Autoplay: test innings: " + line);
+        if (!line.empty()) engine::Console::Note("Autoplay: test innings: " + line);
         return line;
     }
 

@@ -68,7 +68,10 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
     cli.add_option("--resources", resources, "Folder of built-in resources")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--log-file", logFile, "Also write log lines to this file");
+    cli.add_option("--log-file", logFile,
+                   "Write the game's log to this file (default cricket.log in the data folder)");
+    bool verbose = false;
+    cli.add_flag("--verbose", verbose, "Also echo the game's log to the console");
     std::string autoplayMode;
     bool autoplay = false;
     int overs = 2;
@@ -101,6 +104,8 @@ int main(int argc, char** argv) {
                    "Write the last frame as PNG before quitting (needs a window: not with "
                    "--headless)");
     CLI11_PARSE(cli, argc, argv);
+    // The console carries the program's own messages; the game's log goes to its file.
+    engine::Debug::SetConsoleEnabled(verbose);
     autoplay = autoplayOption->count() > 0;
     if (autoplayMode.empty()) autoplayMode = "quickplay";
     const int64_t frames = *ParseFrames(framesText);
@@ -108,8 +113,6 @@ int main(int argc, char** argv) {
         std::cerr << "--screenshot needs a window and cannot be used with --headless\n";
         return 2;
     }
-
-    if (!logFile.empty() && !engine::Debug::SetLogFile(logFile)) return 2;
 
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
@@ -122,6 +125,9 @@ int main(int argc, char** argv) {
         std::cerr << "cannot use the data folder " << dataDir << ": " << why << "\n";
         return 6;
     }
+    if (logFile.empty()) logFile = (std::filesystem::path(dataDir) / "cricket.log").string();
+    if (!engine::Debug::SetLogFile(logFile)) return 2;  // the reason is on the console
+    std::cout << "Log: " << logFile << std::endl;
     engine::Paths::resources = resources;
     engine::Paths::dataDir = dataDir;
 

@@ -4,7 +4,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <cstdio>
 #include <map>
+
+#include "engine/log/Console.h"
 
 namespace engine {
 namespace {
@@ -61,10 +64,27 @@ void Debug::Write(LogLevel level, std::string_view message) {
     for (auto& sink : sinks) sink(line);
 }
 
+void Console::Note(std::string_view message) {
+    auto& s = State();
+    std::vector<Debug::Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        std::fwrite(message.data(), 1, message.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        if (s.enabled && s.file) s.file->info("{}", message);
+        sinks.reserve(s.sinks.size());
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    LogLine line{LogLevel::Info, std::string(message)};
+    for (auto& sink : sinks) sink(line);
+}
+
 bool Debug::SetLogFile(const std::string& path) {
     auto& s = State();
     try {
-        auto file = spdlog::basic_logger_mt("cricket-file", path);
+        // Each run starts the file afresh.
+        auto file = spdlog::basic_logger_mt("cricket-file", path, true);
         file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
         file->flush_on(spdlog::level::info);
         std::lock_guard lock(s.mutex);

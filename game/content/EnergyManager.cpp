@@ -27,8 +27,10 @@ void EnergyManager::SetClock(Clock clock) { ClockOverride() = std::move(clock); 
 
 std::optional<double> EnergyManager::Now() {
     if (ClockOverride()) return ClockOverride()();
+    // Until the game clock has a time (no server answered yet), energy follows the device's
+    // UTC clock, as the clock itself does when the network is unreachable.
     TimeUtils* t = TimeUtils::Instance();
-    if (!t || !t->isTimeReceived) return std::nullopt;
+    if (!t || !t->isTimeReceived) return static_cast<double>(TimeUtils::DeviceUtcSeconds());
     return t->currentUTCTime;
 }
 

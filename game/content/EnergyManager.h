@@ -21,7 +21,8 @@ public:
     static constexpr int64_t kEarliest = -62135596800;
     static constexpr int64_t kYear2000 = 946684800;
 
-    // The game clock's current time in seconds since 1970, or nothing while it has none.
+    // The game clock's current time in seconds since 1970 (the device's UTC clock while the
+    // game clock has none).
     using Clock = std::function<std::optional<double>()>;
     // Replaces the game clock (tests); an empty clock restores it.
     static void SetClock(Clock clock);

@@ -347,8 +347,10 @@ void TestMatchManager::addTeamSessionEndInfo(const std::shared_ptr<TeamSessionIn
 
 std::string TestMatchManager::ToJson() const {
     nlohmann::ordered_json j;
-    j["teamA"] = 0;
-    j["teamB"] = 0;
+    // The teams go with the match: a new run's settings hold the default teams, and a new
+    // innings of a resumed match is set up from these.
+    j["teamA"] = teamA;
+    j["teamB"] = teamB;
     j["testMatchModeType"] = static_cast<int>(testMatchModeType);
     j["currentDay"] = static_cast<int>(currentDay);
     j["overLimitPerDay"] = oversLimitPerDay;
@@ -403,6 +405,11 @@ bool TestMatchManager::FromJson(const std::string& text) {
         auto record = std::make_shared<Innings>();
         if (!record->FromJson(t.get<std::string>())) return false;
         innings[n] = record;
+    }
+    // Records of older builds carry 0 for both: their teams come from the settings.
+    if (inRange("teamA", 1, 255) && inRange("teamB", 1, 255)) {
+        teamA = j["teamA"].get<uint8_t>();
+        teamB = j["teamB"].get<uint8_t>();
     }
     testMatchModeType =
         static_cast<TestMatchData::TestMatchModeType>(j["testMatchModeType"].get<int>());

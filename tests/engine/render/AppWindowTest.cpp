@@ -26,9 +26,12 @@ RunResult Cricket(const std::string& env, const std::string& args, const fs::pat
     RunResult r;
     const int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(log);
+    // The console, then the game's log in the data folder.
     std::stringstream ss;
-    ss << in.rdbuf();
+    for (const fs::path& p : {log, dir / "data" / "cricket.log"}) {
+        std::ifstream in(p);
+        ss << in.rdbuf();
+    }
     r.output = ss.str();
     return r;
 }

@@ -3,6 +3,7 @@
 
 #include "EconomyFixture.h"
 #include "game/content/EnergyManager.h"
+#include "game/content/TimeUtils.h"
 
 namespace cricket::economytest {
 namespace {
@@ -112,6 +113,23 @@ TEST_F(Energy, NoClockNoPeriodAndABackwardClockRestartsThePeriod) {
     clock = double(kNow - 7200 + 31 * 60);
     m.CheckForEnergyRegen();
     EXPECT_EQ(m.remainingEnergy(), 5);
+}
+
+TEST_F(Energy, UntilTheGameClockHasATimeEnergyFollowsTheDeviceClock) {
+    EnergyManager::SetClock({});
+    TimeUtils* t = TimeUtils::Instance();
+    ASSERT_FALSE(t->isTimeReceived) << "no time endpoint answered";
+    const int64_t device = TimeUtils::DeviceUtcSeconds();
+    EnergyManager fresh(0);  // a new profile: no period stored yet
+    EXPECT_EQ(fresh.remainingEnergy(), 10) << "the first launch's full energy";
+    EXPECT_NEAR(static_cast<double>(fresh.periodStart()), static_cast<double>(device), 5.0);
+    fresh.ConsumeEnergy(1);
+    EXPECT_EQ(fresh.remainingEnergy(), 9);
+
+    // Once the clock has a time, it is the one energy follows.
+    t->ApplyTime(static_cast<double>(fresh.periodStart() + 31 * 60));
+    fresh.CheckForEnergyRegen();
+    EXPECT_EQ(fresh.remainingEnergy(), 10);
 }
 
 TEST_F(Energy, ZeroPeriodMeansNoRegenerationWithAWarning) {

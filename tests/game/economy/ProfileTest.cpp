@@ -4,8 +4,10 @@
 
 #include "EconomyFixture.h"
 #include "engine/log/Debug.h"
+#include "game/content/EnergyManager.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
+#include "game/content/TimeUtils.h"
 #include "game/content/UserProfileManager.h"
 #include "game/events/ApplicationEvents.h"
 
@@ -137,11 +139,18 @@ TEST_F(Profile, AbsentBallKeyTakesTheCataloguesDefaultBall) {
 
 // ---- the controller ----
 
+// A returning player's energy period started just now: the stored energy is what is left.
+void PeriodStartsNow() {
+    SaveManager::SetString(EnergyManager::kTimeStampKey,
+                           EnergyManager::FormatTimeStamp(TimeUtils::DeviceUtcSeconds()));
+}
+
 class ProfileController : public Launches {};
 
 TEST_F(ProfileController, EnergyRequestBeforeTheProfileMakesTheManagerFromStoredEnergy) {
     Launch(false);
     SaveManager::SetString("playedForFirstTime", "No");
+    PeriodStartsNow();
     SaveManager::SetString("USERDATA", "Coins:10,Energy:3");
     auto* c = Controller<UserProfileController>();
     ASSERT_NE(c, nullptr);
@@ -173,6 +182,7 @@ TEST_F(ProfileController, CheckEnergyConsumesOnlyWhatRemains) {
         SCOPED_TRACE(std::to_string(c.have) + " need " + std::to_string(c.need));
         Launch(false);
         SaveManager::SetString("playedForFirstTime", "No");
+        PeriodStartsNow();
         SaveManager::SetString("USERDATA", "Energy:" + std::to_string(c.have));
         OpenMenu();
         std::optional<bool> heard;
@@ -183,9 +193,23 @@ TEST_F(ProfileController, CheckEnergyConsumesOnlyWhatRemains) {
     }
 }
 
+TEST_F(ProfileController, ANewProfileCanPlayAtOnceWithNoServerClock) {
+    Launch(false);
+    ASSERT_FALSE(SaveManager::HasKey("USERDATA"));
+    OpenMenu();  // no time endpoint has answered
+    const int limit = Globals::Instance()->energyLimit;
+    ASSERT_GT(limit, 0);
+    EXPECT_EQ(Stat(UserStats::Energy), limit) << "the first launch's energy";
+    std::optional<bool> heard;
+    EventAsync(CheckEnergyBeforeDelegateInvokeEvent(1, [&](bool ok) { heard = ok; }));
+    EXPECT_EQ(heard, std::optional<bool>(true)) << "a match, not the energy offer";
+    EXPECT_EQ(Stat(UserStats::Energy), limit - 1);
+}
+
 TEST_F(ProfileController, RewardCreditsCoinsAndCappedEnergyInOneSave) {
     Launch(false);
     SaveManager::SetString("playedForFirstTime", "No");
+    PeriodStartsNow();
     SaveManager::SetString("USERDATA", "Coins:40,Energy:4");
     OpenMenu();
     auto reward = std::make_shared<RewardValData>();

@@ -94,7 +94,7 @@ protected:
     FakeEngine engineDouble;
 };
 
-TEST_F(SavedTestMatch, ManagerTextRoundTripsWithoutTeamsAndWithEmptySlots) {
+TEST_F(SavedTestMatch, ManagerTextRoundTripsWithTheTeamsAndWithEmptySlots) {
     TestMatchManager m(12, 13, 30, false, Mode::Pro);
     m.currentDay = GameLogic::TestMatchData::DayType::Day3;
     m.inningsBreakType = GameLogic::TestMatchData::InningsBreakType::TeaBreak;
@@ -109,14 +109,24 @@ TEST_F(SavedTestMatch, ManagerTextRoundTripsWithoutTeamsAndWithEmptySlots) {
     m.inningsWiseData[0] = first;
     const std::string text = m.ToJson();
     auto j = nlohmann::json::parse(text);
-    EXPECT_EQ(j["teamA"], 0);
-    EXPECT_EQ(j["teamB"], 0);
+    EXPECT_EQ(j["teamA"], 12);
+    EXPECT_EQ(j["teamB"], 13);
     EXPECT_EQ(j["inningsWiseData"][1], "");
 
-    TestMatchManager back(12, 13, 30, true, Mode::Pro);
+    // A new run's settings hold the default teams: the saved ones are taken.
+    TestMatchManager back(1, 2, 30, true, Mode::Pro);
     ASSERT_TRUE(back.FromJson(text));
     EXPECT_EQ(back.ToJson(), text);
-    EXPECT_EQ(back.teamA, 12) << "teams come from the settings";
+    EXPECT_EQ(back.teamA, 12);
+    EXPECT_EQ(back.teamB, 13);
+    // A record of an older build, teams written as 0, keeps the settings' teams.
+    auto old = j;
+    old["teamA"] = 0;
+    old["teamB"] = 0;
+    TestMatchManager older(12, 13, 30, true, Mode::Pro);
+    ASSERT_TRUE(older.FromJson(old.dump()));
+    EXPECT_EQ(older.teamA, 12);
+    EXPECT_EQ(older.teamB, 13);
     ASSERT_NE(back.inningsWiseData[0], nullptr);
     EXPECT_EQ(back.inningsWiseData[0]->topBatsmansInfo.front().score, 120);
     EXPECT_EQ(back.inningsWiseData[1], nullptr);

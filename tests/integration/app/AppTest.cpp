@@ -19,7 +19,7 @@ namespace {
 
 struct Outcome {
     int status = -1;
-    std::string err;
+    std::string err, out;
 };
 
 // Runs the executable with the arguments; waits for it unless `pid` is given.
@@ -30,7 +30,7 @@ Outcome Exec(const std::vector<std::string>& args, pid_t* pid = nullptr) {
     pid_t child = fork();
     if (child == 0) {
         FILE* e = std::freopen(errFile.c_str(), "w", stderr);
-        FILE* o = std::freopen("/dev/null", "w", stdout);
+        FILE* o = std::freopen((errFile.string() + ".out").c_str(), "w", stdout);
         (void)e;
         (void)o;
         std::vector<char*> argv{const_cast<char*>(CRICKET_EXE)};
@@ -49,7 +49,10 @@ Outcome Exec(const std::vector<std::string>& args, pid_t* pid = nullptr) {
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     std::ifstream in(errFile);
     r.err.assign(std::istreambuf_iterator<char>(in), {});
+    std::ifstream out(errFile.string() + ".out");
+    r.out.assign(std::istreambuf_iterator<char>(out), {});
     fs::remove(errFile);
+    fs::remove(errFile.string() + ".out");
     return r;
 }
 
@@ -89,6 +92,33 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
     }
     Outcome ok = Exec({"--headless", "--frames", "3", "--data-dir", dir.string()});
     EXPECT_EQ(ok.status, 0) << ok.err;
+}
+
+TEST_F(AppTest, TheLogGoesToItsFileAndTheConsoleNamesIt) {
+    struct Case {
+        std::vector<std::string> args;
+        fs::path file;
+        bool echoed;
+    };
+    const Case cases[] = {
+        {{}, dir / "cricket.log", false},
+        {{"--log-file", (dir / "chosen.log").string()}, dir / "chosen.log", false},
+        {{"--verbose"}, dir / "cricket.log", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string() + (c.echoed ? " verbose" : ""));
+        std::vector<std::string> args = {"--headless", "--frames", "3", "--data-dir", dir.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Outcome r = Exec(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find("Log: " + c.file.string()), std::string::npos) << r.out;
+        std::ifstream in(c.file);
+        const std::string log(std::istreambuf_iterator<char>(in), {});
+        EXPECT_NE(log.find("Starting at scene Splash"), std::string::npos) << log;
+        EXPECT_NE(log.find("Quit after 3 frames"), std::string::npos) << log;
+        EXPECT_EQ((r.err + r.out).find("Starting at scene Splash") != std::string::npos, c.echoed)
+            << r.err << r.out;
+    }
 }
 
 TEST_F(AppTest, SecondCopyOnOneDataFolderExitsAtOnce) {
