@@ -29,7 +29,8 @@ Outcome Exec(const std::vector<std::string>& args, pid_t* pid = nullptr) {
                                      std::to_string(reinterpret_cast<uintptr_t>(&args)));
     pid_t child = fork();
     if (child == 0) {
-        FILE* e = std::freopen(errFile.c_str(), "w", stderr);
+        // A run left going is not read back: its errors go nowhere, and no file is left behind.
+        FILE* e = std::freopen(pid ? "/dev/null" : errFile.c_str(), "w", stderr);
         FILE* o = std::freopen("/dev/null", "w", stdout);
         (void)e;
         (void)o;
