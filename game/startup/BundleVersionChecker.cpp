@@ -160,7 +160,7 @@ engine::Routine BundleVersionChecker::GetVersionNo() {
         co_await engine::NextFrame{};
         const float elapsed =
             std::chrono::duration<float>(std::chrono::steady_clock::now() - sent).count();
-        if (elapsed > kTimeOut) {
+        if (elapsed > timeOutSeconds) {
             engine::Debug::Log("BundleVersionChecker : Version Check Timeout!");
             IsVersionCheckDone = true;
             info.IsFilesVersionCheckDone = true;
@@ -392,7 +392,7 @@ engine::Routine BundleVersionChecker::DownloadPicture(Picture kind, std::string 
         co_await engine::NextFrame{};
         const float elapsed =
             std::chrono::duration<float>(std::chrono::steady_clock::now() - sent).count();
-        if (elapsed > kTimeOut) {
+        if (elapsed > timeOutSeconds) {
             engine::Debug::Log(name + "  Timeout!");
             break;
         }

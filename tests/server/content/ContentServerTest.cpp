@@ -261,6 +261,9 @@ TEST_F(ContentServerTest, ConnectionsOverTheLimitReplaceWaitingOnesOrAreClosedAt
     EXPECT_EQ(c.Get("/small.json"), 200);
     EXPECT_TRUE(ClosedByServer(idle[1]));
     EXPECT_EQ(server->ReplacedConnections(), 2);
+    // The answered request's connection ends just after its answer.
+    for (int i = 0; i < 200 && server->OpenConnections() > 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_LE(server->OpenConnections(), 4);
 }
 
