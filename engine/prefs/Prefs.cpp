@@ -47,9 +47,19 @@ public:
         fs::create_directories(dir.empty() ? "." : dir, ec);
         path_ = (fs::path(dir.empty() ? "." : dir) / Prefs::kFileName).string();
         std::string why;
-        bool corrupt = false;
-        if (TryOpen(why, corrupt)) return true;
+        bool corrupt = false, busy = false;
+        if (TryOpen(why, corrupt, busy, kOpenBusyMs)) return true;
         CloseDb();
+        if (busy) {
+            // Another process holds the store: read what it holds if that is possible, keep
+            // changes in memory and open it again on a later commit (see RetryBusyOpen).
+            if (fs::exists(path_) && !OpenReadOnly()) values_.clear();
+            busyOpen_ = true;
+            lastRetry_ = std::chrono::steady_clock::now();
+            Debug::LogWarning("Preferences file '" + path_ + "' is busy (" + why +
+                              "): changes are kept in memory and written once it opens");
+            return true;
+        }
         if (!corrupt && fs::exists(path_) && OpenReadOnly()) {
             Debug::LogWarning("Preferences file '" + path_ + "' cannot be written (" + why +
                               "): it is read as it is, and changes are kept in memory only");
@@ -59,7 +69,7 @@ public:
             std::string aside = MoveAside();
             Debug::LogError("Preferences file '" + path_ + "' is unreadable (" + why +
                             "); moved to '" + aside + "', starting with an empty store");
-            if (TryOpen(why, corrupt)) return true;
+            if (TryOpen(why, corrupt, busy, kOpenBusyMs)) return true;
             CloseDb();
         }
         Debug::LogError("Preferences file '" + path_ + "' cannot be opened (" + why +
@@ -68,6 +78,11 @@ public:
     }
 
     void CloseNow() {
+        if (busyOpen_) RetryBusyOpen(kOpenBusyMs);
+        if (busyOpen_ && (!dirty_.empty() || clearAll_))
+            Debug::LogError("Preferences file '" + path_ +
+                            "' stayed busy until closing: the latest changes are lost");
+        busyOpen_ = false;
         if (db_) Commit();
         if (db_ && (!dirty_.empty() || clearAll_ || resync_))
             Debug::LogError("Preferences file '" + path_ +
@@ -108,6 +123,8 @@ public:
     // game reads. A store locked by another process is not waited for: the changes stay in
     // memory and a later frame writes them.
     void Commit() {
+        if (busyOpen_ && std::chrono::steady_clock::now() - lastRetry_ >= kRetryEvery)
+            RetryBusyOpen(0);
         if (!db_) return;
         if (dirty_.empty() && !clearAll_ && !resync_) return;
         int rc = ExecCode("BEGIN IMMEDIATE");
@@ -142,19 +159,65 @@ public:
     }
 
 private:
+    static constexpr int kOpenBusyMs = 2000;
+    static constexpr std::chrono::milliseconds kRetryEvery{500};
+
+    // Opens a store that was busy at start-up, without waiting longer than `busyMs`. The file's
+    // values are read again and what was changed meanwhile is laid over them, to be written
+    // at the next commit. A store that is still busy is tried again later; one that cannot
+    // be opened for another reason stays in memory.
+    void RetryBusyOpen(int busyMs) {
+        lastRetry_ = std::chrono::steady_clock::now();
+        std::unordered_map<std::string, Value> kept = std::move(values_);
+        std::set<std::string> changed = std::move(dirty_);
+        const bool cleared = clearAll_;
+        values_.clear();
+        std::string why;
+        bool corrupt = false, busy = false;
+        if (!TryOpen(why, corrupt, busy, busyMs)) {
+            CloseDb();
+            values_ = std::move(kept);
+            dirty_ = std::move(changed);
+            clearAll_ = cleared;
+            if (busy) return;
+            busyOpen_ = false;
+            Debug::LogError("Preferences file '" + path_ + "' cannot be opened (" + why +
+                            "); preferences are kept in memory only");
+            return;
+        }
+        busyOpen_ = false;
+        if (cleared) values_.clear();
+        for (const auto& k : changed) {
+            auto it = kept.find(k);
+            if (it != kept.end())
+                values_[k] = it->second;
+            else
+                values_.erase(k);
+        }
+        dirty_ = std::move(changed);
+        clearAll_ = cleared;
+        Debug::Log("Preferences file '" + path_ + "' is open; " + std::to_string(dirty_.size()) +
+                   " changes made meanwhile are written");
+    }
+
     // False with corrupt set when the file is not a usable store (not a database, damaged, or
-    // of another layout); false alone when it could not be reached (rights, locks, disk).
-    bool TryOpen(std::string& why, bool& corrupt) {
-        corrupt = false;
-        bool ok = TryOpenSteps(why, corrupt);
+    // of another layout); false with busy set when another process holds it; false alone when
+    // it could not be reached (rights, disk).
+    bool TryOpen(std::string& why, bool& corrupt, bool& busy, int busyMs) {
+        corrupt = busy = false;
+        bool ok = TryOpenSteps(why, corrupt, busyMs);
         if (!ok && db_) {
             int code = sqlite3_errcode(db_) & 0xff;
             if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) corrupt = true;
+            if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+                busy = true;
+                corrupt = false;
+            }
         }
         return ok;
     }
 
-    bool TryOpenSteps(std::string& why, bool& corrupt) {
+    bool TryOpenSteps(std::string& why, bool& corrupt, int busyMs) {
         int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                  nullptr);
         if (rc != SQLITE_OK) {
@@ -165,7 +228,7 @@ private:
             why = "the file or its folder is read-only";
             return false;
         }
-        sqlite3_busy_timeout(db_, 2000);
+        sqlite3_busy_timeout(db_, busyMs);
         // The check reads only, so a bad file is moved aside unchanged.
         std::string check;
         if (!Query("PRAGMA integrity_check", check, why)) return false;
@@ -387,6 +450,8 @@ private:
     bool clearAll_ = false;
     bool lockWarned_ = false;
     bool failWarned_ = false;
+    bool busyOpen_ = false;  // held by another process since it was opened: not open yet
+    std::chrono::steady_clock::time_point lastRetry_;
     std::string path_;
     std::unordered_map<std::string, Value> values_;
     std::set<std::string> dirty_;  // keys written or deleted since the last commit

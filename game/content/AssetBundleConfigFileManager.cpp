@@ -1,6 +1,7 @@
 #include "game/content/AssetBundleConfigFileManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 
 #include "engine/log/Debug.h"
@@ -83,11 +84,14 @@ engine::Routine AssetBundleConfigFileManager::FetchRoutine(
         co_return;
     }
     auto request = engine::HttpRequest::Get(self->fileURL)->Send();
-    float elapsed = 0;
+    // Network time-outs run on real time: the virtual clock of a headless run can pass seconds
+    // in a few milliseconds.
+    const auto sent = std::chrono::steady_clock::now();
     bool timedOut = false;
     while (!request->isDone()) {
         co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime;
+        const float elapsed =
+            std::chrono::duration<float>(std::chrono::steady_clock::now() - sent).count();
         if (!timedOut && elapsed > self->timeOutSeconds) {
             timedOut = true;
             self->CallBack(false, {"ConfigFileManager : FectingFile Timeout!"});

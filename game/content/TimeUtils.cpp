@@ -33,7 +33,30 @@ bool ParseSeconds(const std::string& body, double& out) {
 
 }  // namespace
 
+namespace {
+std::string& ProfileOrigin() {
+    static std::string origin;
+    return origin;
+}
+}  // namespace
+
+void TimeUtils::SetProfileUrl(const std::string& versionControlUrl) {
+    const size_t scheme = versionControlUrl.find("://");
+    std::string origin;
+    if (scheme != std::string::npos && scheme > 0) {
+        const size_t path = versionControlUrl.find_first_of("/?#", scheme + 3);
+        origin = versionControlUrl.substr(0, path);
+        if (origin.size() == scheme + 3) origin.clear();  // no host
+    }
+    if (origin.empty() && !versionControlUrl.empty())
+        Debug::LogWarning("TimeUtils : the profile's address \"" + versionControlUrl +
+                          "\" names no host; the clock keeps its server");
+    ProfileOrigin() = origin;
+    if (auto* t = Existing()) t->url = DefaultUrl();
+}
+
 std::string TimeUtils::DefaultUrl() {
+    if (!ProfileOrigin().empty()) return ProfileOrigin() + kTimePath;
     std::string host = "127.0.0.1:8080";
     if (auto setting = engine::Assets::Load<engine::JsonAsset>(kServerSetting)) {
         std::string h = setting->json.value("host", std::string());

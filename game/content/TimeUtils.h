@@ -43,8 +43,12 @@ public:
     void ApplyTime(double seconds);
     bool IsRetryPending() const { return retryPending_; }
 
-    // The address the built-in setting names, or loopback when it names none.
+    // The time endpoint on the active content-server profile's host (see SetProfileUrl); without
+    // one, on the host the built-in setting names, or loopback when it names none.
     static std::string DefaultUrl();
+    // The active profile's version-control address ("scheme://host[:port]/..."): the clock
+    // asks the same server. A clock that already exists takes the new address.
+    static void SetProfileUrl(const std::string& versionControlUrl);
     // The device's UTC clock, whole seconds since 1970.
     static int64_t DeviceUtcSeconds();
 

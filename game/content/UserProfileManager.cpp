@@ -211,6 +211,20 @@ bool UserProfileManager::ParseMember(const EnumValue& e, const std::string& name
     return false;
 }
 
+bool UserProfileManager::StoredValueInRange(int stat, int32_t value) const {
+    const bool coins = stat == static_cast<int>(UserStats::Coins);
+    const bool energy = stat == static_cast<int>(UserStats::Energy);
+    if (!coins && !energy) return true;
+    auto globals = Globals::Instance();
+    const bool capped = energy && globals && value > globals->energyLimit;
+    if (value >= 0 && !capped) return true;
+    Debug::LogWarning("UserProfileManager - stored " + std::string(coins ? "Coins" : "Energy") +
+                      " " + std::to_string(value) + " is " +
+                      (capped ? "above the cap" : "negative") + "; keeping " +
+                      std::to_string(playerProfile.playerData[stat]));
+    return false;
+}
+
 void UserProfileManager::LoadPlayerDataFromJsonString(const std::string& text) {
     if (text.empty()) return;
     for (const std::string& record : Utils::Split(text, ',')) {
@@ -226,6 +240,8 @@ void UserProfileManager::LoadPlayerDataFromJsonString(const std::string& text) {
         } else if (!ParseInt32(fields[1], value, error)) {
         } else if (stat < 0 || static_cast<size_t>(stat) >= playerProfile.playerData.size()) {
             error = "Index was outside the bounds of the array.";
+        } else if (!StoredValueInRange(stat, value)) {
+            continue;
         } else {
             playerProfile.playerData[stat] = value;
             continue;

@@ -55,6 +55,9 @@ public:
 
     std::string GetStringFromPlayerData() const;
     void LoadPlayerDataFromJsonString(const std::string& text);
+    // Coins below 0 and energy below 0 or above the limit are refused with a warning; the
+    // value in memory (the default for a new profile) is kept.
+    bool StoredValueInRange(int stat, int32_t value) const;
     std::string GetStringFromModeSpecificData() const;
     std::string GetStringForGameModeData(int gameMode) const;
     void LoadModeSpecificDataFromString(const std::string& text);

@@ -108,6 +108,9 @@ public:
     void DeserializedData(const std::string& text);
     bool FromJson(const std::string& text);
     void InitSavedTeamSessions();
+    // Whether a saved text can be restored whole, with two teams of the game's range (the
+    // reason in `error` when not). Reads only.
+    static bool CanRestore(const std::string& text, std::string& error);
     // True when a saved text was given and could not be used: the match starts fresh.
     bool savedSessionRejected() const { return savedSessionRejected_; }
 

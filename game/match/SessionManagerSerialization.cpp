@@ -1,6 +1,7 @@
 // The saved match: the innings engine written as one JSON text and rebuilt from it. Each level
 // below the engine is a JSON text inside a string member of the level above.
 #include "engine/log/Debug.h"
+#include "game/core/base/AppConsts.h"
 #include "game/match/FlatJson.h"
 #include "game/match/SessionManager.h"
 
@@ -146,6 +147,18 @@ std::string SessionManager::ToJson() const {
     for (const auto& s : sessions) teams.push_back(s ? s->ToJson() : std::string());
     j["teamSessionJsonClass"] = std::move(teams);
     return j.dump();
+}
+
+bool SessionManager::CanRestore(const std::string& text, std::string& error) {
+    SavedEngine saved;
+    bool teamsOk = false;
+    if (!ReadEngine(text, saved, teamsOk, error)) return false;
+    constexpr int kMaxTeam = GameConsts::Consts::MaxTeamCount;
+    if (saved.TeamA < 1 || saved.TeamA > kMaxTeam || saved.TeamB < 1 || saved.TeamB > kMaxTeam) {
+        error = "saved match: the teams are out of range";
+        return false;
+    }
+    return true;
 }
 
 void SessionManager::DeserializedData(const std::string& text) {

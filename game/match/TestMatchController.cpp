@@ -9,6 +9,7 @@
 #include "game/core/base/EventManager.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/SessionManager.h"
 
 namespace cricket::ControlLayer {
 
@@ -75,6 +76,8 @@ void TestMatchController::OnUserSelectedMatchData(GameEvents::GameSettingsEvent:
                 break;
         }
     }
+    if (resumed && !SavedRecordUsable(static_cast<uint8_t>(teamA), static_cast<uint8_t>(teamB)))
+        resumed = false;
     if (overs < 1 || overs > 255) {
         engine::Debug::LogError("TestMatchController - overs per day out of range: " +
                                 std::to_string(overs) + "; using 1");
@@ -145,6 +148,34 @@ std::string TestMatchController::AdjustSessionManagerText(const std::string& tex
         }
     }
     return engine.dump();
+}
+
+bool TestMatchController::SavedRecordUsable(uint8_t teamA, uint8_t teamB) {
+    const std::string text = SaveManager::GetString(savedSessionPlayerPref, "");
+    if (text.empty()) return false;
+    std::string why;
+    auto record = nlohmann::json::parse(text, nullptr, false);
+    if (record.is_discarded() || !record.is_object() || !record.contains(kManagerMember) ||
+        !record[kManagerMember].is_string() || !record.contains(kEngineMember) ||
+        !record[kEngineMember].is_string()) {
+        why = "it is not a record of the two parts";
+    } else {
+        GameLogic::TestMatchManager probe(teamA, teamB, 1, true,
+                                          GameLogic::TestMatchData::TestMatchModeType::Pro);
+        if (!probe.FromJson(record[kManagerMember].get<std::string>()))
+            why = "the test-match part cannot be read";
+        else if (!probe.isCurrentInngsCompleted &&
+                 !SessionManager::CanRestore(record[kEngineMember].get<std::string>(), why))
+            why = "the innings under way cannot be restored (" + why + ")";
+    }
+    if (why.empty()) return true;
+    // Kept beside the key for a look later; the match starts new and nothing else changes.
+    const std::string aside = savedSessionPlayerPref + "-corrupt";
+    SaveManager::SetString(aside, text);
+    SaveManager::SetString(savedSessionPlayerPref, "");
+    engine::Debug::LogError("TestMatchManager - the saved test match cannot be continued (" + why +
+                            "): moved to \"" + aside + "\", starting a new match");
+    return false;
 }
 
 std::string TestMatchController::getSerializedData(SaveDataType type) const {

@@ -48,6 +48,9 @@ public:
     int getSavedBowlerSide() const;
 
 private:
+    // Whether the stored record can be continued; one that cannot is moved aside under the
+    // key with "-corrupt" added, with an error line.
+    bool SavedRecordUsable(uint8_t teamA, uint8_t teamB);
     void OnInitDone(GameEvents::InGameEvents::SessionManagerInitDone& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);

@@ -381,8 +381,11 @@ bool TestMatchManager::FromJson(const std::string& text) {
         return false;
     }
     auto inRange = [&](const char* key, int lo, int hi) {
-        return j.contains(key) && j[key].is_number_integer() && j[key].get<int>() >= lo &&
-               j[key].get<int>() <= hi;
+        if (!j.contains(key) || !j[key].is_number_integer()) return false;
+        if (j[key].is_number_unsigned() && j[key].get<uint64_t>() > static_cast<uint64_t>(hi))
+            return false;
+        const int64_t v = j[key].get<int64_t>();
+        return v >= lo && v <= hi;
     };
     const bool ok = inRange("testMatchModeType", 0, 2) && inRange("currentDay", 0, 4) &&
                     inRange("overLimitPerDay", 1, 255) && inRange("currentInningsCount", 0, 4) &&

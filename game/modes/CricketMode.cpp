@@ -18,6 +18,7 @@
 #include "game/match/BaseStats.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/PlayerSession.h"
+#include "game/match/SessionManager.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/IActor.h"
 #include "game/simulation/cameras/GameCameras.h"
@@ -200,12 +201,25 @@ void CricketMode::OnSettingsListener(GameSettingsEvent::Pairs& keyPairs) {
                 oversPerMatch = static_cast<uint8_t>(p.val);
                 break;
             case GameSettingType::IsSavedSession:
-                if (p.val == 1) SetSavedMatch(SaveManager::GetString(SavedMatchKey(), ""));
+                if (p.val == 1) SetSavedMatch(ReadSavedMatch());
                 break;
             default:
                 break;
         }
     }
+}
+
+std::string CricketMode::ReadSavedMatch() const {
+    const std::string key = SavedMatchKey();
+    std::string text = SaveManager::GetString(key, "");
+    std::string why;
+    if (text.empty() || SessionManager::CanRestore(text, why)) return text;
+    // Kept beside the key for a look later; the match starts new and nothing else changes.
+    SaveManager::SetString(key + "-corrupt", text);
+    SaveManager::SetString(key, "");
+    engine::Debug::LogError("CricketMode : the saved match cannot be continued (" + why +
+                            "): moved to \"" + key + "-corrupt\", starting a new match");
+    return "";
 }
 
 void CricketMode::CreateUI() {

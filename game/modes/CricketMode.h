@@ -47,6 +47,9 @@ public:
     int GetLoadingMaxIndex() override { return kLoadingSteps; }
 
     virtual void OnSettingsListener(GameEvents::GameSettingsEvent::Pairs& keyPairs);
+    // The mode's saved match; one that cannot be restored is moved aside under the key with
+    // "-corrupt" added (with an error line) and nothing is returned.
+    std::string ReadSavedMatch() const;
     virtual void RaiseSessionManagerInitEvent();
     virtual void OnCreateBall();
     virtual void InitializePlayers();

@@ -1,6 +1,7 @@
 #include "game/startup/BundleVersionChecker.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -152,11 +153,14 @@ engine::Routine BundleVersionChecker::GetVersionNo() {
     fetching_ = true;
     auto& info = BundleVersionInfo::Instance();
     auto request = engine::HttpRequest::Get(VERSION_CONTROL_LINK)->Send();
-    float elapsed = 0;
+    // Network time-outs run on real time: the virtual clock of a headless run can pass seconds
+    // in a few milliseconds.
+    const auto sent = std::chrono::steady_clock::now();
     while (!request->isDone()) {
         co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime;
-        if (elapsed > kTimeOut) {
+        const float elapsed =
+            std::chrono::duration<float>(std::chrono::steady_clock::now() - sent).count();
+        if (elapsed > timeOutSeconds) {
             engine::Debug::Log("BundleVersionChecker : Version Check Timeout!");
             IsVersionCheckDone = true;
             info.IsFilesVersionCheckDone = true;
@@ -381,11 +385,14 @@ engine::Routine BundleVersionChecker::DownloadPicture(Picture kind, std::string 
     const bool update = kind == Picture::Update;
     const std::string name = update ? "VersionInfoBG" : "ComingSoonInfoBG";
     auto request = engine::HttpRequest::Get(url)->Send();
-    float elapsed = 0;
+    // Network time-outs run on real time: the virtual clock of a headless run can pass seconds
+    // in a few milliseconds.
+    const auto sent = std::chrono::steady_clock::now();
     while (!request->isDone()) {
         co_await engine::NextFrame{};
-        elapsed += engine::Time::deltaTime;
-        if (elapsed > kTimeOut) {
+        const float elapsed =
+            std::chrono::duration<float>(std::chrono::steady_clock::now() - sent).count();
+        if (elapsed > timeOutSeconds) {
             engine::Debug::Log(name + "  Timeout!");
             break;
         }

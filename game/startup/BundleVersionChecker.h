@@ -33,6 +33,8 @@ public:
     static constexpr const char* kTestingFolder = "Pavilo/2018.1.2f1/VersionControl/Testing";
     static constexpr const char* kDefaultUpdateMessage = "NEW VERSION IS AVAILABLE";
     static constexpr float kTimeOut = 10.0f;
+    // Seconds of real time a request may take (kTimeOut; tests shorten it).
+    static inline float timeOutSeconds = kTimeOut;
 
     static BundleVersionChecker* Instance();
 

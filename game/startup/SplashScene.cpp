@@ -17,6 +17,7 @@
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/content/GameDataController.h"
+#include "game/content/TimeUtils.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
@@ -80,6 +81,7 @@ void SplashScene::GetSelectedBuildTypeConfigFile() {
         engine::Debug::LogError(gameObject()->name + "MULTIPLE BUILD TYPES ARE SELECTED !!");
     hasProfile_ = chosen != nullptr;
     if (chosen) profile_ = *chosen;
+    if (chosen) TimeUtils::SetProfileUrl(profile_.versionControlURL);
     if (!hasProfile_)
         engine::Debug::LogError(gameObject()->name +
                                 "No Build type is selected !! ServerConfig is not set properly !!");

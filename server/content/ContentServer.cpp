@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <thread>
 #include <utility>
 
@@ -20,8 +21,22 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 struct ContentServer::Impl {
-    // Declared before the io context: sessions still queued in it count down on destruction.
+    // One admitted connection, oldest first. `waiting` is set while it waits for a request
+    // header: such a connection may be replaced by a newer one.
+    struct Entry {
+        uint64_t id;
+        std::string address;
+        std::shared_ptr<std::atomic<bool>> waiting;
+        std::weak_ptr<Session> session;
+    };
+    // Declared before the io context: sessions still queued in it count down and forget
+    // themselves on destruction.
     std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
+    std::mutex admitMutex;
+    std::list<Entry> admitted;
+    std::map<std::string, int> perAddress;
+    uint64_t nextId = 1;
+    std::atomic<int> replaced{0};
     std::unique_ptr<asio::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
     std::vector<std::thread> threads;
@@ -67,9 +82,13 @@ std::string PathOf(const std::string& target) {
 
 namespace {
 
+// A time-out as a clock duration: at least a millisecond, at most a year (larger values would
+// overflow the clock).
 std::chrono::steady_clock::duration Seconds(double s) {
+    constexpr double kYear = 365.0 * 86400.0;
+    const double bounded = s >= 0.001 ? (s <= kYear ? s : kYear) : 0.001;
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(s > 0 ? s : 0.001));
+        std::chrono::duration<double>(bounded));
 }
 
 std::string MethodName(const http::request<http::string_body>& req) {
@@ -83,10 +102,24 @@ std::string MethodName(const http::request<http::string_body>& req) {
 class ContentServer::Session : public std::enable_shared_from_this<ContentServer::Session> {
 public:
     Session(ContentServer& server, tcp::socket socket, std::shared_ptr<std::atomic<int>> open)
-        : server_(server), stream_(std::move(socket)), open_(std::move(open)) {}
-    ~Session() { open_->fetch_sub(1); }
+        : server_(server), stream_(std::move(socket)), open_(std::move(open)) {
+        open_->fetch_add(1);
+    }
+    ~Session() {
+        if (id_) server_.Forget(id_);
+        open_->fetch_sub(1);
+    }
 
     void Start() { Read(); }
+    // Closes the connection from any thread (it is replaced by a newer one).
+    void Evict() {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->Close(); });
+    }
+    // Closes a connection that was never started.
+    void Refuse() { Close(); }
+
+    uint64_t id_ = 0;
+    const std::shared_ptr<std::atomic<bool>> waiting_ = std::make_shared<std::atomic<bool>>(true);
 
 private:
     template <class Body>
@@ -101,10 +134,24 @@ private:
         parser_.emplace();
         parser_->body_limit(server_.options_.maxBodyBytes);
         parser_->header_limit(16 * 1024);
-        stream_.expires_after(Seconds(server_.options_.idleTimeout));
+        // The header has a short deadline of its own; the whole request the longer one.
+        const auto now = std::chrono::steady_clock::now();
+        requestDeadline_ = now + Seconds(server_.options_.idleTimeout);
+        stream_.expires_at(
+            std::min(requestDeadline_, now + Seconds(server_.options_.headerTimeout)));
+        waiting_->store(true);
+        http::async_read_header(
+            stream_, buffer_, *parser_,
+            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+    }
+
+    void OnHeader(beast::error_code ec) {
+        waiting_->store(false);
+        if (ec || parser_->is_done()) return OnRead(ec);
+        stream_.expires_at(requestDeadline_);
         http::async_read(
             stream_, buffer_, *parser_,
-            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+            [self = shared_from_this()](beast::error_code ec2, size_t) { self->OnRead(ec2); });
     }
 
     void OnRead(beast::error_code ec) {
@@ -282,6 +329,7 @@ private:
     beast::flat_buffer buffer_{8192};
     std::optional<http::request_parser<http::string_body>> parser_;
     std::shared_ptr<std::atomic<int>> open_;
+    std::chrono::steady_clock::time_point requestDeadline_;
 };
 
 ContentServer::ContentServer(Options options)
@@ -352,21 +400,69 @@ void ContentServer::Accept() {
         asio::make_strand(*impl_->io), [this](beast::error_code ec, tcp::socket socket) {
             if (!running_) return;
             if (!ec) {
-                if (impl_->open->load() >= options_.maxConnections) {
-                    // Over the limit: refuse this one rather than queue it.
-                    beast::error_code ignored;
-                    socket.shutdown(tcp::socket::shutdown_both, ignored);
-                    socket.close(ignored);
-                } else {
-                    impl_->open->fetch_add(1);
-                    std::make_shared<Session>(*this, std::move(socket), impl_->open)->Start();
-                }
+                beast::error_code aec;
+                const auto peer = socket.remote_endpoint(aec);
+                const std::string address = aec ? std::string() : peer.address().to_string();
+                auto session = std::make_shared<Session>(*this, std::move(socket), impl_->open);
+                if (Admit(session, address))
+                    session->Start();
+                else
+                    session->Refuse();  // over the limits: refused rather than queued
             }
             Accept();
         });
 }
 
+bool ContentServer::Admit(const std::shared_ptr<Session>& session, const std::string& address) {
+    std::weak_ptr<Session> victim;
+    {
+        std::lock_guard lock(impl_->admitMutex);
+        auto& list = impl_->admitted;
+        auto count = [&](const std::string& a) {
+            auto it = impl_->perAddress.find(a);
+            return it == impl_->perAddress.end() ? 0 : it->second;
+        };
+        // Takes out the oldest connection still waiting for its header (of `address` only
+        // when given); false when none waits.
+        auto replace = [&](const std::string* of) {
+            for (auto it = list.begin(); it != list.end(); ++it) {
+                if ((of && it->address != *of) || !it->waiting->load()) continue;
+                victim = it->session;
+                if (--impl_->perAddress[it->address] <= 0) impl_->perAddress.erase(it->address);
+                list.erase(it);
+                return true;
+            }
+            return false;
+        };
+        if (count(address) >= std::max(1, options_.maxConnectionsPerAddress)) {
+            if (!replace(&address)) return false;
+        } else if (static_cast<int>(list.size()) >= std::max(1, options_.maxConnections)) {
+            if (!replace(nullptr)) return false;
+        }
+        session->id_ = impl_->nextId++;
+        list.push_back({session->id_, address, session->waiting_, session});
+        ++impl_->perAddress[address];
+    }
+    if (auto old = victim.lock()) {
+        impl_->replaced.fetch_add(1);
+        old->Evict();
+    }
+    return true;
+}
+
+void ContentServer::Forget(uint64_t id) {
+    std::lock_guard lock(impl_->admitMutex);
+    for (auto it = impl_->admitted.begin(); it != impl_->admitted.end(); ++it) {
+        if (it->id != id) continue;
+        if (--impl_->perAddress[it->address] <= 0) impl_->perAddress.erase(it->address);
+        impl_->admitted.erase(it);
+        return;
+    }
+}
+
 int ContentServer::OpenConnections() const { return impl_->open->load(); }
+
+int ContentServer::ReplacedConnections() const { return impl_->replaced.load(); }
 
 void ContentServer::Record(const std::string& method, const std::string& target,
                            const std::string& path, std::string body,

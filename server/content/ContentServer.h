@@ -25,11 +25,16 @@ public:
         uint16_t port = 0;  // 0 picks a free port
         std::string timePath = "/Cricket/Holvet/time.php";
         int threads = 4;
-        int maxConnections = 256;             // further connections are closed at once
-        double idleTimeout = 10.0;            // seconds allowed to read a request (idle or slow)
-        double writeTimeout = 30.0;           // seconds allowed for each piece of a response
-        size_t maxBodyBytes = 1 << 20;        // larger POST bodies answer 413
-        size_t maxPostsKept = 1000;           // oldest recorded posts are dropped
+        // Open connections at most, in all and from one client address. A connection over
+        // either limit takes the place of the oldest one (of that address, or of any) that is
+        // still waiting for its request header; when none waits it is closed at once.
+        int maxConnections = 256;
+        int maxConnectionsPerAddress = 64;
+        double idleTimeout = 10.0;      // seconds allowed to read a whole request (idle or slow)
+        double headerTimeout = 5.0;     // seconds allowed to read a request's line and headers
+        double writeTimeout = 30.0;     // seconds allowed for each piece of a response
+        size_t maxBodyBytes = 1 << 20;  // larger POST bodies answer 413
+        size_t maxPostsKept = 1000;     // oldest recorded posts are dropped
         size_t maxPostBytesKept = 16u << 20;  // total body bytes of the recorded posts
         size_t maxCountedPaths = 10000;       // request counts kept for this many paths
         bool accessLog = false;  // one line per request on stdout: method path status bytes
@@ -55,6 +60,8 @@ public:
     int RequestCount(const std::string& path) const;
     // Connections open now.
     int OpenConnections() const;
+    // Connections that have been replaced by newer ones (see Options::maxConnections).
+    int ReplacedConnections() const;
 
     // Test controls.
     void SetOverride(const std::string& path, int status, const std::string& body);
@@ -71,6 +78,9 @@ private:
     struct Impl;
     class Session;
     void Accept();
+    // Admits a new connection from `address` or refuses it (false); may replace an older one.
+    bool Admit(const std::shared_ptr<Session>& session, const std::string& address);
+    void Forget(uint64_t id);
     void Record(const std::string& method, const std::string& target, const std::string& path,
                 std::string body, std::map<std::string, std::string> headers);
     void LogAccess(const std::string& method, const std::string& target, int status,

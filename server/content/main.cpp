@@ -1,7 +1,9 @@
 // Serves a folder of content (configuration documents, bundles, pictures) and the time
 // endpoint on loopback, for play against local content.
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -10,6 +12,22 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// A number within [lo, hi] (NaN and infinities are outside); whole numbers only when asked.
+CLI::Validator Within(double lo, double hi, bool whole) {
+    return CLI::Validator(
+        [lo, hi, whole](std::string& text) -> std::string {
+            char* end = nullptr;
+            const double v = std::strtod(text.c_str(), &end);
+            const bool read = !text.empty() && end && *end == '\0';
+            if (!read || !(v >= lo && v <= hi) || (whole && v != std::floor(v)))
+                return "must be " + std::string(whole ? "a whole number" : "a number") + " from " +
+                       CLI::detail::to_string(lo) + " to " + CLI::detail::to_string(hi) + ", not " +
+                       text;
+            return {};
+        },
+        "");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -17,15 +35,28 @@ int main(int argc, char** argv) {
     cricket::server::ContentServer::Options o;
     o.accessLog = true;
     bool quiet = false;
+    int port = 0;
     cli.add_option("--root", o.root, "Folder to serve")->required()->check(CLI::ExistingDirectory);
     cli.add_option("--host", o.host, "Address to listen on");
-    cli.add_option("--port", o.port, "Port (0 picks a free one)");
+    cli.add_option("--port", port, "Port (0 picks a free one)")->check(Within(0, 65535, true));
     cli.add_option("--max-connections", o.maxConnections, "Open connections served at once")
-        ->check(CLI::PositiveNumber);
+        ->check(Within(1, 100000, true));
+    cli.add_option("--max-connections-per-address", o.maxConnectionsPerAddress,
+                   "Open connections served at once for one client address")
+        ->check(Within(1, 100000, true));
     cli.add_option("--idle-timeout", o.idleTimeout, "Seconds allowed to read a request")
-        ->check(CLI::PositiveNumber);
+        ->check(Within(0.001, 86400, false));
+    cli.add_option("--header-timeout", o.headerTimeout,
+                   "Seconds allowed to read a request's line and headers")
+        ->check(Within(0.001, 86400, false));
     cli.add_flag("--quiet", quiet, "No access log");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = cli.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    o.port = static_cast<uint16_t>(port);
     if (quiet) o.accessLog = false;
     cricket::server::ContentServer server(o);
     if (!server.Start()) return 1;

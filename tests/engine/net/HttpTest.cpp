@@ -23,8 +23,9 @@ protected:
         engine::Debug::SetConsoleEnabled(false);
         engine::Engine::Instance().Reset();
         Http::Install();
-        root =
-            std::filesystem::temp_directory_path() / ("cricket-http-" + std::to_string(::getpid()));
+        // The served folder sits in a folder of its own, beside the file it must not serve.
+        root = std::filesystem::temp_directory_path() /
+               ("cricket-http-" + std::to_string(::getpid())) / "www";
         std::filesystem::create_directories(root / "bundles");
         std::ofstream(root / "config.json") << R"({"ok": true})";
         std::string big(200000, 'x');
@@ -35,7 +36,7 @@ protected:
     }
     void TearDown() override {
         server->Stop();
-        std::filesystem::remove_all(root);
+        std::filesystem::remove_all(root.parent_path());
         engine::Engine::Instance().Reset();
     }
     // Pumps frames until the request is done (bounded).

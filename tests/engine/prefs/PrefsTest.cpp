@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -506,6 +507,59 @@ TEST_F(PrefsFaultTest, LockedStoreIsRetriedOnLaterFrames) {
 
     eng.Step();
     EXPECT_EQ(FileContents(file()).size(), 4u);
+}
+
+// Another process holds the store (a rollback-journal file, locked exclusively) when it is
+// opened: the open waits the busy time-out, then goes on with the values as the file holds
+// them; changes stay in memory and are written, over the file's values, once it can be opened,
+// on a later frame or at the latest when closing.
+TEST_F(PrefsFaultTest, BusyStoreAtOpenIsOpenedLaterAndWritesWhatChangedMeanwhile) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("kept", 1);
+    Prefs::SetInt("changed", 2);
+    Prefs::SetInt("deleted", 3);
+    Prefs::Close();
+    auto& eng = engine::Engine::Instance();
+    for (bool byFrame : {true, false}) {
+        SCOPED_TRACE(byFrame ? "opened by a later frame" : "opened when closing");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        engine::LogCapture log;
+        ASSERT_TRUE(Prefs::Open());
+        EXPECT_EQ(Count(log, engine::LogLevel::Warning, "is busy"), 1);
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Preferences"));
+        EXPECT_EQ(Prefs::GetInt("kept"), 1) << "the file's values are read as they stand";
+        const std::string key = byFrame ? "frame" : "close";
+        Prefs::SetInt("changed", byFrame ? 20 : 21);
+        Prefs::DeleteKey("deleted");
+        Prefs::SetString(key, "new");
+        eng.Step();
+        eng.Step();
+        EXPECT_EQ(Prefs::GetString(key), "new");
+        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        if (byFrame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            eng.Step();
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "changes made meanwhile"));
+            const std::map<std::string, std::string> want = {
+                {"kept", "1"}, {"changed", "20"}, {"frame", "new"}};
+            EXPECT_EQ(FileContents(file()), want);
+            Prefs::SetInt("later", 4);
+            eng.Step();
+            EXPECT_EQ(FileContents(file()).size(), 4u);
+            Prefs::DeleteKey("later");
+            Prefs::SetInt("deleted", 3);
+        }
+        Prefs::Close();
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Preferences"));
+    }
+    const std::map<std::string, std::string> want = {
+        {"kept", "1"}, {"changed", "21"}, {"frame", "new"}, {"close", "new"}};
+    EXPECT_EQ(FileContents(file()), want);
 }
 
 // A store that cannot be written is read as it is: the saved profile shows, changes live in

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <boost/asio.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <utility>  // before Boost.Asio
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
@@ -10,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/time/Time.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/SaveManager.h"
@@ -169,14 +174,58 @@ TEST_F(ContentBundles, FetchOutcomes) {
               std::vector<std::string>{"CommonResources"});
 }
 
+// One HTTP answer on loopback, sent `delayMs` of real time after the request arrives.
+class LateServer {
+public:
+    LateServer(std::string body, int delayMs)
+        : acceptor_(io_, {boost::asio::ip::make_address("127.0.0.1"), 0}) {
+        thread_ = std::thread([this, body = std::move(body), delayMs] {
+            boost::system::error_code ec;
+            boost::asio::ip::tcp::socket s(io_);
+            acceptor_.accept(s, ec);
+            if (ec) return;
+            boost::asio::streambuf in;
+            boost::asio::read_until(s, in, "\r\n\r\n", ec);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            const std::string answer =
+                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                "\r\nConnection: close\r\n\r\n" + body;
+            boost::asio::write(s, boost::asio::buffer(answer), ec);
+        });
+    }
+    ~LateServer() {
+        boost::system::error_code ec;
+        acceptor_.close(ec);
+        thread_.join();
+    }
+    std::string Url() const {
+        return "http://127.0.0.1:" + std::to_string(acceptor_.local_endpoint().port()) + "/c.json";
+    }
+
+private:
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::acceptor acceptor_;
+    std::thread thread_;
+};
+
 TEST_F(ContentBundles, LateAnswerAfterTimeOutIsStillSaved) {
-    WriteConfig("good.json", Config(Entry("CommonResources", 1)));
-    auto st = Fetch(Url("/good.json"), 0.001f);
+    LateServer late(Config(Entry("CommonResources", 1)), 400);
+    auto st = Fetch(late.Url(), 0.1f);
     EXPECT_EQ(st.calls, 1);
     EXPECT_FALSE(st.success);
     EXPECT_EQ(st.comments.at(0), "ConfigFileManager : FectingFile Timeout!");
     EXPECT_TRUE(AssetBundleConfigFileManager::Instance()->IsConfigFileLoaded());
     EXPECT_NE(AssetBundleConfigFileManager::Instance()->GetBundleData("CommonResources"), nullptr);
+}
+
+// The time-out is real time: frames whose virtual step is far longer than the time-out do not
+// time out an answer that arrives within it.
+TEST_F(ContentBundles, TheTimeOutRunsOnRealTimeNotTheVirtualClock) {
+    engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(10.0));
+    LateServer late(Config(Entry("CommonResources", 1)), 150);
+    auto st = Fetch(late.Url(), 3);
+    EXPECT_EQ(st.calls, 1);
+    EXPECT_TRUE(st.success) << (st.comments.empty() ? "" : st.comments[0]);
 }
 
 TEST_F(ContentBundles, OfflineLoadUsesTheSavedCopy) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,9 +52,11 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::ResetGameState();
+        // A parameterised test's name holds a '/': one folder, not a folder in a folder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         dir = std::filesystem::temp_directory_path() /
-              ("cricket-shell-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("cricket-shell-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::create_directories(dir / "scenes");
         savedResources = engine::Paths::resources;
         engine::Paths::resources = dir.string();

@@ -68,6 +68,29 @@ TEST_F(Clock, TakesTheServersTimeAndTicksEverySecond) {
     }
 }
 
+// The clock asks the active profile's server (here on a free port, not the built-in 8080);
+// an address without a host leaves the built-in setting's server.
+TEST_F(Clock, AsksTheActiveProfilesServer) {
+    struct Reset {
+        ~Reset() { TimeUtils::SetProfileUrl(""); }
+    } reset;
+    server->SetOverride(TimeUtils::kTimePath, 200, "120");
+    TimeUtils::SetProfileUrl(server->BaseUrl() + "/versions/");
+    EXPECT_EQ(TimeUtils::DefaultUrl(), Endpoint());
+    TimeUtils* t = TimeUtils::Instance();
+    Settle(t);
+    ASSERT_TRUE(t->isTimeReceived);
+    EXPECT_DOUBLE_EQ(t->currentUTCTime, 120.0);
+    EXPECT_EQ(Requests(), 1);
+    {
+        engine::LogCapture log;
+        TimeUtils::SetProfileUrl("127.0.0.1:9/");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "names no host"));
+    }
+    EXPECT_EQ(TimeUtils::DefaultUrl(), std::string("http://127.0.0.1:8080") + TimeUtils::kTimePath);
+    EXPECT_EQ(t->url, TimeUtils::DefaultUrl()) << "the existing clock follows the profile";
+}
+
 TEST_F(Clock, ANumberlessAnswerLeavesTheClockAsItWas) {
     server->SetTime(1000);
     TimeUtils* t = StartClock(Endpoint());

@@ -41,7 +41,7 @@ TEST_F(Profile, UserDataRecordsFollowTheErrorRules) {
         {"Coins:250,Bogus:7,Energy", 250, 0, 0, 2, "Key: Bogus"},
         {",,Coins:5", 5, 0, 0, 0, nullptr},
         {":9,Coins:6", 6, 0, 0, 0, nullptr},
-        {"Coins: -12 ,Energy:+3", -12, 3, 0, 0, nullptr},
+        {"Coins: 12 ,Energy:+3", 12, 3, 0, 0, nullptr},
         {"3:8,Energy:x", 0, 0, 8, 1, "Key: Energy"},      // a number names the member
         {"Coins:99999999999", 0, 0, 0, 1, "Key: Coins"},  // no 32-bit integer
         {"coins:4", 0, 0, 0, 1, "Key: coins"},            // exact case
@@ -63,6 +63,36 @@ TEST_F(Profile, UserDataRecordsFollowTheErrorRules) {
     }
 }
 
+// Coins below zero and energy outside 0..limit are refused: the value read before (or the new
+// profile's default) is kept, with a warning, and the rest of the record still reads.
+TEST_F(Profile, CoinsAndEnergyOutOfRangeKeepTheLastGoodValue) {
+    ASSERT_NE(Globals::Instance(), nullptr);
+    ASSERT_EQ(Globals::Instance()->energyLimit, 5);
+    struct Case {
+        const char* text;
+        int coins, energy, fours;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"Coins:-2147483648,Energy:2,FoursCount:1", 0, 2, 1, 1},
+        {"Coins:-1,Energy:-1", 0, 0, 0, 2},
+        {"Coins:30,Energy:6", 30, 0, 0, 1},
+        {"Energy:3,Energy:2147483647,Coins:40,Coins:-7", 40, 3, 0, 2},
+        {"Coins:2147483647,Energy:5", 2147483647, 5, 0, 0},
+        {"Coins:0,Energy:0", 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SaveManager::SetString("USERDATA", c.text);
+        engine::LogCapture log;
+        auto m = MakeManager();
+        EXPECT_EQ(m->GetPlayerDataForKey(0), c.coins);
+        EXPECT_EQ(m->GetPlayerDataForKey(1), c.energy);
+        EXPECT_EQ(m->GetPlayerDataForKey(3), c.fours);
+        EXPECT_EQ(log.Count("UserProfileManager - stored "), c.warnings);
+    }
+}
+
 TEST_F(Profile, ModeRecordsKeepCellsWrittenBeforeAFailure) {
     SaveManager::SetString("USERDATAMODESPECIFIC",
                            "Exibition:4,2,9||Nope:1,1|QuickPlay:x,3|TestMatch:7");
@@ -77,7 +107,7 @@ TEST_F(Profile, ModeRecordsKeepCellsWrittenBeforeAFailure) {
 TEST_F(Profile, TextsListEveryMemberAndReadBackIdentically) {
     auto m = MakeManager();
     m->SetplayerData(0, 500, true);
-    m->SetplayerData(1, 10, true);
+    m->SetplayerData(1, 4, true);
     m->SetplayerData(10, -7, false);
     m->SetGameModeSpecificData(1, 0, 3, true);
     m->SetGameModeSpecificData(1, 1, 1, true);
@@ -85,7 +115,7 @@ TEST_F(Profile, TextsListEveryMemberAndReadBackIdentically) {
     const std::string user = SaveManager::GetString("USERDATA", "");
     const std::string modes = SaveManager::GetString("USERDATAMODESPECIFIC", "");
     EXPECT_EQ(user,
-              "Coins:500,Energy:10,TotalRuns:0,FoursCount:0,SixesCount:0,WicketsTaken:0,"
+              "Coins:500,Energy:4,TotalRuns:0,FoursCount:0,SixesCount:0,WicketsTaken:0,"
               "TrophiesWon:0,HalfCenturiesCount:0,CenturiesCount:0,HighestScore:0,Experience:-7,"
               "HattrickCount:0,Revive:0");
     EXPECT_EQ(modes.rfind("None:0,0|Exibition:3,1|QuickPlay:0,0|", 0), 0u);

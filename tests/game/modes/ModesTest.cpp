@@ -143,6 +143,38 @@ TEST_F(ModesTest, EachModeAnswersFromItsOwnSavedMatchAndClearingEmptiesIt) {
     EventAsync(IsSavedGameAvailable());  // no callback: nothing read, nothing breaks
 }
 
+// A saved match that the innings engine cannot restore is moved aside under the key with
+// "-corrupt" added when the match starts, and the match starts new; nothing else changes.
+TEST_F(ModesTest, ASavedMatchThatCannotBeRestoredIsMovedAsideAndTheMatchStartsNew) {
+    const std::string key = "GameLogic.TestMatchMode";
+    const std::vector<std::string> bad = {
+        "{garbage",
+        "null",
+        "[1,2,3]",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"TeamA": 999999, "TeamB": 2, "numberOfOversInMatch": 3, "teamSessionJsonClass": []})",
+        R"({"TeamA": 1, "TeamB": 2, "numberOfOversInMatch": 2147483647,
+            "teamSessionJsonClass": ["", ""]})"};
+    GameModeFactory factory;
+    factory.SetGameMode(GameMode::TestMatch);
+    auto* mode = dynamic_cast<GameLogic::CricketMode*>(factory.CurrentMode());
+    ASSERT_NE(mode, nullptr);
+    for (const auto& text : bad) {
+        SCOPED_TRACE(text.substr(0, 60));
+        SaveManager::SetString("USERDATA", "Coins:10");
+        SaveManager::SetString(key, text);
+        engine::LogCapture log;
+        GameSettingsEvent::Pairs pairs{{GameSettingType::IsSavedSession, 1}};
+        mode->OnSettingsListener(pairs);
+        ASSERT_NE(mode->savedMatch(), nullptr);
+        EXPECT_EQ(*mode->savedMatch(), "") << "a new match";
+        EXPECT_EQ(SaveManager::GetString(key, "x"), "");
+        EXPECT_EQ(SaveManager::GetString(key + "-corrupt", ""), text);
+        EXPECT_EQ(SaveManager::GetString("USERDATA", ""), "Coins:10");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved to \"" + key + "-corrupt\""));
+    }
+}
+
 TEST_F(ModesTest, TestMatchSavesAfterOversAndInningsAndClearsAtTheEnd) {
     GameModeFactory factory;
     factory.SetGameMode(GameMode::TestMatch);

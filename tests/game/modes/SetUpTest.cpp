@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/CricketSceneHandler.h"
+#include "game/match/TeamSession.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/QuickPlayModes.h"
 #include "game/simulation/actors/IActor.h"
@@ -163,12 +165,34 @@ TEST_F(SetUpTest, NineStepsBuildTheNamedObjectsAndAnnounceThem) {
         << "controllers in step order: " << ::testing::PrintToString(names);
 }
 
+// A saved match the innings engine can restore: teams 4 and 5, nothing bowled yet.
+std::string RestorableSavedMatch() {
+    auto team = [](uint8_t id) {
+        Sessions::TeamSession t(nullptr, id, "T", "T", std::vector<int>(11, 0), nullptr, nullptr);
+        t.SetSessionAvailable(SessionType::Batting, false);
+        t.SetSessionAvailable(SessionType::Bowling, false);
+        return t.ToJson();
+    };
+    nlohmann::ordered_json e;
+    e["TeamA"] = 4;
+    e["TeamB"] = 5;
+    e["numberOfOversInMatch"] = 2;
+    e["isUserBattingInSavingSession"] = true;
+    e["currentOverBallsData"] = nlohmann::ordered_json::array();
+    e["noOfSessionsCompleted"] = 0;
+    e["targetScore"] = 0;
+    e["wicketsFallen"] = 0;
+    e["totalOversSetForThisInnings"] = 2;
+    e["teamSessionJsonClass"] = {team(4), team(5)};
+    return e.dump();
+}
+
 TEST_F(SetUpTest, ASavedSessionResumesFromTheModesOwnSavedText) {
     struct Case {
-        const char* stored;
+        std::string stored;
         bool resumed;
     };
-    for (const Case& c : {Case{"{\"a saved match\":1}", true}, Case{"", false}}) {
+    for (const Case& c : {Case{RestorableSavedMatch(), true}, Case{"", false}}) {
         SCOPED_TRACE(c.stored);
         SaveManager::SetString("GameLogic.QuickPlayMode", c.stored);
         EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{

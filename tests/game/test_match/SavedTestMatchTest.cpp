@@ -2,6 +2,7 @@
 // "TestMacthSaveData" on the real preferences store, resume and clearing.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/InGameSettings.h"
+#include "game/match/TeamSession.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchController.h"
 
@@ -28,9 +30,35 @@ using GameEvents::InGameSettingsEvent;
 
 // Plays the innings engine's part: answers save requests and hears resets.
 struct FakeEngine {
-    std::string text = R"({"noOfSessionsCompleted":3,"teamSessionJsonClass":[)"
-                       R"("{\"bowlingInfo\":\"{\\\"oversBowled\\\":7,\\\"runsGiven\\\":40}\"}",)"
-                       R"("{\"bowlingInfo\":\"\"}"]})";
+    // A restorable engine text: teams 12 and 13, three sessions done, the first side's bowler
+    // seven overs into his spell.
+    static std::string SavedText() {
+        auto teamText = [](uint8_t team) {
+            Sessions::TeamSession t(nullptr, team, "T", "T", std::vector<int>(11, 0), nullptr,
+                                    nullptr);
+            t.SetSessionAvailable(SessionType::Batting, false);
+            t.SetSessionAvailable(SessionType::Bowling, false);
+            return nlohmann::ordered_json::parse(t.ToJson());
+        };
+        auto first = teamText(12);
+        auto bowling = nlohmann::ordered_json::parse(first["bowlingInfo"].get<std::string>());
+        bowling["oversBowled"] = 7;
+        bowling["runsGiven"] = 40;
+        first["bowlingInfo"] = bowling.dump();
+        nlohmann::ordered_json e;
+        e["TeamA"] = 12;
+        e["TeamB"] = 13;
+        e["numberOfOversInMatch"] = 30;
+        e["isUserBattingInSavingSession"] = false;
+        e["currentOverBallsData"] = nlohmann::ordered_json::array();
+        e["noOfSessionsCompleted"] = 3;
+        e["targetScore"] = 0;
+        e["wicketsFallen"] = 0;
+        e["totalOversSetForThisInnings"] = 0;
+        e["teamSessionJsonClass"] = {first.dump(), teamText(13).dump()};
+        return e.dump();
+    }
+    std::string text = SavedText();
     std::vector<std::string> resets;  // saved texts the engine was reset with
     int freshResets = 0;
     void OnSave(SaveSessionManagerGameState& e) {
@@ -142,6 +170,81 @@ TEST_F(SavedTestMatch, ManagerTextRoundTripsWithTheTeamsAndWithEmptySlots) {
     }
 }
 
+// A saved innings record with any member out of range, of the wrong kind or missing is refused
+// whole (no member is wrapped into a smaller type), and so is the manager text holding it.
+TEST_F(SavedTestMatch, InningsRecordsOutOfRangeAreRefusedWhole) {
+    TestMatchInningsData good;
+    good.inningsCount = 1;
+    good.battingTeamIndex = 13;
+    good.score = 240;
+    good.wickets = 10;
+    good.oversPlayed = 61.4f;
+    good.topBatsmansInfo.push_back({4, 120, true});
+    good.topBowlersInfo.push_back({7, 55, 4});
+    const nlohmann::json base = nlohmann::json::parse(good.ToJson());
+    {
+        TestMatchInningsData back;
+        ASSERT_TRUE(back.FromJson(base.dump()));
+        EXPECT_EQ(back.ToJson(), good.ToJson());
+    }
+    struct Case {
+        const char* pointer;
+        nlohmann::json value;
+    };
+    const Case cases[] = {
+        {"/score", 1e9},
+        {"/score", 1000000000},
+        {"/score", -1},
+        {"/score", 12.5},
+        {"/wickets", -3},
+        {"/wickets", 11},
+        {"/battingTeamIndex", 999},
+        {"/battingTeamIndex", 0},
+        {"/battingTeamIndex", "13"},
+        {"/inningsCount", 4},
+        {"/inningsCount", 18446744073709551615ull},
+        {"/oversPlayed", -1},
+        {"/oversPlayed", "61.4"},
+        {"/inningsEndType", 3},
+        {"/isFollowOn", 1},
+        {"/topBatsmansInfo/0/score", 40000},
+        {"/topBowlersInfo/0/wicketsTaken", 256},
+        {"/topBowlersInfo/0/runsGiven", -5},
+        {"/topBowlersInfo/0/playerID", 4294967296ll},
+        {"/topBatsmansInfo", "none"},
+    };
+    TestMatchManager m(12, 13, 30, true, Mode::Pro);
+    auto first = std::make_shared<TestMatchInningsData>(good);
+    m.inningsWiseData[0] = first;
+    const nlohmann::json manager = nlohmann::json::parse(m.ToJson());
+    for (const auto& c : cases) {
+        nlohmann::json bad = base;
+        bad[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        SCOPED_TRACE(std::string(c.pointer) + " = " + c.value.dump());
+        TestMatchInningsData back = good;
+        engine::LogCapture log;
+        EXPECT_FALSE(back.FromJson(bad.dump()));
+        EXPECT_EQ(back.ToJson(), good.ToJson());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "TestMatchInningsData"));
+
+        nlohmann::json withBad = manager;
+        withBad["inningsWiseData"][0] = bad.dump();
+        TestMatchManager resumed(12, 13, 30, true, Mode::Pro);
+        EXPECT_FALSE(resumed.FromJson(withBad.dump()));
+        EXPECT_EQ(resumed.inningsWiseData[0], nullptr);
+    }
+    // A missing member refuses the record too.
+    nlohmann::json missing = base;
+    missing.erase("wickets");
+    TestMatchInningsData back;
+    EXPECT_FALSE(back.FromJson(missing.dump()));
+    // Manager members beyond 32 bits are not wrapped into range either.
+    nlohmann::json wide = manager;
+    wide["currentDay"] = 4294967296ll;
+    TestMatchManager resumed(12, 13, 30, true, Mode::Pro);
+    EXPECT_FALSE(resumed.FromJson(wide.dump()));
+}
+
 TEST_F(SavedTestMatch, BothPartsAreStoredTogetherAndTheEngineCountsTheNewSessionFromZero) {
     auto c = Start(false);
     ASSERT_NE(c->testMatchManager, nullptr);
@@ -216,6 +319,75 @@ TEST_F(SavedTestMatch, ResumeReadsTheManagerBackAndTheDecidedMatchClearsTheSave)
     EventAsync(OnTeamSessionComplete(std::make_shared<TeamSessionInfo>(bat, nullptr),
                                      std::make_shared<TeamSessionInfo>(bowl, nullptr)));
     EXPECT_EQ(Stored(), "");
+}
+
+// A stored test match that cannot be continued (not JSON, not a record, a part that does not
+// read, teams or overs out of range, nesting deep enough to exhaust a recursive reader) is
+// moved aside under "TestMacthSaveData-corrupt" with an error line, and a new match starts;
+// nothing else stored changes.
+TEST_F(SavedTestMatch, ASaveThatCannotBeContinuedIsMovedAsideAndANewMatchStarts) {
+    {
+        auto c = Start(false);
+        c->testMatchManager->setBattingTeam(true);
+        c->testMatchManager->onOverCompleted();
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+        c->Release();
+    }
+    const std::string good = Stored();
+    const auto record = nlohmann::ordered_json::parse(good);
+    auto withEngine = [&](const std::function<void(nlohmann::ordered_json&)>& edit) {
+        auto r = record;
+        auto e =
+            nlohmann::ordered_json::parse(r[TestMatchController::kEngineMember].get<std::string>());
+        edit(e);
+        r[TestMatchController::kEngineMember] = e.dump();
+        return r.dump();
+    };
+    auto withPart = [&](const char* member, const std::string& text) {
+        auto r = record;
+        r[member] = text;
+        return r.dump();
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::vector<std::string> bad = {
+        "{garbage",
+        "null",
+        "[1,2,3]",
+        good.substr(0, good.size() / 2),
+        deep,
+        withPart(TestMatchController::kEngineMember, "{garbage"),
+        withPart(TestMatchController::kEngineMember, deep),
+        withPart(TestMatchController::kManagerMember, "null"),
+        withEngine([](auto& e) { e["TeamA"] = 999999; }),
+        withEngine([](auto& e) { e["TeamA"] = -1; }),
+        withEngine([](auto& e) { e["TeamB"] = 200; }),
+        withEngine([](auto& e) { e["numberOfOversInMatch"] = 2147483647; }),
+    };
+    const std::string aside = std::string(TestMatchController::kSavedSessionKey) + "-corrupt";
+    for (size_t i = 0; i < bad.size(); ++i) {
+        SCOPED_TRACE("case " + std::to_string(i) + ": " + bad[i].substr(0, 60));
+        SaveManager::SetString("USERDATA", "Coins:10");
+        SaveManager::SetString(TestMatchController::kSavedSessionKey, bad[i]);
+        engineDouble.resets.clear();
+        engineDouble.freshResets = 0;
+        engine::LogCapture log;
+        auto c = Start(true);
+        EXPECT_EQ(engineDouble.freshResets, 1) << "a new match starts";
+        EXPECT_TRUE(engineDouble.resets.empty());
+        EXPECT_FALSE(c->testMatchManager->isItSavedSession);
+        EXPECT_EQ(Stored(), "");
+        EXPECT_EQ(SaveManager::GetString(aside, ""), bad[i]);
+        EXPECT_EQ(SaveManager::GetString("USERDATA", ""), "Coins:10");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved to \"" + aside + "\""));
+        c->Release();
+    }
+    // The good record still resumes.
+    SaveManager::SetString(TestMatchController::kSavedSessionKey, good);
+    engineDouble.resets.clear();
+    auto c = Start(true);
+    EXPECT_TRUE(c->testMatchManager->isItSavedSession);
+    EXPECT_EQ(engineDouble.resets.size(), 1u);
 }
 
 TEST_F(SavedTestMatch, TheBowlersSideGoesWithTheSavedOverAndOldRecordsStillResume) {

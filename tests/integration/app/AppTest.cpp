@@ -29,8 +29,10 @@ Outcome Exec(const std::vector<std::string>& args, pid_t* pid = nullptr) {
                                      std::to_string(reinterpret_cast<uintptr_t>(&args)));
     pid_t child = fork();
     if (child == 0) {
-        FILE* e = std::freopen(errFile.c_str(), "w", stderr);
-        FILE* o = std::freopen((errFile.string() + ".out").c_str(), "w", stdout);
+        // A run left going is not read back: its output goes nowhere, and no file is left behind.
+        FILE* e = std::freopen(pid ? "/dev/null" : errFile.c_str(), "w", stderr);
+        FILE* o =
+            std::freopen(pid ? "/dev/null" : (errFile.string() + ".out").c_str(), "w", stdout);
         (void)e;
         (void)o;
         std::vector<char*> argv{const_cast<char*>(CRICKET_EXE)};

@@ -58,8 +58,9 @@ struct Record {
             EventManager::EventDelegate<ProcessBallDataEvent>::Bind(
                 this, [this](ProcessBallDataEvent&) {
                     if (innings.empty() || !pending) return;
-                    const BallData& b = *pending;
-                    pending.reset();
+                    // Keep the ball alive while it is read: `pending` is its only owner.
+                    const std::shared_ptr<BallData> ball = std::move(pending);
+                    const BallData& b = *ball;
                     auto& i = innings.back();
                     i.runs += b.scoreInfo.TotalScore();
                     if (b.wicketInfo.wicketType != WicketType::None) ++i.wickets;

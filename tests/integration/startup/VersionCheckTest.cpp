@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <boost/asio.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/Modules.h"
 #include "engine/assets/Assets.h"
@@ -400,21 +402,30 @@ TEST_F(VersionCheck, MissingOrSilentServerMarksTheCheckDone) {
     ASSERT_TRUE(RunUntilMenu());
     EXPECT_TRUE(BundleVersionInfo::Instance().IsFilesVersionCheckDone);
 
-    // A server that accepts and never answers: ten seconds of game time, then start-up goes on.
+    // A server that accepts and never answers: the time-out (real time, shortened here), then
+    // start-up goes on however fast the virtual clock runs.
+    struct Restore {
+        ~Restore() { Checker::timeOutSeconds = Checker::kTimeOut; }
+    } restore;
+    Checker::timeOutSeconds = 0.5f;
     boost::asio::io_context io;
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
     versionBase = "http://127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + "/";
     engine::LogCapture log;
     heard.scenes.clear();
     Launch();
+    const auto start = std::chrono::steady_clock::now();
     Frames(2);
     int frames = 2;
-    while (Checker::Instance() && Checker::Instance()->isFetching() && frames < 1000) {
+    while (Checker::Instance() && Checker::Instance()->isFetching() && frames < 5000) {
         engine::Engine::Instance().Step();  // virtual time only: the silent server never wakes us
         heard.Listen();
         ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_NEAR(frames, 600, 10) << "ten seconds at 60 frames a second";
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(500)) << frames << " frames";
+    EXPECT_LT(waited, std::chrono::seconds(5)) << frames << " frames";
     EXPECT_TRUE(heard.scenes.empty()) << "start-up waits for the check";
     EXPECT_TRUE(log.Contains("BundleVersionChecker : Version Check Timeout!"));
     EXPECT_TRUE(BundleVersionInfo::Instance().IsFilesVersionCheckDone);

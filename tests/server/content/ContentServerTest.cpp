@@ -2,12 +2,14 @@
 // idle and slow clients, large bodies and large files. It stays up, keeps its thread count
 // and its memory flat, and logs one line per request.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <boost/asio.hpp>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/log/Debug.h"
@@ -219,10 +221,13 @@ TEST_F(ContentServerTest, IdleAndSlowClientsAreDropped) {
     EXPECT_EQ(c.Get("/small.json"), 200);
 }
 
-TEST_F(ContentServerTest, ConnectionsOverTheLimitAreClosedAtOnce) {
+// Over the limit, a new connection takes the place of the oldest one still waiting for its
+// request; when every connection is in the middle of a request, it is closed at once.
+TEST_F(ContentServerTest, ConnectionsOverTheLimitReplaceWaitingOnesOrAreClosedAtOnce) {
     ContentServer::Options o;
     o.maxConnections = 4;
     o.idleTimeout = 60;
+    o.headerTimeout = 60;
     Start(o);
     Client c(server->port());
     auto waitFor = [&](int n) {
@@ -230,15 +235,167 @@ TEST_F(ContentServerTest, ConnectionsOverTheLimitAreClosedAtOnce) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return server->OpenConnections() == n;
     };
-    std::vector<tcp::socket> idle;
-    for (int i = 0; i < 4; ++i) idle.push_back(c.Connect());
+    // Four requests whose bodies have not arrived: nothing to replace.
+    std::vector<tcp::socket> busy;
+    for (int i = 0; i < 4; ++i) {
+        busy.push_back(c.Connect());
+        asio::write(busy.back(),
+                    asio::buffer(std::string("POST /r HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                                             "100\r\n\r\n{")));
+    }
     ASSERT_TRUE(waitFor(4));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // their headers are read
     auto extra = c.Connect();
     EXPECT_TRUE(ClosedByServer(extra));
     EXPECT_EQ(c.Get("/small.json"), 0);
-    for (auto& s : idle) s.close();
+    EXPECT_EQ(server->ReplacedConnections(), 0);
+    for (auto& s : busy) s.close();
     ASSERT_TRUE(waitFor(0));
+
+    // Four connections that sent nothing: each new one replaces the oldest of them.
+    std::vector<tcp::socket> idle;
+    for (int i = 0; i < 4; ++i) idle.push_back(c.Connect());
+    ASSERT_TRUE(waitFor(4));
+    idle.push_back(c.Connect());
+    EXPECT_TRUE(ClosedByServer(idle[0]));
     EXPECT_EQ(c.Get("/small.json"), 200);
+    EXPECT_TRUE(ClosedByServer(idle[1]));
+    EXPECT_EQ(server->ReplacedConnections(), 2);
+    // The answered request's connection ends just after its answer.
+    for (int i = 0; i < 200 && server->OpenConnections() > 4; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_LE(server->OpenConnections(), 4);
+}
+
+// A request line without its headers is dropped at the header deadline, well before the
+// deadline of the whole request; a body still arriving is read under the longer one.
+TEST_F(ContentServerTest, TheHeaderHasADeadlineOfItsOwn) {
+    ContentServer::Options o;
+    o.headerTimeout = 0.3;
+    o.idleTimeout = 30;
+    Start(o);
+    Client c(server->port());
+    auto lineOnly = c.Connect();
+    asio::write(lineOnly, asio::buffer(std::string("GET /small.json HTTP/1.1\r\n")));
+    auto slowBody = c.Connect();
+    asio::write(
+        slowBody,
+        asio::buffer(std::string("POST /r HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\n\r\n{")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ClosedByServer(lineOnly));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));  // past the header deadline
+    asio::write(slowBody, asio::buffer(std::string("}")));
+    EXPECT_EQ(Client::ReadAnswer(slowBody), 200);
+}
+
+// Slow clients that send only a request line and reconnect whenever they are dropped hold at
+// most their address's share of the connections, and ordinary requests (from the same
+// loopback address here) are all answered meanwhile.
+TEST_F(ContentServerTest, SlowClientsThatReconnectDoNotStarveOrdinaryRequests) {
+    ContentServer::Options o;
+    o.maxConnectionsPerAddress = 32;
+    Start(o);
+    std::atomic<bool> stop{false};
+    std::atomic<int> reconnects{0}, maxOpen{0};
+    asio::io_context io;
+    const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), server->port());
+    struct Slow {
+        tcp::socket socket;
+        char byte = 0;
+        explicit Slow(asio::io_context& io) : socket(io) {}
+    };
+    const std::string line = "GET /small.json HTTP/1.1\r\n";
+    std::function<void(std::shared_ptr<Slow>)> open = [&](std::shared_ptr<Slow> s) {
+        s->socket = tcp::socket(io);
+        s->socket.async_connect(at, [&, s](boost::system::error_code ec) {
+            if (stop) return;
+            if (ec) return open(s);
+            asio::async_write(
+                s->socket, asio::buffer(line), [&, s](boost::system::error_code, size_t) {
+                    s->socket.async_read_some(asio::buffer(&s->byte, 1),
+                                              [&, s](boost::system::error_code, size_t) {
+                                                  if (stop) return;
+                                                  ++reconnects;
+                                                  open(s);
+                                              });
+                });
+        });
+    };
+    for (int i = 0; i < 300; ++i) open(std::make_shared<Slow>(io));
+    std::thread slow([&] {
+        while (!stop) io.run_for(std::chrono::milliseconds(20));
+    });
+    std::thread watch([&] {
+        while (!stop) {
+            maxOpen = std::max(maxOpen.load(), server->OpenConnections());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the slow ones are in
+    Client c(server->port());
+    int answered = 0;
+    for (int i = 0; i < 50; ++i) answered += c.Get("/small.json") == 200 ? 1 : 0;
+    stop = true;
+    io.stop();
+    slow.join();
+    watch.join();
+    EXPECT_EQ(answered, 50);
+    EXPECT_GT(reconnects.load(), 0) << "the slow clients were dropped and came back";
+    // The address's share, plus connections replaced but not yet closed.
+    EXPECT_LE(maxOpen.load(), 32 + 8);
+}
+
+// Every numeric option of the server's command line is bounded: values outside, not numbers,
+// NaN and values that would overflow a clock duration exit with 2 and a message.
+TEST(ContentServerCommandLine, NumericOptionsOutsideTheirBoundsAreRefused) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--idle-timeout", "1e300"},
+        {"--idle-timeout", "0"},
+        {"--idle-timeout", "nan"},
+        {"--idle-timeout", "-1"},
+        {"--header-timeout", "inf"},
+        {"--header-timeout", "1e20"},
+        {"--max-connections", "0"},
+        {"--max-connections", "2147483648"},
+        {"--max-connections", "2.5"},
+        {"--max-connections-per-address", "-3"},
+        {"--port", "65536"},
+        {"--port", "-1"},
+        {"--port", "x"},
+    };
+    const std::string root = fs::temp_directory_path().string();
+    for (const auto& args : bad) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        int pipeFd[2];
+        ASSERT_EQ(pipe(pipeFd), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);  // a server that accepted the value would serve until killed
+            dup2(pipeFd[1], 2);
+            dup2(pipeFd[1], 1);
+            close(pipeFd[0]);
+            std::vector<std::string> all = {CONTENT_SERVER_EXE, "--root", root,
+                                            "--port",           "0",      "--quiet"};
+            if (args[0] == "--port") all.resize(3);
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (auto& a : all) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(CONTENT_SERVER_EXE, argv.data());
+            _exit(127);
+        }
+        close(pipeFd[1]);
+        std::string out;
+        char buf[512];
+        for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;) out.append(buf, n);
+        close(pipeFd[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2) << out;
+        EXPECT_NE(out.find(args[0]), std::string::npos) << out;
+    }
 }
 
 TEST_F(ContentServerTest, BodiesAreCappedAndRecordsBounded) {
