@@ -74,6 +74,13 @@ struct WebSocket::Impl {
         if (state.exchange(State::Closed) == State::Closed) return;
         Push(Event{Event::Kind::Close, {}, std::move(report)});
     }
+    // The close frame the peer sent: its code, or 1005 when it carried none.
+    CloseReport PeerReport() {
+        auto reason = ws.reason();
+        int code =
+            reason.code == websocket::close_code::none ? 1005 : static_cast<int>(reason.code);
+        return CloseReport{code, std::string(reason.reason.c_str()), true};
+    }
     void Fail(const std::string& what, beast::error_code ec) {
         PushError(what + ": " + ec.message());
         beast::error_code ignored;
@@ -116,13 +123,9 @@ struct WebSocket::Impl {
     void Read() {
         ws.async_read(buffer, [this](beast::error_code ec, size_t) {
             if (ec) {
-                if (ec == websocket::error::closed) {
-                    auto reason = ws.reason();
-                    int code = reason.code == websocket::close_code::none
-                                   ? 1005
-                                   : static_cast<int>(reason.code);
-                    return Finish(CloseReport{code, std::string(reason.reason.c_str()), true});
-                }
+                if (ec == websocket::error::closed) return Finish(PeerReport());
+                // A close this side asked for is reported when it completes.
+                if (state == State::Closing) return;
                 if (ec == websocket::error::message_too_big) {
                     PushError("frame over the size limit");
                     return Finish(CloseReport{1009, "frame too big", false});
@@ -162,10 +165,12 @@ struct WebSocket::Impl {
             reason = websocket::close_reason(static_cast<websocket::close_code>(closeCode),
                                              closeReason.substr(0, 120));
         ws.async_close(reason, [this](beast::error_code ec) {
-            if (ec && ec != websocket::error::closed) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(ws).socket().close(ignored);
-            }
+            // A close this side began reports the code it sent (1005 when it sent none).
+            if (!ec || ec == websocket::error::closed)
+                return Finish(CloseReport{closeCode == 0 ? 1005 : closeCode, closeReason, true});
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws).socket().close(ignored);
+            Finish(CloseReport{});
         });
     }
 };

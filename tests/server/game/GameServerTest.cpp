@@ -207,6 +207,10 @@ TEST_F(ServerTest, TwoPlayersMeetArePairedByBetAndRelayToEachOtherOnly) {
     a->Send("gamerequest", "bet=100,name=x%2Cbot%3D1,level=150,url=http://p/a,players=" + squadA +
                                ",teamName=Reds");
     b->Send("gamerequest", "bet=250,name=B,level=20,url=,players=,teamName=Blues");
+    for (auto* p : {a.get(), b.get()}) {  // both requests are in
+        p->Send("roomsinfo", "");
+        ASSERT_TRUE(p->Next("roomsinfo"));
+    }
     c->Send("roomsinfo", "");
     auto rooms = c->Next("roomsinfo");
     ASSERT_TRUE(rooms);
