@@ -17,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/AppGlobals.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ std::optional<int64_t> ParseFrames(const std::string& text) {
         !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }))
         return std::nullopt;
     return std::stoll(text);
+}
+
+// "http://HOST:PORT" of a local game server: host and port, or nothing when malformed.
+std::optional<std::pair<std::string, std::string>> ParseServer(const std::string& url) {
+    const std::string scheme = "http://";
+    if (url.rfind(scheme, 0) != 0) return std::nullopt;
+    std::string rest = url.substr(scheme.size());
+    if (!rest.empty() && rest.back() == '/') rest.pop_back();
+    size_t colon = rest.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    std::string host = rest.substr(0, colon), port = rest.substr(colon + 1);
+    if (host.find_first_of("/?#@ ") != std::string::npos || !ParseFrames(port) ||
+        std::stoll(port) < 1 || std::stoll(port) > 65535)
+        return std::nullopt;
+    return std::make_pair(host, port);
 }
 
 }  // namespace
@@ -103,6 +119,12 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot,
                    "Write the last frame as PNG before quitting (needs a window: not with "
                    "--headless)");
+    std::string server;
+    cli.add_option("--server", server,
+                   "Game server to play online through, http://HOST:PORT (HTTP and websocket)")
+        ->check([](const std::string& v) {
+            return ParseServer(v) ? std::string() : std::string("expected http://HOST:PORT");
+        });
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -139,6 +161,16 @@ int main(int argc, char** argv) {
     opts.timeStep = timeStep;
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
+    if (!server.empty()) {
+        // The development profiles, which add no "/GSGameServer" to the address.
+        auto [host, port] = *ParseServer(server);
+        if (auto g = cricket::AppGlobals::Instance()) {
+            g->IsHttpProduction = g->IsHttpAct = false;
+            g->IsWebsocketProduction = g->IsWebsocketAct = false;
+            g->IpHttpDev = g->IpWebsocketDev = host;
+            g->PortHttpDev = g->PortWebsocketDev = port;
+        }
+    }
     if (seed) engine::Random::InitState(*seed);
 
     if (autoplay) {

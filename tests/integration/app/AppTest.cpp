@@ -83,6 +83,10 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
         {{"--frames", "1.5"}, 105, "expects a whole number of frames"},
         {{"--frames", "99999999999999999999999"}, 105, "expects a whole number of frames"},
         {{"--headless", "--screenshot", "shot.png"}, 2, "--screenshot needs a window"},
+        {{"--server", "ws://127.0.0.1:8090"}, 105, "expected http://HOST:PORT"},
+        {{"--server", "http://127.0.0.1"}, 105, "expected http://HOST:PORT"},
+        {{"--server", "http://127.0.0.1:70000"}, 105, "expected http://HOST:PORT"},
+        {{"--server", "http://a/b:80"}, 105, "expected http://HOST:PORT"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -94,6 +98,9 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
     }
     Outcome ok = Exec({"--headless", "--frames", "3", "--data-dir", dir.string()});
     EXPECT_EQ(ok.status, 0) << ok.err;
+    Outcome server = Exec({"--headless", "--frames", "3", "--server", "http://127.0.0.1:8090/",
+                           "--data-dir", dir.string()});
+    EXPECT_EQ(server.status, 0) << server.err;
 }
 
 TEST_F(AppTest, TheLogGoesToItsFileAndTheConsoleNamesIt) {

@@ -1,0 +1,64 @@
+// The local game server: device and social logins, presence reports and the websocket through
+// which two copies of the game meet, with its accounts in a SQLite file of --data-dir.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "server/game/GameServer.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Local game server"};
+    cricket::server::GameServer::Options o;
+    o.accessLog = true;
+    bool quiet = false;
+    int port = 0;
+    size_t maxFrame = o.maxFrameBytes;
+    cli.add_option("--data-dir", o.dataDir, "Folder of the server's database")->required();
+    cli.add_option("--host", o.host, "Address to listen on");
+    cli.add_option("--port", port, "Port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    cli.add_option("--game-id", o.gameId, "Game id of the addresses");
+    cli.add_option("--max-connections", o.maxConnections, "Open connections served at once")
+        ->check(CLI::Range(1, 100000));
+    cli.add_option("--login-timeout", o.loginTimeout,
+                   "Seconds allowed from connecting to a request or login")
+        ->check(CLI::Range(0.1, 600.0));
+    cli.add_option("--idle-timeout", o.idleTimeout, "Seconds of websocket silence allowed")
+        ->check(CLI::Range(1.0, 86400.0));
+    cli.add_option("--max-frame-bytes", maxFrame, "Largest websocket frame accepted")
+        ->check(CLI::Range(size_t{256}, size_t{16} << 20));
+    cli.add_option("--max-send-queue", o.maxSendQueue, "Messages queued for one client")
+        ->check(CLI::Range(size_t{1}, size_t{100000}));
+    cli.add_option("--reconnect-grace", o.reconnectGrace,
+                   "Seconds a dropped player may come back to a match")
+        ->check(CLI::Range(1.0, 3600.0));
+    cli.add_option("--room-bets", o.roomBets, "Room bets always counted in rooms info")
+        ->delimiter(',')
+        ->check(CLI::Range(int64_t{0}, int64_t{1000000000}));
+    cli.add_flag("--quiet", quiet, "No access log");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // Out-of-range and malformed options are refused with the usage exit code.
+        std::cerr << "cricket-game-server: " << e.what() << std::endl;
+        return 2;
+    }
+    o.port = static_cast<uint16_t>(port);
+    o.maxFrameBytes = maxFrame;
+    if (quiet) o.accessLog = false;
+    cricket::server::GameServer server(o);
+    if (!server.Start()) return 1;
+    std::cout << server.BaseUrl() << std::endl;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.Stop();
+    return 0;
+}
