@@ -528,8 +528,8 @@ private:
         switch (step) {
             case GamePlayStateType::MarkerPlacement:
                 if (!userBatting_) {
-                    // As a bowler aims: a length from good to short, on the stumps or outside
-                    // the striker's off stump, the line measured where it reaches the stumps.
+                    // As a bowler aims: a length from good to short, from the middle stump to
+                    // outside the striker's off stump, the line measured where it reaches them.
                     const float off = engine::Random::Range(kStraightestLine, kWidestLine);
                     const float line = strikerLeftHanded_ ? off : -off;
                     const float z = engine::Random::Range(Bowling_System::kShortestZ,
@@ -821,9 +821,9 @@ private:
     // Seconds before the ball's arrival that a perfectly timed swing starts (the bat's hit
     // moment of the tuning data and a frame).
     static constexpr float kSwingLead = 0.215f;
-    // The bowler's lines at the stumps, toward the striker's off side: from the leg stump to a
-    // foot outside off.
-    static constexpr float kStraightestLine = -0.1f, kWidestLine = 0.35f;
+    // The bowler's lines at the stumps, toward the striker's off side: from the middle stump to
+    // a foot outside off (a ball down the leg side is called wide).
+    static constexpr float kStraightestLine = 0.02f, kWidestLine = 0.35f;
     std::shared_ptr<BatAnimationValidator> reach_;
     std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;
