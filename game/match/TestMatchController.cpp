@@ -209,7 +209,20 @@ void TestMatchController::OnDeclare(DeclareCurrentInnings&) {
 }
 
 void TestMatchController::OnFollowOn(ImposeFollowOnDecisionEvent& e) {
-    if (testMatchManager) testMatchManager->onFollowonImposeDecision(e.isFollowOnImposed);
+    if (!testMatchManager) return;
+    testMatchManager->onFollowonImposeDecision(e.isFollowOnImposed);
+    // The next session start reads the manager back from the save: the choice goes there now.
+    if (testMatchManager->isCurrentInngsCompleted) saveManagerPart();
+}
+
+void TestMatchController::saveManagerPart() {
+    if (!testMatchManager) return;
+    const std::string text = SaveManager::GetString(savedSessionPlayerPref, "");
+    auto record = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (text.empty() || record.is_discarded() || !record.is_object())
+        record = nlohmann::ordered_json::object();
+    record[kManagerMember] = testMatchManager->ToJson();
+    SaveManager::SetString(savedSessionPlayerPref, record.dump());
 }
 
 void TestMatchController::OnInfo(TestMatchInfoEvent& e) {

@@ -37,6 +37,8 @@ public:
     void OnUserSelectedMatchData(GameEvents::GameSettingsEvent::Pairs& pairs);
     void startNextSession();
     void saveTestMatch();
+    // Rewrites the manager's part of the saved match, keeping the engine's part as stored.
+    void saveManagerPart();
     std::string getSerializedData(GameLogic::TestMatchData::SaveDataType type) const;
     void raiseSessionManagerLoadEvent(const std::string& savedData);
     // The engine's text with its session count and the sides' overs bowled set to 0, so the

@@ -168,13 +168,16 @@ bool TestMatchManager::onCurrentSessionManagerComplete(
         }
         engine::Debug::LogError("Innings Break Type : " +
                                 std::to_string(static_cast<int>(inningsBreakType)));
-    } else if (oversBowledInCurrentDay >= oversLimitPerDay) {
-        isCurrentDayCompleted = true;
-    } else if (testMatchModeType == TestMatchModeType::Pro && CatchUpBreaks()) {
-        // The innings ended with the session's last over: that session is over too.
     } else {
-        engine::Debug::LogError("Overs Bowled :" + std::to_string(oversBowledInCurrentDay) +
-                                " , Over Limit :" + std::to_string(oversLimitPerDay));
+        // An innings that ended with a session's last over ends that session too: its break
+        // is taken first, so the day's last over reaches stumps.
+        const bool breakTaken = testMatchModeType == TestMatchModeType::Pro && CatchUpBreaks();
+        if (oversBowledInCurrentDay >= oversLimitPerDay) {
+            isCurrentDayCompleted = true;
+        } else if (!breakTaken) {
+            engine::Debug::LogError("Overs Bowled :" + std::to_string(oversBowledInCurrentDay) +
+                                    " , Over Limit :" + std::to_string(oversLimitPerDay));
+        }
     }
     return checkMatchCompleted(battingTeam, bowlingTeam);
 }

@@ -1,11 +1,65 @@
 #pragma once
 // Rewarded-video requests to the advert layer.
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "game/core/base/EventManager.h"
 
+namespace cricket {
+
+// Placement kinds of the advert networks.
+enum class AdPlacementTypes : int { Banner = 0, Interstitial = 1, RewardVideo = 2 };
+
+inline const char* ToString(AdPlacementTypes t) {
+    switch (t) {
+        case AdPlacementTypes::Banner:
+            return "Banner";
+        case AdPlacementTypes::Interstitial:
+            return "Interstitial";
+        case AdPlacementTypes::RewardVideo:
+            return "RewardVideo";
+    }
+    return "Unknown";
+}
+
+}  // namespace cricket
+
 namespace cricket::GameEvents {
+
+// Displayed adverts, reported by the advert manager; each manager keeps one object of each
+// and raises it again after overwriting its fields.
+class AdDisplayStartedEvent : public EventManager::GameEvent {
+public:
+    std::string adNetworkName;
+    AdPlacementTypes adPlacementType = AdPlacementTypes::Banner;
+    void SetParameters(std::string network, AdPlacementTypes type) {
+        adNetworkName = std::move(network);
+        adPlacementType = type;
+    }
+};
+
+class AdDisplayEndedEvent : public EventManager::GameEvent {
+public:
+    std::string adNetworkName;
+    AdPlacementTypes adPlacementType = AdPlacementTypes::Banner;
+    bool IsVideoSuccessfullyShown = false;
+    void SetParameters(std::string network, AdPlacementTypes type, bool shown) {
+        adNetworkName = std::move(network);
+        adPlacementType = type;
+        IsVideoSuccessfullyShown = shown;
+    }
+};
+
+class AdClickedEvent : public EventManager::GameEvent {
+public:
+    std::string adNetworkName;
+    AdPlacementTypes adPlacementType = AdPlacementTypes::Banner;
+    void SetParameters(std::string network, AdPlacementTypes type) {
+        adNetworkName = std::move(network);
+        adPlacementType = type;
+    }
+};
 
 // Answered with whether a rewarded video can be shown now.
 class IsRewardVideoAdAvailableEvent : public EventManager::GameEvent {

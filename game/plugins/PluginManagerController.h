@@ -5,6 +5,7 @@
 
 #include "game/core/IController.h"
 #include "game/core/base/EventSubscriptions.h"
+#include "game/plugins/AnalyticsProxyController.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/plugins/PluginProxies.h"

@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 #include "game/core/EventUtils.h"
 #include "platform/ads/AdNetwork.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/social/SocialServices.h"
 
 namespace cricket {
@@ -117,14 +116,6 @@ void GPGSProxyController::OnLogin(PluginEvents::Social::GPGS::Login& e) {
         if (cb) cb(ok);
         if (ok) AnnounceUserChange(SocialNetworks::GPGS, true);
     });
-}
-
-// ---- Analytics and purchases ----
-
-void AnalyticsProxyController::Init() {
-    initialised_ = true;
-    platform::Analytics::Instance().Start();
-    RegisterEvents();
 }
 
 }  // namespace cricket

@@ -90,14 +90,4 @@ private:
     void OnLogin(PluginEvents::Social::GPGS::Login& e);
 };
 
-class AnalyticsProxyController {
-public:
-    void Init();
-    void RegisterEvents() {}
-    bool initialised() const { return initialised_; }
-
-private:
-    bool initialised_ = false;
-};
-
 }  // namespace cricket

@@ -72,6 +72,25 @@ protected:
     static std::string Stored() {
         return SaveManager::GetString(TestMatchController::kSavedSessionKey, "");
     }
+    static std::shared_ptr<TeamSessionInfo> Team(uint8_t team, int runs, int wickets) {
+        auto s = std::make_shared<Sessions::TeamSession>(nullptr, team, "T", "T",
+                                                         std::vector<int>{}, nullptr, nullptr);
+        s->SetSessionAvailable(SessionType::Batting, false);
+        s->battingInfo->runsScored = static_cast<int16_t>(runs);
+        s->wicketsFallen = static_cast<uint8_t>(wickets);
+        return std::make_shared<TeamSessionInfo>(s, nullptr);
+    }
+    // Two overs of `team`'s innings and its all-out for `runs`, each saved as the mode saves.
+    static void PlayInnings(uint8_t team, int runs) {
+        for (int over = 0; over < 2; ++over) {
+            EventAsync(OverCompletedEvent());
+            EventAsync(SaveGameState());
+            EventManager::Instance().Update();
+        }
+        EventAsync(OnTeamSessionComplete(Team(team, runs, 10), Team(team == 12 ? 13 : 12, 0, 0)));
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+    }
     FakeEngine engineDouble;
 };
 
@@ -246,6 +265,61 @@ TEST_F(SavedTestMatch, TheBowlersSideGoesWithTheSavedOverAndOldRecordsStillResum
         EXPECT_EQ(side(), 0);
         c->Release();
     }
+}
+
+TEST_F(SavedTestMatch, TheUsersFollowOnChoiceIsSavedWithTheMatch) {
+    struct Heard {
+        std::vector<bool> userBats;
+        std::vector<bool> userChooses;
+        void OnBatting(SetBattingTeam& e) { userBats.push_back(e.isUserTeam); }
+        void OnOffer(CanShowFollowOnEvent& e) { userChooses.push_back(e.canShowFollowOnOptions); }
+    } heard;
+    const auto listen = [&] {
+        EventManager::Instance().AddListener(&heard, &Heard::OnBatting);
+        EventManager::Instance().AddListener(&heard, &Heard::OnOffer);
+    };
+    // The user's side bats first and makes 400, then the run stops inside the second innings.
+    {
+        auto c = Start(false);
+        listen();
+        EventAsync(SetBattingTeam(true));
+        PlayInnings(12, 400);
+        EventAsync(StartNextSession());
+        EventAsync(SessionManagerInitDone());
+        EventManager::Instance().Update();
+        ASSERT_EQ(heard.userBats, (std::vector<bool>{true, false}));
+        EventAsync(OverCompletedEvent());
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+        c->Release();
+    }
+    // Resumed from that save: the computer's side is all out 250 behind, more than the margin
+    // of 200, and the user makes it follow on; the screen sends the session start with it.
+    {
+        EventManager::Instance().Release();
+        Listen();
+        auto c = Start(true);
+        listen();
+        heard.userBats.clear();
+        PlayInnings(13, 150);
+        ASSERT_EQ(heard.userChooses, std::vector<bool>{true});
+        EventAsync(ImposeFollowOnDecisionEvent(true));
+        EventAsync(StartNextSession());
+        EventAsync(SessionManagerInitDone());
+        EventManager::Instance().Update();
+        EXPECT_EQ(heard.userBats, std::vector<bool>{false}) << "the computer's side bats third";
+        c->Release();
+    }
+    // A run stopped after the choice, before the third innings began, resumes with it too.
+    EventManager::Instance().Release();
+    Listen();
+    auto c = Start(true);
+    listen();
+    heard.userBats.clear();
+    EXPECT_TRUE(c->testMatchManager->isFollowOnInnings);
+    EventAsync(SessionManagerInitDone());
+    EventManager::Instance().Update();
+    EXPECT_EQ(heard.userBats, std::vector<bool>{false});
 }
 
 }  // namespace

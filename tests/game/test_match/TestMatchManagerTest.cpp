@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -150,13 +151,29 @@ TEST_F(TestMatchTest, AnInningsEndingWithTheSessionsLastOverTakesTheBreak) {
         EXPECT_EQ(m.OversForNextSession(), c.nextSession);
         EXPECT_FALSE(m.isCurrentDayCompleted);
     }
-    // All out with the day's last over: stumps, and the next day opens with a full session.
-    TestMatchManager m(kUser, kCpu, 30, false, Mode::Pro);
-    Innings(m, kUser, 150, 30);
-    EXPECT_TRUE(m.isCurrentDayCompleted);
-    m.onStartNextSession("", "");
-    EXPECT_EQ(m.currentDay, Day::Day2);
-    EXPECT_EQ(m.OversForNextSession(), 10);
+    // All out with the day's last ball, after lunch and tea, however the engine reports it:
+    // stumps, which the break screen and the saved text read, and the next day opens with a
+    // full session.
+    for (const auto reported : {kAllOut, kBreak}) {
+        SCOPED_TRACE(static_cast<int>(reported));
+        TestMatchManager m(kUser, kCpu, 30, false, Mode::Pro);
+        for (int session = 0; session < 2; ++session) {
+            for (int i = 0; i < 10; ++i) m.onOverCompleted();
+            Break(m, kUser, 40 * (session + 1));
+        }
+        ASSERT_EQ(m.inningsBreakType, B::TeaBreak);
+        engine::LogCapture log;
+        EXPECT_FALSE(Innings(m, kUser, 150, 10, false, reported));
+        EXPECT_EQ(m.inningsBreakType, B::StumpsCallOff);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Innings Break Type : 3"));
+        EXPECT_FALSE(log.Contains("Overs Bowled :"));
+        EXPECT_EQ(nlohmann::json::parse(m.ToJson())["inningsBreakType"], 3);
+        EXPECT_TRUE(m.isCurrentDayCompleted);
+        m.onStartNextSession("", "");
+        EXPECT_EQ(m.currentDay, Day::Day2);
+        EXPECT_EQ(m.inningsBreakType, B::None);
+        EXPECT_EQ(m.OversForNextSession(), 10);
+    }
 }
 
 TEST_F(TestMatchTest, FollowOnNeedsMoreThanTheMargin) {

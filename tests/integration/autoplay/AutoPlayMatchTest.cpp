@@ -2,6 +2,7 @@
 // through the menu to the result and back: its scorecard agrees with the ball-by-ball record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/match/BallData.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
+#include "platform/analytics/Analytics.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket {
@@ -84,6 +86,7 @@ class AutoPlayMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::ResetGameState();
+        platform::Analytics::Instance().Reset();
         app::Options o;
         o.headless = true;
         o.timeStep = 1.0 / 30.0;  // half the frames of a match; the ball keeps its fixed step
@@ -152,6 +155,33 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
     } else {
         EXPECT_GT(w, l);
     }
+
+    // The match's analytics events, in order.
+    std::vector<std::string> events;
+    for (const auto& line : platform::Analytics::Instance().lines()) {
+        const auto kind = line.find("\"kind\":\"");
+        const auto name = line.find("\"event\":\"");
+        ASSERT_TRUE(kind != std::string::npos && name != std::string::npos) << line;
+        std::string k = line.substr(kind + 8, line.find('"', kind + 8) - kind - 8);
+        std::string n = line.substr(name + 9, line.find('"', name + 9) - name - 9);
+        events.push_back(k == "event" ? n : k + ":" + n);
+    }
+    const std::string won = record.result->isUserWon ? "True" : "False";
+    std::vector<std::string> expected = {"begin:QuickPlay", "Game Session Started",
+                                         "QuickPlay Mode Ended and UserWon is " + won,
+                                         "Game Session Ended", "end:QuickPlay"};
+    auto at = events.begin();
+    for (const auto& e : expected) {
+        at = std::find(at, events.end(), e);
+        EXPECT_NE(at, events.end()) << "missing or out of order: " << e;
+        if (at == events.end()) break;
+    }
+    EXPECT_NE(std::find_if(events.begin(), events.end(),
+                           [](const std::string& e) {
+                               return e.rfind("QuickPlay Mode Started with ", 0) == 0 &&
+                                      e.find(" of 1 overs") != std::string::npos;
+                           }),
+              events.end());
 }
 
 // The per-ball line names the sector a struck ball went to, from the striker's end: straight
