@@ -416,7 +416,8 @@ private:
     // presses it: a moment to look, and at most three runs a ball.
     void RunCalls(double dt) {
         runLookIn_ -= dt;
-        if (runLookIn_ > 0.0 || runsCalled_ >= 3) return;
+        // Off the pad the batsmen stay: a leg bye is no run for a batsman who played no stroke.
+        if (runLookIn_ > 0.0 || runsCalled_ >= 3 || !struck_) return;
         runLookIn_ = 0.25;
         auto* go = engine::GameObject::Find("RUN");
         if (!go || !go->activeInHierarchy()) return;
@@ -528,9 +529,9 @@ private:
         switch (step) {
             case GamePlayStateType::MarkerPlacement:
                 if (!userBatting_) {
-                    // As a bowler aims: a length from good to short, on the striker's off side
-                    // (the computer's own area), so the line across the pitch ends at the stumps.
-                    const float off = engine::Random::Range(0.0f, Bowling_System::kLineWidth);
+                    // As a bowler aims: a length from good to short, from the middle stump to
+                    // outside the striker's off stump, the line measured where it reaches them.
+                    const float off = engine::Random::Range(kStraightestLine, kWidestLine);
                     const float line = strikerLeftHanded_ ? off : -off;
                     const float z = engine::Random::Range(Bowling_System::kShortestZ,
                                                           Bowling_System::kFullestZ);
@@ -560,8 +561,11 @@ private:
                 break;
             case GamePlayStateType::BattingReady:
                 if (userBatting_) {
-                    ChooseStroke();
-                    swipeIn_ = std::max(0.0f, timeToReach_ - 0.3f);
+                    // The swing starts the bat's hit moment before the ball arrives: a lofted
+                    // stroke is timed to it, others a shade early at times.
+                    const bool loft = ChooseStroke();
+                    const float lead = loft ? kSwingLead : engine::Random::Range(kSwingLead, 0.27f);
+                    swipeIn_ = std::max(0.0f, timeToReach_ - lead);
                 }
                 break;
             default:
@@ -660,9 +664,9 @@ private:
 
     // The batsman looks where the ball will meet him and plays a stroke that reaches it, in a
     // direction the stroke can take (the strokes of the batting system and its swipe table);
-    // a ball that only a defensive push reaches is pushed. A loose ball that an attacking
-    // stroke reaches is lofted about half the time.
-    void ChooseStroke() {
+    // a ball that only a defensive push reaches is pushed. A ball that an attacking stroke
+    // reaches is lofted now and then. True when the stroke is lofted.
+    bool ChooseStroke() {
         LoadStrokeData();
         stroke_ = SwipeDirection::Up;
         bool loft = false;
@@ -702,6 +706,7 @@ private:
         }
         EventSync(InGameSettingsEvent(
             InGameSettingsEvent::Pairs{{InGameSettingType::ShotType, loft ? 1 : 0}}));
+        return loft;
     }
     void LoadStrokeData() {
         if (reach_ && miss_) return;
@@ -824,7 +829,13 @@ private:
     static constexpr float kLongestWatch = 5.0f;
     // The speed bar's marks a bowler aims at: brisk, and under the no-ball limit (0.88).
     static constexpr float kSlowestMark = 0.55f, kFastestMark = 0.8f;
-    static constexpr int kLoftPercent = 45;
+    static constexpr int kLoftPercent = 30;
+    // Seconds before the ball's arrival that a perfectly timed swing starts (the bat's hit
+    // moment of the tuning data and a frame).
+    static constexpr float kSwingLead = 0.215f;
+    // The bowler's lines at the stumps, toward the striker's off side: from the middle stump to
+    // a foot outside off (a ball down the leg side is called wide).
+    static constexpr float kStraightestLine = 0.02f, kWidestLine = 0.35f;
     std::shared_ptr<BatAnimationValidator> reach_;
     std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;

@@ -408,10 +408,10 @@ TEST_F(ActorTest, KeeperMissesWideBallsAndCancelsItsSideStep) {
     Caught<PlayerGrabBallEvent> grabs;
     keeper->transform()->SetPosition({0, 0, 17});
     keeper->SetStateTo(ToInt(A::KeeperReady));
-    keeper->SetKeepingParameters(0, {1.3f, 0, 17}, 1.5f, {1.3f, 0.5f, 17}, 1, 0.36666667f);
+    keeper->SetKeepingParameters(0, {1.9f, 0, 17}, 1.5f, {1.9f, 0.5f, 17}, 1, 0.36666667f);
     Seconds(1.6f);
     EXPECT_EQ(keeper->currentAction(), ToInt(A::KeeperCatch));
-    EXPECT_EQ(misses.events.size(), 1u) << "1.3 m wide is beyond the 1.2 m reach";
+    EXPECT_EQ(misses.events.size(), 1u) << "1.9 m wide is beyond the 1.8 m reach";
     EXPECT_TRUE(grabs.events.empty());
 
     // A cancelled take also cancels the side step that was scheduled for it.

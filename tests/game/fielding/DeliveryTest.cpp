@@ -2,10 +2,13 @@
 // ball's predictions, the chosen fielder runs, takes the ball and throws it in, the player at
 // the stumps takes the throw, the batsmen run on calls, fielding ends, and the rules score the
 // runs completed.
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <optional>
 #include <random>
 
+#include "engine/physics/Collider.h"
 #include "game/match/GameRulesController.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/BallController.h"
@@ -174,6 +177,79 @@ TEST_F(DeliveryTest, ACatchEndsFieldingAsCaught) {
     ASSERT_EQ(Play({at.x * 1.05f, 0, at.z * 1.05f}, 2.5f, 0), End::Fielded);
     EXPECT_TRUE(heardDone->events.back().isCaught);
     EXPECT_EQ(heardDone->events.back().playerId, manager->selectedPlayer->PlayerID());
+}
+
+// Leg before on the staged field: the striker takes guard with his pads in front of the
+// stumps, and an unplayed ball without swing that strikes a pad is given out when it pitched in
+// line and would have hit the stumps, and turned down when it pitched outside leg or would have
+// missed them (wide of off, or over the top).
+TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLineAndWasHitting) {
+    // The striker's stumps, as the stumps' own colliders give them to the rules.
+    const engine::Vector3 stumps{0, 0.36f, 10.06f};
+    EventAsync(StumpIntializedEvent(engine::Bounds(stumps, {0.23f, 0.72f, 0.2f}),
+                                    engine::Bounds({0, 0.4f, 10.06f}, {0.5f, 0.8f, 0.6f}),
+                                    engine::Bounds(stumps, {0.1f, 0.72f, 0.2f})));
+    // The match ball's body, as its template gives it.
+    ball->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.036f;
+    NextBall();
+    Batsman* striker = manager->striker();
+    ASSERT_NE(striker, nullptr);
+    // Where his pads stand: across the line of the middle stump, in front of the stumps.
+    float padMin = 1e9f, padMax = -1e9f, padFront = 1e9f;
+    for (auto* go : {striker->leftPad, striker->rightPad}) {
+        if (!go) continue;
+        for (auto* c : go->GetComponentsInChildren<engine::BoxCollider>(false)) {
+            if (!c->enabled()) continue;
+            padMin = std::min(padMin, c->bounds().min().x);
+            padMax = std::max(padMax, c->bounds().max().x);
+            padFront = std::min(padFront, c->bounds().min().z);
+        }
+    }
+    ASSERT_LT(padMin, padMax) << "the striker wears pads with boxes";
+    EXPECT_LT(padMin, -0.1f) << "a ball on the off stump meets a pad";
+    EXPECT_GT(padMax, 0.0f) << "a ball on the middle stump meets a pad";
+    EXPECT_LT(padFront, stumps.z - 1.0f) << "the pads are in front of the stumps";
+
+    struct Case {
+        const char* what;
+        bool rightHander;
+        float pitchX, pitchZ;  // where the ball pitches
+        float stumpsX;         // where its line crosses the stumps
+        bool out;
+    };
+    // Every ball meets the off-side pad; a right-hander's leg side is +x, a left-hander's -x
+    // (his leg-stump line -0.15).
+    const Case cases[] = {
+        {"pitched in line, hitting", true, -0.13f, 8.0f, -0.07f, true},
+        {"left-hander, pitched in line, hitting", false, -0.12f, 8.0f, -0.06f, true},
+        {"left-hander, pitched outside leg, hitting", false, -0.2f, 8.0f, 0.06f, false},
+        {"pitched in line, missing off stump", true, -0.05f, 8.0f, -0.25f, false},
+        {"pitched in line, over the stumps", true, -0.11f, 6.6f, -0.11f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextBall();
+        Caught<WicketFallEvent> wickets;
+        Caught<NotOutEvent> notOut;
+        Caught<BallCollisionEvent> collisions;
+        // The ball's line through the pitch point and the stumps; the release point on it.
+        const engine::Vector3 pitch{c.pitchX, 0, c.pitchZ};
+        const float slope = (c.stumpsX - pitch.x) / (stumps.z - pitch.z);
+        const engine::Vector3 release{pitch.x + slope * (-8.5f - pitch.z), 2.2f, -8.5f};
+        rules->isRightHandBatsman = c.rightHander;
+        ball->SetSwing(0.0f);
+        ball->SetBowlingDuration(1.2f);
+        ball->StartBowling(release, pitch);
+        for (int f = 0; f < 200 && wickets.events.empty() && notOut.events.empty(); ++f) Frames(1);
+        int padHits = 0;
+        for (const auto& e : collisions.events)
+            if (e.ballState == BallState::PlayerCollision) ++padHits;
+        EXPECT_EQ(padHits, 1) << "the ball strikes the pad";
+        EXPECT_EQ(wickets.events.size(), c.out ? 1u : 0u);
+        EXPECT_EQ(notOut.events.size(), c.out ? 0u : 1u);
+        EXPECT_EQ(rules->ballData->wicketInfo.wicketType,
+                  c.out ? WicketType::LBW : WicketType::None);
+    }
 }
 
 TEST_F(DeliveryTest, RunOutAtEitherEndWhenTheBallInHandBreaksTheWicket) {
