@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Console.h"
 #include "engine/log/Debug.h"
@@ -60,7 +61,7 @@ struct ModeName {
 constexpr ModeName kModes[] = {
     {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
-    {"netpractice", GameMode::NetPractice},
+    {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
 };
 
 std::string Lower(std::string s) {
@@ -146,6 +147,7 @@ class AutoPlayer : public engine::Component {
 public:
     void Update() override {
         Subscribe();
+        if (tournament_) tournament_->Subscribe();
         const float dt = engine::Time::unscaledDeltaTime;
         Watch(dt);
         if (!S().failure.empty() || S().finished) return;
@@ -157,10 +159,17 @@ public:
             menuActed_ = false;
             sinceBall_ = 0.0;
             leaveAfter_ = -1.0;
+            if (name == "Game") {
+                // Each match of a tournament is watched from its own start.
+                matchLoaded_ = false;
+                balls_ = 0;
+            }
         }
         sceneTime_ += dt;
         if (name == "Splash") AnswerPermissionPopup();
-        if (name == "Menu") {
+        if (name == "Menu" && tournament_) {
+            AtTournamentMenu(dt);
+        } else if (name == "Menu") {
             AtMenu();
             AtTestMatchMenu(dt);
         }
@@ -300,11 +309,38 @@ private:
         }
         const auto mode = static_cast<GameMode>(AutoPlayModeFromName(S().options.mode));
         MarkTutorialsDone();
+        if (mode == GameMode::Tournament) {
+            tournament_ = std::make_unique<TournamentDriver>(S().options.overs);
+            menuActed_ = false;  // the driver acts from the next frame
+            return;
+        }
         if (mode == GameMode::TestMatch) {
             testMenuStep_ = 1;
             return;
         }
         StartNewMatch(mode);
+    }
+
+    // A tournament: one line per match played, then the champion's line ends the run.
+    void AtTournamentMenu(double dt) {
+        if (sceneTime_ < 1.0) return;
+        if (matchOver_) {
+            tournament_->OnMatchOver(S().result);
+            matchOver_ = false;
+            menuActed_ = false;
+        }
+        if (!menuActed_ && tournament_->AtMenu(dt)) {
+            EnsureEnergyForOneMatch();
+            menuActed_ = true;
+        }
+        if (!tournament_->Failure().empty()) {
+            Fail(tournament_->Failure());
+        } else if (tournament_->Done()) {
+            S().result = tournament_->ChampionLine();
+            engine::Debug::Log("Autoplay: back at the menu; quitting");
+            S().finished = true;
+            engine::Application::Quit();
+        }
     }
 
     void StartNewMatch(GameMode mode) {
@@ -811,6 +847,7 @@ private:
         S().result = line.str();
     }
 
+    std::unique_ptr<TournamentDriver> tournament_;
     std::string sceneName_;
     double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
     float swipeIn_ = -1.0f, timeToReach_ = 0.5f, tapIn_ = -1.0f;

@@ -3,6 +3,7 @@
 #include "game/modes/ChallengeModes.h"
 #include "game/modes/EmptyModes.h"
 #include "game/modes/QuickPlayModes.h"
+#include "game/modes/TournamentMode.h"
 
 namespace cricket::GameLogic {
 

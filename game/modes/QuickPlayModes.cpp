@@ -117,10 +117,6 @@ void TestMatchMode::OnInningsComplete(InGameEvents::OnTeamSessionComplete&) {
 
 // ---- Modes whose own rules come later -------------------------------------------------------
 
-void TournamentMode::Initialize(GameMode mode) {
-    QuickPlayMode::Initialize(mode);
-    gameStateController = "States/TournamentController";
-}
 void RealTimeMultiplayerMode::Initialize(GameMode mode) {
     QuickPlayMode::Initialize(mode);
     gameStateController = "States/RealTimeModeController";

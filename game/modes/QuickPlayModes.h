@@ -58,12 +58,8 @@ private:
     EventSubscriptions subscriptions_;
 };
 
-// Tournament and online modes: their own rules are not built yet; they play as a quick match
-// on their own state machines.
-class TournamentMode : public QuickPlayMode {
-public:
-    void Initialize(GameMode mode) override;
-};
+// Online modes: their own rules are not built yet; they play as a quick match on their own
+// state machines. The tournament mode is in TournamentMode.h.
 class RealTimeMultiplayerMode : public QuickPlayMode {
 public:
     void Initialize(GameMode mode) override;

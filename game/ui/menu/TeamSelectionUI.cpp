@@ -69,9 +69,10 @@ TeamType TeamSelectionUI::GetTeamType(GameMode mode, const TournamentData* tourn
         case GameMode::TestMatch:
             return TeamType::International;
         case GameMode::Tournament:
+            // Other tournaments offer their own teams of any kind (their list filters them).
             return tournament && tournament->QuarterFinals == TournamentStageType::Playoffs_Knockout
                        ? TeamType::IPL
-                       : TeamType::International;
+                       : TeamType::All;
         default:
             engine::Debug::LogError("No TeamType defined for gameMode, " +
                                     std::string(ToString(mode)) +
