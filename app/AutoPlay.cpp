@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/AutoPlayCareer.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -54,7 +55,8 @@ struct ModeName {
 constexpr ModeName kModes[] = {
     {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
-    {"netpractice", GameMode::NetPractice},
+    {"netpractice", GameMode::NetPractice}, {"career", GameMode::CareerMode},
+    {"live", GameMode::LiveChallenges},
 };
 
 std::string Lower(std::string s) {
@@ -109,6 +111,8 @@ public:
         if (name == "Menu") {
             AtMenu();
             AtTestMatchMenu(dt);
+            std::string why;
+            if (challenge_ && !matchOver_ && menuActed_ && !challenge_->AtMenu(dt, why)) Fail(why);
         }
         if (name == "Game") InMatch(dt);
     }
@@ -129,6 +133,7 @@ private:
         bus.AddListener(this, &AutoPlayer::OnBattingTutorial);
         bus.AddListener(this, &AutoPlayer::OnBowlingTutorial);
         bus.AddListener(this, &AutoPlayer::OnRelease);
+        if (challenge_) challenge_->Subscribe();
     }
 
     void OnMatchData(MatchDataAfterBallCompleteEvent& e) {
@@ -234,6 +239,9 @@ private:
         if (menuActed_ || sceneTime_ < 1.0) return;
         menuActed_ = true;
         if (matchOver_) {
+            if (challenge_)
+                for (const auto& line : challenge_->Report())
+                    engine::Debug::Log("Autoplay: " + line);
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
             S().finished = true;
@@ -244,6 +252,11 @@ private:
         MarkTutorialsDone();
         if (mode == GameMode::TestMatch) {
             testMenuStep_ = 1;
+            return;
+        }
+        if (ChallengeAutoPlay::Handles(ToInt(mode))) {
+            // The challenge's own situation and overs: it is started from its screen.
+            challenge_ = std::make_unique<ChallengeAutoPlay>(ToInt(mode));
             return;
         }
         StartNewMatch(mode);
@@ -671,6 +684,7 @@ private:
     double pendingIn_ = 0.0;
     InGameStateType lastState_ = InGameStateType::None;
     int lastSubState_ = 0;
+    std::unique_ptr<ChallengeAutoPlay> challenge_;
 };
 
 }  // namespace

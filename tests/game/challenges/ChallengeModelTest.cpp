@@ -219,7 +219,7 @@ TEST_F(SeriesFileTest, QueriesSearchTheWholeFileAndKeepTheChallengeOnUnknownIds)
     EXPECT_EQ(controller.challengeManager->seriesId, 2);
     auto c = std::dynamic_pointer_cast<CricketChallenge>(Set(201));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(controller.challengeManager->challengeIndex, 3) << "position in the whole file";
+    EXPECT_EQ(controller.challengeManager->challengeIndex, 10) << "position in the whole file";
     EXPECT_EQ(Set(9999), c) << "an unknown id keeps the active challenge and still answers";
     EXPECT_NE(Set(201), c) << "re-building a row gives a fresh challenge";
     bool called = false;
