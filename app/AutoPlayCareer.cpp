@@ -12,6 +12,7 @@
 #include "game/core/base/GameConsts.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/ProfileEvents.h"
+#include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ChallengeScreens.h"
 
 namespace cricket::app {
@@ -38,6 +39,14 @@ std::string OneLine(std::string s) {
     for (char c : s)
         if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
     return out;
+}
+
+std::string DatesOf(engine::GameObject* card) {
+    auto* t = Utils::FindChildGameObject(card->transform(), "ExpireTimer", true);
+    auto* c = t ? t->GetComponent<DateCountDown>() : nullptr;
+    if (!c) return " (no countdown)";
+    return " (" + std::to_string(c->startingDate) + " to " + std::to_string(c->endingDate) +
+           " at " + std::to_string(DateCountDown::Clock()()) + ")";
 }
 
 }  // namespace
@@ -126,7 +135,15 @@ bool ChallengeAutoPlay::AtMenu(double dt, std::string& failure) {
                     if (b && b->gameObject()->activeSelf() && b->IsInteractable()) card = b;
                 }
                 if (!card) {
-                    failure = "the live challenges show no series open to play";
+                    failure =
+                        "the live challenges show no series open to play (" +
+                        std::to_string(holder ? holder->childCount() - 1 : -1) + " cards" +
+                        (holder && holder->childCount() > 1
+                             ? ", the first: " +
+                                   TextUnder(holder->GetChild(1)->gameObject(), "ExpireTimer") +
+                                   DatesOf(holder->GetChild(1)->gameObject())
+                             : std::string()) +
+                        ")";
                     return false;
                 }
                 engine::Debug::Log("Autoplay: live series " + card->gameObject()->name + ": " +

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/AssetInfoEvents.h"
@@ -18,10 +19,9 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
-#include "game/modes/challenges/ChallengeSaveSystem.h"
 #include "game/match/CricketChallenge.h"
+#include "game/modes/challenges/ChallengeSaveSystem.h"
 #include "game/modes/challenges/ChallengeSeries.h"
-#include "game/content/TeamData.h"
 #include "game/ui/menu/CardWidgets.h"
 
 namespace cricket {
@@ -523,8 +523,10 @@ void LiveMatchMakingUI::OnSeries(std::vector<std::shared_ptr<SeriesData>>* serie
         }
         card->name = std::to_string(s->SeriesId);
         if (auto* timer = Named(card, "ExpireTimer"))
-            if (auto* countdown = timer->GetComponent<DateCountDown>())
+            if (auto* countdown = timer->GetComponent<DateCountDown>()) {
                 countdown->SetData(s->StartTime, s->EndTime);
+                countdown->CalculateDateDiff();
+            }
         std::shared_ptr<engine::Sprite> picture;
         if (!s->ImagePath.empty())
             EventAsync(Data::AssetInfo::LoadSpriteEvent(
