@@ -85,6 +85,13 @@ def career_screen():
     return career
 
 
+def flag(name, x):
+    # A flag, and the team's name on it while the team has no flag picture.
+    node = image(name, rect((0, 0.5), (0, 0.5), (x, 0), (128, 56), (0, 0.5)), CREAM)
+    node["children"] = [text("TeamName", "", 15, DARK, bold=True)]
+    return node
+
+
 def live_screen():
     card = {"name": "CardTemplate", "components": [
         rect((0, 1), (0, 1), (0, 0), (360, 440), (0, 1)), {"type": "Image", "color": PANEL}, {"type": "Button"}],
@@ -109,9 +116,9 @@ def live_screen():
                              "childControlHeight": False, "childForceExpandWidth": False,
                              "childForceExpandHeight": False}],
                          "children": [card]}]}
-    play = button("PlayWithEnergy", "", rect((1, 0.5), (1, 0.5), (-16, 0), (150, 72), (1, 0.5)), size=24)
+    play = button("PlayWithEnergy", "", rect((1, 0.5), (1, 0.5), (-16, 0), (190, 72), (1, 0.5)), size=24)
     play["children"] = [
-        text("StatusText", "PLAY", 24, CREAM, "MiddleCenter", rect((0, 0), (1, 1), (-14, 0), (-28, 0)), bold=True),
+        text("StatusText", "PLAY", 20, CREAM, "MiddleCenter", rect((0, 0), (1, 1), (-14, 0), (-28, 0)), bold=True),
         image("EnergyIcon", rect((1, 0.5), (1, 0.5), (-8, 0), (20, 32), (1, 0.5)), GOLD),
         {"name": "ChallengeIndex(DonotDelete)", "active": False,
          "components": [stretch(), {"type": "Text", "text": "", "fontSize": 10, "color": [0, 0, 0, 0],
@@ -120,13 +127,13 @@ def live_screen():
         rect((0, 1), (0, 1), (0, 0), (1152, 112), (0, 1)), {"type": "Image", "color": PANEL},
         {"type": "LayoutElement", "preferredWidth": 1152, "preferredHeight": 112}],
         "children": [
-            image("TeamAImg", rect((0, 0.5), (0, 0.5), (16, 0), (72, 48), (0, 0.5)), CREAM),
-            text("Vs", "v", 20, MUTED, "MiddleCenter", rect((0, 0.5), (0, 0.5), (92, 0), (28, 48), (0, 0.5))),
-            image("TeamBImg", rect((0, 0.5), (0, 0.5), (124, 0), (72, 48), (0, 0.5)), CREAM),
-            text("MatchDetails", "", 22, CREAM, "UpperLeft", rect((0, 1), (1, 1), (108, -14), (-464, 44), (0.5, 1)),
+            flag("TeamAImg", 16),
+            text("Vs", "v", 20, MUTED, "MiddleCenter", rect((0, 0.5), (0, 0.5), (148, 0), (28, 48), (0, 0.5))),
+            flag("TeamBImg", 180),
+            text("MatchDetails", "", 22, CREAM, "UpperLeft", rect((0, 1), (1, 1), (100, -14), (-600, 44), (0.5, 1)),
                  bold=True),
-            text("Objective", "", 20, GOLD, "LowerLeft", rect((0, 0), (1, 0), (108, 14), (-464, 40), (0.5, 0))),
-            image("ActionImage", rect((1, 0.5), (1, 0.5), (-184, 0), (48, 48), (1, 0.5)), CREAM, "Play"),
+            text("Objective", "", 20, GOLD, "LowerLeft", rect((0, 0), (1, 0), (100, 14), (-600, 40), (0.5, 0))),
+            image("ActionImage", rect((1, 0.5), (1, 0.5), (-224, 0), (48, 48), (1, 0.5)), CREAM, "Play"),
             play]}
     challenges_panel = {"name": "ChallengesPanel", "active": False,
                         "components": [rect((0, 0), (1, 1), (0, -48), (-64, -160))],

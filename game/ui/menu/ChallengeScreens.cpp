@@ -1,5 +1,6 @@
 #include "game/ui/menu/ChallengeScreens.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/assets/Templates.h"
@@ -159,7 +160,7 @@ void CareerUI::OnEnable() {
     }
     if (auto* scroll = Scroll()) {
         scroll->snapToPages = true;
-        if (currentPageNumber >= 0) scroll->GoToPage(currentPageNumber, false);
+        scroll->GoToPage(std::max(currentPageNumber, 0), false);
     }
 }
 
@@ -234,6 +235,8 @@ void CareerUI::BuildLadder() {
         if (page) AddItem(page, static_cast<int>(i), *c);
     }
     SetText(totalStarsText, std::to_string(totalStarCounter) + " Stars");
+    // Before any challenge was started (page -1) the ladder opens on its first page.
+    if (auto* scroll = Scroll()) scroll->GoToPage(std::max(currentPageNumber, 0), false);
     tempSeriesList = nullptr;
     tempSavedChallengeData = nullptr;
 }
@@ -630,11 +633,18 @@ void LiveMatchMakingUI::FillRow(engine::GameObject* row, const ChallengeData& c)
         Data::TeamInfo::GetFlagData flag;
         flag.teamIndex = team;
         std::shared_ptr<engine::Sprite> sprite;
-        flag.callBack = [&sprite](std::shared_ptr<TeamFlagData> d) {
-            if (d) sprite = SpriteOf(d->flagSprite);
+        std::string teamName;
+        flag.callBack = [&sprite, &teamName](std::shared_ptr<TeamFlagData> d) {
+            if (!d) return;
+            sprite = SpriteOf(d->flagSprite);
+            teamName = d->teamName;
         };
         EventAsync(flag);
-        if (auto* img = ImageNamed(row, image); img && sprite) img->SetSprite(sprite);
+        auto* img = ImageNamed(row, image);
+        if (img && sprite) img->SetSprite(sprite);
+        // Without flag art the team's name stands on the flag.
+        if (img && (!sprite || !sprite->texture))
+            SetText(TextNamed(img->gameObject(), "TeamName"), teamName);
     }
     if (!c.Description.empty()) SetText(TextNamed(row, "MatchDetails"), c.Description);
     if (!c.Objective.empty()) SetText(TextNamed(row, "Objective"), c.Objective);
