@@ -153,3 +153,35 @@ def live_screen():
                   lockSprite=ICONS + "Lock", playSprite=ICONS + "Play", replaySprite=ICONS + "Replay")
     live["active"] = False
     return live
+
+
+def story_map():
+    # A level map for a story mode: a column of zig-zag segments of five markers, a batch of two
+    # more whenever the scroll bar nears its end. The eleventh marker of each run is a milestone.
+    markers = [{"name": "Marker%d" % i, "components": [
+        rect((0.5, 0), (0.5, 0), ((i - 2) * 72, 40 + (i % 2) * 40), (64, 64), (0.5, 0)),
+        {"type": "Image", "color": PRIMARY, "raycastTarget": False}],
+        "children": [text("Level", "" if i else "", 26, CREAM, bold=True)]} for i in range(5)]
+    markers[0]["children"][0]["components"][1]["text"] = "*"
+    segment = {"name": "LevelsPrefab", "components": [rect((0.5, 1), (0.5, 1), (0, 0), (420, 180), (0.5, 1)),
+                                                      {"type": "LayoutElement", "preferredHeight": 180}],
+               "children": markers}
+    map_ = {"name": "Map", "components": [
+        rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
+        {"type": "VerticalLayoutGroup", "spacing": 24, "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False, "childAlignment": "UpperCenter"},
+        {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"},
+        {"type": "StoryModePannel", "NoOfLevelsToLoad": 3, "LevelsPrefab": "LevelsPrefab", "Slider": "Slider"}],
+        "children": [segment]}
+    bar = {"name": "Slider", "components": [
+        rect((1, 0), (1, 1), (-8, 0), (16, -16), (1, 0.5)), {"type": "Image", "color": PANEL},
+        {"type": "Scrollbar", "direction": "TopToBottom", "handleRect": "Handle"}],
+        "children": [{"name": "Handle", "components": [stretch(), {"type": "Image", "color": GOLD}]}]}
+    view = {"name": "Viewport", "components": [rect((0, 0), (1, 1), (0, 0), (-32, 0), (0.5, 0.5)),
+                                               {"type": "RectMask2D"}], "children": [map_]}
+    return {"_about": "Story level map: a scroll view of numbered map segments that grows as it scrolls.",
+            "name": "StoryMap", "components": [
+                rect((0, 0), (1, 1)), {"type": "Image", "color": BG},
+                {"type": "ScrollRect", "content": "Viewport/Map", "viewport": "Viewport", "horizontal": False,
+                 "vertical": True, "verticalScrollbar": "Slider", "movementType": "Clamped"}],
+            "children": [view, bar]}

@@ -709,11 +709,8 @@ void StoryModePannel::Awake() {
     engine::UIBehaviour::Awake();
     if (!LevelsPrefab) LevelsPrefab = Named(gameObject(), prefabName_);
     if (LevelsPrefab) LevelsPrefab->SetActive(false);
-    if (!Slider) {
-        // The scroll bar sits beside the map, under the same parent.
-        auto* parent = transform()->parent();
-        Slider = Named(parent ? parent : transform(), sliderName_);
-    }
+    // The scroll bar sits beside the map: the nearest one of that name up the hierarchy.
+    for (auto* t = transform(); t && !Slider; t = t->parent()) Slider = Named(t, sliderName_);
     Storagebar = Slider ? Slider->GetComponent<engine::Scrollbar>() : nullptr;
     if (Storagebar) {
         engine::Ref<engine::Component> self(this);

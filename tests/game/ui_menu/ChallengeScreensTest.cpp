@@ -208,3 +208,45 @@ TEST_F(CareerScreenTest, PlayChargesTheEnergyStartsTheChallengeAndLoadsTheMatch)
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The authored story map: two segments a batch, numbered on, turned one way and the other.
+TEST_F(MenuTest, StoryMapGrowsAsItScrolls) {
+    auto* root = LoadUI("UI Prefabs/StoryMap");
+    ASSERT_NE(root, nullptr);
+    Frame(2);
+    auto* map = engine::FindObjectOfType<StoryModePannel>(true);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->Storagebar, nullptr);
+    auto segments = [&] { return map->transform()->childCount() - 1; };
+    auto texts = [&](int segment) {
+        std::string out;
+        for (auto* t : map->transform()
+                           ->GetChild(segment + 1)
+                           ->gameObject()
+                           ->GetComponentsInChildren<engine::Text>(true))
+            out += (out.empty() ? "" : " ") + t->text();
+        return out;
+    };
+    auto turn = [&](int segment) {
+        return engine::Quat::EulerAngles(map->transform()->GetChild(segment + 1)->localRotation())
+            .z;
+    };
+    EXPECT_EQ(segments(), 2) << "the first frame adds a batch";
+    EXPECT_EQ(texts(0), "1 2 3 4 5");
+    EXPECT_EQ(texts(1), "6 7 8 9 10");
+    EXPECT_NEAR(turn(0), 45.0f, 0.01f);
+    EXPECT_NEAR(turn(1), 315.0f, 0.01f);
+    // Three scrolls near the end: three batches more.
+    for (float v : {0.85f, 0.9f, 0.95f}) {
+        map->Storagebar->SetValue(v);
+        Frame();
+    }
+    EXPECT_EQ(segments(), 8);
+    EXPECT_EQ(texts(2), "* 12 13 14 15") << "a multiple of 11 keeps the template's text";
+    map->Storagebar->SetValue(0.5f);
+    EXPECT_EQ(segments(), 8) << "away from the end nothing is added";
+}
+
+}  // namespace cricket::uitest
