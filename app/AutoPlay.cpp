@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/AutoPlayCareer.h"
 #include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Console.h"
@@ -62,6 +63,7 @@ constexpr ModeName kModes[] = {
     {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
     {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
+    {"career", GameMode::CareerMode},       {"live", GameMode::LiveChallenges},
 };
 
 std::string Lower(std::string s) {
@@ -172,6 +174,8 @@ public:
         } else if (name == "Menu") {
             AtMenu();
             AtTestMatchMenu(dt);
+            std::string why;
+            if (challenge_ && !matchOver_ && menuActed_ && !challenge_->AtMenu(dt, why)) Fail(why);
         }
         if (name == "Game") InMatch(dt);
     }
@@ -194,6 +198,7 @@ private:
         bus.AddListener(this, &AutoPlayer::OnRelease);
         bus.AddListener(this, &AutoPlayer::OnBatHit);
         bus.AddListener(this, &AutoPlayer::OnStriker);
+        if (challenge_) challenge_->Subscribe();
     }
     void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
     void OnBatHit(BatHitEvent&) { struck_ = true; }
@@ -301,6 +306,9 @@ private:
         if (menuActed_ || sceneTime_ < 1.0) return;
         menuActed_ = true;
         if (matchOver_) {
+            if (challenge_)
+                for (const auto& line : challenge_->Report())
+                    engine::Debug::Log("Autoplay: " + line);
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
             S().finished = true;
@@ -316,6 +324,11 @@ private:
         }
         if (mode == GameMode::TestMatch) {
             testMenuStep_ = 1;
+            return;
+        }
+        if (ChallengeAutoPlay::Handles(ToInt(mode))) {
+            // The challenge's own situation and overs: it is started from its screen.
+            challenge_ = std::make_unique<ChallengeAutoPlay>(ToInt(mode));
             return;
         }
         StartNewMatch(mode);
@@ -887,6 +900,7 @@ private:
     double pendingIn_ = 0.0;
     InGameStateType lastState_ = InGameStateType::None;
     int lastSubState_ = 0;
+    std::unique_ptr<ChallengeAutoPlay> challenge_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 """The menu canvas and the loading screen."""
 from ui_common import *  # noqa: F401,F403
+from ui_career import career_screen, live_screen
 
 
 def level_bar():
@@ -302,13 +303,13 @@ def stadium_screen():
 def menu_ui():
     # Main menu: a column of mode buttons on the left, the main action bottom-right.
     modes = [("Exhibition", "Exhibition"), ("TestMatch", "Test Match"), ("Tournament", "Tournament"),
-             ("Career", "Career"), ("Multiplayer", "Multiplayer")]
+             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges")]
     mode_buttons = [button(n, l, rect((0, 1), (0, 1), (32, -128 - i * 80), (320, 64), (0, 1)), primary=False)
                     for i, (n, l) in enumerate(modes)]
     # Highlights sit behind their buttons: a gold edge on the left.
     highlights = [{"name": bg, "active": False, "components": [
         rect((0, 1), (0, 1), (20, -128 - i * 80), (8, 64), (0, 1)), {"type": "Image", "color": GOLD}]}
-        for i, bg in [(0, "ExhibitionBG"), (2, "TournamentBG"), (3, "CareerBG"), (4, "MultiplayerBG")]]
+        for i, bg in [(0, "ExhibitionBG"), (2, "TournamentBG"), (3, "CareerBG"), (4, "MultiplayerBG"), (5, "LiveBG")]]
     highlights = [h for h in highlights if h["name"] != "ExhibitionBG"]
     side = [button("Store", "Store", rect((1, 1), (1, 1), (-32, -128), (240, 64), (1, 1)), primary=False),
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False),
@@ -364,7 +365,7 @@ def menu_ui():
                simple("Store", "Store", "STORE", "Bats, balls, themes and energy"),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
-               simple("Career", "Career", "CAREER", "Career challenges"),
+               career_screen(), live_screen(),
                simple("TournamentSelection", "TournamentSelection", "TOURNAMENTS", "Choose a tournament"),
                profile_screen()]
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ui_common import *  # noqa: E402,F401,F403
 from ui_ingame import in_game_ui  # noqa: E402
 from ui_menu import loading_ui, menu_ui, tutorial_templates  # noqa: E402
+from ui_career import story_map  # noqa: E402
 
 
 def pop_up():
@@ -80,6 +81,7 @@ def player_marker():
 
 
 write("UI Prefabs/MenuUI", menu_ui())
+write("UI Prefabs/StoryMap", story_map())
 for path, doc in tutorial_templates().items():
     write(path, doc)
 write("UI Prefabs/InGameUI", in_game_ui())

@@ -1,6 +1,10 @@
 #include "game/modes/challenges/ChallengeSeries.h"
 
+#include <charconv>
+#include <ctime>
+#include <iomanip>
 #include <limits>
+#include <sstream>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
@@ -65,6 +69,76 @@ std::optional<std::vector<std::shared_ptr<T>>> ReadList(const nlohmann::json& f,
     return out;
 }
 
+// "YYYY-MM-DD[ HH:MM[:SS]]" (or with 'T'); none when empty or malformed.
+std::optional<std::time_t> TimeOf(std::string text) {
+    for (char& c : text)
+        if (c == 'T') c = ' ';
+    for (const char* format : {"%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M", "%Y-%m-%d"}) {
+        std::tm tm{};
+        std::istringstream in(text);
+        in >> std::get_time(&tm, format);
+        if (in.fail()) continue;
+        in >> std::ws;
+        if (!in.eof()) continue;
+        tm.tm_isdst = -1;
+        return std::mktime(&tm);
+    }
+    return std::nullopt;
+}
+
+// A type given by a name or number that the enumeration does not know.
+template <class E>
+bool UnknownType(const nlohmann::json& row, const char* key) {
+    auto it = row.find(key);
+    if (it == row.end()) return false;
+    if (it->is_string()) return !Parse<E>(it->get<std::string>());
+    if (it->is_number_integer()) return !FromInt<E>(it->get<int>());
+    return true;
+}
+
+// Every item of a condition list is a known code, "=" and a whole number.
+bool WellFormedConditions(const std::string& text) {
+    static const char* const kCodes[] = {"TS", "PS", "BS", "DB", "FR", "SX", "BD", "WK", "OL"};
+    if (text.empty()) return true;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t eq = item.find('=');
+        if (eq == std::string::npos) return false;
+        const std::string code = item.substr(0, eq), value = item.substr(eq + 1);
+        bool known = false;
+        for (const char* k : kCodes) known |= code == k;
+        int v = 0;
+        auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+        if (!known || value.empty() || ec != std::errc() || p != value.data() + value.size())
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+int IdOf(const SeriesData& s) { return s.SeriesId; }
+int IdOf(const ChallengeData& c) { return c.ID; }
+
+// Why a series cannot be shown; empty when it can.
+std::string SeriesFault(const nlohmann::json& row, const SeriesData& s) {
+    if (UnknownType<SeriesType>(row, "SeriesType")) return "unknown series type";
+    auto start = TimeOf(s.StartTime), end = TimeOf(s.EndTime);
+    if (start && end && *end < *start) return "its end time is before its start";
+    return {};
+}
+
+// Why a challenge cannot be played; empty when it can.
+std::string ChallengeFault(const nlohmann::json& row, const ChallengeData& c) {
+    if (UnknownType<ChallengeType>(row, "ChallengeType")) return "unknown challenge type";
+    if (c.Objective.empty() || c.Conditions.empty()) return "no objective";
+    for (const auto* cond : {&c.Conditions, &c.TwoStar_Cond, &c.ThreeStar_Cond})
+        if (!WellFormedConditions(*cond)) return "malformed condition \"" + *cond + "\"";
+    return {};
+}
+
 }  // namespace
 
 std::string ChallengeData::GetMetaValue(const std::string& key) const {
@@ -81,6 +155,27 @@ void ChallengeSeries::ReadFields(const nlohmann::json& f) {
     if (!f.is_object()) return;
     SeriesInfo = ReadList<SeriesData>(f, "SeriesInfo", ReadSeries);
     Series = ReadList<ChallengeData>(f, "Series", ReadChallenge);
+    // Rows that cannot be shown or played are left out, each with a warning naming it; the
+    // rest of the file still serves.
+    auto drop = [](auto& list, const nlohmann::json& rows, auto fault, const char* what) {
+        if (!list || !rows.is_array()) return;
+        std::vector<typename std::decay_t<decltype(*list)>::value_type> kept;
+        size_t i = 0;
+        for (const auto& row : rows) {
+            if (!row.is_object()) continue;
+            auto& item = (*list)[i++];
+            const std::string why = fault(row, *item);
+            if (why.empty()) {
+                kept.push_back(item);
+                continue;
+            }
+            Debug::LogWarning(std::string("ChallengeSeries : ") + what + " " +
+                              std::to_string(IdOf(*item)) + " left out: " + why);
+        }
+        *list = std::move(kept);
+    };
+    if (auto it = f.find("SeriesInfo"); it != f.end()) drop(SeriesInfo, *it, SeriesFault, "series");
+    if (auto it = f.find("Series"); it != f.end()) drop(Series, *it, ChallengeFault, "challenge");
 }
 
 }  // namespace cricket

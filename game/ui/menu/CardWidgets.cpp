@@ -8,6 +8,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/TimeUtils.h"
 #include "game/core/Utils.h"
 
 namespace cricket {
@@ -55,7 +56,10 @@ void RoomInfo::SetPlayerOnline(int count) {
 }  // namespace Presentation
 
 std::function<std::time_t()>& DateCountDown::Clock() {
+    // The server clock once it has answered, the device clock until then.
     static std::function<std::time_t()> clock = [] {
+        if (auto* t = TimeUtils::Existing(); t && t->isTimeReceived)
+            return static_cast<std::time_t>(t->currentUTCTime);
         return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     };
     return clock;
@@ -97,8 +101,9 @@ DateCountDown::State DateCountDown::StateAt(std::time_t t, std::time_t start, st
 
 void DateCountDown::Awake() {
     engine::UIBehaviour::Awake();
-    if (!daysCountDown) daysCountDown = gameObject()->GetComponentInChildren<engine::Text>(true);
-    if (!seriesButton) seriesButton = gameObject()->GetComponentInParent<engine::Button>();
+    // Found afresh on every copy: a card cloned from the template must not drive the template's.
+    daysCountDown = gameObject()->GetComponentInChildren<engine::Text>(true);
+    seriesButton = gameObject()->GetComponentInParent<engine::Button>();
 }
 
 void DateCountDown::OnEnable() {

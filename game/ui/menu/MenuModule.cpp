@@ -2,6 +2,7 @@
 
 #include "engine/scene/Registry.h"
 #include "game/ui/menu/CardWidgets.h"
+#include "game/ui/menu/ChallengeScreens.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/MenuTutorialHelper.h"
@@ -49,6 +50,9 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<RemoveRaycastTarget_UI>("RemoveRaycastTarget_UI");
     ComponentRegistry::Register<Presentation::DefaultLoadingSceneUI>(
         "Presentation.DefaultLoadingSceneUI");
+    ComponentRegistry::Register<Pavilo::CareerUI>("CareerUI");
+    ComponentRegistry::Register<Pavilo::LiveMatchMakingUI>("LiveMatchMakingUI");
+    ComponentRegistry::Register<StoryModePannel>("StoryModePannel");
 }
 
 }  // namespace cricket

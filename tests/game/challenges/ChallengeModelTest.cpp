@@ -219,7 +219,7 @@ TEST_F(SeriesFileTest, QueriesSearchTheWholeFileAndKeepTheChallengeOnUnknownIds)
     EXPECT_EQ(controller.challengeManager->seriesId, 2);
     auto c = std::dynamic_pointer_cast<CricketChallenge>(Set(201));
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(controller.challengeManager->challengeIndex, 3) << "position in the whole file";
+    EXPECT_EQ(controller.challengeManager->challengeIndex, 10) << "position in the whole file";
     EXPECT_EQ(Set(9999), c) << "an unknown id keeps the active challenge and still answers";
     EXPECT_NE(Set(201), c) << "re-building a row gives a fresh challenge";
     bool called = false;
@@ -304,4 +304,53 @@ TEST(ChallengeSaveSystemTest, StoredTextRoundTripsAndFirstCompletionUnlocks) {
 }
 
 }  // namespace
+}  // namespace cricket::challengetest
+
+namespace cricket::challengetest {
+
+// Rows that cannot be shown or played are left out by name; the rest of the file serves.
+TEST(SeriesFileFaults, BadSeriesAndRowsAreLeftOutWithAWarning) {
+    auto row = [](int id, nlohmann::json patch) {
+        nlohmann::json r = {
+            {"ID", id},           {"SeriesId", 1},         {"ChallengeType", "Batting"},
+            {"Objective", "Win"}, {"Conditions", "TS=10"}, {"TwoStar_Cond", "BD=1"}};
+        if (patch.is_object()) r.merge_patch(patch);
+        return r;
+    };
+    struct Case {
+        nlohmann::json challenge;
+        const char* warning;  // nullptr: kept
+    } cases[] = {
+        {row(1, {}), nullptr},
+        {row(2, {{"ChallengeType", "Juggling"}}), "challenge 2 left out: unknown challenge type"},
+        {row(3, {{"Objective", ""}}), "challenge 3 left out: no objective"},
+        {row(4, {{"Conditions", nullptr}}), "challenge 4 left out: no objective"},
+        {row(5, {{"TwoStar_Cond", "XX=3"}}), "challenge 5 left out: malformed condition"},
+        {row(6, {{"Conditions", "TS=ten"}}), "challenge 6 left out: malformed condition"},
+        {row(7, {{"Conditions", "TS=10,OL=-2"}}), nullptr},
+    };
+    nlohmann::json file = {{"SeriesInfo", nlohmann::json::array()},
+                           {"Series", nlohmann::json::array()}};
+    for (const auto& c : cases) file["Series"].push_back(c.challenge);
+    file["SeriesInfo"].push_back({{"SeriesId", 1}, {"SeriesType", "Progressive"}});
+    file["SeriesInfo"].push_back({{"SeriesId", 2}, {"SeriesType", "Sideways"}});
+    file["SeriesInfo"].push_back({{"SeriesId", 3},
+                                  {"StartTime", "2026-05-02 00:00:00"},
+                                  {"EndTime", "2026-05-01 00:00:00"}});
+    file["SeriesInfo"].push_back(
+        {{"SeriesId", 4}, {"StartTime", "2026-05-01"}, {"EndTime", "2026-05-02"}});
+    engine::LogCapture log;
+    ChallengeSeries series;
+    series.ReadFields(file);
+    std::vector<int> kept, seriesKept;
+    for (const auto& r : *series.Series) kept.push_back(r->ID);
+    for (const auto& s : *series.SeriesInfo) seriesKept.push_back(s->SeriesId);
+    EXPECT_EQ(kept, (std::vector<int>{1, 7}));
+    EXPECT_EQ(seriesKept, (std::vector<int>{1, 4}));
+    for (const auto& c : cases)
+        if (c.warning) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
+    EXPECT_TRUE(log.Contains("series 2 left out: unknown series type"));
+    EXPECT_TRUE(log.Contains("series 3 left out: its end time is before its start"));
+}
+
 }  // namespace cricket::challengetest

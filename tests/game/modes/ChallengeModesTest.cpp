@@ -113,11 +113,11 @@ TEST_F(ChallengeModesTest, ChoiceStartsTheSessionAndTheFirstDecisionEndsTheMatch
     auto* mode = dynamic_cast<GameLogic::ChallengeMode*>(factory.SetGameMode(GameMode::CareerMode));
     ASSERT_NE(mode, nullptr);
     EventManager::Instance().Update();
-    EventAsync(UI::UIChallengeEvent(102));
+    EventAsync(UI::UIChallengeEvent(2));
     auto chosen = std::dynamic_pointer_cast<Challenges::CricketChallenge>(mode->currentChallenge);
     ASSERT_NE(chosen, nullptr) << "built at once, before any scene load";
-    EXPECT_EQ(chosen->Id, 102);
-    EXPECT_EQ(mode->currentChallengeId, 102);
+    EXPECT_EQ(chosen->Id, 2);
+    EXPECT_EQ(mode->currentChallengeId, 2);
 
     mode->RaiseSessionManagerInitEvent();
     EventManager::Instance().Update();

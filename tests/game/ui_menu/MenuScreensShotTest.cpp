@@ -12,6 +12,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/LevelLoadManager.h"
+#include "game/core/SaveManager.h"
+#include "game/events/ChallengeEvents.h"
+#include "game/modes/challenges/ChallengeController.h"
+#include "game/modes/challenges/ChallengesModule.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
@@ -115,6 +119,38 @@ TEST_F(MenuShotTest, SquadScreenShowsBothElevens) {
     auto* rows = engine::UITestDriver::Find("TeamBPlayers");
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->transform()->childCount(), 11);
+}
+
+TEST_F(MenuShotTest, CareerLadderAndLiveChallenges) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    RegisterChallengeClasses();
+    SaveManager::SetString("S@d74yHp@ke4av5f", "1@4-1_3,2_2,3_1,4_0");
+    SaveManager::SetString("T3u1Zu@gj8vb0i", "1@1-901_2");
+    ControlLayer::ChallengeController challenges;
+    challenges.Initialize();
+    using GameEvents::ChallengeEvents::LoadChallengesEvent;
+    EventAsync(LoadChallengesEvent(false, "Challenges/CareerChallenges", "S@d74yHp@ke4av5f"));
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    auto open = [this](MenuScreenID id) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+        Frame(40);
+    };
+    open(MenuScreenID::Career);
+    Shot("menu_career.png");
+    EventAsync(
+        LoadChallengesEvent(true, "DailyContent/LiveChallenges/LiveChallenges", "T3u1Zu@gj8vb0i"));
+    open(MenuScreenID::LiveMatchMaking);
+    Shot("menu_live_series.png");
+    auto* card = engine::UITestDriver::Find("1", false);
+    ASSERT_NE(card, nullptr);
+    card->GetComponent<engine::Button>()->Press();
+    Frame(20);
+    Shot("menu_live_challenges.png");
+    EXPECT_NE(engine::UITestDriver::Find("MatchesContent", false), nullptr);
+    challenges.Release();
 }
 
 TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
