@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/AutoPlayStore.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
@@ -54,7 +55,7 @@ struct ModeName {
 constexpr ModeName kModes[] = {
     {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
-    {"netpractice", GameMode::NetPractice},
+    {"netpractice", GameMode::NetPractice}, {"store", GameMode::QuickPlay},
 };
 
 std::string Lower(std::string s) {
@@ -232,8 +233,16 @@ private:
 
     void AtMenu() {
         if (menuActed_ || sceneTime_ < 1.0) return;
+        // The store run buys and equips its bat before the match.
+        if (StoreRun::Wanted(S().options.mode) && !matchOver_) {
+            std::string why;
+            const bool done = StoreRun::AtMenu(sceneTime_, why);
+            if (!why.empty()) return Fail("store: " + why);
+            if (!done) return;
+        }
         menuActed_ = true;
         if (matchOver_) {
+            if (StoreRun::Wanted(S().options.mode)) StoreRun::Report();
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
             S().finished = true;
@@ -387,6 +396,7 @@ private:
     }
 
     void OnLoadingCompleted(GameLoadingCompleted&) {
+        if (sceneName_ == "Game" && StoreRun::Wanted(S().options.mode)) StoreRun::AtMatchStart();
         if (sceneName_ == "Game") {
             matchLoaded_ = true;
             sinceBall_ = 0.0;
@@ -692,6 +702,9 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     auto& s = S();
     s = State{};
     s.options = options;
+    // The store run plays one over a side.
+    if (StoreRun::Wanted(options.mode)) s.options.overs = 1;
+    StoreRun::Reset();
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);
     s.player = s.object->AddComponent<AutoPlayer>();
