@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AutoPlayCareer.h"
+#include "app/AutoPlayStore.h"
 #include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Console.h"
@@ -64,6 +65,7 @@ constexpr ModeName kModes[] = {
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
     {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
     {"career", GameMode::CareerMode},       {"live", GameMode::LiveChallenges},
+    {"store", GameMode::QuickPlay},
 };
 
 std::string Lower(std::string s) {
@@ -304,11 +306,19 @@ private:
 
     void AtMenu() {
         if (menuActed_ || sceneTime_ < 1.0) return;
+        // The store run buys and equips its bat before the match.
+        if (StoreRun::Wanted(S().options.mode) && !matchOver_) {
+            std::string why;
+            const bool done = StoreRun::AtMenu(sceneTime_, why);
+            if (!why.empty()) return Fail("store: " + why);
+            if (!done) return;
+        }
         menuActed_ = true;
         if (matchOver_) {
             if (challenge_)
                 for (const auto& line : challenge_->Report())
                     engine::Debug::Log("Autoplay: " + line);
+            if (StoreRun::Wanted(S().options.mode)) StoreRun::Report();
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
             S().finished = true;
@@ -491,6 +501,7 @@ private:
     }
 
     void OnLoadingCompleted(GameLoadingCompleted&) {
+        if (sceneName_ == "Game" && StoreRun::Wanted(S().options.mode)) StoreRun::AtMatchStart();
         if (sceneName_ == "Game") {
             matchLoaded_ = true;
             sinceBall_ = 0.0;
@@ -934,6 +945,9 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     auto& s = S();
     s = State{};
     s.options = options;
+    // The store run plays one over a side.
+    if (StoreRun::Wanted(options.mode)) s.options.overs = 1;
+    StoreRun::Reset();
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);
     s.player = s.object->AddComponent<AutoPlayer>();

@@ -33,6 +33,7 @@
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
+#include "game/ui/store/StoreModule.h"
 #include "platform/browser/Browser.h"
 
 namespace cricket::app {
@@ -59,6 +60,7 @@ void RegisterClasses() {
     RegisterChallengeClasses();
     RegisterUIFrameworkClasses();
     RegisterMenuUIClasses();
+    RegisterStoreUIClasses();
     RegisterHudUIClasses();
     RegisterInGameUIClasses();
     // The batsmen's name cards follow the staged players' heads.

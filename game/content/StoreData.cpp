@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
@@ -36,6 +37,8 @@ void ReadList(const nlohmann::json& j, const char* name, StoreData::List<T>& out
         auto item = std::make_shared<T>();
         std::string rowBad;
         item->Read(row, rowBad);
+        if constexpr (std::is_base_of_v<StoreCategory::StoreSubCategory, T>)
+            item->unreadable = rowBad;
         if (!rowBad.empty())
             bad += (bad.empty() ? "" : ", ") + std::string(name) + "[" + std::to_string(i) + "]." +
                    rowBad;

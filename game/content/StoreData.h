@@ -92,6 +92,8 @@ public:
         SoftCurrencyType SoftCurrencytype = SoftCurrencyType::none;
         std::string PurchaseDescription;
         std::string SubCategoryImageURL;
+        // Names of the fields of the row's data that did not read (empty for a sound row).
+        std::string unreadable;
 
         // Reads the common fields; the names of unreadable fields are appended to `bad`.
         virtual void Read(const nlohmann::json& j, std::string& bad);

@@ -5,64 +5,10 @@
 #include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
-#include "platform/purchases/Purchases.h"
 
 namespace cricket::PluginManager::IAP {
 
 using engine::Debug;
-using platform::Purchases;
-
-namespace {
-
-// The platform's local purchase store behind the purchase interface.
-class LocalPurchaseStore : public IIAPBase {
-public:
-    explicit LocalPurchaseStore(std::vector<ProductIAP> products)
-        : products_(std::move(products)) {}
-
-    void Init() override {
-        std::vector<Purchases::Product> catalogue;
-        for (const auto& p : products_)
-            catalogue.push_back(
-                {p.storeSpecID, static_cast<Purchases::Kind>(p.productType), p.price});
-        auto& store = Purchases::Instance();
-        store.Init(std::move(catalogue));
-        store.SetListener([this](const std::string& id, bool ok, const std::string&) {
-            lastProduct_ = id;
-            if (ok) {
-                if (OnProductPurchaseSuccess) OnProductPurchaseSuccess(this);
-                if (OnProductPurchase) OnProductPurchase(id);
-            } else if (OnProductPurchaseFailed) {
-                OnProductPurchaseFailed(this);
-            }
-        });
-    }
-    void BuyConsumableProduct(const std::string& id) override {
-        Purchases::Instance().Buy(id, Purchases::Kind::Consumable);
-    }
-    void BuyNonConsumableProduct(const std::string& id) override {
-        Purchases::Instance().Buy(id, Purchases::Kind::NonConsumable);
-    }
-    void BuySubscriptionProduct(const std::string& id) override {
-        Purchases::Instance().Buy(id, Purchases::Kind::Subscription);
-    }
-    std::shared_ptr<std::vector<std::shared_ptr<StoreIAP>>> GetIAPStat() override {
-        auto list = std::make_shared<std::vector<std::shared_ptr<StoreIAP>>>();
-        for (const auto& s : Purchases::Instance().Products())
-            list->push_back(
-                std::make_shared<StoreIAP>(s.product.id, s.product.id, s.product.price, !s.owned,
-                                           static_cast<StoreIAP::ProductType>(s.product.kind)));
-        return list;
-    }
-    bool IsIAPInitialized() override { return Purchases::Instance().initialized(); }
-    const std::string& lastProduct() const { return lastProduct_; }
-
-private:
-    std::vector<ProductIAP> products_;
-    std::string lastProduct_;
-};
-
-}  // namespace
 
 IAPManager& IAPManager::Instance() {
     static IAPManager instance;
@@ -97,13 +43,25 @@ std::vector<ProductIAP> IAPManager::LoadProducts() {
 }
 
 void IAPManager::Init() {
+    if (!engine::Assets::Load<engine::JsonAsset>(kSettings))
+        Debug::LogWarning("IAPManager -- " + std::string(kSettings) + " is missing");
     iapHolder = std::make_unique<IAPNetworksHolder>();
-    auto store = std::make_unique<LocalPurchaseStore>(LoadProducts());
-    store->OnProductPurchaseSuccess = [this](IIAPBase* s) { HandleProductPurchaseSuccess(s); };
-    store->OnProductPurchaseFailed = [this](IIAPBase* s) { HandleProductPurchaseFailed(s); };
-    store->OnProductPurchase = [this](const std::string& id) { HandleProductPurchase(id); };
-    store->Init();
-    iapHolder->InitIAPNetwork(std::move(store));
+    iapHolder->InitIAPNetwork(installed_);
+    if (installed_) Connect(*installed_);
+}
+
+void IAPManager::InstallPurchaseStore(std::shared_ptr<IIAPBase> store) {
+    installed_ = std::move(store);
+    if (!iapHolder) return;
+    iapHolder->InitIAPNetwork(installed_);
+    if (installed_) Connect(*installed_);
+}
+
+void IAPManager::Connect(IIAPBase& store) {
+    store.OnProductPurchaseSuccess = [this](IIAPBase* s) { HandleProductPurchaseSuccess(s); };
+    store.OnProductPurchaseFailed = [this](IIAPBase* s) { HandleProductPurchaseFailed(s); };
+    store.OnProductPurchase = [this](const std::string& id) { HandleProductPurchase(id); };
+    store.Init();
 }
 
 void IAPManager::BuyConsumableProductWithID(const std::string& id) {

@@ -1,7 +1,8 @@
 #pragma once
 // The seam between the store and the purchase service: the store screen's buy events and the
 // store's status query are handed to the purchase store behind IIAPBase, and a completed
-// purchase is reported back to the store as CreditUserWithIAPReward.
+// purchase is reported back to the store as CreditUserWithIAPReward. The game ships without a
+// purchase store: every buy then ends with a warning and nothing is credited.
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,9 +39,9 @@ struct ProductIAP {
 
 class IAPNetworksHolder {
 public:
-    void InitIAPNetwork(std::unique_ptr<IIAPBase> network) { iapNetwork = std::move(network); }
+    void InitIAPNetwork(std::shared_ptr<IIAPBase> network) { iapNetwork = std::move(network); }
     IIAPBase* GetIAPNetwork() { return iapNetwork.get(); }
-    std::unique_ptr<IIAPBase> iapNetwork;
+    std::shared_ptr<IIAPBase> iapNetwork;
 };
 
 class IAPManager {
@@ -48,8 +49,11 @@ public:
     static constexpr const char* kSettings = "PluginManagerIAPSettings";
     static IAPManager& Instance();
 
-    // Loads the product list and connects the platform's local purchase store.
+    // Loads the purchase settings and takes the installed purchase store (none in the game).
     void Init();
+    // A purchase store over a platform's purchase service (tests install a scripted one); it
+    // is kept for every later Init. Null removes it.
+    void InstallPurchaseStore(std::shared_ptr<IIAPBase> store);
     void BuyConsumableProductWithID(const std::string& id);
     void BuyNonConsumableProductWithID(const std::string& id);
     void BuySubscritionProductWithID(const std::string& id);
@@ -63,6 +67,10 @@ public:
     static std::vector<ProductIAP> LoadProducts();
 
     std::unique_ptr<IAPNetworksHolder> iapHolder;
+
+private:
+    void Connect(IIAPBase& store);
+    std::shared_ptr<IIAPBase> installed_;
 };
 
 class IAPController {

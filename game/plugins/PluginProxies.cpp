@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "game/core/EventUtils.h"
+#include "game/plugins/AdEvents.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/social/SocialServices.h"
 
@@ -25,7 +26,33 @@ void AdNetworkProxyController::Init() {
     RegisterAdNetworkEvents();
 }
 
-void AdNetworkProxyController::DeInit() { initialised_ = false; }
+void AdNetworkProxyController::DeInit() {
+    initialised_ = false;
+    subscriptions_.Clear();
+}
+
+void AdNetworkProxyController::RegisterAdNetworkEvents() {
+    using GameEvents::IsRewardVideoAdAvailableEvent;
+    using GameEvents::ShowRewardVideoAdsEvent;
+    subscriptions_.Clear();  // registered again after every scene load
+    subscriptions_.Add(EventManager::EventDelegate<IsRewardVideoAdAvailableEvent>::Bind(
+        this, [](IsRewardVideoAdAvailableEvent& e) {
+            if (e.callback)
+                e.callback(
+                    platform::AdNetwork::Instance().IsReady(platform::AdKind::RewardedVideo));
+        }));
+    subscriptions_.Add(EventManager::EventDelegate<ShowRewardVideoAdsEvent>::Bind(
+        this, [](ShowRewardVideoAdsEvent& e) {
+            auto cb = e.Callback;
+            platform::AdNetwork::Instance().Show(
+                platform::AdKind::RewardedVideo, [cb](bool shown, bool completed) {
+                    engine::Debug::Log(std::string("Rewarded video ") + (!shown      ? "failed"
+                                                                         : completed ? "completed"
+                                                                                     : "skipped"));
+                    if (cb) cb(shown && completed);
+                });
+        }));
+}
 
 SocialProxyController::~SocialProxyController() = default;
 

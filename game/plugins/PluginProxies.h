@@ -15,15 +15,18 @@ class GameObject;
 
 namespace cricket {
 
+// Answers the rewarded-video requests from the platform's advert network: availability, and
+// the outcome of a shown video (true only when it ran to its end).
 class AdNetworkProxyController {
 public:
     void Init();
     void DeInit();
-    void RegisterAdNetworkEvents() {}
+    void RegisterAdNetworkEvents();
     bool initialised() const { return initialised_; }
 
 private:
     bool initialised_ = false;
+    EventSubscriptions subscriptions_;
 };
 
 // Common part of the Facebook and Play Games front ends: a manager object kept across scene

@@ -1,6 +1,7 @@
 """The menu canvas and the loading screen."""
 from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
+from ui_store import store_screen  # noqa: E402
 
 
 def level_bar():
@@ -121,12 +122,15 @@ def overs_entry(name="OversTemplate"):
     t["active"] = False
     t["children"][1] = text("Count", "5", 36, CREAM, "MiddleCenter", rect((0, 0), (1, 1), (0, 10), (0, -20)), bold=True)
     t["children"].append(text("Caption", "OVERS", 14, CREAM, "LowerCenter", rect((0, 0), (1, 0), (0, 6), (0, 20), (0.5, 0))))
-    lock = {"name": "Lock", "active": False, "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 150],
+    lock = {"name": "LockImage", "active": False, "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 150],
                                                                      "raycastTarget": False}],
             "children": [text("LockLabel", "LOCKED", 14, GOLD, "UpperCenter",
                               rect((0, 1), (1, 1), (0, -4), (0, 18), (0.5, 1)), bold=True)]}
     t["children"].append(lock)
     t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, 4), (-16, 26), (0.5, 0)), True, 16))
+    video = button("WatchVideo", "WATCH VIDEO", rect((0, 1), (1, 1), (0, -24), (-16, 24), (0.5, 1)), False, 14)
+    video["active"] = False
+    t["children"].append(video)
     return t
 
 
@@ -362,7 +366,7 @@ def menu_ui():
                      requireAnimations=False, addToPrevStack=True)
     screens = [default, main_menu,
                settings_screen(),
-               simple("Store", "Store", "STORE", "Bats, balls, themes and energy"),
+               store_screen(),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),

@@ -1,6 +1,7 @@
 #include "game/ui/menu/TeamSelectionUI.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/StoreData.h"
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
@@ -336,7 +338,11 @@ bool TeamSelectionUI::IsUnlocked(int productId) {
     if (productId == -1) return true;
     bool unlocked = false;
     EventAsync(GetUserUnlockedItemEventByID(productId, [&unlocked](bool u) { unlocked = u; }));
-    return unlocked;
+    // A count a video lent for the next match counts as unlocked until then.
+    int lent = 0;
+    EventAsync(GetEquippedItemForOneMatchEvent(StoreCategoryType::StoreOver,
+                                               [&lent](int id) { lent = id; }));
+    return unlocked || lent == productId;
 }
 
 void TeamSelectionUI::GetOversDetailsToDisplay() {
@@ -366,9 +372,15 @@ void TeamSelectionUI::InitScrollViewContent() {
             entry = engine::Instantiate(oversSelectionPrefab, oversScrollViewContent->transform());
             if (!entry) return;
             entry->name = name;
+            // The store item's lock overlay, set up while the entry is still inactive.
+            const int product = ProductOf(info->numberOfOvers);
+            if (auto* lock = entry->AddComponentByName("LockScript"))
+                lock->ReadFields({{"StoreID", product},
+                                  {"ItemType", "StoreOver"},
+                                  {"isByDefaultUnLocked", product == -1}});
             entry->SetActive(true);
             if (auto* b = entry->GetComponent<UIOversSelectionButton>()) {
-                b->productId = ProductOf(info->numberOfOvers);
+                b->productId = product;
                 b->UpdateOversData(info->numberOfOvers, info->isPurchased);
             }
             if (auto* t = entry->GetComponent<engine::Toggle>()) {
@@ -381,7 +393,7 @@ void TeamSelectionUI::InitScrollViewContent() {
         auto* b = entry->GetComponent<UIOversSelectionButton>();
         isOversUnlocked = IsUnlocked(b ? b->productId : -1);
         // A locked count stays out of reach until bought (its purchase buttons show).
-        SetActive(Find(entry, "Lock"), !isOversUnlocked);
+        SetActive(Find(entry, "LockImage"), !isOversUnlocked);
         auto* t = entry->GetComponent<engine::Toggle>();
         if (!t) continue;
         t->SetInteractable(isOversUnlocked);

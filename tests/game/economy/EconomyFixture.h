@@ -29,7 +29,7 @@
 #include "game/core/SingleTon.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
-#include "platform/purchases/Purchases.h"
+#include "game/plugins/IAPController.h"
 
 namespace cricket::economytest {
 
@@ -62,6 +62,7 @@ protected:
     }
 
     // A fresh engine and controllers over the saved state; the menu's profile requests made.
+    std::shared_ptr<PluginManager::IAP::IIAPBase> purchaseStore;
     void Launch(bool openMenu = true) {
         EndLaunch();
         engine::Http::SetReachabilityOverride(0);
@@ -70,7 +71,8 @@ protected:
         EventManager::Instance().Release();
         engine::Assets::Reset();
         Globals::ResetInstance();
-        platform::Purchases::Instance().Reset();
+        // The game ships without a purchase store; a test installs a scripted one.
+        PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(purchaseStore);
         cricket::app::Options opts;
         opts.headless = true;
         ASSERT_TRUE(cricket::app::Setup(opts));

@@ -1,5 +1,6 @@
-// The store: the catalogue copy and its indexes, real-money purchases through the local
-// purchase store, the one-match player loans and the record of online opponents.
+// The store: the catalogue copy and its indexes, real-money purchases through a scripted
+// purchase store (and none without one), the one-match player loans and the record of online
+// opponents.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "game/events/DataQueryEvents.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"
+#include "tests/support/ScriptedPurchaseStore.h"
 
 namespace cricket::economytest {
 namespace {
@@ -135,18 +137,41 @@ TEST_F(Store, MissingCatalogueLeavesTheStoreUninitialised) {
     EXPECT_EQ(data, nullptr);
 }
 
+using cricket::testing::ScriptedPurchaseStore;
+
+TEST_F(Store, WithoutAPurchaseStoreEveryBuyWarnsAndCreditsNothing) {
+    Launch();
+    const int before = Stat(UserStats::Coins);
+    for (int kind : {0, 1, 2}) {
+        engine::LogCapture log;
+        Buy(kind == 0 ? kCoins500 : kind == 1 ? kAllBats : kSeasonPass, kind);
+        EXPECT_EQ(log.Count("Please Initialize IAP Network"), 1) << kind;
+    }
+    EXPECT_EQ(Stat(UserStats::Coins), before);
+    EXPECT_FALSE(Unlocked(101));
+    bool answered = false, empty = false;
+    EventAsync(PluginEvents::IAP::GetIAPStatusEvent([&](auto list) {
+        answered = true;
+        empty = list == nullptr;
+    }));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(empty);
+}
+
 TEST_F(Store, RealMoneyCoinsArriveOnlyForACompletedPurchase) {
+    auto store = ScriptedPurchaseStore::FromSettings();
+    purchaseStore = store;
     Launch();
     const int before = Stat(UserStats::Coins);
     struct Case {
-        platform::Purchases::Outcome outcome;
+        ScriptedPurchaseStore::Outcome outcome;
         int gained;
     };
-    for (const Case c : {Case{platform::Purchases::Outcome::Refuse, 0},
-                         Case{platform::Purchases::Outcome::Interrupt, 0},
-                         Case{platform::Purchases::Outcome::Complete, 500}}) {
+    for (const Case c : {Case{ScriptedPurchaseStore::Outcome::Refuse, 0},
+                         Case{ScriptedPurchaseStore::Outcome::Interrupt, 0},
+                         Case{ScriptedPurchaseStore::Outcome::Complete, 500}}) {
         engine::LogCapture log;
-        platform::Purchases::Instance().SetOutcome(c.outcome);
+        store->outcome = c.outcome;
         const int start = Stat(UserStats::Coins);
         Buy(kCoins500, 0);
         EXPECT_EQ(Stat(UserStats::Coins), start + c.gained);
@@ -159,12 +184,14 @@ TEST_F(Store, RealMoneyCoinsArriveOnlyForACompletedPurchase) {
 }
 
 TEST_F(Store, BoughtThemeAndBatsStayOwnedAfterARestart) {
+    auto store = ScriptedPurchaseStore::FromSettings();
+    purchaseStore = store;
     Launch();
-    platform::Purchases::Instance().SetOutcome(platform::Purchases::Outcome::Refuse);
+    store->outcome = ScriptedPurchaseStore::Outcome::Refuse;
     Buy(kNightTheme, 1);
     EXPECT_FALSE(Unlocked(201));
     EXPECT_FALSE(SaveManager::HasKey(StoreManager::kOwnedProductsKey));
-    platform::Purchases::Instance().SetOutcome(platform::Purchases::Outcome::Complete);
+    store->outcome = ScriptedPurchaseStore::Outcome::Complete;
     Buy(kNightTheme, 1);
     Buy(kAllBats, 1);
     EXPECT_TRUE(Unlocked(201));

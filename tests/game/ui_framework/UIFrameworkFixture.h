@@ -40,6 +40,7 @@
 #include "game/ui/hud/HudModule.h"
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
+#include "game/ui/store/StoreModule.h"
 
 namespace cricket::uitest {
 
@@ -75,6 +76,7 @@ protected:
         RegisterUIFrameworkClasses();
         // The authored layouts use the screens of every UI module.
         RegisterMenuUIClasses();
+        RegisterStoreUIClasses();
         RegisterHudUIClasses();
         RegisterInGameUIClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);

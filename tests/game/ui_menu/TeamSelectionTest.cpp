@@ -132,7 +132,7 @@ TEST_F(TeamSelectionTest, OversFollowTheModeTheStoreAndTheStoredCount) {
     ASSERT_NE(s, nullptr);
     auto* fifty = OversEntry(s, "50");
     ASSERT_NE(fifty, nullptr);
-    auto* gone = Utils::FindChildGameObject(fifty->transform(), "Lock", true);
+    auto* gone = Utils::FindChildGameObject(fifty->transform(), "LockImage", true);
     // 701 was unlocked above: 50 is free now; 2 stays behind item 700 only after a purchase.
     EXPECT_TRUE(fifty->interactable());
     ASSERT_NE(gone, nullptr);
@@ -145,7 +145,7 @@ TEST_F(TeamSelectionTest, ModeListsSwapTheOversEntries) {
     EXPECT_EQ(ActiveOvers(s), (std::vector<std::string>{"5", "10", "2", "3", "20", "50"}));
     auto* two = OversEntry(s, "2");
     EXPECT_FALSE(two->interactable()) << "2 overs are behind a store item";
-    EXPECT_TRUE(Utils::FindChildGameObject(two->transform(), "Lock", true)->activeSelf());
+    EXPECT_TRUE(Utils::FindChildGameObject(two->transform(), "LockImage", true)->activeSelf());
     EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
     Frame(20);
     s = Open(GameMode::TestMatch);

@@ -1,0 +1,17 @@
+#include "game/ui/store/StoreModule.h"
+
+#include "engine/scene/Registry.h"
+#include "game/ui/store/LockScript.h"
+#include "game/ui/store/StoreUI.h"
+
+namespace cricket {
+
+void RegisterStoreUIClasses() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<Pavilo::StoreUI>("Pavilo.StoreUI");
+    ComponentRegistry::Register<StoreItemUI>("StoreItemUI");
+    ComponentRegistry::Register<StorePopupUI>("StorePopupUI");
+    ComponentRegistry::Register<LockScript>("LockScript");
+}
+
+}  // namespace cricket

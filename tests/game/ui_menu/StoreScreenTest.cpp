@@ -1,0 +1,249 @@
+// The store screen over the authored menu layout and the real profile and store: tabs and
+// cards from the catalogue, the unlock-then-equip flow with its confirmation and refusal, bad
+// catalogue rows, real money without and with a purchase store, and rewarded videos greyed
+// without an advert network and run through a scripted one.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/log/Debug.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/Utils.h"
+#include "game/events/ApplicationEvents.h"
+#include "game/plugins/AdEvents.h"
+#include "game/plugins/IAPController.h"
+#include "game/plugins/PluginProxies.h"
+#include "game/ui/store/StoreUI.h"
+#include "platform/ads/AdNetwork.h"
+#include "tests/game/ui_menu/MenuFixture.h"
+#include "tests/support/ScriptedPurchaseStore.h"
+
+namespace cricket::uitest {
+
+using namespace GameEvents;
+using Pavilo::StoreUI;
+
+// An advert network whose rewarded video ends as the test says.
+class ScriptedAdNetwork : public platform::AdNetwork {
+public:
+    enum class End { Completed, Skipped, Failed };
+    bool ready = true;
+    End end = End::Completed;
+    int shown = 0;
+    bool IsReady(platform::AdKind) const override { return ready; }
+    void Show(platform::AdKind, const std::function<void(bool, bool)>& done) override {
+        ++shown;
+        done(end != End::Failed, end == End::Completed);
+    }
+};
+
+class StoreScreenTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        engine::Prefs::SetInt("FirstLaunch", 2);
+        Listen<UIPopUP::UIPopUPEvent>([this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); });
+    }
+    void TearDown() override {
+        platform::AdNetwork::Install(nullptr);
+        PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(nullptr);
+        MenuTest::TearDown();
+    }
+    StoreUI* Open(int tab = 1) {
+        if (!ui) {
+            Frame();
+            // The store is made when the game data are announced.
+            EventAsync(DataInitializationDoneEvent{});
+            Frame();
+            ui = LoadUI("UI Prefabs/MenuUI");
+            Frame(5);
+        }
+        // Each opening comes from the main menu, so the store is shown afresh.
+        EventAsync(
+            UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
+        Frame(3);
+        EventAsync(GameSettingsEvent(
+            GameSettingsEvent::Pairs{{GameSettingType::GoToMenuUIScreenDirectly, 3},
+                                     {GameSettingType::GoToMenuUIScreenDirectlySubPanel, tab}}));
+        EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::Store), UIScreenEventType::Switch));
+        Frame(40);  // past the opening animation: the screen takes presses
+        return engine::FindObjectOfType<StoreUI>(true);
+    }
+    // The live card of an item.
+    engine::GameObject* Card(StoreUI* s, int id) {
+        for (auto& [tab, container] : s->categoryToggleBtn)
+            if (auto* go =
+                    Utils::FindChildGameObject(container->transform(), std::to_string(id), true))
+                return go;
+        return nullptr;
+    }
+    std::string CardText(StoreUI* s, int id) {
+        auto* c = Card(s, id);
+        auto* t = c ? Utils::FindChildGameObject(c->transform(), "buyCoin", true) : nullptr;
+        return t ? t->GetComponent<engine::Text>()->text() : "<none>";
+    }
+    void Tap(StoreUI* s, int id, const char* button = "BuyCoinsBtn") {
+        auto* c = Card(s, id);
+        ASSERT_NE(c, nullptr) << id;
+        auto* b = Utils::FindChildGameObject(c->transform(), button, true);
+        ASSERT_NE(b, nullptr);
+        b->GetComponent<engine::Button>()->Press();
+        Frame(4);  // the screen's two frames without input, and the queued pop-up
+    }
+    // Answers the last pop-up as the player would.
+    void Answer(bool yes) {
+        ASSERT_FALSE(last.empty());
+        auto e = last.back();
+        if (yes && e.yesEvent)
+            e.yesEvent();
+        else if (!yes && e.noEvent)
+            e.noEvent();
+        else if (e.cancelEvent)
+            e.cancelEvent();
+        Frame(3);
+    }
+    int Equipped() {
+        int id = 0;
+        EventAsync(GetUserEquippedBatEvent([&](int v) { id = v; }));
+        return id;
+    }
+    std::vector<UIPopUP::UIPopUPEvent> last;
+    engine::GameObject* ui = nullptr;
+};
+
+TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
+    Open();
+    SetStat(UserStats::Coins, 777);
+    auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy));
+    ASSERT_NE(s, nullptr);
+    bool answered = false;
+    EventAsync(Store::GetStoreCategoryWithSubCategoryType([&](auto*) { answered = true; }));
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(s->hasCategories);
+    EXPECT_NE(s->mainStoreTabPrefab, nullptr);
+    EXPECT_NE(s->storeItemContainerPrefab, nullptr);
+    EXPECT_EQ(s->simpleStoreItemPrefab.size(), 9u);
+    // Ten categories; the nine that hold one kind have a container, in catalogue order.
+    ASSERT_EQ(s->categoryToggleBtn.size(), 9u);
+    EXPECT_EQ(s->categoryToggleBtn[0].second->name, "StoreBat_container");
+    EXPECT_EQ(s->categoryToggleBtn[7].second->name, "StoreOver_container");
+    for (auto& [tab, container] : s->categoryToggleBtn)
+        EXPECT_EQ(container->activeSelf(), container->name == "StoreEnergy_container")
+            << container->name;
+    EXPECT_EQ(s->userCoinText->text(), "777");
+    // Prices and states: the default bat is equipped, a locked one shows its price.
+    EXPECT_EQ(CardText(s, 100), "EQUIPPED");
+    EXPECT_EQ(CardText(s, 101), "400");
+    EXPECT_EQ(CardText(s, 1000), "DEFAULT");
+}
+
+TEST_F(StoreScreenTest, ALockedBatIsBoughtOnceThenEquippedAndTheNextMatchUsesIt) {
+    Open();
+    SetStat(UserStats::Coins, 500);
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    // Too dear: refused, nothing taken.
+    Tap(s, 102);
+    EXPECT_EQ(last.back().message, "Insufficient Coins");
+    Answer(false);
+    EXPECT_EQ(Stat(UserStats::Coins), 500);
+    // Two quick taps before either confirmation: the coins go once.
+    Tap(s, 101);
+    Tap(s, 101);
+    auto first = last[last.size() - 2], second = last.back();
+    EXPECT_EQ(second.message, "CONFIRM YOUR PURCHASE !");
+    first.yesEvent();
+    Frame(2);
+    second.yesEvent();
+    Frame(3);
+    EXPECT_EQ(Stat(UserStats::Coins), 100);
+    EXPECT_EQ(CardText(s, 101), "EQUIP");
+    EXPECT_EQ(Equipped(), 100);  // unlocked, not equipped
+    Tap(s, 101);                 // an unlocked card acts at once
+    EXPECT_EQ(Equipped(), 101);
+    EXPECT_EQ(CardText(s, 101), "EQUIPPED");
+    EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 0), 101);
+    EXPECT_EQ(Stat(UserStats::Coins), 100);
+}
+
+TEST_F(StoreScreenTest, UnknownStoredUnlocksAreKeptButNotShown) {
+    Open();
+    EventAsync(SetUserUnlockedItemEvent(9999));
+    SetStat(UserStats::Coins, 1000);
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Card(s, 9999), nullptr);
+    Tap(s, 101);
+    Answer(true);
+    std::vector<int> ids;
+    EventAsync(GetUserUnlockedItemEvent([&](std::vector<int>* l) { ids = *l; }));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 9999), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 101), ids.end());
+}
+
+TEST_F(StoreScreenTest, RealMoneySaysPurchasesAreUnavailableUntilAStoreIsInstalled) {
+    std::vector<std::string> buys;
+    Listen<PluginEvents::IAP::BuyConsumableProductEvent>(
+        [&](PluginEvents::IAP::BuyConsumableProductEvent& e) { buys.push_back(e.productID); });
+    const int coins = Stat(UserStats::Coins);
+    auto* s = Open(static_cast<int>(StoreCategoryType::StoreCoin));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(CardText(s, 400), "INR 79");
+    Tap(s, 400);
+    EXPECT_EQ(last.back().title, "ALERT");
+    EXPECT_EQ(last.back().message, StoreUI::kNoPurchasesMessage);
+    Answer(false);
+    EXPECT_TRUE(buys.empty());
+    EXPECT_EQ(Stat(UserStats::Coins), coins);
+
+    // With a purchase store the product is confirmed and bought.
+    auto store = cricket::testing::ScriptedPurchaseStore::FromSettings();
+    PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(store);
+    IAPController iap;
+    iap.Init();
+    EventAsync(Store::RequestIAPStatusEvent{});
+    s = Open(static_cast<int>(StoreCategoryType::StoreCoin));
+    Tap(s, 401);  // rebuilt cards: a fresh one
+    s->GenerateStoreCategories(3);
+    Tap(s, 400);
+    EXPECT_EQ(last.back().message, "CONFIRM YOUR PURCHASE !");
+    Answer(true);
+    EXPECT_EQ(buys, (std::vector<std::string>{"com.pavilo.cricket.coins500"}));
+}
+
+TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMatch) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto* video = Utils::FindChildGameObject(Card(s, 101)->transform(), "WatchVideoBtn", true);
+    ASSERT_NE(video, nullptr);
+    EXPECT_FALSE(video->GetComponent<engine::Button>()->interactable());
+    EXPECT_EQ(Utils::FindChildGameObject(video->transform(), "watchVideo", true)
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              StoreUI::kNoVideoText);
+
+    auto owned = std::make_unique<ScriptedAdNetwork>();
+    auto* net = owned.get();
+    platform::AdNetwork::Install(std::move(owned));
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    struct Case {
+        ScriptedAdNetwork::End end;
+        int bat;
+    };
+    for (const Case c :
+         {Case{ScriptedAdNetwork::End::Failed, 100}, Case{ScriptedAdNetwork::End::Skipped, 100},
+          Case{ScriptedAdNetwork::End::Completed, 101}}) {
+        net->end = c.end;
+        s = Open();
+        Tap(s, 101, "WatchVideoBtn");
+        EXPECT_EQ(Equipped(), c.bat) << static_cast<int>(c.end);
+    }
+    EXPECT_EQ(net->shown, 3);
+    EXPECT_EQ(CardText(s, 101), "EQUIPPED");
+    EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 100), 100);  // lent, not saved
+    proxy.DeInit();
+}
+
+}  // namespace cricket::uitest
