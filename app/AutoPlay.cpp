@@ -708,8 +708,11 @@ private:
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
         if (e.matchData) lastMatchData_ = *e.matchData;
         userBatting_ = e.isUserTeamBatting;
-        // An innings or session starting draws as a resumed one: from the over's seed.
+        // An innings or session starting draws as a resumed one: from the over's seed, and
+        // again at its first delivery's step, whatever ran between (the break screens of an
+        // innings change, or a new scene's set-up).
         ReseedForOver();
+        overStarts_ = true;
         ReadStriker(e);
         hasRelease_ = false;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +

@@ -6,6 +6,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/EnergyManager.h"
+#include "game/content/TimeUtils.h"
 #include "game/plugins/AdEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
@@ -164,6 +166,9 @@ TEST_F(MainMenuTest, QuickPlayTakesEnergyOrOffersIt) {
 
 TEST_F(MainMenuTest, QuickPlayWithoutEnergyConsumesNothing) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    // The last point was spent just now: nothing regenerates during the test.
+    engine::Prefs::SetString(EnergyManager::kTimeStampKey,
+                             EnergyManager::FormatTimeStamp(TimeUtils::DeviceUtcSeconds()));
     ASSERT_NE(OpenMenu(), nullptr);
     bool askedForVideo = false;
     Listen<IsRewardVideoAdAvailableEvent>(

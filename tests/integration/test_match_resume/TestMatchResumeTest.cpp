@@ -1,7 +1,8 @@
 // A seeded autoplay test match, killed (SIGKILL) between random frames again and again and
 // continued each time from the menu's saved-test-match offer on the run's own preferences
 // file: every resumed run starts from the last completed over that was saved, the match still
-// plays to its result and back to the menu, and it ends as the same match played without a stop.
+// plays to its result and back to the menu, and it ends as the same match played without a stop,
+// also across the innings change.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKills = 20;
-constexpr const char* kSeed = "3";
+// A match whose first innings ends on its fourth day: the stops go on across the change.
+constexpr const char* kSeed = "4";
 
 // One run of the game: headless, the computer playing a test match of three overs a day.
 pid_t Launch(const fs::path& dataDir, const fs::path& log) {
@@ -217,6 +219,8 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
     std::cout << "kills " << kills << ", resumes checked " << resumes
               << "\n  stopped: " << innings[1] << "; " << result[1]
               << "\n  whole:   " << wholeInnings[1] << "; " << wholeResult[1] << "\n";
+    EXPECT_EQ(wholeInnings[1].str().rfind("-", 0), std::string::npos)
+        << "the match has no innings change: " << wholeInnings[1];
     // Every over starts from the seed and the saved position: the stops change nothing.
     EXPECT_EQ(innings[1], wholeInnings[1]) << "the recorded innings differ";
     EXPECT_EQ(result[1], wholeResult[1]) << "the results differ";
