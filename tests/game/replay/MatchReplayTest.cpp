@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "engine/assets/Assets.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/content/AssetDataController.h"
+#include "game/core/CommandCreator.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
@@ -523,6 +525,11 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
 // After the over's economy view the hawk-eye draws the over from behind the bowler, one ball after
 // another and then all six, the wicket in red.
 TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
+    // The over's lines are drawn for a striker who takes guard outside off stump, his pads clear
+    // of the stumps' line: the third ball reaches the stumps, only the fourth the pad.
+    auto staging = engine::Assets::Load<CommandCreator>(CommandCreator::kPath);
+    ASSERT_TRUE(staging && staging->FindVectorField("batsmanOffset"));
+    staging->FindVectorField("batsmanOffset")->x = 0.35f;
     EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::Overs, 10}}));
     leaveEveryBall = true;
     int released = 0;
