@@ -558,9 +558,12 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     });
     // The fourth ball strikes the pad outside off: the bowler's side appeals for leg before.
     int padHits = 0, notOut = 0;
+    std::string padBalls;  // which balls struck the pad, for the failure report
     Listen<BallCollisionEvent>(&token, [&](BallCollisionEvent& e) {
-        if (e.ballState == BallState::PlayerCollision && state == InGameStateType::GamePlay)
+        if (e.ballState == BallState::PlayerCollision && state == InGameStateType::GamePlay) {
             ++padHits;
+            padBalls += " " + std::to_string(released) + " at " + std::to_string(e.ballPosition.x);
+        }
     });
     Listen<NotOutEvent>(&token, [&](NotOutEvent&) { ++notOut; });
     std::vector<WicketType> launched;  // the hawk-eye's balls, as launched
@@ -582,7 +585,7 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
     ASSERT_EQ(state, InGameStateType::Hawkeye) << released << " balls bowled";
     engine::Graphics::SetDrawInterval(1);
 
-    ASSERT_EQ(padHits, 1) << "the fourth ball of the over strikes the pad";
+    ASSERT_EQ(padHits, 1) << "the fourth ball of the over strikes the pad; balls" << padBalls;
     EXPECT_EQ(notOut, 1) << "pitched outside off, the leg-before appeal is turned down";
 
     Picture each, lbw, all;
