@@ -22,6 +22,7 @@
 #include "game/modes/challenges/ChallengesModule.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/InputManager.h"
+#include "game/simulation/MiniCatchController.h"
 #include "game/simulation/PresentationModule.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/actors/Cricketer.h"
@@ -70,6 +71,17 @@ void RegisterClasses() {
             auto* c = dynamic_cast<Cricketer*>(a);
             return c ? (c->head ? c->head : c->transform()) : nullptr;
         }};
+    // The catch test bench runs the field's own catch mini-game controller.
+    MiniCatchTest::ControllerFactory() = [] {
+        struct Bench : IMiniCatchController {
+            void Initialize() override { c.Initialize(); }
+            void Update() override { c.Update(); }
+            void Release() override { c.Release(); }
+            int State() const override { return c.GetMiniGameState(); }
+            ControlLayer::MiniCatchController c;
+        };
+        return std::unique_ptr<IMiniCatchController>(std::make_unique<Bench>());
+    };
     // The result screen numbers a challenge's result by its id.
     Pavilo::GameOverUI::ChallengeIdReader() = [](const ChallengeBase& c) {
         return static_cast<int>(c.Id);

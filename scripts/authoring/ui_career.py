@@ -185,3 +185,43 @@ def story_map():
                 {"type": "ScrollRect", "content": "Viewport/Map", "viewport": "Viewport", "horizontal": False,
                  "vertical": True, "verticalScrollbar": "Slider", "movementType": "Clamped"}],
             "children": [view, bar]}
+
+
+def reward_tally_panel():
+    # The result screen's coin tally: one row per kind of scoring event of the reward table, the
+    # match-winner reward, the doubled reward and the total.
+    cols = [("ScoreType", 0, 200, "MiddleLeft"), ("TallyType", 200, 100, "MiddleCenter"),
+            ("RewardType", 300, 120, "MiddleCenter"), ("TotalCoins", 420, 140, "MiddleRight")]
+
+    def cells(values, color, bold=False):
+        return [text(n, v, 18, color, a, rect((0, 0.5), (0, 0.5), (x, 0), (w, 26), (0, 0.5)), bold=bold)
+                for (n, x, w, a), v in zip(cols, values)]
+    header = {"name": "Header", "components": [{"type": "RectTransform", "sizeDelta": [560, 26]},
+                                               {"type": "LayoutElement", "preferredHeight": 26}],
+              "children": cells(["SCORE", "TIMES", "COINS", "TOTAL"], MUTED, True)}
+    for c in header["children"]:
+        c["name"] = "H" + c["name"]
+    row = {"name": "RewardRowTemplate", "active": False,
+           "components": [{"type": "RectTransform", "sizeDelta": [560, 26]},
+                          {"type": "LayoutElement", "preferredHeight": 26}],
+           "children": cells(["1's", "0", "0", "0"], DARK)}
+    content = {"name": "Content", "components": [
+        rect((0.5, 1), (0.5, 1), (0, -72), (560, 330), (0.5, 1)),
+        {"type": "VerticalLayoutGroup", "spacing": 2, "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}], "children": [header]}
+
+    def line(name, y, size, color):
+        return {"name": name, "components": [rect((0.5, 0), (0.5, 0), (0, y), (560, 30), (0.5, 0))],
+                "children": [text("Text", "", size, color, "MiddleRight", bold=True)]}
+    return {"name": "RewardInfoPanel", "active": False, "components": [
+        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (640, 620)), {"type": "Image", "color": CREAM},
+        {"type": "DisplayRewardInfo"}],
+        "children": [text("Title", "MATCH REWARDS", 28, DARK, "UpperCenter",
+                          rect((0, 1), (1, 1), (0, -20), (0, 40), (0.5, 1)), bold=True),
+                     content, row,
+                     line("WinningCoins", 180, 20, DARK), line("DoubleRewardValue", 148, 20, PRIMARY),
+                     {"name": "TotalCaption", "components": [rect((0.5, 0), (0.5, 0), (0, 104), (560, 40), (0.5, 0))],
+                      "children": [text("Text", "TOTAL COINS", 24, DARK, "MiddleLeft", bold=True)]},
+                     line("TotalCoinsValue", 110, 28, [150, 110, 10, 255]),
+                     button("CloseRewardPanel", "OK", rect((0.5, 0), (0.5, 0), (0, 24), (160, 56), (0.5, 0)),
+                            True, 24)]}

@@ -1,4 +1,5 @@
 """The match canvas: the HUD and the in-match screens."""
+from ui_career import reward_tally_panel  # noqa: E402
 from ui_common import *  # noqa: F401,F403
 from ui_hud import hud_screen
 
@@ -203,11 +204,7 @@ def result_screen():
                   button("WatchVideo", "Double (Video)", rect((0, 0.5), (0, 0.5), (280, 0), (220, 64), (0, 0.5)), False, 20),
                   button("FBShare", "Double (Share)", rect((0, 0.5), (0, 0.5), (516, 0), (220, 64), (0, 0.5)), False, 20)]}
     reward["children"][0]["children"] = [text("ClaimText", "Claim 0", 26, CREAM, bold=True)]
-    info = hidden(card("RewardInfoPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 320)), [
-        label("Text", "Coins come from the runs you scored and, when you win, from the overs played.", 22, CREAM,
-              rect((0, 1), (1, 1), (0, -40), (-64, 160), (0.5, 1)), "MiddleCenter"),
-        button("CloseRewardPanel", "OK", rect((0.5, 0), (0.5, 0), (0, 24), (160, 56), (0.5, 0)), True, 24)], CREAM))
-    info["children"][0]["components"][1]["color"] = DARK
+    info = reward_tally_panel()
     row_texts = [("Innings", 16, 140, MUTED), ("TeamName", 160, 260, CREAM), ("Runs", 424, 140, GOLD),
                  ("PlayerName", 568, 200, CREAM), ("RunsScored", 772, 60, CREAM), ("BowlerName", 840, 180, CREAM),
                  ("WicketsTaken", 1024, 80, CREAM)]

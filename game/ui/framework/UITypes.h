@@ -142,4 +142,13 @@ enum class UIGameSubState : int {
     ChallengeInfoScreen = 5,
 };
 
+// What the reward tally reads of the result screen it sits on: the coins for winning the match
+// and whether the player doubled the reward (the tally clears it once shown).
+class IMatchRewardResult {
+public:
+    virtual ~IMatchRewardResult() = default;
+    virtual int WinningReward() const = 0;
+    virtual bool& DoubledReward() = 0;
+};
+
 }  // namespace cricket

@@ -289,11 +289,14 @@ void GameOverUI::OnEnable() {
 void GameOverUI::RunRewardQueries(GameMode mode) {
     auto alive = alive_.weak();
     auto ask = [this, alive, mode](int matchId, RewardSytemType system) {
-        EventAsync(
-            RewardDataEvent(mode, matchId, system,
-                            [this, alive](std::shared_ptr<RewardValData> answer, GameMode m) {
-                                if (!alive.expired()) GetRewardData(std::move(answer), m);
-                            }));
+        EventAsync(RewardDataEvent(
+            mode, matchId, system,
+            [this, alive, system](std::shared_ptr<RewardValData> answer, GameMode m) {
+                if (alive.expired()) return;
+                if (answer && system == RewardSytemType::RunsBasedRewardSystem)
+                    runsBasedCoins_ += answer->Get(RewardType::SoftCurrency);
+                GetRewardData(std::move(answer), m);
+            }));
     };
     const bool won = matchComptdData && matchComptdData->isUserWon;
     switch (mode) {

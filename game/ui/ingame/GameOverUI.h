@@ -77,8 +77,12 @@ private:
 
 namespace Pavilo {
 
-class GameOverUI : public cricket::GameOverUI<GameScreenID> {
+class GameOverUI : public cricket::GameOverUI<GameScreenID>, public IMatchRewardResult {
 public:
+    // The reward tally's view: the coins beyond those of the runs-based table, and the doubling.
+    int WinningReward() const override { return UserWinningReward - runsBasedCoins_; }
+    bool& DoubledReward() override { return isUserDoubledReward; }
+
     static constexpr const char* appRateKey = "DontAskAgain";
     // Reads a challenge's id; installed by the module that owns the challenges.
     static std::function<int(const ChallengeBase&)>& ChallengeIdReader();
@@ -141,6 +145,8 @@ private:
                    *MainMenu = nullptr, *WatchVideo = nullptr,
                    *WatchVideoToEquipStoreItem = nullptr, *FBShare = nullptr;
     bool sceneListenerAdded_ = false;
+    // Coins of the runs-based answers, which the tally itemises row by row.
+    int runsBasedCoins_ = 0;
     EventSubscriptions subscriptions_;
     bool woke_ = false;
 };

@@ -219,12 +219,12 @@ void DisplayRewardInfo::OnEnable() {
         for (auto& c : parent->components())
             if (auto* r = dynamic_cast<IMatchRewardResult*>(c.get())) gameOverUI = r;
     if (Content && Content->transform()->childCount() <= 1) BuildRows();
-    if (gameOverUI && gameOverUI->isUserDoubledReward()) {
+    if (gameOverUI && gameOverUI->DoubledReward()) {
         if (auto* t = TextAt(gameObject(), "DoubleRewardValue"))
             t->SetText("Double Reward  = " + std::to_string(2 * TotalRewards));
         if (auto* t = TextAt(gameObject(), "TotalCoinsValue"))
             t->SetText(std::to_string(2 * TotalRewards));
-        gameOverUI->isUserDoubledReward() = false;
+        gameOverUI->DoubledReward() = false;
     }
 }
 
@@ -255,7 +255,7 @@ void DisplayRewardInfo::BuildRows() {
         }
         TotalRewards += entry->RewardValue * times;
     }
-    const int winner = gameOverUI ? gameOverUI->UserWinningReward() : 0;
+    const int winner = gameOverUI ? gameOverUI->WinningReward() : 0;
     TotalRewards += winner;
     if (auto* t = TextAt(gameObject(), "TotalCoinsValue")) t->SetText(std::to_string(TotalRewards));
     if (auto* t = TextAt(gameObject(), "WinningCoins"))

@@ -82,14 +82,6 @@ private:
 
 }  // namespace Presentation
 
-// What the reward tally reads of the result screen it sits on.
-class IMatchRewardResult {
-public:
-    virtual ~IMatchRewardResult() = default;
-    virtual int UserWinningReward() const = 0;
-    virtual bool& isUserDoubledReward() = 0;
-};
-
 class DisplayRewardInfo : public engine::UIBehaviour {
 public:
     static std::string Label(scoreBasedRewards score);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -91,6 +92,27 @@ TEST_F(InGameShotTest, ResultScreenAfterAWin) {
         std::vector<int> wins{1};  // an odd total: no rating prompt over the result
         if (e.callback) e.callback(&wins);
     });
+    // The match's tallies against the reward table: 5 singles, 2 fours and a six make 45 coins.
+    std::vector<std::shared_ptr<RunsBasedRewardSystemValues>> table;
+    std::vector<std::shared_ptr<RunsBasedRewardCalculator>> tallies;
+    for (auto [score, coins, times] : {std::tuple{scoreBasedRewards::None, 0, 0},
+                                       {scoreBasedRewards::one, 1, 5},
+                                       {scoreBasedRewards::two, 2, 0},
+                                       {scoreBasedRewards::three, 3, 0},
+                                       {scoreBasedRewards::four, 10, 2},
+                                       {scoreBasedRewards::six, 20, 1}}) {
+        auto v = std::make_shared<RunsBasedRewardSystemValues>();
+        v->score = score;
+        v->RewardValue = coins;
+        table.push_back(v);
+        auto t = std::make_shared<RunsBasedRewardCalculator>();
+        t->ScoreType = score;
+        t->NumberOfTimesPlayed = times;
+        tallies.push_back(t);
+    }
+    Listen<BallBasedRewardData>([&](BallBasedRewardData& e) { e.callback(&tallies); });
+    Listen<GetRunsBasedRewardSystemValues>(
+        [&](GetRunsBasedRewardSystemValues& e) { e.callback(&table); });
     SetMode(GameMode::Exibition);
     ASSERT_NE(LoadMatchUI(), nullptr);
     auto result = std::make_shared<CricketMatchCompleted>();
@@ -104,6 +126,13 @@ TEST_F(InGameShotTest, ResultScreenAfterAWin) {
     Shot("ingame_result.png");
     EXPECT_EQ(TextUnder("GameOver", "ClaimText"), "Claim 125");
     EXPECT_GT(Share("GameOver", "Claim", primary), 0.3f);
+
+    // The tally itemises the 45 runs-based coins; with the winner's 80 it adds up to the claim.
+    ASSERT_TRUE(engine::UITestDriver::Click("RewardInfo"));
+    Frame(10);
+    Shot("ingame_result_tally.png");
+    EXPECT_EQ(TextUnder("RewardInfoPanel", "TotalCoinsValue"), "125");
+    EXPECT_EQ(TextUnder("RewardInfoPanel", "WinningCoins"), "Match Winner Reward = 80");
 }
 
 TEST_F(InGameShotTest, BowlingCardAndPauseMenu) {

@@ -64,8 +64,8 @@ TEST_F(ProfileAndRewardsTest, ProfileSumsEveryModeAndShowsTheCareerTotals) {
 // The result screen the tally reads: winner reward and the doubled flag.
 class FakeResult : public engine::Component, public IMatchRewardResult {
 public:
-    int UserWinningReward() const override { return winner; }
-    bool& isUserDoubledReward() override { return doubled; }
+    int WinningReward() const override { return winner; }
+    bool& DoubledReward() override { return doubled; }
     int winner = 0;
     bool doubled = false;
 };
