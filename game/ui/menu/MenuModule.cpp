@@ -13,6 +13,7 @@
 #include "game/ui/menu/SetupWidgets.h"
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/menu/TournamentScreens.h"
 
 namespace cricket {
 
@@ -49,6 +50,7 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<RemoveRaycastTarget_UI>("RemoveRaycastTarget_UI");
     ComponentRegistry::Register<Presentation::DefaultLoadingSceneUI>(
         "Presentation.DefaultLoadingSceneUI");
+    ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
 }
 
 }  // namespace cricket

@@ -11,7 +11,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/TeamData.h"
 #include "game/core/LevelLoadManager.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
@@ -141,6 +143,49 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     const int x0 = static_cast<int>(q[0].x), y0 = static_cast<int>(q[0].y);
     EXPECT_GT(Count(x0 + 8, y0 + 8, 40, 20, {32, 112, 60, 255}, 30), 600)
         << "the copy above the dark panel keeps the button's green";
+}
+
+// The group stage of a four-pool tournament: four named columns, each with its two teams,
+// shown again without doubles after a hide.
+TEST_F(MenuShotTest, GroupStageShowsEveryGroupWithItsTeams) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    std::vector<std::shared_ptr<GroupInfo>> groups;
+    const int16_t teams[4][2] = {{2, 9}, {3, 8}, {4, 7}, {5, 11}};
+    for (int g = 0; g < 4; ++g) {
+        auto info = std::make_shared<GroupInfo>();
+        info->name = std::string("Group ") + static_cast<char>('A' + g);
+        info->teamIndices = {teams[g][0], teams[g][1]};
+        groups.push_back(info);
+    }
+    Listen<GameEvents::Data::TournamantInfo::GetTeamsByGroupEvent>(
+        [&](GameEvents::Data::TournamantInfo::GetTeamsByGroupEvent& e) { e.callback(&groups); });
+    for (int pass = 0; pass < 2; ++pass) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::GroupStage),
+                                             UIScreenEventType::Switch));
+        Frame(40);
+        if (pass == 0) Shot("menu_group_stage.png");
+        auto* holder = engine::UITestDriver::Find("Groups");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->transform()->childCount(), 4) << "pass " << pass;
+        for (int g = 0; g < 4; ++g) {
+            auto* block = holder->transform()->GetChild(g)->gameObject();
+            EXPECT_EQ(block->name, groups[static_cast<size_t>(g)]->name);
+            // The name heading and one entry per team.
+            ASSERT_EQ(block->transform()->childCount(), 3);
+            auto* entry = block->transform()->GetChild(1)->gameObject();
+            EXPECT_EQ(entry->name, std::to_string(teams[g][0]));
+            auto* name = entry->GetComponentInChildren<engine::Text>(true);
+            ASSERT_NE(name, nullptr);
+            EXPECT_FALSE(name->text().empty()) << "the team's name";
+        }
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu),
+                                             UIScreenEventType::Switch));
+        Frame(20);
+    }
 }
 
 }  // namespace cricket::uitest
