@@ -25,3 +25,49 @@ def group_stage_screen():
     return screen("GroupSelectionUI", "GroupStage", "GroupStage", [
         title_bar("GROUP STAGE", coins=False), groups, block, entry,
         button("Next", "Fixtures", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)))])
+
+
+PT_COLUMNS = [("S.No.", "#", 32), ("TeamName", "TEAM", 180), ("MatchesPlayed", "P", 48), ("MatchesWon", "W", 48),
+              ("MatchesLost", "L", 48), ("MatchesTied", "T", 48), ("MatchesN/R", "NRR", 72), ("TeamPoints", "PTS", 56)]
+
+
+def pt_row(name, header=False):
+    kids, x = [], 8
+    for col, caption, w in PT_COLUMNS:
+        align = "MiddleLeft" if col == "TeamName" else "MiddleCenter"
+        kids.append({"name": col, "components": [rect((0, 0.5), (0, 0.5), (x, 0), (w, 32), (0, 0.5))],
+                     "children": [text("Label", caption if header else "", 16 if header else 20,
+                                       MUTED if header else DARK, align, bold=header or col == "TeamPoints")]})
+        x += w + 4
+    return {"name": name, "active": header, "components": [
+        rect((0, 1), (0, 1), (0, 0), (800, 34), (0, 1)), {"type": "Image", "color": PANEL if header else CREAM}],
+        "children": kids}
+
+
+def points_table_screen():
+    content = {"name": "PointsTableContent", "components": [
+        rect((0.5, 1), (0.5, 1), (0, -112), (1216, 560), (0.5, 1)),
+        {"type": "GridLayoutGroup", "cellSize": [600, 272], "spacing": [16, 12],
+         "constraint": "FixedColumnCount", "constraintCount": 2}]}
+    rows = {"name": "Rows", "components": [
+        rect((0, 1), (0, 1), (0, 0), (584, 200), (0, 1)),
+        {"type": "VerticalLayoutGroup", "spacing": 2, "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}]}
+    template = pt_row("PTTeamRowTemplate")
+    template["active"] = False
+    template["components"][0] = rect((0, 1), (0, 1), (0, 0), (584, 34), (0, 1))
+    header = pt_row("Header", header=True)
+    header["components"][0] = rect((0, 1), (0, 1), (0, 0), (584, 28), (0, 1))
+    block = {"name": "PTGroupTemplate", "active": False, "components": [
+        rect((0, 1), (0, 1), (0, 0), (600, 272), (0, 1)), {"type": "Image", "color": PANEL},
+        {"type": "VerticalLayoutGroup", "spacing": 4, "padding": {"left": 8, "right": 8, "top": 8, "bottom": 8},
+         "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False},
+        {"type": "PTGroupSetter"}],
+        "children": [{"name": "GroupName", "components": [rect((0, 1), (0, 1), (0, 0), (584, 32), (0, 1))],
+                      "children": [text("Label", "GROUP", 22, GOLD, "MiddleLeft", bold=True)]},
+                     {"name": "Padding", "components": [rect((0, 1), (0, 1), (0, 0), (584, 2), (0, 1)),
+                                                        {"type": "Image", "color": GOLD}]},
+                     header, rows, template]}
+    return screen("TournamentPTPanelUI", "TournamentPTPanel", "TournamentPTPanel", [
+        title_bar("POINTS TABLE", coins=False), content, block])

@@ -51,6 +51,8 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<Presentation::DefaultLoadingSceneUI>(
         "Presentation.DefaultLoadingSceneUI");
     ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
+    ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
+    ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
 }
 
 }  // namespace cricket

@@ -73,3 +73,107 @@ void GroupSelectionUI::OnDisable() {
 }
 
 }  // namespace cricket
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/events/ChallengeEvents.h"
+#include "game/modes/TournamentRecords.h"
+
+namespace cricket {
+
+using GameEvents::TournamentEvents::GetPoolTableEvent;
+using GameEvents::TournamentEvents::OnTournamentMatchComplete;
+
+// ---- Points table -----------------------------------------------------------------------------
+
+std::string PTGroupSetter::RunRateText(float average) {
+    const double v = std::isfinite(average) ? std::round(average * 100.0) / 100.0 : 0.0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v == 0.0 ? 0.0 : v);
+    return buf;
+}
+
+void PTGroupSetter::Awake() {
+    groupTeamsPanel = Find(gameObject(), "Rows");
+    PTTeamRowPrefab = Find(gameObject(), "PTTeamRowTemplate");
+    if (PTTeamRowPrefab) PTTeamRowPrefab->SetActive(false);
+}
+
+void PTGroupSetter::Start() {
+    if (!groupTeamsPanel || !PTTeamRowPrefab) return;
+    for (const auto& [team, stats] : teamDetails) {
+        if (!stats) continue;
+        ++numberOfTeams;
+        auto* row = engine::Instantiate(PTTeamRowPrefab, groupTeamsPanel->transform());
+        if (!row) continue;
+        row->name = std::to_string(team);
+        row->SetActive(true);
+        auto set = [row](const char* column, const std::string& value) {
+            if (auto* t = TextBelow(Find(row, column))) t->SetText(value);
+        };
+        set("S.No.", std::to_string(numberOfTeams));
+        set("MatchesPlayed", std::to_string(stats->matchesPlayed));
+        set("MatchesWon", std::to_string(stats->matchesWon));
+        set("MatchesLost", std::to_string(stats->matchesLost));
+        set("MatchesTied", std::to_string(stats->matchesTie));
+        set("MatchesN/R", RunRateText(stats->average));
+        set("TeamPoints", std::to_string(stats->points));
+        EventAsync(GetTeamName(team, [&set](const std::string& n) { set("TeamName", n); }));
+    }
+}
+
+void TournamentPTPanelUI::Awake() {
+    TournamentPointsTable<MenuScreenID>::Awake();
+    pointsTableContent = Find(gameObject(), "PointsTableContent");
+    PTGroupPrefab = Find(gameObject(), "PTGroupTemplate");
+    if (PTGroupPrefab) PTGroupPrefab->SetActive(false);
+}
+
+void TournamentPTPanelUI::OnEnable() {
+    engine::UIBehaviour::OnEnable();
+    SetPTT();
+}
+
+void TournamentPTPanelUI::Start() {
+    subscriptions_.Add<OnTournamentMatchComplete>(this, &TournamentPTPanelUI::OnMatchComplete);
+}
+
+void TournamentPTPanelUI::OnMatchComplete(OnTournamentMatchComplete&) { SetPTT(); }
+
+void TournamentPTPanelUI::SetPTT() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    std::weak_ptr<int> alive = alive_;
+    EventAsync(GetPoolTableEvent([this, alive](std::vector<std::shared_ptr<PoolTableGroup>>* p) {
+        if (!alive.expired()) onGetPoolTableEvent(p);
+    }));
+}
+
+void TournamentPTPanelUI::onGetPoolTableEvent(
+    const std::vector<std::shared_ptr<PoolTableGroup>>* pools) {
+    if (!pointsTableContent || !PTGroupPrefab) return;
+    auto* content = pointsTableContent->transform();
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    groups.clear();
+    if (!pools || pools->empty()) return;
+    const bool named = pools->size() > 1;
+    for (const char* part : {"Padding", "GroupName"})
+        if (auto* go = Find(PTGroupPrefab, part)) go->SetActive(named);
+    for (const auto& pool : *pools) {
+        if (!pool) continue;
+        auto* block = engine::Instantiate(PTGroupPrefab, content);
+        if (!block) continue;
+        groups.push_back(block);
+        if (auto* setter = block->GetComponent<PTGroupSetter>()) {
+            setter->teamDetails.clear();
+            for (const auto& [team, stats] : pool->pool)
+                setter->teamDetails.emplace_back(team, std::make_shared<TeamStats>(stats));
+        }
+        if (auto* t = TextBelow(Find(block, "GroupName"))) t->SetText(pool->groupName);
+        block->name = pool->groupName;
+        block->SetActive(true);
+    }
+}
+
+}  // namespace cricket

@@ -35,3 +35,56 @@ private:
 };
 
 }  // namespace cricket
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "engine/scene/Component.h"
+#include "game/core/base/EventSubscriptions.h"
+
+namespace cricket {
+
+class TeamStats;
+class PoolTableGroup;
+namespace GameEvents::TournamentEvents {
+class OnTournamentMatchComplete;
+}
+
+// One group block of the points table: fills its rows from the pool on its first frame.
+class PTGroupSetter : public engine::Component {
+public:
+    void Awake() override;
+    void Start() override;
+    // The text of the net run rate column: two decimals, shortest form (0.46, 1.5, 2).
+    static std::string RunRateText(float average);
+
+    engine::GameObject* groupTeamsPanel = nullptr;
+    engine::GameObject* PTTeamRowPrefab = nullptr;
+    int numberOfTeams = 0;
+    std::vector<std::pair<int16_t, std::shared_ptr<TeamStats>>> teamDetails;
+};
+
+template <class T>
+class TournamentPointsTable : public UIScreen<T> {};
+
+// One table per group during the tournament, refreshed at every show and after every result.
+class TournamentPTPanelUI : public TournamentPointsTable<MenuScreenID> {
+public:
+    void Awake() override;
+    void OnEnable() override;  // the refresh only: no jump to a sub-panel for this screen
+    void Start() override;
+    void SetPTT();
+    void onGetPoolTableEvent(const std::vector<std::shared_ptr<PoolTableGroup>>* pools);
+
+    engine::GameObject* pointsTableContent = nullptr;
+    engine::GameObject* PTGroupPrefab = nullptr;
+    std::vector<engine::GameObject*> groups;
+
+private:
+    void OnMatchComplete(GameEvents::TournamentEvents::OnTournamentMatchComplete& e);
+    EventSubscriptions subscriptions_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace cricket

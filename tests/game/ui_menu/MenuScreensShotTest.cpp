@@ -13,9 +13,13 @@
 #include "engine/ui/Graphic.h"
 #include "game/content/TeamData.h"
 #include "game/core/LevelLoadManager.h"
+#include "game/core/Utils.h"
+#include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/modes/TournamentRecords.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/menu/TournamentScreens.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
@@ -186,6 +190,68 @@ TEST_F(MenuShotTest, GroupStageShowsEveryGroupWithItsTeams) {
                                              UIScreenEventType::Switch));
         Frame(20);
     }
+}
+
+// The points tables of two groups, in each pool's order, with the columns filled; shown twice
+// without doubled blocks. The run-rate column's short form.
+TEST_F(MenuShotTest, PointsTableShowsOneTablePerGroupInPoolOrder) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    std::vector<std::shared_ptr<PoolTableGroup>> pools;
+    const int16_t order[2][5] = {{4, 1, 5, 2, 3}, {7, 9, 6, 10, 8}};
+    for (int g = 0; g < 2; ++g) {
+        auto pool = std::make_shared<PoolTableGroup>();
+        pool->groupName = std::string("Group ") + static_cast<char>('A' + g);
+        for (int i = 0; i < 5; ++i) {
+            TeamStats s;
+            s.matchesPlayed = 5;
+            s.matchesWon = 4 - i;
+            s.matchesLost = i;
+            s.points = 2 * (4 - i);
+            s.average = 0.456f - 0.3f * static_cast<float>(i);
+            pool->pool.emplace_back(order[g][i], s);
+        }
+        pools.push_back(pool);
+    }
+    pools[0]->pool[0].second.matchesWon = 3;
+    pools[0]->pool[0].second.matchesTie = 1;
+    pools[0]->pool[0].second.points = 7;
+    Listen<GameEvents::TournamentEvents::GetPoolTableEvent>(
+        [&](GameEvents::TournamentEvents::GetPoolTableEvent& e) { e.callback(&pools); });
+    for (int pass = 0; pass < 2; ++pass) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::TournamentPTPanel),
+                                             UIScreenEventType::Switch));
+        Frame(40);
+        if (pass == 0) Shot("menu_points_table.png");
+        auto* content = engine::UITestDriver::Find("PointsTableContent");
+        ASSERT_NE(content, nullptr);
+        ASSERT_EQ(content->transform()->childCount(), 2) << "pass " << pass;
+        auto* rows = Utils::FindChildGameObject(content->transform()->GetChild(0), "Rows", true);
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->transform()->childCount(), 5);
+        auto cell = [&](int row, const char* column) {
+            auto* go = Utils::FindChildGameObject(rows->transform()->GetChild(row), column, true);
+            auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+            return t ? t->text() : std::string("?");
+        };
+        EXPECT_EQ(rows->transform()->GetChild(0)->gameObject()->name, "4");
+        EXPECT_EQ(cell(0, "S.No."), "1");
+        EXPECT_EQ(cell(4, "S.No."), "5");
+        EXPECT_EQ(cell(0, "MatchesPlayed") + cell(0, "MatchesWon") + cell(0, "MatchesLost") +
+                      cell(0, "MatchesTied") + cell(0, "TeamPoints"),
+                  "53017");
+        EXPECT_EQ(cell(0, "MatchesN/R"), "0.46");
+        EXPECT_FALSE(cell(0, "TeamName").empty());
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu),
+                                             UIScreenEventType::Switch));
+        Frame(20);
+    }
+    EXPECT_EQ(PTGroupSetter::RunRateText(1.5f), "1.5");
+    EXPECT_EQ(PTGroupSetter::RunRateText(2.0f), "2");
+    EXPECT_EQ(PTGroupSetter::RunRateText(-0.333f), "-0.33");
 }
 
 }  // namespace cricket::uitest
