@@ -71,3 +71,30 @@ def points_table_screen():
                      header, rows, template]}
     return screen("TournamentPTPanelUI", "TournamentPTPanel", "TournamentPTPanel", [
         title_bar("POINTS TABLE", coins=False), content, block])
+
+
+def fixtures_screen():
+    rows = {"name": "TournamentFixturesPanel", "components": [
+        rect((0.5, 1), (0.5, 1), (0, -176), (960, 416), (0.5, 1)),
+        {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": "UpperCenter",
+         "childControlWidth": False, "childControlHeight": False,
+         "childForceExpandWidth": False, "childForceExpandHeight": False}]}
+    flag = lambda n, x: {"name": n, "components": [rect((0, 0.5), (0, 0.5), (x, 0), (40, 40), (0, 0.5)),
+                                                   {"type": "Image", "color": PRIMARY, "raycastTarget": False}]}
+    row = {"name": "FixtureTemplate", "active": False, "components": [
+        rect((0, 1), (0, 1), (0, 0), (960, 64), (0, 1)), {"type": "Image", "color": CREAM}],
+        "children": [flag("TeamImage1", 16),
+                     {"name": "TeamName1", "components": [rect((0, 0.5), (0, 0.5), (72, 0), (260, 48), (0, 0.5))],
+                      "children": [text("Label", "", 22, DARK, "MiddleLeft")]},
+                     text("Vs", "v", 22, MUTED, "MiddleCenter", rect((0, 0.5), (0, 0.5), (336, 0), (40, 48), (0, 0.5))),
+                     {"name": "TeamName2", "components": [rect((0, 0.5), (0, 0.5), (384, 0), (260, 48), (0, 0.5))],
+                      "children": [text("Label", "", 22, DARK, "MiddleRight")]},
+                     flag("TeamImage2", 656),
+                     button("StartTournamentMatchButton", "UPCOMING",
+                            rect((1, 0.5), (1, 0.5), (-12, 0), (200, 52), (1, 0.5)), True, 22)]}
+    heading = {"name": "Heading", "components": [rect((0.5, 1), (0.5, 1), (0, -112), (960, 48), (0.5, 1))],
+               "children": [text("Label", "TOURNAMENT FIXTURES", 28, GOLD, "MiddleLeft", bold=True)]}
+    return screen("TournamentFixturesUI", "FixturesPanel", "FixturesPanel", [
+        title_bar("FIXTURES", coins=False), heading, rows, row,
+        button("PointsTable", "Points table", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)), False, 24),
+        button("Menu", "Main menu", rect((0, 0), (0, 0), (32, 32), (240, 64), (0, 0)), False, 24)])

@@ -53,6 +53,7 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
     ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
     ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
+    ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
 }
 
 }  // namespace cricket

@@ -177,3 +177,134 @@ void TournamentPTPanelUI::onGetPoolTableEvent(
 }
 
 }  // namespace cricket
+
+#include "engine/ui/Selectable.h"
+#include "game/events/ProfileEvents.h"
+#include "game/ui/framework/UIUtil.h"
+
+namespace cricket {
+
+using namespace GameEvents::TournamentEvents;
+
+// ---- Fixtures -------------------------------------------------------------------------------
+
+void TournamentFixturesUI::Awake() {
+    FixturesPanel<MenuScreenID>::Awake();
+    prefabLeague = Find(gameObject(), "FixtureTemplate");
+    leaguesContent = Find(gameObject(), "TournamentFixturesPanel");
+    panelHeader = TextBelow(Find(gameObject(), "Heading"));
+    if (prefabLeague) prefabLeague->SetActive(false);
+}
+
+void TournamentFixturesUI::OnEnable() {
+    FixturesPanel<MenuScreenID>::OnEnable();
+    isPresentMatch = true;
+    std::weak_ptr<int> alive = alive_;
+    EventSync(std::make_shared<GetSelectedTournamentEvent>(
+        [this, alive](std::shared_ptr<TournamentData> t) {
+            if (alive.expired() || !t) return;
+            currentSelectedTournament = t;
+            EventSync(std::make_shared<ContinueTournamentEvent>(t->ID));
+        }));
+    EventSync(std::make_shared<GetCurrentStage>([this, alive](TournamentStage s) {
+        if (!alive.expired()) OnStage(s);
+    }));
+    EventSync(std::make_shared<GetLeagueMatchesEvent>(
+        [this, alive](std::vector<std::shared_ptr<LeagueInfo>>* f, int16_t user) {
+            if (!alive.expired()) OnGetLeagues(f, user);
+        }));
+}
+
+void TournamentFixturesUI::OnStage(TournamentStage stage) {
+    currentStage = stage;
+    if (panelHeader)
+        panelHeader->SetText(stage == TournamentStage::Leagues ? "TOURNAMENT FIXTURES"
+                                                               : "KNOCKOUTS");
+}
+
+std::string TournamentFixturesUI::CalculateWinLoss(const LeagueInfo& fixture) {
+    std::string status = "No Data";
+    EventAsync(GetTournamentResults([&](std::vector<std::shared_ptr<MatchResult>>* results) {
+        if (!results) return;
+        for (const auto& r : *results) {
+            if (!r || !fixture.Involves(r->winnerTeam.teamId) ||
+                !fixture.Involves(r->looserTeam.teamId))
+                continue;
+            status = r->IsTie() ? "DRAW" : r->winnerTeam.teamId == userTeam ? "WON" : "LOST";
+            return;
+        }
+    }));
+    return status;
+}
+
+void TournamentFixturesUI::OnGetLeagues(std::vector<std::shared_ptr<LeagueInfo>>* fixtures,
+                                        int16_t user) {
+    userTeam = user;
+    if (!leaguesContent || !prefabLeague || !fixtures) return;
+    auto* content = leaguesContent->transform();
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    int n = 0;
+    for (const auto& f : *fixtures) {
+        ++n;
+        if (!f || !f->Involves(user)) continue;
+        auto* row = engine::Instantiate(prefabLeague, content);
+        if (!row) continue;
+        row->name = std::to_string(n);
+        row->SetActive(true);
+        for (auto [part, team] :
+             {std::pair{"TeamName1", f->team1}, std::pair{"TeamName2", f->team2}})
+            EventAsync(GetTeamName(team, [row, part = part](const std::string& name) {
+                if (auto* t = TextBelow(Find(row, part))) t->SetText(name);
+            }));
+        auto* go = Find(row, "StartTournamentMatchButton");
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        std::string status;
+        bool toPlay = false;
+        if (!f->isComplete) {
+            status = isPresentMatch ? "PLAY" : "UPCOMING";
+            toPlay = isPresentMatch;
+            isPresentMatch = false;
+        } else {
+            status = CalculateWinLoss(*f);
+        }
+        if (auto* t = TextBelow(go)) t->SetText(status);
+        if (button) {
+            button->SetInteractable(toPlay);
+            if (toPlay) ReassignListenersToButtons(button);
+        }
+    }
+}
+
+void TournamentFixturesUI::OnClick(engine::Button* button) {
+    FixturesPanel<MenuScreenID>::OnClick(button);
+    if (!button || button->gameObject()->name != "StartTournamentMatchButton") return;
+    std::weak_ptr<int> alive = alive_;
+    engine::Ref<engine::Button> ref(button);
+    EventSync(std::make_shared<GameEvents::CheckEnergyBeforeDelegateInvokeEvent>(
+        1, [this, alive, ref](bool ok) {
+            if (alive.expired()) return;
+            if (!ok) {
+                ShowRewardVideoWithAlertPopUp(
+                    Get_GainRewardByVideoOrGoToScreen(MenuScreenID::Store, 3));
+                return;
+            }
+            auto* b = ref.get();
+            if (!b) return;
+            b->gameObject()->name = "HasEnergy";
+            FixturesPanel<MenuScreenID>::OnClick(b);
+            b->gameObject()->name = "StartTournamentMatchButton";
+            b->SetInteractable(false);
+        }));
+}
+
+void TournamentFixturesUI::OnDisable() {
+    if (leaguesContent) {
+        auto* t = leaguesContent->transform();
+        for (int i = t->childCount() - 1; i >= 0; --i)
+            engine::DestroyImmediate(t->GetChild(i)->gameObject());
+    }
+    FixturesPanel<MenuScreenID>::OnDisable();
+}
+
+}  // namespace cricket

@@ -88,3 +88,43 @@ private:
 };
 
 }  // namespace cricket
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace cricket {
+
+class LeagueInfo;
+class TournamentData;
+
+template <class T>
+class FixturesPanel : public UIScreen<T> {};
+
+// The user's fixtures of the current stage with their state (PLAY, UPCOMING, WON, LOST, DRAW);
+// the fixture to play starts its match after an energy check of one.
+class TournamentFixturesUI : public FixturesPanel<MenuScreenID> {
+public:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnClick(engine::Button* button) override;
+
+    void OnStage(TournamentStage stage);
+    void OnGetLeagues(std::vector<std::shared_ptr<LeagueInfo>>* fixtures, int16_t user);
+    std::string CalculateWinLoss(const LeagueInfo& fixture);
+
+    engine::GameObject* prefabLeague = nullptr;
+    engine::GameObject* leaguesContent = nullptr;
+    engine::Text* panelHeader = nullptr;
+    std::shared_ptr<TournamentData> currentSelectedTournament;
+    int16_t userTeam = 0;
+    TournamentStage currentStage = TournamentStage::Leagues;
+    bool isPresentMatch = true;
+
+private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+}  // namespace cricket

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
@@ -252,6 +253,72 @@ TEST_F(MenuShotTest, PointsTableShowsOneTablePerGroupInPoolOrder) {
     EXPECT_EQ(PTGroupSetter::RunRateText(1.5f), "1.5");
     EXPECT_EQ(PTGroupSetter::RunRateText(2.0f), "2");
     EXPECT_EQ(PTGroupSetter::RunRateText(-0.333f), "-0.33");
+}
+
+// The user's fixtures of the league stage: one row per fixture of the user's team, named by
+// its place in the list, with its state; the fixture to play starts the match after taking
+// one energy.
+TEST_F(MenuShotTest, FixturesShowTheUsersMatchesAndStartTheOneToPlay) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    using namespace GameEvents::TournamentEvents;
+    auto tournament = std::make_shared<TournamentData>();
+    tournament->ID = 3;
+    std::vector<std::shared_ptr<LeagueInfo>> fixtures;
+    for (auto [a, b, done] :
+         {std::tuple{5, 7, true}, std::tuple{7, 9, true}, std::tuple{9, 5, true},
+          std::tuple{5, 3, false}, std::tuple{3, 5, false}}) {
+        fixtures.push_back(std::make_shared<LeagueInfo>(a, b));
+        fixtures.back()->isComplete = done;
+    }
+    std::vector<std::shared_ptr<MatchResult>> results;
+    for (auto [w, ws, l, ls] :
+         {std::tuple{5, 20, 7, 15}, std::tuple{9, 18, 7, 10}, std::tuple{9, 16, 5, 16}}) {
+        results.push_back(std::make_shared<MatchResult>());
+        results.back()->SetWinnerDetails(w, ws, 2, 12, false);
+        results.back()->SetLooserDetails(l, ls, 3, 12, false);
+    }
+    std::vector<int16_t> continued;
+    Listen<GetSelectedTournamentEvent>(
+        [&](GetSelectedTournamentEvent& e) { e.callback(tournament); });
+    Listen<ContinueTournamentEvent>(
+        [&](ContinueTournamentEvent& e) { continued.push_back(e.tournamentID); });
+    Listen<GetCurrentStage>([&](GetCurrentStage& e) { e.currentStage(TournamentStage::Leagues); });
+    Listen<GetLeagueMatchesEvent>([&](GetLeagueMatchesEvent& e) { e.callback(&fixtures, 5); });
+    Listen<GetTournamentResults>([&](GetTournamentResults& e) { e.results(&results); });
+    EventAsync(GameEvents::UpdateEnergyEvent(3 - Stat(UserStats::Energy)));
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::FixturesPanel),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_fixtures.png");
+    EXPECT_EQ(continued, std::vector<int16_t>{3}) << "the progress is reloaded";
+    auto* content = engine::UITestDriver::Find("TournamentFixturesPanel");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->transform()->childCount(), 4);
+    const char* names[] = {"1", "3", "4", "5"};
+    const char* states[] = {"WON", "DRAW", "PLAY", "UPCOMING"};
+    engine::Button* play = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        auto* row = content->transform()->GetChild(i);
+        EXPECT_EQ(row->gameObject()->name, names[i]);
+        auto* b = Utils::FindChildGameObject(row, "StartTournamentMatchButton", true);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetComponentInChildren<engine::Text>(true)->text(), states[i]);
+        EXPECT_EQ(b->GetComponent<engine::Button>()->interactable(), i == 2);
+        if (i == 2) play = b->GetComponent<engine::Button>();
+    }
+    ASSERT_NE(play, nullptr);
+    clicks.clear();
+    play->Press();
+    Frame(5);
+    bool started = false;
+    for (auto& c : clicks) started |= c.buttonName == "HasEnergy";
+    EXPECT_TRUE(started);
+    EXPECT_EQ(Stat(UserStats::Energy), 2);
+    EXPECT_FALSE(play->interactable()) << "cannot be pressed twice";
 }
 
 }  // namespace cricket::uitest
