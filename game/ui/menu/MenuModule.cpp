@@ -14,6 +14,7 @@
 #include "game/ui/menu/SetupWidgets.h"
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/menu/TournamentScreens.h"
 
 namespace cricket {
 
@@ -53,6 +54,10 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<Pavilo::CareerUI>("CareerUI");
     ComponentRegistry::Register<Pavilo::LiveMatchMakingUI>("LiveMatchMakingUI");
     ComponentRegistry::Register<StoryModePannel>("StoryModePannel");
+    ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
+    ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
+    ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
+    ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
 }
 
 }  // namespace cricket

@@ -1,0 +1,310 @@
+#include "game/ui/menu/TournamentScreens.h"
+
+#include "engine/assets/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/content/TeamData.h"
+#include "game/core/EventUtils.h"
+#include "game/core/Utils.h"
+#include "game/events/DataQueryEvents.h"
+
+namespace cricket {
+
+using namespace GameEvents;
+using Data::TeamInfo::GetTeamName;
+using Data::TournamantInfo::GetTeamsByGroupEvent;
+
+namespace {
+engine::GameObject* Find(engine::GameObject* root, const std::string& name) {
+    return root ? Utils::FindChildGameObject(root->transform(), name, true) : nullptr;
+}
+engine::Text* TextBelow(engine::GameObject* go) {
+    return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+}  // namespace
+
+void GroupSelectionUI::Awake() {
+    GroupSelection<MenuScreenID>::Awake();
+    auto* go = gameObject();
+    prefabGroup = Find(go, "GroupTemplate");
+    prefabSeries = Find(go, "TeamEntryTemplate");
+    parent = Find(go, "Groups");
+    for (auto* t : {prefabGroup, prefabSeries})
+        if (t) t->SetActive(false);
+}
+
+void GroupSelectionUI::OnEnable() {
+    GroupSelection<MenuScreenID>::OnEnable();
+    std::weak_ptr<int> alive = alive_;
+    EventSync(std::make_shared<GetTeamsByGroupEvent>(
+        [this, alive](std::vector<std::shared_ptr<GroupInfo>>* groups) {
+            if (!alive.expired()) Build(groups);
+        }));
+}
+
+void GroupSelectionUI::Build(const std::vector<std::shared_ptr<GroupInfo>>* groups) {
+    if (!groups || !parent || !prefabGroup || !prefabSeries) return;
+    for (const auto& g : *groups) {
+        if (!g) continue;
+        auto* block = engine::Instantiate(prefabGroup, parent->transform());
+        if (!block) continue;
+        block->name = g->name;
+        block->SetActive(true);
+        if (auto* t = TextBelow(Find(block, "GroupName"))) t->SetText(g->name);
+        for (int16_t team : g->teamIndices) {
+            auto* entry = engine::Instantiate(prefabSeries, block->transform());
+            if (!entry) continue;
+            entry->name = std::to_string(team);
+            entry->SetActive(true);
+            EventAsync(GetTeamName(team, [entry](const std::string& n) {
+                if (auto* t = TextBelow(entry)) t->SetText(n);
+            }));
+        }
+    }
+}
+
+void GroupSelectionUI::OnDisable() {
+    if (parent) {
+        auto* t = parent->transform();
+        for (int i = t->childCount() - 1; i >= 0; --i)
+            engine::DestroyImmediate(t->GetChild(i)->gameObject());
+    }
+    GroupSelection<MenuScreenID>::OnDisable();
+}
+
+}  // namespace cricket
+
+#include <cmath>
+#include <cstdio>
+
+#include "game/events/ChallengeEvents.h"
+#include "game/modes/TournamentRecords.h"
+
+namespace cricket {
+
+using GameEvents::TournamentEvents::GetPoolTableEvent;
+using GameEvents::TournamentEvents::OnTournamentMatchComplete;
+
+// ---- Points table -----------------------------------------------------------------------------
+
+std::string PTGroupSetter::RunRateText(float average) {
+    const double v = std::isfinite(average) ? std::round(average * 100.0) / 100.0 : 0.0;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v == 0.0 ? 0.0 : v);
+    return buf;
+}
+
+void PTGroupSetter::Awake() {
+    groupTeamsPanel = Find(gameObject(), "Rows");
+    PTTeamRowPrefab = Find(gameObject(), "PTTeamRowTemplate");
+    if (PTTeamRowPrefab) PTTeamRowPrefab->SetActive(false);
+}
+
+void PTGroupSetter::Start() {
+    if (!groupTeamsPanel || !PTTeamRowPrefab) return;
+    for (const auto& [team, stats] : teamDetails) {
+        if (!stats) continue;
+        ++numberOfTeams;
+        auto* row = engine::Instantiate(PTTeamRowPrefab, groupTeamsPanel->transform());
+        if (!row) continue;
+        row->name = std::to_string(team);
+        row->SetActive(true);
+        auto set = [row](const char* column, const std::string& value) {
+            if (auto* t = TextBelow(Find(row, column))) t->SetText(value);
+        };
+        set("S.No.", std::to_string(numberOfTeams));
+        set("MatchesPlayed", std::to_string(stats->matchesPlayed));
+        set("MatchesWon", std::to_string(stats->matchesWon));
+        set("MatchesLost", std::to_string(stats->matchesLost));
+        set("MatchesTied", std::to_string(stats->matchesTie));
+        set("MatchesN/R", RunRateText(stats->average));
+        set("TeamPoints", std::to_string(stats->points));
+        EventAsync(GetTeamName(team, [&set](const std::string& n) { set("TeamName", n); }));
+    }
+}
+
+void TournamentPTPanelUI::Awake() {
+    TournamentPointsTable<MenuScreenID>::Awake();
+    pointsTableContent = Find(gameObject(), "PointsTableContent");
+    PTGroupPrefab = Find(gameObject(), "PTGroupTemplate");
+    if (PTGroupPrefab) PTGroupPrefab->SetActive(false);
+}
+
+void TournamentPTPanelUI::OnEnable() {
+    engine::UIBehaviour::OnEnable();
+    SetPTT();
+}
+
+void TournamentPTPanelUI::Start() {
+    subscriptions_.Add<OnTournamentMatchComplete>(this, &TournamentPTPanelUI::OnMatchComplete);
+}
+
+void TournamentPTPanelUI::OnMatchComplete(OnTournamentMatchComplete&) { SetPTT(); }
+
+void TournamentPTPanelUI::SetPTT() {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    std::weak_ptr<int> alive = alive_;
+    EventAsync(GetPoolTableEvent([this, alive](std::vector<std::shared_ptr<PoolTableGroup>>* p) {
+        if (!alive.expired()) onGetPoolTableEvent(p);
+    }));
+}
+
+void TournamentPTPanelUI::onGetPoolTableEvent(
+    const std::vector<std::shared_ptr<PoolTableGroup>>* pools) {
+    if (!pointsTableContent || !PTGroupPrefab) return;
+    auto* content = pointsTableContent->transform();
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    groups.clear();
+    if (!pools || pools->empty()) return;
+    const bool named = pools->size() > 1;
+    for (const char* part : {"Padding", "GroupName"})
+        if (auto* go = Find(PTGroupPrefab, part)) go->SetActive(named);
+    for (const auto& pool : *pools) {
+        if (!pool) continue;
+        auto* block = engine::Instantiate(PTGroupPrefab, content);
+        if (!block) continue;
+        groups.push_back(block);
+        if (auto* setter = block->GetComponent<PTGroupSetter>()) {
+            setter->teamDetails.clear();
+            for (const auto& [team, stats] : pool->pool)
+                setter->teamDetails.emplace_back(team, std::make_shared<TeamStats>(stats));
+        }
+        if (auto* t = TextBelow(Find(block, "GroupName"))) t->SetText(pool->groupName);
+        block->name = pool->groupName;
+        block->SetActive(true);
+    }
+}
+
+}  // namespace cricket
+
+#include "engine/ui/Selectable.h"
+#include "game/events/ProfileEvents.h"
+#include "game/ui/framework/UIUtil.h"
+
+namespace cricket {
+
+using namespace GameEvents::TournamentEvents;
+
+// ---- Fixtures -------------------------------------------------------------------------------
+
+void TournamentFixturesUI::Awake() {
+    FixturesPanel<MenuScreenID>::Awake();
+    prefabLeague = Find(gameObject(), "FixtureTemplate");
+    leaguesContent = Find(gameObject(), "TournamentFixturesPanel");
+    panelHeader = TextBelow(Find(gameObject(), "Heading"));
+    if (prefabLeague) prefabLeague->SetActive(false);
+}
+
+void TournamentFixturesUI::OnEnable() {
+    FixturesPanel<MenuScreenID>::OnEnable();
+    isPresentMatch = true;
+    std::weak_ptr<int> alive = alive_;
+    EventSync(std::make_shared<GetSelectedTournamentEvent>(
+        [this, alive](std::shared_ptr<TournamentData> t) {
+            if (alive.expired() || !t) return;
+            currentSelectedTournament = t;
+            EventSync(std::make_shared<ContinueTournamentEvent>(t->ID));
+        }));
+    EventSync(std::make_shared<GetCurrentStage>([this, alive](TournamentStage s) {
+        if (!alive.expired()) OnStage(s);
+    }));
+    EventSync(std::make_shared<GetLeagueMatchesEvent>(
+        [this, alive](std::vector<std::shared_ptr<LeagueInfo>>* f, int16_t user) {
+            if (!alive.expired()) OnGetLeagues(f, user);
+        }));
+}
+
+void TournamentFixturesUI::OnStage(TournamentStage stage) {
+    currentStage = stage;
+    if (panelHeader)
+        panelHeader->SetText(stage == TournamentStage::Leagues ? "TOURNAMENT FIXTURES"
+                                                               : "KNOCKOUTS");
+}
+
+std::string TournamentFixturesUI::CalculateWinLoss(const LeagueInfo& fixture) {
+    std::string status = "No Data";
+    EventAsync(GetTournamentResults([&](std::vector<std::shared_ptr<MatchResult>>* results) {
+        if (!results) return;
+        for (const auto& r : *results) {
+            if (!r || !fixture.Involves(r->winnerTeam.teamId) ||
+                !fixture.Involves(r->looserTeam.teamId))
+                continue;
+            status = r->IsTie() ? "DRAW" : r->winnerTeam.teamId == userTeam ? "WON" : "LOST";
+            return;
+        }
+    }));
+    return status;
+}
+
+void TournamentFixturesUI::OnGetLeagues(std::vector<std::shared_ptr<LeagueInfo>>* fixtures,
+                                        int16_t user) {
+    userTeam = user;
+    if (!leaguesContent || !prefabLeague || !fixtures) return;
+    auto* content = leaguesContent->transform();
+    for (int i = content->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    int n = 0;
+    for (const auto& f : *fixtures) {
+        ++n;
+        if (!f || !f->Involves(user)) continue;
+        auto* row = engine::Instantiate(prefabLeague, content);
+        if (!row) continue;
+        row->name = std::to_string(n);
+        row->SetActive(true);
+        for (auto [part, team] :
+             {std::pair{"TeamName1", f->team1}, std::pair{"TeamName2", f->team2}})
+            EventAsync(GetTeamName(team, [row, part = part](const std::string& name) {
+                if (auto* t = TextBelow(Find(row, part))) t->SetText(name);
+            }));
+        auto* go = Find(row, "StartTournamentMatchButton");
+        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+        std::string status;
+        bool toPlay = false;
+        if (!f->isComplete) {
+            status = isPresentMatch ? "PLAY" : "UPCOMING";
+            toPlay = isPresentMatch;
+            isPresentMatch = false;
+        } else {
+            status = CalculateWinLoss(*f);
+        }
+        if (auto* t = TextBelow(go)) t->SetText(status);
+        if (button) {
+            button->SetInteractable(toPlay);
+            if (toPlay) ReassignListenersToButtons(button);
+        }
+    }
+}
+
+void TournamentFixturesUI::OnClick(engine::Button* button) {
+    FixturesPanel<MenuScreenID>::OnClick(button);
+    if (!button || button->gameObject()->name != "StartTournamentMatchButton") return;
+    std::weak_ptr<int> alive = alive_;
+    engine::Ref<engine::Button> ref(button);
+    EventSync(std::make_shared<GameEvents::CheckEnergyBeforeDelegateInvokeEvent>(
+        1, [this, alive, ref](bool ok) {
+            if (alive.expired()) return;
+            if (!ok) {
+                ShowRewardVideoWithAlertPopUp(
+                    Get_GainRewardByVideoOrGoToScreen(MenuScreenID::Store, 3));
+                return;
+            }
+            auto* b = ref.get();
+            if (!b) return;
+            b->gameObject()->name = "HasEnergy";
+            FixturesPanel<MenuScreenID>::OnClick(b);
+            b->gameObject()->name = "StartTournamentMatchButton";
+            b->SetInteractable(false);
+        }));
+}
+
+void TournamentFixturesUI::OnDisable() {
+    if (leaguesContent) {
+        auto* t = leaguesContent->transform();
+        for (int i = t->childCount() - 1; i >= 0; --i)
+            engine::DestroyImmediate(t->GetChild(i)->gameObject());
+    }
+    FixturesPanel<MenuScreenID>::OnDisable();
+}
+
+}  // namespace cricket
