@@ -574,6 +574,12 @@ void StoreUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
     StoreMenuUI<MenuScreenID>::OnValueChange(toggle, isOn);
     const bool inMap = std::any_of(categoryToggleBtn.begin(), categoryToggleBtn.end(),
                                    [&](const auto& p) { return p.first == toggle; });
+    // The tab group may report the new tab on before the old one off: an old tab's report
+    // after the new one is on changes nothing.
+    if (inMap && !isOn &&
+        std::any_of(categoryToggleBtn.begin(), categoryToggleBtn.end(),
+                    [&](const auto& p) { return p.first != toggle && p.first->isOn(); }))
+        return;
     static const engine::Color kDark{27 / 255.f, 27 / 255.f, 27 / 255.f, 1};
     for (size_t i = 0; i < categoryToggleBtn.size(); ++i) {
         auto& [tab, container] = categoryToggleBtn[i];
