@@ -171,8 +171,6 @@ void StoreMenuUI<T>::Awake() {
     subStoreTabsParent = Find(go, subTabsParentName_);
     for (auto* t : {mainStoreTabPrefab, storeItemContainerPrefab}) SetActive(t, false);
     for (auto* t : simpleStoreItemPrefab) SetActive(t, false);
-    RetrieveDataForPopulatingLayout();
-    this->IsAnimationOpen(true);
 }
 
 template <class T>
@@ -191,6 +189,12 @@ void StoreMenuUI<T>::Init() {
 template <class T>
 void StoreMenuUI<T>::OnEnable() {
     UIScreen<T>::OnEnable();
+    // The first data are asked when the screen is first shown: a routine started while the
+    // layout was still hidden would never end the loading panel.
+    if (!retrieved_) {
+        retrieved_ = true;
+        RetrieveDataForPopulatingLayout();
+    }
     RefreshStoreData();
     CheckForRV();
     UpdateUserResources();

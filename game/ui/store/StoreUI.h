@@ -99,6 +99,7 @@ public:
 protected:
     engine::Routine RetrieveData();
     void RunStoreLayout(int index);
+    bool retrieved_ = false;
     AliveToken alive_;
 
     // Names of the layout's parts (fields of the screen's template).
