@@ -18,9 +18,9 @@ def invisible_button(name):
 
 
 def store_tab():
-    t = toggle("TabTemplate", "TAB", rect((0, 0.5), (0, 0.5), (0, 0), (150, 56), (0, 0.5)))
+    t = toggle("TabTemplate", "TAB", rect((0, 0.5), (0, 0.5), (0, 0), (112, 56), (0, 0.5)))
     t["active"] = False
-    t["children"][1] = text("categoryName", "TAB", 20, CREAM, bold=True)
+    t["children"][1] = text("categoryName", "TAB", 16, CREAM, bold=True)
     return t
 
 

@@ -19,6 +19,7 @@ public:
         std::string id;
         StoreIAP::ProductType kind = StoreIAP::ProductType::Consumable;
         std::string price;
+        std::string name;  // the title the service reports (the id when empty)
     };
 
     explicit ScriptedPurchaseStore(std::vector<Product> products)
@@ -28,7 +29,7 @@ public:
         std::vector<Product> list;
         for (const auto& p : PluginManager::IAP::IAPManager::LoadProducts())
             list.push_back(
-                {p.storeSpecID, static_cast<StoreIAP::ProductType>(p.productType), p.price});
+                {p.storeSpecID, static_cast<StoreIAP::ProductType>(p.productType), p.price, ""});
         return std::make_shared<ScriptedPurchaseStore>(std::move(list));
     }
 
@@ -45,7 +46,8 @@ public:
     std::shared_ptr<std::vector<std::shared_ptr<StoreIAP>>> GetIAPStat() override {
         auto list = std::make_shared<std::vector<std::shared_ptr<StoreIAP>>>();
         for (const auto& p : products_)
-            list->push_back(std::make_shared<StoreIAP>(p.id, p.id, p.price, !owned_[p.id], p.kind));
+            list->push_back(std::make_shared<StoreIAP>(p.name.empty() ? p.id : p.name, p.id,
+                                                       p.price, !owned_[p.id], p.kind));
         return list;
     }
     bool IsIAPInitialized() override { return initialised_; }

@@ -169,10 +169,8 @@ void StoreMenuUI<T>::Awake() {
     mainStoreTabsParent = Find(go, tabsParentName_);
     simpleStoreItemsParent = Find(go, containersParentName_);
     subStoreTabsParent = Find(go, subTabsParentName_);
-    for (auto* t : {mainStoreTabPrefab, storeItemContainerPrefab}) SetActive(t, false);
-    for (auto* t : simpleStoreItemPrefab) SetActive(t, false);
-    RetrieveDataForPopulatingLayout();
-    this->IsAnimationOpen(true);
+    for (auto* t : {mainStoreTabPrefab.get(), storeItemContainerPrefab.get()}) SetActive(t, false);
+    for (auto& t : simpleStoreItemPrefab) SetActive(t.get(), false);
 }
 
 template <class T>
@@ -191,6 +189,12 @@ void StoreMenuUI<T>::Init() {
 template <class T>
 void StoreMenuUI<T>::OnEnable() {
     UIScreen<T>::OnEnable();
+    // The first data are asked when the screen is first shown: a routine started while the
+    // layout was still hidden would never end the loading panel.
+    if (!retrieved_) {
+        retrieved_ = true;
+        RetrieveDataForPopulatingLayout();
+    }
     RefreshStoreData();
     CheckForRV();
     UpdateUserResources();
@@ -518,8 +522,10 @@ void StoreUI::Awake() {
     popupNoBtn = ComponentAt<engine::Button>(Find(go, "no"));
     categoryToggleBtn.clear();
     auto alive = alive_.weak();
-    storeLayout().push_back([this, alive](int index) {
-        if (alive.expired()) return;
+    // The list outlives the scene: a callback of a destroyed screen does nothing.
+    engine::Ref<StoreUI> self(this);
+    storeLayout().push_back([this, alive, self](int index) {
+        if (alive.expired() || !self || !mainStoreTabsParent) return;
         if (index < 0) {
             // Only the video offers changed: the cards stay as they are.
             for (auto& [tab, container] : categoryToggleBtn)
@@ -574,6 +580,12 @@ void StoreUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
     StoreMenuUI<MenuScreenID>::OnValueChange(toggle, isOn);
     const bool inMap = std::any_of(categoryToggleBtn.begin(), categoryToggleBtn.end(),
                                    [&](const auto& p) { return p.first == toggle; });
+    // The tab group may report the new tab on before the old one off: an old tab's report
+    // after the new one is on changes nothing.
+    if (inMap && !isOn &&
+        std::any_of(categoryToggleBtn.begin(), categoryToggleBtn.end(),
+                    [&](const auto& p) { return p.first != toggle && p.first->isOn(); }))
+        return;
     static const engine::Color kDark{27 / 255.f, 27 / 255.f, 27 / 255.f, 1};
     for (size_t i = 0; i < categoryToggleBtn.size(); ++i) {
         auto& [tab, container] = categoryToggleBtn[i];
@@ -676,7 +688,7 @@ void StoreUI::GenerateStoreCategories(int catIndex) {
     auto* group = mainStoreTabsParent->GetComponent<engine::ToggleGroup>();
     for (const auto& [cat, kinds] : storeCategoryWithSubCategory) {
         if (!cat) continue;
-        auto* tab = engine::Instantiate(mainStoreTabPrefab, tabs);
+        auto* tab = engine::Instantiate(mainStoreTabPrefab.get(), tabs);
         if (!tab) continue;
         tab->name = cat->Category;
         tab->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
@@ -691,8 +703,8 @@ void StoreUI::GenerateStoreCategories(int catIndex) {
         tab->SetActive(true);
         if (kinds.size() != 1 || !storeItemContainerPrefab || !simpleStoreItemsParent || !toggle)
             continue;
-        auto* container =
-            engine::Instantiate(storeItemContainerPrefab, simpleStoreItemsParent->transform());
+        auto* container = engine::Instantiate(storeItemContainerPrefab.get(),
+                                              simpleStoreItemsParent->transform());
         if (!container) continue;
         container->name = std::string(ToString(kinds[0])) + "_container";
         container->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
@@ -727,7 +739,8 @@ void StoreUI::CreateStoreItems(StoreCategoryType kind, engine::Transform* parent
                               std::to_string(row->ItemID) + ")");
             continue;
         }
-        auto* card = engine::Instantiate(simpleStoreItemPrefab[static_cast<size_t>(slot)], parent);
+        auto* card =
+            engine::Instantiate(simpleStoreItemPrefab[static_cast<size_t>(slot)].get(), parent);
         if (!card) continue;
         card->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
         card->SetActive(true);

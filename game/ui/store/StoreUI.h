@@ -86,12 +86,13 @@ public:
     engine::Ref<StoreItemData> storeItemData;
     std::shared_ptr<StoreIAP> storeIAPData;
     static std::vector<StoreLayout>& storeLayout();
-    engine::GameObject* mainStoreTabPrefab = nullptr;
-    engine::GameObject* storeItemContainerPrefab = nullptr;
-    std::vector<engine::GameObject*> simpleStoreItemPrefab;
-    engine::GameObject* mainStoreTabsParent = nullptr;
-    engine::GameObject* simpleStoreItemsParent = nullptr;
-    engine::GameObject* subStoreTabsParent = nullptr;
+    // Parts of the layout, let go of when destroyed (the layout callbacks outlive scenes).
+    engine::Ref<engine::GameObject> mainStoreTabPrefab;
+    engine::Ref<engine::GameObject> storeItemContainerPrefab;
+    std::vector<engine::Ref<engine::GameObject>> simpleStoreItemPrefab;
+    engine::Ref<engine::GameObject> mainStoreTabsParent;
+    engine::Ref<engine::GameObject> simpleStoreItemsParent;
+    engine::Ref<engine::GameObject> subStoreTabsParent;
     engine::Button* subscribeBtn = nullptr;
     engine::Button* watchVideoBtn = nullptr;
     bool isVideoAvailable = false;
@@ -99,6 +100,7 @@ public:
 protected:
     engine::Routine RetrieveData();
     void RunStoreLayout(int index);
+    bool retrieved_ = false;
     AliveToken alive_;
 
     // Names of the layout's parts (fields of the screen's template).

@@ -7,6 +7,7 @@
 
 #include "EconomyFixture.h"
 #include "game/plugins/PluginEvents.h"
+#include "tests/support/ScriptedPurchaseStore.h"
 
 namespace cricket::economytest {
 namespace {
@@ -46,6 +47,7 @@ TEST_F(Restart, ACoinPurchaseIsStillOwnedAndEquippedInTheNextRun) {
 class KilledRun : public Launches {};
 
 TEST_F(KilledRun, NothingCreditedIsLostOrCreditedTwice) {
+    purchaseStore = cricket::testing::ScriptedPurchaseStore::FromSettings();
     Launch();
     const int start = Stat(UserStats::Coins);
     EndLaunch();

@@ -43,26 +43,25 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         engine::Prefs::SetInt("FirstLaunch", 2);
-        Listen<UIPopUP::UIPopUPEvent>([this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); });
+        // A listener of its own: the fixture's pop-up listener has the same owner.
+        EventManager::Instance().AddListener<UIPopUP::UIPopUPEvent>(
+            EventManager::EventDelegate<UIPopUP::UIPopUPEvent>::Bind(
+                &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
         platform::AdNetwork::Install(nullptr);
         PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(nullptr);
         MenuTest::TearDown();
     }
-    StoreUI* Open(int tab = 1) {
-        if (!ui) {
-            Frame();
-            // The store is made when the game data are announced.
-            EventAsync(DataInitializationDoneEvent{});
-            Frame();
-            ui = LoadUI("UI Prefabs/MenuUI");
-            Frame(5);
-        }
-        // Each opening comes from the main menu, so the store is shown afresh.
-        EventAsync(
-            UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
-        Frame(3);
+    // Loads the menu, runs `before` once the profile exists, and opens the store on a tab.
+    StoreUI* Open(int tab = 1, const std::function<void()>& before = {}) {
+        Frame();
+        // The store is made when the game data are announced.
+        EventAsync(DataInitializationDoneEvent{});
+        Frame();
+        ui = LoadUI("UI Prefabs/MenuUI");
+        Frame(5);
+        if (before) before();
         EventAsync(GameSettingsEvent(
             GameSettingsEvent::Pairs{{GameSettingType::GoToMenuUIScreenDirectly, 3},
                                      {GameSettingType::GoToMenuUIScreenDirectlySubPanel, tab}}));
@@ -83,12 +82,15 @@ protected:
         auto* t = c ? Utils::FindChildGameObject(c->transform(), "buyCoin", true) : nullptr;
         return t ? t->GetComponent<engine::Text>()->text() : "<none>";
     }
-    void Tap(StoreUI* s, int id, const char* button = "BuyCoinsBtn") {
+    void Tap(StoreUI* s, int id, const char* button_name = "BuyCoinsBtn") {
         auto* c = Card(s, id);
         ASSERT_NE(c, nullptr) << id;
-        auto* b = Utils::FindChildGameObject(c->transform(), button, true);
+        auto* b = Utils::FindChildGameObject(c->transform(), button_name, true);
         ASSERT_NE(b, nullptr);
-        b->GetComponent<engine::Button>()->Press();
+        auto* button = b->GetComponent<engine::Button>();
+        ASSERT_TRUE(button->IsActive()) << id << " " << button_name;
+        ASSERT_TRUE(button->IsInteractable()) << id << " " << button_name;
+        button->Press();
         Frame(4);  // the screen's two frames without input, and the queued pop-up
     }
     // Answers the last pop-up as the player would.
@@ -109,13 +111,13 @@ protected:
         return id;
     }
     std::vector<UIPopUP::UIPopUPEvent> last;
+    int popupOwner_ = 0;
     engine::GameObject* ui = nullptr;
 };
 
 TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
-    Open();
-    SetStat(UserStats::Coins, 777);
-    auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy));
+    auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy),
+                   [&] { SetStat(UserStats::Coins, 777); });
     ASSERT_NE(s, nullptr);
     bool answered = false;
     EventAsync(Store::GetStoreCategoryWithSubCategoryType([&](auto*) { answered = true; }));
@@ -139,9 +141,7 @@ TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
 }
 
 TEST_F(StoreScreenTest, ALockedBatIsBoughtOnceThenEquippedAndTheNextMatchUsesIt) {
-    Open();
-    SetStat(UserStats::Coins, 500);
-    auto* s = Open();
+    auto* s = Open(1, [&] { SetStat(UserStats::Coins, 500); });
     ASSERT_NE(s, nullptr);
     // Too dear: refused, nothing taken.
     Tap(s, 102);
@@ -168,10 +168,10 @@ TEST_F(StoreScreenTest, ALockedBatIsBoughtOnceThenEquippedAndTheNextMatchUsesIt)
 }
 
 TEST_F(StoreScreenTest, UnknownStoredUnlocksAreKeptButNotShown) {
-    Open();
-    EventAsync(SetUserUnlockedItemEvent(9999));
-    SetStat(UserStats::Coins, 1000);
-    auto* s = Open();
+    auto* s = Open(1, [&] {
+        EventAsync(SetUserUnlockedItemEvent(9999));
+        SetStat(UserStats::Coins, 1000);
+    });
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Card(s, 9999), nullptr);
     Tap(s, 101);
@@ -182,34 +182,56 @@ TEST_F(StoreScreenTest, UnknownStoredUnlocksAreKeptButNotShown) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), 101), ids.end());
 }
 
-TEST_F(StoreScreenTest, RealMoneySaysPurchasesAreUnavailableUntilAStoreIsInstalled) {
+TEST_F(StoreScreenTest, RealMoneyWithoutAPurchaseStoreSaysPurchasesAreUnavailable) {
     std::vector<std::string> buys;
-    Listen<PluginEvents::IAP::BuyConsumableProductEvent>(
-        [&](PluginEvents::IAP::BuyConsumableProductEvent& e) { buys.push_back(e.productID); });
-    const int coins = Stat(UserStats::Coins);
+    int owner = 0;
+    EventManager::Instance().AddListener<PluginEvents::IAP::BuyConsumableProductEvent>(
+        EventManager::EventDelegate<PluginEvents::IAP::BuyConsumableProductEvent>::Bind(
+            &owner,
+            [&](PluginEvents::IAP::BuyConsumableProductEvent& e) { buys.push_back(e.productID); }));
     auto* s = Open(static_cast<int>(StoreCategoryType::StoreCoin));
     ASSERT_NE(s, nullptr);
+    const int coins = Stat(UserStats::Coins);
     EXPECT_EQ(CardText(s, 400), "INR 79");
     Tap(s, 400);
+    ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back().title, "ALERT");
     EXPECT_EQ(last.back().message, StoreUI::kNoPurchasesMessage);
     Answer(false);
     EXPECT_TRUE(buys.empty());
     EXPECT_EQ(Stat(UserStats::Coins), coins);
+}
 
-    // With a purchase store the product is confirmed and bought.
-    auto store = cricket::testing::ScriptedPurchaseStore::FromSettings();
+TEST_F(StoreScreenTest, RealMoneyWithAPurchaseStoreIsConfirmedAndBought) {
+    std::vector<std::string> buys;
+    int owner = 0;
+    EventManager::Instance().AddListener<PluginEvents::IAP::BuyConsumableProductEvent>(
+        EventManager::EventDelegate<PluginEvents::IAP::BuyConsumableProductEvent>::Bind(
+            &owner,
+            [&](PluginEvents::IAP::BuyConsumableProductEvent& e) { buys.push_back(e.productID); }));
+    using Product = cricket::testing::ScriptedPurchaseStore::Product;
+    auto store = std::make_shared<cricket::testing::ScriptedPurchaseStore>(
+        std::vector<Product>{{"com.pavilo.cricket.coins500", StoreIAP::ProductType::Consumable,
+                              "0.99", "Pouch of Coins"}});
     PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(store);
     IAPController iap;
-    iap.Init();
-    EventAsync(Store::RequestIAPStatusEvent{});
-    s = Open(static_cast<int>(StoreCategoryType::StoreCoin));
-    Tap(s, 401);  // rebuilt cards: a fresh one
+    auto* s = Open(static_cast<int>(StoreCategoryType::StoreCoin), [&] {
+        iap.Init();
+        EventAsync(Store::RequestIAPStatusEvent{});  // the store takes the products now
+    });
+    ASSERT_NE(s, nullptr);
+    const int coins = Stat(UserStats::Coins);
+    // The product list came with this showing; the cards follow at the next build.
     s->GenerateStoreCategories(3);
+    Frame(2);
+    EXPECT_EQ(CardText(s, 400), "INR 0.99");  // the service's own price
     Tap(s, 400);
+    ASSERT_FALSE(last.empty());
     EXPECT_EQ(last.back().message, "CONFIRM YOUR PURCHASE !");
     Answer(true);
     EXPECT_EQ(buys, (std::vector<std::string>{"com.pavilo.cricket.coins500"}));
+    EXPECT_EQ(Stat(UserStats::Coins), coins + 500);
+    iap.DeInit();
 }
 
 TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMatch) {
@@ -236,7 +258,8 @@ TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMa
          {Case{ScriptedAdNetwork::End::Failed, 100}, Case{ScriptedAdNetwork::End::Skipped, 100},
           Case{ScriptedAdNetwork::End::Completed, 101}}) {
         net->end = c.end;
-        s = Open();
+        s->CheckForRV();
+        Frame(2);
         Tap(s, 101, "WatchVideoBtn");
         EXPECT_EQ(Equipped(), c.bat) << static_cast<int>(c.end);
     }
