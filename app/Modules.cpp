@@ -1,10 +1,13 @@
 #include "app/Modules.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/MediaAssets.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +31,7 @@
 #include "game/simulation/actors/Cricketer.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/framework/MenuUIController.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
 #include "game/ui/ingame/GameOverUI.h"
@@ -89,6 +93,34 @@ void RegisterClasses() {
     InstallSceneInput();
 }
 
+// The menu's delayed scene loads count on the game's own clock: on the virtual clock of a
+// headless run they last as much game time (and as many frames) as in the window, where that
+// clock is the wall clock.
+void InstallGameClockDelays() {
+    struct Delayed {
+        double due;
+        std::function<void()> fn;
+    };
+    static std::vector<Delayed> pending;
+    pending.clear();
+    engine::Engine::Instance().AddHook(engine::FramePhase::Input, [] {
+        if (pending.empty()) return;
+        std::vector<std::function<void()>> due;
+        for (auto it = pending.begin(); it != pending.end();) {
+            if (it->due <= engine::Time::preciseRealtime) {
+                due.push_back(std::move(it->fn));
+                it = pending.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto& fn : due) fn();
+    });
+    ControlLayer::MenuUIController::delayRunner() = [](float seconds, std::function<void()> fn) {
+        pending.push_back({engine::Time::preciseRealtime + seconds, std::move(fn)});
+    };
+}
+
 // Per-frame services of the engine.
 void InstallServices() {
     engine::Prefs::InstallHooks();
@@ -96,6 +128,7 @@ void InstallServices() {
     engine::BundleCache::Install();
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();
+    InstallGameClockDelays();
     engine::Audio::InstallHooks();
     engine::InstallPhysicsHooks();
     engine::InstallUIHooks();
@@ -116,9 +149,14 @@ bool Setup(const Options& options) {
         // Without a window the game runs on the virtual clock, as fast as the machine allows,
         // and links are recorded instead of opened.
         eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+        // Nobody sees its frames or points at them: none is drawn (but for a capture) and no
+        // pointer ray is cast for a mouse that is not there.
+        engine::Graphics::SetDrawInterval(0);
+        engine::Input::mousePresent = false;
         platform::URLRecorder::Install();
     } else {
         eng.SetClock(std::make_unique<engine::WallClock>());
+        engine::Input::mousePresent = true;
         platform::DesktopBrowser::Install();
     }
     return true;

@@ -2,6 +2,10 @@
 // time, the mean and worst wall time of one frame while the match is on the field, and the
 // process's peak resident memory. The argument is the overs a side (2 by default; run with
 // --benchmark_filter=/20 for a 20-over match).
+//
+// BM_WindowMatchFrames: the same autoplay match in a 1280 x 720 window on a private X server
+// (software OpenGL), on the wall clock as the game runs there: the mean and worst frame of its
+// first 900 frames on the field.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -15,6 +19,7 @@
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -23,6 +28,7 @@
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
 #include "game/core/base/EventManager.h"
+#include "tests/engine/render/Xvfb.h"
 
 namespace {
 
@@ -92,5 +98,72 @@ void BM_AutoplayMatch(benchmark::State& state) {
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_AutoplayMatch)->Arg(2)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WindowMatchFrames(benchmark::State& state) {
+    constexpr int64_t kMatchFrames = 900;
+    engine::Debug::SetConsoleEnabled(false);
+    std::string why;
+    if (!testing_support::Xvfb::Ensure(&why)) {
+        state.SkipWithError(("no X server: " + why).c_str());
+        return;
+    }
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("cricket-bench-window-" + std::to_string(::getpid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        fs::create_directories(dir, ec);
+        engine::Paths::dataDir = dir.string();
+        engine::Paths::resources = CRICKET_SOURCE_DIR "/data";
+        Reset();
+        cricket::app::Options o;
+        o.headless = false;
+        cricket::app::Setup(o);
+        if (engine::Graphics::headless()) {
+            state.SkipWithError("no OpenGL window");
+            cricket::app::Shutdown();
+            break;
+        }
+        cricket::app::AutoPlayOptions a;
+        a.overs = 1;
+        cricket::app::AutoPlay::Start(a);
+        engine::SceneManager::LoadSceneNow("Splash");
+        state.ResumeTiming();
+
+        using Clock = std::chrono::steady_clock;
+        double sum = 0.0, worst = 0.0;
+        int64_t matchFrames = 0;
+        auto& eng = engine::Engine::Instance();
+        const auto start = Clock::now();
+        while (!engine::Application::quitRequested() && matchFrames < kMatchFrames &&
+               Clock::now() - start < std::chrono::minutes(5)) {
+            const auto t0 = Clock::now();
+            eng.Step();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            const auto* scene = engine::SceneManager::GetActiveScene();
+            if (scene && scene->name() == "Game") {
+                sum += ms;
+                worst = std::max(worst, ms);
+                ++matchFrames;
+            }
+        }
+
+        state.PauseTiming();
+        if (matchFrames < kMatchFrames)
+            state.SkipWithError(("only " + std::to_string(matchFrames) + " match frames").c_str());
+        state.counters["match_frames"] = static_cast<double>(matchFrames);
+        state.counters["frame_mean_ms"] = matchFrames ? sum / static_cast<double>(matchFrames) : 0;
+        state.counters["frame_worst_ms"] = worst;
+        cricket::app::AutoPlay::Stop();
+        cricket::app::Shutdown();
+        engine::Prefs::Close();
+        Reset();
+        fs::remove_all(dir, ec);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowMatchFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

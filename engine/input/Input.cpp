@@ -22,6 +22,7 @@ void Screen::Reset() {
     dpi = 96.0f;
 }
 
+// False without a mouse (headless); the first queued mouse event sets it again.
 bool Input::mousePresent = true;
 
 Input::Data& Input::State() {
@@ -70,6 +71,7 @@ void Input::QueueText(const std::string& utf8) {
     State().queue.push_back(e);
 }
 void Input::QueueMouseMove(Vector2 p) {
+    mousePresent = true;  // a mouse that reports is there
     Event e;
     e.kind = Kind::MouseMove;
     e.v = p;
@@ -77,6 +79,7 @@ void Input::QueueMouseMove(Vector2 p) {
 }
 void Input::QueueMouseButton(int b, bool down) {
     if (!ValidButton(b)) return;
+    mousePresent = true;
     Event e;
     e.kind = Kind::MouseButton;
     e.code = b;

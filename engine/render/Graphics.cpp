@@ -302,12 +302,12 @@ void Graphics::CaptureScreenshot(const std::string& path) {
 bool Graphics::lastCaptureSucceeded() { return S().captureOk; }
 bool Graphics::capturePending() { return !S().capturePath.empty(); }
 
-void Graphics::SetDrawInterval(int frames) { S().drawInterval = std::max(1, frames); }
+void Graphics::SetDrawInterval(int frames) { S().drawInterval = std::max(0, frames); }
 
 bool Graphics::DrawsThisFrame() {
     const auto& s = S();
-    return s.drawInterval <= 1 || !s.capturePath.empty() || !s.textureCaptures.empty() ||
-           Time::frameCount % s.drawInterval == 0;
+    if (!s.capturePath.empty() || !s.textureCaptures.empty()) return true;
+    return s.drawInterval == 1 || (s.drawInterval > 1 && Time::frameCount % s.drawInterval == 0);
 }
 
 int Graphics::AddOverlay(OverlayFn fn, int order) {

@@ -57,8 +57,9 @@ public:
     static bool lastCaptureSucceeded();
     static bool capturePending();
 
-    // Draws one frame in `frames` (1, the default: every frame); a frame that a capture waits
-    // for is always drawn. For long runs in a window whose every frame nobody watches.
+    // Draws one frame in `frames` (1, the default: every frame; 0: none); a frame that a capture
+    // waits for is always drawn. For long runs in a window whose every frame nobody watches, and
+    // headless runs, whose frames nobody sees.
     static void SetDrawInterval(int frames);
     static bool DrawsThisFrame();
     // Hands the next drawn frame to `done` as a texture (pixel (0, 0) at the lower left), or

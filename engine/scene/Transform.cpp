@@ -12,6 +12,7 @@ void Transform::ReadFields(const nlohmann::json& f) {
     r("position", localPosition_)("scale", localScale_);
     if (Vector3 euler = Vec3::zero; r.Find("rotation"))
         localRotation_ = Quat::Euler((r("rotation", euler), euler));
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
@@ -23,6 +24,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 ws = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
+    MarkWorldDirty();
     if (parent_) parent_->children_.push_back(this);
     World::Instance().OnReparented(gameObject());
     if (worldPositionStays) {
@@ -117,20 +119,33 @@ void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
+void Transform::MarkWorldDirty() {
+    world_.dirty = true;
+    for (Transform* c : children_)
+        if (!c->world_.dirty) c->MarkWorldDirty();
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    if (world_.dirty) {
+        const Matrix4x4 m = TRS(localPosition_, localRotation_, localScale_);
+        world_.matrix = parent_ ? parent_->localToWorldMatrix() * m : m;
+        world_.dirty = false;
+    }
+    return world_.matrix;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -150,11 +165,13 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    MarkWorldDirty();
     OnTransformChanged();
 }
 
@@ -234,6 +251,8 @@ void Transform::TakeOver(Transform& other) {
     for (auto* c : children_) c->parent_ = this;
     other.parent_ = nullptr;
     other.children_.clear();
+    other.MarkWorldDirty();
+    MarkWorldDirty();
 }
 
 }  // namespace engine

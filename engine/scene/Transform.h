@@ -86,6 +86,22 @@ private:
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* child);
+    // Marks the world matrix of this transform and its descendants for recomputing. A clean
+    // child always has a clean parent, so the walk stops at a child already marked.
+    void MarkWorldDirty();
+
+    // The world matrix as last computed; a copied transform computes its own.
+    struct WorldMatrix {
+        WorldMatrix() = default;
+        WorldMatrix(const WorldMatrix&) {}
+        WorldMatrix& operator=(const WorldMatrix&) {
+            dirty = true;
+            return *this;
+        }
+        Matrix4x4 matrix{1.0f};
+        bool dirty = true;
+    };
+    mutable WorldMatrix world_;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

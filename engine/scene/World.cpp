@@ -43,8 +43,37 @@ World::World() {
 
 template <class F>
 void World::Call(Component* c, const char* what, F&& f) {
-    GuardedCall(std::string(what) + " of " + c->GetTypeName(), std::forward<F>(f));
+    // The name is built only for the log line of a call that failed.
+    GuardedCallNamed([&] { return std::string(what) + " of " + c->GetTypeName(); },
+                     std::forward<F>(f));
 }
+
+namespace {
+
+enum Callback : unsigned { kFixedUpdate = 1u, kUpdate = 2u, kLateUpdate = 4u };
+
+// The frame callbacks a component's class overrides; the frame loops skip the empty defaults.
+// With GCC the callee of each virtual is compared with the default; elsewhere every component
+// counts as overriding all three.
+unsigned OverriddenCallbacks(Component* c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
+    using Fn = void (*)(Component*);
+    static Component* defaults = new Component();
+    auto differs = [&](void (Component::*m)()) { return (Fn)(c->*m) != (Fn)(defaults->*m); };
+    return (differs(&Component::FixedUpdate) ? kFixedUpdate : 0u) |
+           (differs(&Component::Update) ? kUpdate : 0u) |
+           (differs(&Component::LateUpdate) ? kLateUpdate : 0u);
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return kFixedUpdate | kUpdate | kLateUpdate;
+#endif
+}
+
+}  // namespace
 
 void World::Reset() {
     batchDepth_ = 0;
@@ -59,6 +88,9 @@ void World::Reset() {
     }
     active_ = nullptr;
     all_.clear();
+    fixedUpdates_.clear();
+    updates_.clear();
+    lateUpdates_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
     invokes_.clear();
@@ -212,6 +244,10 @@ void World::EndBatch() {
 
 void World::OnComponentAdded(GameObject* go, const std::shared_ptr<Component>& c) {
     all_.push_back(c);
+    const unsigned overridden = OverriddenCallbacks(c.get());
+    if (overridden & kFixedUpdate) fixedUpdates_.push_back(c.get());
+    if (overridden & kUpdate) updates_.push_back(c.get());
+    if (overridden & kLateUpdate) lateUpdates_.push_back(c.get());
     // Objects made inside a batch wake at its end; a component added to an older object
     // wakes at once.
     if (go->pendingWake_) return;
@@ -334,6 +370,7 @@ void World::DestroyObjectNow(GameObject* go) {
     for (Transform* t : children) DestroyObjectNow(t->gameObject());
     if (Transform* p = go->transform()->parent()) p->RemoveChild(go->transform());
     go->transform()->parent_ = nullptr;
+    go->transform()->MarkWorldDirty();
     if (Scene* s = go->scene_) {
         s->roots_.erase(std::remove(s->roots_.begin(), s->roots_.end(), go), s->roots_.end());
         s->objects_.erase(std::remove_if(s->objects_.begin(), s->objects_.end(),
@@ -365,6 +402,11 @@ void World::FlushDestroys() {
 void World::CompactIfNeeded() {
     if (!compact_) return;
     compact_ = false;
+    // The frame lists go first: all_ keeps their components alive.
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_})
+        list->erase(
+            std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed(); }),
+            list->end());
     all_.erase(std::remove_if(all_.begin(), all_.end(), [](auto& c) { return c->destroyed(); }),
                all_.end());
 }
@@ -384,31 +426,28 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() {
-    size_t n = all_.size();
-    for (size_t i = 0; i < n && i < all_.size(); ++i) {
-        Component* c = all_[i].get();
+// Components added during a pass wait for the next one; destroyed ones stay in the lists (and
+// are skipped) until the end of the frame.
+template <class F>
+void World::RunPass(const std::vector<Component*>& list, const char* what, F&& call) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i];
         if (c->destroyed_ || !c->started_ || !c->enableCalled_) continue;
-        Call(c, "FixedUpdate", [&] { c->FixedUpdate(); });
+        Call(c, what, [&] { call(c); });
     }
+}
+
+void World::RunFixedUpdate() {
+    RunPass(fixedUpdates_, "FixedUpdate", [](Component* c) { c->FixedUpdate(); });
 }
 
 void World::RunUpdate() {
-    size_t n = all_.size();
-    for (size_t i = 0; i < n && i < all_.size(); ++i) {
-        Component* c = all_[i].get();
-        if (c->destroyed_ || !c->started_ || !c->enableCalled_) continue;
-        Call(c, "Update", [&] { c->Update(); });
-    }
+    RunPass(updates_, "Update", [](Component* c) { c->Update(); });
 }
 
 void World::RunLateUpdate() {
-    size_t n = all_.size();
-    for (size_t i = 0; i < n && i < all_.size(); ++i) {
-        Component* c = all_[i].get();
-        if (c->destroyed_ || !c->started_ || !c->enableCalled_) continue;
-        Call(c, "LateUpdate", [&] { c->LateUpdate(); });
-    }
+    RunPass(lateUpdates_, "LateUpdate", [](Component* c) { c->LateUpdate(); });
 }
 
 void World::BroadcastFocus(bool focus) {
@@ -487,7 +526,8 @@ void World::RunInvokes() {
             inv->cancelled = true;
         auto* c = const_cast<Component*>(inv->component);
         auto fn = inv->fn;
-        Call(c, ("Invoke '" + inv->name + "'").c_str(), [&] { fn(); });
+        GuardedCallNamed([&] { return "Invoke '" + inv->name + "' of " + c->GetTypeName(); },
+                         [&] { fn(); });
     }
     invokes_.erase(
         std::remove_if(invokes_.begin(), invokes_.end(), [](auto& i) { return i->cancelled; }),

@@ -94,6 +94,8 @@ private:
     void CompactIfNeeded();
     template <class F>
     void Call(Component* c, const char* what, F&& f);
+    template <class F>
+    void RunPass(const std::vector<Component*>& list, const char* what, F&& call);
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
@@ -101,6 +103,8 @@ private:
     int nextSceneHandle_ = 1;
 
     std::vector<std::shared_ptr<Component>> all_;
+    // The components of all_ (in its order) whose class overrides each frame callback.
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_;
     bool compact_ = false;
     std::vector<std::weak_ptr<Component>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;

@@ -28,7 +28,8 @@ bool ContentReader::IsBundleLoaded(const std::string& bundleName) {
 bool ContentReader::IsHDTier() {
     auto& probe = TierProbe();
     if (probe) return probe();
-    const auto* gm = engine::FindObjectOfType<GameManager>(true);
+    const GameManager* gm = GameManager::Existing();
+    if (!gm) gm = engine::FindObjectOfType<GameManager>(true);
     return gm && gm->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
 }
 

@@ -55,7 +55,8 @@ bool VersionInfo::ReadJson(const nlohmann::json& j, std::string& error) {
 namespace GameConsts {
 
 std::string SeverInfo::GetAssetBundleConfigFileURL() const {
-    const auto* gm = engine::FindObjectOfType<GameManager>(true);
+    const GameManager* gm = GameManager::Existing();
+    if (!gm) gm = engine::FindObjectOfType<GameManager>(true);
     const bool hd = gm && gm->GetGameGraphicType() == GameManager::GameGraphicsType::HD;
     return GetAssetBundleConfigFileURL(hd, engine::SystemInfo::graphicsMemorySize);
 }

@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
@@ -226,6 +227,8 @@ void CrowdProperties::Update() {
         timer -= step;
         if (timer < 0) isForward = true;
     }
+    // The figures carry nothing but meshes: only a drawn frame shows them sway.
+    if (engine::Graphics::headless()) return;
     const float angle = min + (max - min) * std::clamp(timer, 0.0f, 1.0f);
     for (auto& o : objects)
         if (engine::Transform* t = o.get()) t->SetLocalEulerAngles({angle, 0, 0});

@@ -213,6 +213,12 @@ TEST_F(RenderTest, DrawIntervalSkipsFramesButNeverOneACaptureWaitsFor) {
     Graphics::CaptureScreenshot("/tmp/never-written.png");
     Frames(1);
     EXPECT_EQ(null.frames, 4) << "the frame a capture waits for is drawn";
+    Graphics::SetDrawInterval(0);
+    Frames(5);
+    EXPECT_EQ(null.frames, 4) << "none drawn";
+    Graphics::CaptureScreenshotAsTexture([](std::shared_ptr<Texture2D>) {});
+    Frames(2);
+    EXPECT_EQ(null.frames, 5) << "but the one a capture waits for";
     Graphics::Shutdown();
     EXPECT_TRUE(Graphics::DrawsThisFrame()) << "every frame again after shut-down";
 }

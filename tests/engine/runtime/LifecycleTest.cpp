@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "Fixture.h"
@@ -166,6 +167,79 @@ TEST_F(RuntimeTest, TransformHierarchyKeepsWorldPose) {
     auto* t = GameObject::Create("t");
     t->transform()->LookAt({5, 0, 0});
     EXPECT_NEAR(glm::distance(t->transform()->forward(), engine::Vector3(1, 0, 0)), 0, 1e-5);
+}
+
+// The world matrix as the product of the local poses up the chain, computed afresh.
+engine::Matrix4x4 ChainMatrix(const engine::Transform* t) {
+    engine::Matrix4x4 m = engine::TRS(t->localPosition(), t->localRotation(), t->localScale());
+    return t->parent() ? ChainMatrix(t->parent()) * m : m;
+}
+
+TEST_F(RuntimeTest, WorldMatrixFollowsEveryChangeUpTheChain) {
+    auto* a = GameObject::Create("a")->transform();
+    auto* b = GameObject::Create("b")->transform();
+    auto* c = GameObject::Create("c")->transform();
+    auto* other = GameObject::Create("other")->transform();
+    b->SetParent(a);
+    c->SetParent(b);
+    other->SetPosition({0, 5, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"grandparent moved",
+         [&] {
+             a->SetPosition({3, 0, 1});
+         }},
+        {"grandparent turned", [&] { a->SetRotation(engine::Quat::Euler(10, 40, 0)); }},
+        {"parent scaled",
+         [&] {
+             b->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"child moved in world space",
+         [&] {
+             c->SetPosition({1, 2, 3});
+         }},
+        {"parent re-parented", [&] { b->SetParent(other, false); }},
+        {"grandparent moved while off the chain",
+         [&] {
+             a->SetLocalPosition({9, 9, 9});
+         }},
+        {"new parent turned",
+         [&] {
+             other->Rotate({0, 30, 0});
+         }},
+        {"parent detached", [&] { b->SetParent(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)c->localToWorldMatrix();  // cached before the change
+        change();
+        EXPECT_EQ(c->localToWorldMatrix(), ChainMatrix(c)) << what;
+        EXPECT_EQ(b->localToWorldMatrix(), ChainMatrix(b)) << what;
+    }
+}
+
+// Frame callbacks reach every override, one made in a base class included, in the order the
+// components were made; a class with none is never called.
+TEST_F(RuntimeTest, FrameCallbacksReachOverridesOnlyInCreationOrder) {
+    struct Base : engine::Component {
+        void LateUpdate() override { Journal().push_back(name() + ":LateUpdate"); }
+    };
+    struct Derived : Base {
+        void FixedUpdate() override { Journal().push_back(name() + ":FixedUpdate"); }
+    };
+    struct Quiet : engine::Component {};
+    GameObject::Create("d")->AddComponent<Derived>();
+    GameObject::Create("q")->AddComponent<Quiet>();
+    GameObject::Create("r")->AddComponent<Recorder>();
+    GameObject::Create("b")->AddComponent<Base>();
+    Frames(1);
+    Journal().clear();
+    Frames(1);
+    Steps frame;
+    for (const auto& line : Journal())
+        if (line.find("FixedUpdate") == std::string::npos) frame.push_back(line);
+    EXPECT_EQ(frame, (Steps{"r:Update", "d:LateUpdate", "r:LateUpdate", "b:LateUpdate"}));
+    Journal().clear();
+    Frames(10);
+    EXPECT_GT(std::count(Journal().begin(), Journal().end(), "d:FixedUpdate"), 0);
 }
 
 class Named : public engine::Component {
