@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/content/EnergyManager.h"
+#include "game/content/TimeUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
 #include "game/events/ChallengeEvents.h"
@@ -26,6 +29,11 @@ protected:
     void SetUp() override {
         MenuTest::SetUp();
         RegisterChallengeClasses();
+        // The real profile is out of energy, spent just now (nothing regenerates from the
+        // device clock during the test): the stand-in below decides every energy check.
+        engine::Prefs::SetString(EnergyManager::kTimeStampKey,
+                                 EnergyManager::FormatTimeStamp(TimeUtils::DeviceUtcSeconds()));
+        SetStat(UserStats::Energy, 0);
         Listen<CheckEnergyBeforeDelegateInvokeEvent>(
             [this](CheckEnergyBeforeDelegateInvokeEvent& e) {
                 energyAsked.push_back(e.requiredEnergy);
