@@ -789,9 +789,12 @@ private:
         auto* bar = engine::GameObject::Find("SpeedOverlay");
         auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
         if (!image || !bar->activeInHierarchy()) {
-            // No bar to watch: a tap after a moment.
+            // The bar is not up yet (a fresh scene shows it a frame later than a running one):
+            // wait for it, and tap blind only when it never comes.
+            watchedFor_ += engine::Time::unscaledDeltaTime;
+            if (watchedFor_ < kLongestWatch) return;
             watchSpeed_ = false;
-            tapIn_ = engine::Random::Range(0.5f, 1.0f);
+            EventSync(TAPEvent());
             return;
         }
         // A coarse frame step can carry the bar over the mark's window: a bar falling past the

@@ -1,5 +1,7 @@
 #include "game/match/MatchModule.h"
 
+#include <cmath>
+
 #include "engine/anim/StateMachineBehaviour.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
@@ -142,6 +144,12 @@ void RegisterMatchClasses() {
     // The computer's batting target reads the innings and match records.
     auto& ai = AdaptiveAI::Readers();
     ai.totalOvers = [](const GameLogic::MatchData& m) { return m.totalOvers; };
+    ai.battingScore = [](const GameLogic::MatchData& m) { return int(m.battingTeamScore); };
+    // Overs are written overs.balls (2.3 is two overs and three balls).
+    ai.ballsBowled = [](const GameLogic::MatchData& m) {
+        const int whole = static_cast<int>(m.oversBowled);
+        return whole * 6 + static_cast<int>(std::lround((m.oversBowled - whole) * 10.0f));
+    };
     ai.ballRuns = [](const BallData& b, int& runs, bool& legal) {
         runs = b.scoreInfo.TotalScore();
         legal = b.ballType == BallType::Valid;

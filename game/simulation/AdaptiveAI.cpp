@@ -80,6 +80,16 @@ void AdaptiveAI::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
         remaingBalls = previousSessionOvers * 6;
         target = static_cast<int>(recordedRunrate * static_cast<float>(previousSessionOvers));
         ai_Score = 0;
+        // An innings resumed in a new run goes on from its score and balls, so it plays as it
+        // did in the run that went on.
+        const int balls =
+            e.matchData && Readers().ballsBowled ? Readers().ballsBowled(*e.matchData) : 0;
+        if (balls > 0) {
+            ai_Score = Readers().battingScore ? Readers().battingScore(*e.matchData) : 0;
+            remaingBalls -= balls;
+            requiredRunrate = static_cast<float>(target - ai_Score) /
+                              static_cast<float>(std::max(remaingBalls, 1));
+        }
     }
 }
 

@@ -21,6 +21,9 @@ class MatchData;
 // Readers of the match engine's records, installed by the module that owns them.
 struct AdaptiveAIReaders {
     std::function<float(const GameLogic::MatchData&)> totalOvers;
+    // The batting side's runs and the legal balls bowled so far (a resumed innings has some).
+    std::function<int(const GameLogic::MatchData&)> battingScore;
+    std::function<int(const GameLogic::MatchData&)> ballsBowled;
     // Runs of the delivery (off the bat and extras) and whether it was a legal ball.
     std::function<void(const BallData&, int& runs, bool& legal)> ballRuns;
     std::function<int(const TeamSessionInfo&)> totalRuns;
@@ -59,7 +62,9 @@ public:
     int ai_Score = 0;
     int remaingBalls = 0;
     int target = 0;
-    float requiredRunrate = 1.6f;
+    // The rate a session starts from, before its first ball is in.
+    static constexpr float kStartRequiredRunrate = 1.6f;
+    float requiredRunrate = kStartRequiredRunrate;
 
 private:
     EventSubscriptions subscriptions_;
