@@ -1,7 +1,10 @@
 // The UI root's controller list, and the menu and match UI controllers over the authored roots.
 #include <gtest/gtest.h>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Application.h"
+#include "game/content/EnergyManager.h"
+#include "game/content/TimeUtils.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/Globals.h"
 #include "game/events/DataQueryEvents.h"
@@ -90,6 +93,9 @@ TEST_F(ControllersTest, UIRootCreatesTheListedControllersAndRefusesUnknownNames)
 }
 
 TEST_F(ControllersTest, MenuStartsOnMainMenuOrTheDirectGoScreen) {
+    // No energy regenerates during the test (its report would reach the destroyed first menu).
+    engine::Prefs::SetString(EnergyManager::kTimeStampKey,
+                             EnergyManager::FormatTimeStamp(TimeUtils::DeviceUtcSeconds()));
     for (int direct : {0, 11}) {
         SCOPED_TRACE(direct);
         gm->sceneControllers.clear();
