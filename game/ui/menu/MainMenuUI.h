@@ -68,8 +68,8 @@ public:
     engine::Text* xp_TextObj = nullptr;
     engine::Text* lvl_TextObj = nullptr;
     // The title bar's balance figures.
-    engine::Text* coins_TextObj = nullptr;
-    engine::Text* energy_TextObj = nullptr;
+    engine::Ref<engine::Text> coins_TextObj;
+    engine::Ref<engine::Text> energy_TextObj;
     engine::Image* lvl_ImgObj = nullptr;
 
 private:
