@@ -302,9 +302,10 @@ TEST_F(BattingTest, ComputerStrokeDrawsTheEarlyOrLateNumberOnlyAtTheLowestRates)
         ASSERT_FALSE(actions.events.empty());
         EXPECT_EQ(actions.events.back().randomFactor, factor);
         EXPECT_EQ(engine::Random::Range(0, 1000000), next);
-        if (lowRate)
+        if (lowRate) {
             EXPECT_EQ(actions.events.back().timing,
                       early % 2 == 0 ? ShotTiming::LATE : ShotTiming::EARLY);
+        }
     }
 }
 

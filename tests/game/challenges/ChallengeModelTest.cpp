@@ -347,8 +347,11 @@ TEST(SeriesFileFaults, BadSeriesAndRowsAreLeftOutWithAWarning) {
     for (const auto& s : *series.SeriesInfo) seriesKept.push_back(s->SeriesId);
     EXPECT_EQ(kept, (std::vector<int>{1, 7}));
     EXPECT_EQ(seriesKept, (std::vector<int>{1, 4}));
-    for (const auto& c : cases)
-        if (c.warning) EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
+    for (const auto& c : cases) {
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.warning)) << c.warning;
+        }
+    }
     EXPECT_TRUE(log.Contains("series 2 left out: unknown series type"));
     EXPECT_TRUE(log.Contains("series 3 left out: its end time is before its start"));
 }
