@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/base/EventManager.h"
+#include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/MatchRecords.h"
@@ -190,6 +191,39 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
                            }),
               events.end());
 }
+
+// A seeded ten-over match with lofted strokes goes on past its nineteenth delivery to the
+// result: every ball completes within the autoplay's minute of game time.
+class TenOverMatchTest : public AutoPlayMatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TenOverMatchTest, ASeededTenOverMatchWithLoftedStrokesPlaysToItsResult) {
+    const int seed = GetParam();
+    engine::Random::InitState(seed);
+    app::AutoPlayOptions options;
+    options.overs = 10;
+    options.seed = seed;
+    app::AutoPlay::Start(options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    int balls = 0, lofts = 0;
+    static int token;
+    auto& eng = engine::Engine::Instance();
+    for (int frame = 0; frame < 1000000 && !engine::Application::quitRequested(); ++frame) {
+        auto& bus = EventManager::Instance();  // emptied at every scene change
+        bus.AddListener<BallCompleted>(EventManager::EventDelegate<BallCompleted>::Bind(
+            &token, [&](BallCompleted&) { ++balls; }));
+        bus.AddListener<GameEvents::BatsmanActionEvent>(
+            EventManager::EventDelegate<GameEvents::BatsmanActionEvent>::Bind(
+                &token,
+                [&](GameEvents::BatsmanActionEvent& e) { lofts += e.shotType == ShotType::LOFT; }));
+        eng.Step();
+    }
+    ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+    EXPECT_TRUE(app::AutoPlay::Finished()) << "back at the menu";
+    EXPECT_GT(balls, 19);
+    EXPECT_GT(lofts, 0) << "lofted strokes were played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TenOverMatchTest, ::testing::Values(3, 19));
 
 // A seeded match plays ball for ball the same in a window as headless, on the same frame step:
 // the window's drawing, pointer and sound change nothing the game decides.
