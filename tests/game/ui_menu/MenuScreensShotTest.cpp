@@ -630,6 +630,8 @@ TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
     ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
     Frame(5);
     SetStat(UserStats::Coins, 350);
+    if (Stat(UserStats::Energy) != 4)
+        EventAsync(GameEvents::UpdateEnergyEvent(4 - Stat(UserStats::Energy)));
     EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::TournamentSelection),
                                          UIScreenEventType::Switch));
     Frame(40);
@@ -645,6 +647,14 @@ TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
     EXPECT_EQ(fee(0, 0), "FREE ENTRY");
     EXPECT_EQ(fee(0, 1), "ENTRY 300 COINS OR A VIDEO");
     EXPECT_EQ(fee(1, 1), "ENTRY 400 COINS");
+    auto* bar = engine::UITestDriver::Find("TournamentSelection");
+    auto balance = [&](const char* name) {
+        return Utils::FindChildGameObject(bar->transform(), name, true)
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    EXPECT_EQ(balance("Coins"), "350");
+    EXPECT_EQ(balance("Energy"), "4");
 
     auto press = [&](const char* name) {
         auto* go = Utils::FindChildGameObject(parent->transform(), name, true);
