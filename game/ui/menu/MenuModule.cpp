@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ChallengeScreens.h"
+#include "game/ui/menu/KnockOutStageUI.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/MenuTutorialHelper.h"
@@ -15,6 +16,7 @@
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
+#include "game/ui/menu/TournamentSelectionUI.h"
 
 namespace cricket {
 
@@ -58,6 +60,8 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
     ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
     ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
+    ComponentRegistry::Register<TournamentSelectionUI>("TournamentSelectionUI");
+    ComponentRegistry::Register<KnockOutStageUI>("KnockOutStageUI");
 }
 
 }  // namespace cricket
