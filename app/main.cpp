@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "game/core/GameManager.h"
 #include "game/plugins/ads/AdvertsRunner.h"
 
 namespace {
@@ -131,6 +132,18 @@ int main(int argc, char** argv) {
                    "Advert networks: none (no advert is ever available) or local (stand-in "
                    "networks that load after a delay and play as an on-screen panel)")
         ->check(CLI::IsMember({"none", "local"}));
+    std::string firstScene = "Splash";
+    cli.add_option("--scene", firstScene,
+                   "Start at this scene instead of the splash screen (a scene file's name, e.g. "
+                   "the developer scenes ChallengeTest and CatchTestBench)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                const bool plain = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                });
+                return plain ? std::string() : "expects a scene name (letters, digits, _)";
+            },
+            "NAME"));
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -188,16 +201,22 @@ int main(int argc, char** argv) {
         cricket::app::AutoPlay::Start(ap);
     }
 
-    const std::string firstScene = "Splash";
     if (!engine::SceneManager::SceneExists(firstScene)) {
         std::cerr << "missing scene file " << engine::SceneManager::ScenePath(firstScene) << "\n";
         return 4;
     }
     engine::Debug::Log("Starting at scene " + firstScene + (headless ? " (headless)" : ""));
-    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
-
     auto& eng = engine::Engine::Instance();
     int64_t n = 0;
+    if (firstScene != "Splash") {
+        // A scene started by itself skips the start-up: the application controllers start
+        // first, on the built-in resources, as the splash screen starts them without a network.
+        cricket::GameManager::Instance();
+        eng.Step();
+        ++n;
+    }
+    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
+
     while (!engine::Application::quitRequested() && (frames <= 0 || n < frames)) {
         if (g_signalled) engine::Application::Quit();
         eng.Step();

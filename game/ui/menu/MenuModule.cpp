@@ -1,8 +1,10 @@
 #include "game/ui/menu/MenuModule.h"
 
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ChallengeScreens.h"
+#include "game/ui/menu/ChallengeTestScene.h"
 #include "game/ui/menu/KnockOutStageUI.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
@@ -56,6 +58,13 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<Pavilo::CareerUI>("CareerUI");
     ComponentRegistry::Register<Pavilo::LiveMatchMakingUI>("LiveMatchMakingUI");
     ComponentRegistry::Register<StoryModePannel>("StoryModePannel");
+    ComponentRegistry::Register<UnitTesting::ChallengeTest>("UnitTesting.ChallengeTest");
+    ComponentRegistry::Register<UnitTesting::ChallengeTestUI>("UnitTesting.ChallengeTestUI");
+    ComponentRegistry::Register<Testing::BallValidity>("Testing.BallValidity");
+    ComponentRegistry::Register<Testing::ScoreData>("Testing.ScoreData");
+    ComponentRegistry::Register<Testing::WicketData>("Testing.WicketData");
+    RegisterController<ControlLayer::TestingMenuUIController>(
+        "ControlLayer.TestingMenuUIController");
     ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
     ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
     ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
