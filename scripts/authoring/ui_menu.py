@@ -129,8 +129,9 @@ def overs_entry(name="OversTemplate"):
             "children": [text("LockLabel", "LOCKED", 14, GOLD, "UpperCenter",
                               rect((0, 1), (1, 1), (0, -4), (0, 18), (0.5, 1)), bold=True)]}
     t["children"].append(lock)
-    t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, 4), (-16, 26), (0.5, 0)), True, 16))
-    video = button("WatchVideo", "WATCH VIDEO", rect((0, 1), (1, 1), (0, -24), (-16, 24), (0.5, 1)), False, 14)
+    # The offers share the bottom edge so the locked count stays readable.
+    t["children"].append(button("BuyButton", "Buy", rect((1, 0), (1, 0), (-4, 4), (42, 24), (1, 0)), True, 13))
+    video = button("WatchVideo", "WATCH VIDEO", rect((0, 0), (0, 0), (4, 4), (88, 24), (0, 0)), False, 10)
     video["active"] = False
     t["children"].append(video)
     return t

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 #include "engine/prefs/Prefs.h"
@@ -380,13 +382,28 @@ protected:
     }
     static engine::Rect RectOf(engine::GameObject* go) {
         auto c = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
-        // Screen rows from the top.
-        return engine::Rect{c[0].x, 720 - c[2].y, c[2].x - c[0].x, c[2].y - c[0].y};
+        const float top = std::min(c[0].y, c[2].y);
+        return engine::Rect{c[0].x, top, c[2].x - c[0].x, std::fabs(c[2].y - c[0].y)};
     }
     int CountIn(engine::GameObject* go, engine::Color32 c, int tol = 24) const {
         const auto r = RectOf(go);
         return Count(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                      static_cast<int>(r.height), c, tol);
+    }
+    // The store's loading panel stays for 1.5 s of real time.
+    Pavilo::StoreUI* OpenStore() {
+        EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+            {GameSettingType::GoToMenuUIScreenDirectly, 3},
+            {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 1}}));
+        Show(MenuScreenID::Store);
+        Frame(20);
+        auto* s = engine::FindObjectOfType<Pavilo::StoreUI>(true);
+        for (int i = 0; s && s->loadingPanel && s->loadingPanel->activeSelf() && i < 500; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Frame();
+        }
+        Frame(10);
+        return s;
     }
     static constexpr engine::Color32 kCream{244, 243, 230, 255};
     static constexpr engine::Color32 kGold{232, 185, 35, 255};
@@ -395,12 +412,7 @@ protected:
 TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
     Load();
     SetStat(UserStats::Coins, 250);
-    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
-        {GameSettingType::GoToMenuUIScreenDirectly, 3},
-        {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 1}}));
-    Show(MenuScreenID::Store);
-    Frame(120);  // past the loading panel
-    auto* s = engine::FindObjectOfType<Pavilo::StoreUI>(true);
+    auto* s = OpenStore();
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->categoryToggleBtn.empty());
     for (auto& [tab, container] : s->categoryToggleBtn) {
@@ -424,9 +436,20 @@ TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
         auto* content = Utils::FindChildGameObject(container->transform(), "Content", true);
         for (int i = 0; content && i < content->transform()->childCount(); ++i)
             cards += content->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
-        EXPECT_GT(cards, 0) << "an empty tab";
+        // Cards, or the words that say there are none.
         if (cards) {
             EXPECT_GT(CountIn(container, kCream, 8), 20000) << "no card faces drawn";
+            // The first card's name is inside the panel, not cut off above it.
+            auto* first = content->transform()->GetChild(0)->gameObject();
+            auto* title = Utils::FindChildGameObject(first->transform(), "itemName", true);
+            ASSERT_NE(title, nullptr);
+            const auto t = RectOf(title), panel = RectOf(container);
+            EXPECT_GE(t.y, panel.y - 1) << "the card's name is clipped";
+            EXPECT_GT(CountIn(title, {30, 30, 30, 255}, 40), 30) << "no card name drawn";
+        } else {
+            auto* hint = engine::UITestDriver::Find("EmptyTabText");
+            ASSERT_NE(hint, nullptr) << "an empty tab without a word";
+            EXPECT_GT(CountIn(hint, {138, 143, 140, 255}, 30), 300);
         }
     }
 }
@@ -434,14 +457,12 @@ TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
 TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
     Load();
     std::vector<GameEvents::UIPopUP::UIPopUPEvent> asked;
-    Listen<GameEvents::UIPopUP::UIPopUPEvent>(
-        [&](GameEvents::UIPopUP::UIPopUPEvent& e) { asked.push_back(e); });
+    int owner = 0;  // the fixture's own pop-up listener has the fixture's owner
+    EventManager::Instance().AddListener<GameEvents::UIPopUP::UIPopUPEvent>(
+        EventManager::EventDelegate<GameEvents::UIPopUP::UIPopUPEvent>::Bind(
+            &owner, [&](GameEvents::UIPopUP::UIPopUPEvent& e) { asked.push_back(e); }));
     SetStat(UserStats::Coins, 1000);
-    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
-        {GameSettingType::GoToMenuUIScreenDirectly, 3},
-        {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 1}}));
-    Show(MenuScreenID::Store);
-    Frame(120);
+    ASSERT_NE(OpenStore(), nullptr);
     struct Case {
         const char* bat;
         const char* shot;
@@ -489,7 +510,7 @@ TEST_F(StoreShotTest, LockedOversShowTheLockAndTheirOffers) {
     }
     // The lock's gold label and the offers' labels are readable inside the entry.
     EXPECT_GT(CountIn(twenty, kGold, 40), 20) << "no LOCKED label";
-    EXPECT_GT(CountIn(twenty, kCream, 40), 60) << "no offer labels";
+    EXPECT_GT(CountIn(twenty, kCream, 40), 20) << "no offer labels";
 }
 
 TEST_F(StoreShotTest, CustomTeamEditorShowsSquadListCountersAndName) {

@@ -110,6 +110,11 @@ TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
     auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy),
                    [&] { SetStat(UserStats::Coins, 777); });
     ASSERT_NE(s, nullptr);
+    // The loading panel of the first showing closes (the layout's own enabling while it was
+    // instantiated is not that showing).
+    Frame(100);
+    ASSERT_NE(s->loadingPanel, nullptr);
+    EXPECT_FALSE(s->loadingPanel->activeSelf());
     bool answered = false;
     EventAsync(Store::GetStoreCategoryWithSubCategoryType([&](auto*) { answered = true; }));
     EXPECT_TRUE(answered);
