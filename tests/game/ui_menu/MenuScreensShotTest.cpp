@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -18,6 +20,7 @@
 #include "game/core/LevelLoadManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/modes/TournamentRecords.h"
@@ -27,6 +30,7 @@
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
 #include "game/ui/menu/TournamentSelectionUI.h"
+#include "game/ui/store/StoreUI.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
@@ -675,6 +679,199 @@ TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
     press("1");
     Shot("menu_tournament_continue.png");
     EXPECT_NE(engine::UITestDriver::Find("TornamentMatchPopUP"), nullptr);
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The store, its pop-ups, the lock overlay, the custom-team editor and the squad panel, each
+// kept as a picture; the checks look at what a player would: labels drawn, nothing empty.
+class StoreShotTest : public MenuShotTest {
+protected:
+    void Load() {
+        engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+        PastTheTutorial();
+        Frame();
+        EventAsync(GameEvents::DataInitializationDoneEvent{});  // the store is made
+        Frame();
+        ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+        Frame(5);
+    }
+    void Show(MenuScreenID id) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+    }
+    static engine::Rect RectOf(engine::GameObject* go) {
+        auto c = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+        const float top = std::min(c[0].y, c[2].y);
+        return engine::Rect{c[0].x, top, c[2].x - c[0].x, std::fabs(c[2].y - c[0].y)};
+    }
+    int CountIn(engine::GameObject* go, engine::Color32 c, int tol = 24) const {
+        const auto r = RectOf(go);
+        return Count(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height), c, tol);
+    }
+    // The store's loading panel stays for 1.5 s of real time.
+    Pavilo::StoreUI* OpenStore() {
+        EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+            {GameSettingType::GoToMenuUIScreenDirectly, 3},
+            {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 1}}));
+        Show(MenuScreenID::Store);
+        Frame(20);
+        auto* s = engine::FindObjectOfType<Pavilo::StoreUI>(true);
+        for (int i = 0; s && s->loadingPanel && s->loadingPanel->activeSelf() && i < 500; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Frame();
+        }
+        Frame(10);
+        return s;
+    }
+    static constexpr engine::Color32 kCream{244, 243, 230, 255};
+    static constexpr engine::Color32 kGold{232, 185, 35, 255};
+};
+
+TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
+    Load();
+    SetStat(UserStats::Coins, 250);
+    auto* s = OpenStore();
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->categoryToggleBtn.empty());
+    for (auto& [tab, container] : s->categoryToggleBtn) {
+        auto* label = Utils::FindChildGameObject(tab->transform(), "categoryName", true);
+        const std::string name = label->GetComponent<engine::Text>()->text();
+        SCOPED_TRACE(name);
+        tab->SetIsOn(true);
+        Frame(10);
+        std::string file = name;
+        for (auto& ch : file) ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(ch));
+        Shot("store_tab_" + file + ".png");
+        // The tab's label is drawn inside the tab, within the screen.
+        const auto r = RectOf(tab->gameObject());
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, 1280.0f) << "the tab row runs off the screen";
+        EXPECT_GT(CountIn(tab->gameObject(), kCream, 40) + CountIn(tab->gameObject(), kGold, 40),
+                  30)
+            << "no label pixels";
+        // Every tab shows its cards: cream faces inside the container.
+        int cards = 0;
+        auto* content = Utils::FindChildGameObject(container->transform(), "Content", true);
+        for (int i = 0; content && i < content->transform()->childCount(); ++i)
+            cards += content->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        // Cards, or the words that say there are none.
+        if (cards) {
+            EXPECT_GT(CountIn(container, kCream, 8), 20000) << "no card faces drawn";
+            // The first card's name is inside the panel, not cut off above it.
+            auto* first = content->transform()->GetChild(0)->gameObject();
+            auto* title = Utils::FindChildGameObject(first->transform(), "itemName", true);
+            ASSERT_NE(title, nullptr);
+            const auto t = RectOf(title), panel = RectOf(container);
+            EXPECT_GE(t.y, panel.y - 1) << "the card's name is clipped";
+            EXPECT_GT(CountIn(title, {30, 30, 30, 255}, 40), 30) << "no card name drawn";
+        } else {
+            auto* hint = engine::UITestDriver::Find("EmptyTabText");
+            ASSERT_NE(hint, nullptr) << "an empty tab without a word";
+            EXPECT_GT(CountIn(hint, {138, 143, 140, 255}, 30), 300);
+        }
+    }
+}
+
+TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
+    Load();
+    std::vector<GameEvents::UIPopUP::UIPopUPEvent> asked;
+    int owner = 0;  // the fixture's own pop-up listener has the fixture's owner
+    EventManager::Instance().AddListener<GameEvents::UIPopUP::UIPopUPEvent>(
+        EventManager::EventDelegate<GameEvents::UIPopUP::UIPopUPEvent>::Bind(
+            &owner, [&](GameEvents::UIPopUP::UIPopUPEvent& e) { asked.push_back(e); }));
+    SetStat(UserStats::Coins, 1000);
+    ASSERT_NE(OpenStore(), nullptr);
+    struct Case {
+        const char* bat;
+        const char* shot;
+        const char* message;
+    };
+    for (const Case c : {Case{"101", "store_card_popup.png", ""},
+                         Case{"104", "store_insufficient_coins.png", "Insufficient Coins"}}) {
+        SCOPED_TRACE(c.bat);
+        auto* card = engine::UITestDriver::Find(c.bat);
+        ASSERT_NE(card, nullptr);
+        Utils::FindChildGameObject(card->transform(), "BuyCoinsBtn", true)
+            ->GetComponent<engine::Button>()
+            ->Press();
+        Frame(40);
+        Shot(c.shot);
+        ASSERT_FALSE(asked.empty());
+        if (*c.message) {
+            EXPECT_EQ(asked.back().message, c.message);
+        }
+        // The dialog is drawn in the middle with its text.
+        EXPECT_GT(Count(340, 200, 600, 60, kCream), 600 * 60 / 3) << "no dialog";
+        EXPECT_GT(Count(320, 160, 640, 400, {30, 30, 30, 255}, 40), 100) << "no dialog text";
+        auto* close = engine::UITestDriver::Find(asked.back().yesEvent ? "No" : "Ok");
+        if (!close) close = engine::UITestDriver::Find("Close");
+        if (close) close->GetComponent<engine::Button>()->Press();
+        Frame(40);
+    }
+}
+
+TEST_F(StoreShotTest, LockedOversShowTheLockAndTheirOffers) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)}}));
+    Show(MenuScreenID::TeamSelection);
+    Frame(60);
+    Shot("menu_overs_locks.png");
+    auto* row = engine::UITestDriver::Find("OversContent");
+    ASSERT_NE(row, nullptr);
+    auto* twenty = Utils::FindChildGameObject(row->transform(), "20", false);
+    ASSERT_NE(twenty, nullptr);
+    for (const char* n : {"LockImage", "BuyButton", "WatchVideo"}) {
+        auto* part = Utils::FindChildGameObject(twenty->transform(), n, true);
+        ASSERT_NE(part, nullptr) << n;
+        EXPECT_TRUE(part->activeInHierarchy()) << n;
+    }
+    // The lock's gold label and the offers' labels are readable inside the entry.
+    EXPECT_GT(CountIn(twenty, kGold, 40), 20) << "no LOCKED label";
+    EXPECT_GT(CountIn(twenty, kCream, 40), 20) << "no offer labels";
+}
+
+TEST_F(StoreShotTest, CustomTeamEditorShowsSquadListCountersAndName) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::RealTimeMultiplayer)}}));
+    Show(MenuScreenID::MyTeam);
+    Frame(180);  // past the 2 s countdown
+    Shot("menu_my_team.png");
+    auto* squad = engine::UITestDriver::Find("TeamPlayers");
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->transform()->childCount(), 15);
+    auto* list = engine::UITestDriver::Find("AvailablePlayers");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->transform()->childCount(), 0);
+    // Names are drawn in both lists, and the counters and the team name are readable.
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("TeamPlayersScroll"), kCream, 40), 2000);
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("AllPlayersScroll"), kCream, 40), 2000);
+    for (const char* n : {"Batsmen", "Bowler", "AllRounder"})
+        EXPECT_GT(CountIn(engine::UITestDriver::Find(n), kCream, 40), 40) << n;
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("InputField"), {30, 30, 30, 255}, 40), 40)
+        << "no team name";
+}
+
+TEST_F(StoreShotTest, ProfileShowsTheCustomSquadPanel) {
+    Load();
+    Show(MenuScreenID::PlayerProfile);
+    Frame(40);
+    Shot("menu_profile_squad.png");
+    auto* panel = engine::UITestDriver::Find("TeamPlayersPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* rows = engine::UITestDriver::Find("TeamPlayerContent");
+    ASSERT_NE(rows, nullptr);
+    int shown = 0;
+    for (int i = 0; i < rows->transform()->childCount(); ++i)
+        shown += rows->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 15);
+    const auto r = RectOf(panel);
+    EXPECT_LE(r.y + r.height, 720.0f - 96.0f) << "the panel runs into the sign-out row";
+    EXPECT_GT(CountIn(rows, kCream, 40), 1500) << "no player names";
 }
 
 }  // namespace cricket::uitest
