@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "platform/device/DeviceLibrary.h"
 
 namespace {
 
@@ -125,6 +126,15 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return ParseServer(v) ? std::string() : std::string("expected http://HOST:PORT");
         });
+    std::string deviceId;
+    cli.add_option("--device-id", deviceId,
+                   "Device id to log in to the game server with (default: the one made once in "
+                   "the data folder); 1 to 64 of A-Z a-z 0-9 . _ -")
+        ->check([](const std::string& v) {
+            return platform::DeviceLibrary::IsValidDeviceId(v)
+                       ? std::string()
+                       : std::string("expected 1 to 64 of A-Z a-z 0-9 . _ -");
+        });
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -162,15 +172,10 @@ int main(int argc, char** argv) {
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
     if (!server.empty()) {
-        // The development profiles, which add no "/GSGameServer" to the address.
         auto [host, port] = *ParseServer(server);
-        if (auto g = cricket::AppGlobals::Instance()) {
-            g->IsHttpProduction = g->IsHttpAct = false;
-            g->IsWebsocketProduction = g->IsWebsocketAct = false;
-            g->IpHttpDev = g->IpWebsocketDev = host;
-            g->PortHttpDev = g->PortWebsocketDev = port;
-        }
+        cricket::AppGlobals::SetServerOverride(host, port);
     }
+    if (!deviceId.empty()) platform::DeviceLibrary::Instance().SetDeviceIdOverride(deviceId);
     if (seed) engine::Random::InitState(*seed);
 
     if (autoplay) {

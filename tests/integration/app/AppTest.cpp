@@ -87,6 +87,8 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
         {{"--server", "http://127.0.0.1"}, 105, "expected http://HOST:PORT"},
         {{"--server", "http://127.0.0.1:70000"}, 105, "expected http://HOST:PORT"},
         {{"--server", "http://a/b:80"}, 105, "expected http://HOST:PORT"},
+        {{"--device-id", "a/b"}, 105, "expected 1 to 64 of A-Z a-z 0-9 . _ -"},
+        {{"--device-id", std::string(65, 'd')}, 105, "expected 1 to 64"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
