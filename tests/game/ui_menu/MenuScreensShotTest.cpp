@@ -26,6 +26,7 @@
 #include "game/modes/TournamentRecords.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "game/modes/challenges/ChallengesModule.h"
+#include "game/plugins/AdEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
@@ -485,6 +486,23 @@ TEST_F(TournamentShotTest, PlayOffFixturesAreLabelledAndTheListMovesToTheOneToPl
     EXPECT_FLOAT_EQ(content->transform()->localPosition().y,
                     -(h + 0.5f * h + play->localPosition().y));
     EXPECT_GT(content->transform()->localPosition().y, 100.0f) << "moved up to the fourth row";
+
+    // Without energy the start offers energy and neither takes nor starts anything.
+    if (Stat(UserStats::Energy) > 0)
+        EventAsync(GameEvents::UpdateEnergyEvent(-Stat(UserStats::Energy)));
+    ASSERT_EQ(Stat(UserStats::Energy), 0);
+    Listen<GameEvents::IsRewardVideoAdAvailableEvent>(
+        [](GameEvents::IsRewardVideoAdAvailableEvent& e) { e.callback(false); });
+    clicks.clear();
+    popups.clear();
+    Child(play->gameObject(), "StartTournamentMatchButton")
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(5);
+    for (auto& c : clicks) EXPECT_NE(c.buttonName, "HasEnergy");
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back(), "Not Enough Energy|Would you like to buy Energy ?");
+    EXPECT_EQ(Stat(UserStats::Energy), 0);
 
     // Every fixture complete: nothing to play, the list stays where the layout puts it.
     for (auto& f : fixtures) f->isComplete = true;
