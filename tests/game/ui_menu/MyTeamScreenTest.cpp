@@ -15,11 +15,11 @@
 #include "game/events/DataQueryEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/plugins/PluginProxies.h"
+#include "game/plugins/ads/AdManager.h"
 #include "game/ui/store/MyTeamUI.h"
 #include "game/ui/store/TeamPlayersUI.h"
-#include "platform/ads/AdNetwork.h"
 #include "tests/game/ui_menu/MenuFixture.h"
-#include "tests/support/ScriptedAdNetwork.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
@@ -36,7 +36,8 @@ protected:
                 &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
-        platform::AdNetwork::Install(nullptr);
+        platform::ads::StandInAds::Instance().Reset();
+        PluginManager::Ads::AdManager::ResetForTests();
         MenuTest::TearDown();
     }
     MyTeamUI* Open(GameMode mode = GameMode::RealTimeMultiplayer) {
@@ -258,9 +259,10 @@ TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoThe
     EXPECT_EQ(Stored(), expected);
 
     // The level-locked player after a completed video: usable for this match.
-    platform::AdNetwork::Install(std::make_unique<testing::ScriptedAdNetwork>());
     AdNetworkProxyController proxy;
     proxy.Init();
+    testing::UseStandInVideo("rewarded");
+    Frame(2);  // loaded
     Press(high, "WatchVideo");
     Frame(3);
     EXPECT_TRUE(Part(high, "Status")->activeSelf());

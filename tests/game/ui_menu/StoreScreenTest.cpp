@@ -14,20 +14,19 @@
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginProxies.h"
+#include "game/plugins/ads/AdManager.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/store/LockScript.h"
 #include "game/ui/store/StoreUI.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/StandInAds.h"
 #include "tests/game/ui_menu/MenuFixture.h"
-#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/ScriptedPurchaseStore.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
 using namespace GameEvents;
 using Pavilo::StoreUI;
-
-using testing::ScriptedAdNetwork;
 
 class StoreScreenTest : public MenuTest {
 protected:
@@ -40,7 +39,8 @@ protected:
                 &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
-        platform::AdNetwork::Install(nullptr);
+        platform::ads::StandInAds::Instance().Reset();
+        PluginManager::Ads::AdManager::ResetForTests();
         PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(nullptr);
         MenuTest::TearDown();
     }
@@ -241,25 +241,29 @@ TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMa
                   ->text(),
               StoreUI::kNoVideoText);
 
-    auto owned = std::make_unique<ScriptedAdNetwork>();
-    auto* net = owned.get();
-    platform::AdNetwork::Install(std::move(owned));
+    using platform::ads::StandInAds;
     AdNetworkProxyController proxy;
     proxy.Init();
     struct Case {
-        ScriptedAdNetwork::End end;
+        const char* outcome;
         int bat;
     };
-    for (const Case c :
-         {Case{ScriptedAdNetwork::End::Failed, 100}, Case{ScriptedAdNetwork::End::Skipped, 100},
-          Case{ScriptedAdNetwork::End::Completed, 101}}) {
-        net->end = c.end;
+    for (const Case c : {Case{"failed", 100}, Case{"closed", 100}, Case{"rewarded", 101}}) {
+        // One stand-in network whose video loads at once and ends as the case says.
+        StandInAds::Instance().Configure(
+            std::string(R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 0,
+                "playSeconds": 0, "outcome": ")") +
+            c.outcome + R"("}}}})");
+        EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+        Frame(2);  // loaded
         s->CheckForRV();
         Frame(2);
         Tap(s, 101, "WatchVideoBtn");
-        EXPECT_EQ(Equipped(), c.bat) << static_cast<int>(c.end);
+        Frame(3);  // played and ended
+        EXPECT_EQ(Equipped(), c.bat) << c.outcome;
     }
-    EXPECT_EQ(net->shown, 3);
+    EXPECT_EQ(StandInAds::Instance().shows("admob", platform::ads::AdKind::RewardedVideo), 1)
+        << "each configuration counts its own shows";
     EXPECT_EQ(CardText(s, 101), "EQUIPPED");
     EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 100), 100);  // lent, not saved
     proxy.DeInit();
@@ -333,11 +337,10 @@ TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo)
 
     // Item 700 is offered by video only: a skipped video leaves it locked, a completed one
     // lends it for one match.
-    auto owned = std::make_unique<testing::ScriptedAdNetwork>();
-    auto* net = owned.get();
-    platform::AdNetwork::Install(std::move(owned));
     AdNetworkProxyController proxy;
     proxy.Init();
+    testing::UseStandInVideo("closed");
+    Frame(2);  // loaded
     EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
     Frame(20);
     s = open();
@@ -347,19 +350,18 @@ TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo)
     EXPECT_EQ(label(two), "WATCH VIDEO");
     auto* video = part(two, "WatchVideo")->GetComponent<engine::Button>();
     EXPECT_TRUE(video->interactable());
-    net->end = testing::ScriptedAdNetwork::End::Skipped;
     video->Press();
-    Frame(3);
+    Frame(3);  // played and closed before its end
     EXPECT_FALSE(two->interactable());
     EXPECT_TRUE(lent.empty());
-    net->end = testing::ScriptedAdNetwork::End::Completed;
+    testing::UseStandInVideo("rewarded");
+    Frame(2);
     video->Press();
     Frame(3);
     EXPECT_TRUE(two->interactable());
     EXPECT_FALSE(part(two, "LockImage")->activeSelf());
     EXPECT_EQ(lent, std::vector<int>{700});
     proxy.DeInit();
-    platform::AdNetwork::Install(nullptr);
 }
 
 }  // namespace cricket::uitest
