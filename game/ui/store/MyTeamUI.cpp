@@ -816,6 +816,8 @@ void MyTeamUI::OnClick(engine::Button* button) {
     GameObject* card = button ? HolderOf(button->transform()->parent()) : nullptr;
     if (name == "SubscriptionBtn") {
         if (!ActiveSelf(subscriptionPanel)) SwitchPanels(subscriptionPanel);
+    } else if (name == "ShowPlayerList") {
+        OnPointerClick();
     } else if (name == "WatchVideo") {
         if (card) {
             try {

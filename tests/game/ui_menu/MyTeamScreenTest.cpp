@@ -303,6 +303,21 @@ TEST_F(MyTeamScreenTest, PlayersAreAffordableOnlyForSaleAndWithinTheCoins) {
     }
 }
 
+TEST_F(MyTeamScreenTest, PacksPanelTakesTheListsPlaceAndGivesItBack) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto press = [&](const char* n) {
+        Part(s->gameObject(), n)->GetComponent<engine::Button>()->Press();
+        Frame(3);
+    };
+    press("SubscriptionBtn");
+    EXPECT_TRUE(s->subscriptionPanel->activeSelf());
+    EXPECT_FALSE(s->listHolderPanel->activeSelf());
+    press("ShowPlayerList");
+    EXPECT_FALSE(s->subscriptionPanel->activeSelf());
+    EXPECT_TRUE(s->listHolderPanel->activeSelf());
+}
+
 TEST_F(MyTeamScreenTest, TeamNameIsCheckedAndKept) {
     auto* s = Open();
     ASSERT_NE(s, nullptr);
