@@ -122,7 +122,9 @@ def myteam_screen():
                      {"name": n + "Content", "components": [
                          rect((0, 1), (1, 1), (0, -40), (-16, 360), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "spacing": 2, "childControlWidth": True, "childControlHeight": False,
-                          "childForceExpandWidth": True, "childForceExpandHeight": False}]}]}
+                          "childForceExpandWidth": True, "childForceExpandHeight": False}],
+                      "children": [text("NoPlayers", "No players in this pack yet.", 16, MUTED, "MiddleLeft",
+                                        rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1)))]}]}
     subs = {"name": "SubscriptionPanel", "active": False, "components": [
         rect((0, 1), (0, 1), (624, -204), (624, 404), (0, 1))],
         "children": [pack("MegaPack", "MEGA PACK", 0), pack("LegendaryPack", "LEGENDARY PACK", 324)]}

@@ -978,6 +978,8 @@ void MyTeamUI::FillCombos() {
                 if (!list || !holder) return;
                 for (const auto& p : *list) {
                     if (!p) continue;
+                    // The pack's "no players" line gives way to its first player.
+                    SetActive(Child(holder->gameObject(), "NoPlayers"), false);
                     auto* entry = engine::Instantiate(storeComboPlayer, holder);
                     SetText(entry, p->PlayerName);
                     entry->SetActive(true);

@@ -312,6 +312,13 @@ TEST_F(MyTeamScreenTest, PacksPanelTakesTheListsPlaceAndGivesItBack) {
     };
     press("SubscriptionBtn");
     EXPECT_TRUE(s->subscriptionPanel->activeSelf());
+    // The catalogue's only combo sells no players: both packs say so.
+    for (auto* pack : {s->megaPackContent, s->legendaryPackContent}) {
+        auto* none = Part(pack->gameObject(), "NoPlayers");
+        ASSERT_NE(none, nullptr);
+        EXPECT_TRUE(none->activeInHierarchy());
+        EXPECT_EQ(pack->childCount(), 1);
+    }
     EXPECT_FALSE(s->listHolderPanel->activeSelf());
     press("ShowPlayerList");
     EXPECT_FALSE(s->subscriptionPanel->activeSelf());
