@@ -277,6 +277,39 @@ TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoThe
     proxy.DeInit();
 }
 
+TEST_F(MyTeamScreenTest, TeamFilterShowsThatTeamsStorePlayersNumberedAndNoneForATeamWithout) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->teamDropDown, nullptr);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (auto* c : s->availablePlayer)
+            if (c->activeSelf()) {
+                out.push_back(c->name);
+                EXPECT_EQ(Text(c, "Number"), std::to_string(out.size())) << c->name;
+            }
+        return out;
+    };
+    EXPECT_EQ(shown().size(), 20u) << "every store player under ALL";
+    struct Case {
+        int position;
+        size_t count;
+        const char* first;
+    };
+    // Team 1 sells 101-115, team 2 sells 201-205, team 3 none.
+    for (const Case c :
+         {Case{2, 5, "201"}, Case{1, 15, "101"}, Case{3, 0, ""}, Case{0, 20, "101"}}) {
+        SCOPED_TRACE(c.position);
+        s->teamDropDown->SetValue(c.position);
+        Frame(2);
+        const auto names = shown();
+        EXPECT_EQ(names.size(), c.count);
+        if (!names.empty()) {
+            EXPECT_EQ(names.front(), c.first);
+        }
+    }
+}
+
 TEST_F(MyTeamScreenTest, PlayersAreAffordableOnlyForSaleAndWithinTheCoins) {
     auto* s = Open();
     ASSERT_NE(s, nullptr);
