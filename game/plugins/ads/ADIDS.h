@@ -16,61 +16,112 @@ struct NonIncremantalAchievement;
 struct IncremantalAchievement;
 struct LeaderBoard;
 
+// clang-format off
 // Switches (false by default), settings-editor fold-out states (false) and ids (empty unless
 // given), in declaration order.
-#define CRICKET_ADIDS_BOOLS(X)                                                                     \
-    X(pluginPathToAsset)                                                                           \
-    X(enableAdmob) X(enableChartboost) X(enableAdcolony) X(enableInMobi) X(enableEngineAds) X(     \
-        enableMobVista) X(enableVungle) X(enableAdapter) X(enablePokkt) X(enableStartApp)          \
-        X(enableIronSource) X(enableZedo) X(enableFacebookAds) X(IsAdmobSettingsOpened) X(         \
-            IsAdmobIOSSettingsOpened) X(IsAdmobANDROIDSettingsOpened) X(IsEngineAdsSettingsOpened) \
-            X(IsInmobiSettingsOpened) X(IsInmobiIOSSettingsOpened)                                 \
-                X(IsInmobiANDROIDSettingsOpened) X(IsChartboostSettingsOpened)                     \
-                    X(IsChartboostIOSSettingsOpened) X(IsChartboostAndroidSettingsOpened)          \
-                        X(IsADColonySettingsOpened) X(IsADColonyIOSSettingsOpened)                 \
-                            X(IsADColonyAndroidSettingsOpened) X(IsFacebookAdSettingOpened)        \
-                                X(IsMobVistaSettingsOpened) X(IsVungleSettingsOpened)              \
-                                    X(IsAdapterSettingsOpened) X(IsPokktSettingsOpened)            \
-                                        X(IsPokktAndroidSettingsOpened)                            \
-                                            X(IsPokktIOSSettingsOpened) X(IsStartAppSettingOpened) \
-                                                X(IsIronSourceSettingOpened)                       \
-                                                    X(activateRegularInterstitial_ADCOLONY)        \
-                                                        X(activateRewardedVideo_ADCOLONY)          \
-                                                            X(enableGPGS) X(enableFacebook)
+#define CRICKET_ADIDS_BOOLS(X) \
+    X(pluginPathToAsset) \
+    X(enableAdmob) \
+    X(enableChartboost) \
+    X(enableAdcolony) \
+    X(enableInMobi) \
+    X(enableEngineAds) \
+    X(enableMobVista) \
+    X(enableVungle) \
+    X(enableAdapter) \
+    X(enablePokkt) \
+    X(enableStartApp) \
+    X(enableIronSource) \
+    X(enableZedo) \
+    X(enableFacebookAds) \
+    X(IsAdmobSettingsOpened) \
+    X(IsAdmobIOSSettingsOpened) \
+    X(IsAdmobANDROIDSettingsOpened) \
+    X(IsEngineAdsSettingsOpened) \
+    X(IsInmobiSettingsOpened) \
+    X(IsInmobiIOSSettingsOpened) \
+    X(IsInmobiANDROIDSettingsOpened) \
+    X(IsChartboostSettingsOpened) \
+    X(IsChartboostIOSSettingsOpened) \
+    X(IsChartboostAndroidSettingsOpened) \
+    X(IsADColonySettingsOpened) \
+    X(IsADColonyIOSSettingsOpened) \
+    X(IsADColonyAndroidSettingsOpened) \
+    X(IsFacebookAdSettingOpened) \
+    X(IsMobVistaSettingsOpened) \
+    X(IsVungleSettingsOpened) \
+    X(IsAdapterSettingsOpened) \
+    X(IsPokktSettingsOpened) \
+    X(IsPokktAndroidSettingsOpened) \
+    X(IsPokktIOSSettingsOpened) \
+    X(IsStartAppSettingOpened) \
+    X(IsIronSourceSettingOpened) \
+    X(activateRegularInterstitial_ADCOLONY) \
+    X(activateRewardedVideo_ADCOLONY) \
+    X(enableGPGS) \
+    X(enableFacebook)
 
-#define CRICKET_ADIDS_STRINGS(X)                                                                   \
-    X(ChartboostAppIdIOS)                                                                          \
-    X(ChartboostAppSignatureIOS) X(ChartboostAppIdAndroid) X(ChartboostAppSignatureAndroid) X(     \
-        ChartboostAppIdAmazon) X(ChartboostAppSignatureAmazon) X(AdmobBannerIdIOS)                 \
-        X(AdmobInterstitialIdIOS) X(AdmobRewardedVideoIdIOS) X(AdmobBannerIdANDROID) X(            \
-            AdmobInterstitialIdANDROID) X(AdmobRewardedVideoIdANDROID) X(inMobiAccountID)          \
-            X(InMobiBannerIdIOS) X(InMobiInterstitialIdIOS) X(InMobiRewardedVideoIdIOS) X(         \
-                InMobiBannerIdANDROID) X(InMobiInterstitialIdANDROID)                              \
-                X(InMobiRewardedVideoIdANDROID) X(AdColonyAppID_iOS) X(AdColonyAppID_ANDROID) X(   \
-                    AdColonyInterstitialVideoZoneKEY_iOS) X(AdColonyInterstitialVideoZoneID_iOS)   \
-                    X(AdColonyInterstitialVideoZoneKEY_ANDROID)                                    \
-                        X(AdColonyInterstitialVideoZoneID_ANDROID) X(                              \
-                            AdColonyRewardedVideoZoneKEY_iOS) X(AdColonyRewardedVideoZoneID_iOS)   \
-                            X(AdColonyRewardedVideoZoneKEY_ANDROID) X(                             \
-                                AdColonyRewardedVideoZoneID_ANDROID) X(mobVistaIOSAppID)           \
-                                X(mobVistaAndroidAppID) X(mobVistaIOSApiKey) X(                    \
-                                    mobVistaAndroidApiKey) X(mobVistaRewardUnitIDForAndroid)       \
-                                    X(mobVistaRewardIDForAndroid) X(mobVistaRewardUnitIDForIOS) X( \
-                                        mobVistaRewardIDForIOS) X(mobVistaInterstitialUnitAndroid) \
-                                        X(mobVistaInterstitialUnitIOS) X(vungleAppID) X(           \
-                                            adapterBannerID) X(adapterInterstitialID)              \
-                                            X(adapterRewardVideoID) X(pokktAppIdAndroid) X(        \
-                                                pokktAppIdIOS) X(pokktSecurityKeyAndroid)          \
-                                                X(pokktSecurityKeyIOS) X(                          \
-                                                    pokktInterstitialScreenNameAndroid)            \
-                                                    X(pokktInterstitialScreenNameIOS) X(           \
-                                                        pokktVideoScreenNameAndroid)               \
-                                                        X(pokktVideoScreenNameIOS) X(              \
-                                                            startAppIdAndroid) X(startAppIdIOS)    \
-                                                            X(ironSourceAppKey) X(zedoAdConfigURL) \
-                                                                X(facebookRewardVideoAdId)         \
-                                                                    X(facebookInterstitialAdId)    \
-                                                                        X(iapPublicKey)
+#define CRICKET_ADIDS_STRINGS(X) \
+    X(ChartboostAppIdIOS) \
+    X(ChartboostAppSignatureIOS) \
+    X(ChartboostAppIdAndroid) \
+    X(ChartboostAppSignatureAndroid) \
+    X(ChartboostAppIdAmazon) \
+    X(ChartboostAppSignatureAmazon) \
+    X(AdmobBannerIdIOS) \
+    X(AdmobInterstitialIdIOS) \
+    X(AdmobRewardedVideoIdIOS) \
+    X(AdmobBannerIdANDROID) \
+    X(AdmobInterstitialIdANDROID) \
+    X(AdmobRewardedVideoIdANDROID) \
+    X(inMobiAccountID) \
+    X(InMobiBannerIdIOS) \
+    X(InMobiInterstitialIdIOS) \
+    X(InMobiRewardedVideoIdIOS) \
+    X(InMobiBannerIdANDROID) \
+    X(InMobiInterstitialIdANDROID) \
+    X(InMobiRewardedVideoIdANDROID) \
+    X(AdColonyAppID_iOS) \
+    X(AdColonyAppID_ANDROID) \
+    X(AdColonyInterstitialVideoZoneKEY_iOS) \
+    X(AdColonyInterstitialVideoZoneID_iOS) \
+    X(AdColonyInterstitialVideoZoneKEY_ANDROID) \
+    X(AdColonyInterstitialVideoZoneID_ANDROID) \
+    X(AdColonyRewardedVideoZoneKEY_iOS) \
+    X(AdColonyRewardedVideoZoneID_iOS) \
+    X(AdColonyRewardedVideoZoneKEY_ANDROID) \
+    X(AdColonyRewardedVideoZoneID_ANDROID) \
+    X(mobVistaIOSAppID) \
+    X(mobVistaAndroidAppID) \
+    X(mobVistaIOSApiKey) \
+    X(mobVistaAndroidApiKey) \
+    X(mobVistaRewardUnitIDForAndroid) \
+    X(mobVistaRewardIDForAndroid) \
+    X(mobVistaRewardUnitIDForIOS) \
+    X(mobVistaRewardIDForIOS) \
+    X(mobVistaInterstitialUnitAndroid) \
+    X(mobVistaInterstitialUnitIOS) \
+    X(vungleAppID) \
+    X(adapterBannerID) \
+    X(adapterInterstitialID) \
+    X(adapterRewardVideoID) \
+    X(pokktAppIdAndroid) \
+    X(pokktAppIdIOS) \
+    X(pokktSecurityKeyAndroid) \
+    X(pokktSecurityKeyIOS) \
+    X(pokktInterstitialScreenNameAndroid) \
+    X(pokktInterstitialScreenNameIOS) \
+    X(pokktVideoScreenNameAndroid) \
+    X(pokktVideoScreenNameIOS) \
+    X(startAppIdAndroid) \
+    X(startAppIdIOS) \
+    X(ironSourceAppKey) \
+    X(zedoAdConfigURL) \
+    X(facebookRewardVideoAdId) \
+    X(facebookInterstitialAdId) \
+    X(iapPublicKey)
+
+// clang-format on
 
 class ADIDS {
 public:

@@ -365,3 +365,28 @@ TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo)
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(StoreScreenTest, FreeCoinsOfferIsGreyedUntilAVideoIsReady) {
+    using platform::ads::StandInAds;
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    // A network whose video takes two seconds to load.
+    StandInAds::Instance().Configure(
+        R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 2}}}})");
+    EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+    Frame();
+    EventAsync(DataInitializationDoneEvent{});
+    ui = LoadUI("UI Prefabs/MenuUI");
+    Frame(5);
+    auto* offer = engine::UITestDriver::Find("VideoRewards");
+    ASSERT_NE(offer, nullptr);
+    auto* button = offer->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable()) << "no video loaded yet";
+    for (int i = 0; i < 400 && !button->interactable(); ++i) Frame();
+    EXPECT_TRUE(button->interactable()) << "freed once the video has loaded";
+    proxy.DeInit();
+}
+
+}  // namespace cricket::uitest
