@@ -14,29 +14,19 @@
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginProxies.h"
+#include "game/plugins/ads/AdManager.h"
+#include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/store/LockScript.h"
 #include "game/ui/store/StoreUI.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/StandInAds.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 #include "tests/support/ScriptedPurchaseStore.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
 using namespace GameEvents;
 using Pavilo::StoreUI;
-
-// An advert network whose rewarded video ends as the test says.
-class ScriptedAdNetwork : public platform::AdNetwork {
-public:
-    enum class End { Completed, Skipped, Failed };
-    bool ready = true;
-    End end = End::Completed;
-    int shown = 0;
-    bool IsReady(platform::AdKind) const override { return ready; }
-    void Show(platform::AdKind, const std::function<void(bool, bool)>& done) override {
-        ++shown;
-        done(end != End::Failed, end == End::Completed);
-    }
-};
 
 class StoreScreenTest : public MenuTest {
 protected:
@@ -49,7 +39,8 @@ protected:
                 &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
-        platform::AdNetwork::Install(nullptr);
+        platform::ads::StandInAds::Instance().Reset();
+        PluginManager::Ads::AdManager::ResetForTests();
         PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(nullptr);
         MenuTest::TearDown();
     }
@@ -119,6 +110,11 @@ TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
     auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy),
                    [&] { SetStat(UserStats::Coins, 777); });
     ASSERT_NE(s, nullptr);
+    // The loading panel of the first showing closes (the layout's own enabling while it was
+    // instantiated is not that showing).
+    Frame(100);
+    ASSERT_NE(s->loadingPanel, nullptr);
+    EXPECT_FALSE(s->loadingPanel->activeSelf());
     bool answered = false;
     EventAsync(Store::GetStoreCategoryWithSubCategoryType([&](auto*) { answered = true; }));
     EXPECT_TRUE(answered);
@@ -245,27 +241,151 @@ TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMa
                   ->text(),
               StoreUI::kNoVideoText);
 
-    auto owned = std::make_unique<ScriptedAdNetwork>();
-    auto* net = owned.get();
-    platform::AdNetwork::Install(std::move(owned));
+    using platform::ads::StandInAds;
     AdNetworkProxyController proxy;
     proxy.Init();
     struct Case {
-        ScriptedAdNetwork::End end;
+        const char* outcome;
         int bat;
     };
-    for (const Case c :
-         {Case{ScriptedAdNetwork::End::Failed, 100}, Case{ScriptedAdNetwork::End::Skipped, 100},
-          Case{ScriptedAdNetwork::End::Completed, 101}}) {
-        net->end = c.end;
+    for (const Case c : {Case{"failed", 100}, Case{"closed", 100}, Case{"rewarded", 101}}) {
+        // One stand-in network whose video loads at once and ends as the case says.
+        StandInAds::Instance().Configure(
+            std::string(R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 0,
+                "playSeconds": 0, "outcome": ")") +
+            c.outcome + R"("}}}})");
+        EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+        Frame(2);  // loaded
         s->CheckForRV();
         Frame(2);
         Tap(s, 101, "WatchVideoBtn");
-        EXPECT_EQ(Equipped(), c.bat) << static_cast<int>(c.end);
+        Frame(3);  // played and ended
+        EXPECT_EQ(Equipped(), c.bat) << c.outcome;
     }
-    EXPECT_EQ(net->shown, 3);
+    EXPECT_EQ(StandInAds::Instance().shows("admob", platform::ads::AdKind::RewardedVideo), 1)
+        << "each configuration counts its own shows";
     EXPECT_EQ(CardText(s, 101), "EQUIPPED");
     EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 100), 100);  // lent, not saved
+    proxy.DeInit();
+}
+
+// The lock overlay of the overs entries: locked behind its store item, bought with coins in the
+// store that the entry's buy button opens, or lent for one match by a completed video.
+TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo) {
+    std::vector<int> lent;
+    Listen<EquippedItemForOneMatchEvent>([&](EquippedItemForOneMatchEvent& e) {
+        if (e.categoryType == StoreCategoryType::StoreOver) lent.push_back(e.itemID);
+    });
+    Frame();
+    EventAsync(DataInitializationDoneEvent{});  // the store is made
+    Frame();
+    ui = LoadUI("UI Prefabs/MenuUI");
+    Frame(5);
+    SetStat(UserStats::Coins, 1000);
+    auto open = [&] {
+        EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{
+            {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)}}));
+        EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::TeamSelection),
+                                 UIScreenEventType::Switch));
+        Frame(20);
+        return engine::FindObjectOfType<Pavilo::TeamSelectionUI>(true);
+    };
+    auto entry = [](Pavilo::TeamSelectionUI* s, const char* n) {
+        auto* go = Utils::FindChildGameObject(s->oversScrollViewContent->transform(), n, true);
+        return go ? go->GetComponent<engine::Toggle>() : nullptr;
+    };
+    auto part = [](engine::Toggle* t, const char* n) {
+        return Utils::FindChildGameObject(t->transform(), n, true);
+    };
+    auto label = [&](engine::Toggle* t) {
+        return part(t, "WatchVideo")->GetComponentInChildren<engine::Text>(true)->text();
+    };
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    auto* twenty = entry(s, "20");  // behind item 701, 300 coins
+    ASSERT_NE(twenty, nullptr);
+    EXPECT_FALSE(twenty->interactable());
+    for (const char* n : {"LockImage", "BuyButton", "WatchVideo"})
+        EXPECT_TRUE(part(twenty, n)->activeSelf()) << n;
+    EXPECT_FALSE(part(twenty, "WatchVideo")->GetComponent<engine::Button>()->interactable())
+        << "no advert network: the video offer is greyed";
+    EXPECT_EQ(label(twenty), LockScript::kNoVideoText);
+
+    part(twenty, "BuyButton")->GetComponent<engine::Button>()->Press();
+    Frame(120);  // past the store's loading panel
+    auto* store = engine::FindObjectOfType<Pavilo::StoreUI>(false);
+    ASSERT_NE(store, nullptr) << "the buy button opens the store";
+    auto* card = Card(store, 701);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->activeInHierarchy()) << "on the overs tab";
+    Utils::FindChildGameObject(card->transform(), "BuyCoinsBtn", true)
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(4);
+    ASSERT_FALSE(last.empty());
+    ASSERT_TRUE(last.back().yesEvent) << last.back().message;
+    last.back().yesEvent();
+    Frame(4);
+    EXPECT_EQ(Stat(UserStats::Coins), 700);
+    Utils::FindChildGameObject(store->transform(), "Back", true)
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(40);
+
+    EXPECT_TRUE(twenty->interactable()) << "unlocked for good";
+    EXPECT_FALSE(part(twenty, "LockImage")->activeSelf());
+
+    // Item 700 is offered by video only: a skipped video leaves it locked, a completed one
+    // lends it for one match.
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    testing::UseStandInVideo("closed");
+    Frame(2);  // loaded
+    EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
+    Frame(20);
+    s = open();
+    auto* two = entry(s, "2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_FALSE(two->interactable());
+    EXPECT_EQ(label(two), "WATCH VIDEO");
+    auto* video = part(two, "WatchVideo")->GetComponent<engine::Button>();
+    EXPECT_TRUE(video->interactable());
+    video->Press();
+    Frame(3);  // played and closed before its end
+    EXPECT_FALSE(two->interactable());
+    EXPECT_TRUE(lent.empty());
+    testing::UseStandInVideo("rewarded");
+    Frame(2);
+    video->Press();
+    Frame(3);
+    EXPECT_TRUE(two->interactable());
+    EXPECT_FALSE(part(two, "LockImage")->activeSelf());
+    EXPECT_EQ(lent, std::vector<int>{700});
+    proxy.DeInit();
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(StoreScreenTest, FreeCoinsOfferIsGreyedUntilAVideoIsReady) {
+    using platform::ads::StandInAds;
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    // A network whose video takes two seconds to load.
+    StandInAds::Instance().Configure(
+        R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 2}}}})");
+    EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+    Frame();
+    EventAsync(DataInitializationDoneEvent{});
+    ui = LoadUI("UI Prefabs/MenuUI");
+    Frame(5);
+    auto* offer = engine::UITestDriver::Find("VideoRewards");
+    ASSERT_NE(offer, nullptr);
+    auto* button = offer->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable()) << "no video loaded yet";
+    for (int i = 0; i < 400 && !button->interactable(); ++i) Frame();
+    EXPECT_TRUE(button->interactable()) << "freed once the video has loaded";
     proxy.DeInit();
 }
 
