@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
 #include "game/core/GameManager.h"
+#include "game/plugins/ads/AdvertsRunner.h"
 
 namespace {
 
@@ -138,6 +139,11 @@ int main(int argc, char** argv) {
                 return plain ? std::string() : "expects a scene name (letters, digits, _)";
             },
             "NAME"));
+    std::string adverts = "none";
+    cli.add_option("--adverts", adverts,
+                   "Advert networks: none (no advert is ever available) or local (stand-in "
+                   "networks that load after a delay and play as an on-screen panel)")
+        ->check(CLI::IsMember({"none", "local"}));
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -174,6 +180,7 @@ int main(int argc, char** argv) {
     opts.timeStep = timeStep;
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
+    cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
         // The development profiles, which add no "/GSGameServer" to the address.
         auto [host, port] = *ParseServer(server);
