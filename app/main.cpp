@@ -20,6 +20,7 @@
 #include "game/core/AppGlobals.h"
 #include "game/core/GameManager.h"
 #include "game/plugins/ads/AdvertsRunner.h"
+#include "platform/device/DeviceLibrary.h"
 
 namespace {
 
@@ -127,6 +128,11 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return ParseServer(v) ? std::string() : std::string("expected http://HOST:PORT");
         });
+    std::string adverts = "none";
+    cli.add_option("--adverts", adverts,
+                   "Advert networks: none (no advert is ever available) or local (stand-in "
+                   "networks that load after a delay and play as an on-screen panel)")
+        ->check(CLI::IsMember({"none", "local"}));
     std::string firstScene = "Splash";
     cli.add_option("--scene", firstScene,
                    "Start at this scene instead of the splash screen (a scene file's name, e.g. "
@@ -139,11 +145,15 @@ int main(int argc, char** argv) {
                 return plain ? std::string() : "expects a scene name (letters, digits, _)";
             },
             "NAME"));
-    std::string adverts = "none";
-    cli.add_option("--adverts", adverts,
-                   "Advert networks: none (no advert is ever available) or local (stand-in "
-                   "networks that load after a delay and play as an on-screen panel)")
-        ->check(CLI::IsMember({"none", "local"}));
+    std::string deviceId;
+    cli.add_option("--device-id", deviceId,
+                   "Device id to log in to the game server with (default: the one made once in "
+                   "the data folder); 1 to 64 of A-Z a-z 0-9 . _ -")
+        ->check([](const std::string& v) {
+            return platform::DeviceLibrary::IsValidDeviceId(v)
+                       ? std::string()
+                       : std::string("expected 1 to 64 of A-Z a-z 0-9 . _ -");
+        });
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -182,15 +192,10 @@ int main(int argc, char** argv) {
     if (!cricket::app::Setup(opts)) return 3;
     cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
-        // The development profiles, which add no "/GSGameServer" to the address.
         auto [host, port] = *ParseServer(server);
-        if (auto g = cricket::AppGlobals::Instance()) {
-            g->IsHttpProduction = g->IsHttpAct = false;
-            g->IsWebsocketProduction = g->IsWebsocketAct = false;
-            g->IpHttpDev = g->IpWebsocketDev = host;
-            g->PortHttpDev = g->PortWebsocketDev = port;
-        }
+        cricket::AppGlobals::SetServerOverride(host, port);
     }
+    if (!deviceId.empty()) platform::DeviceLibrary::Instance().SetDeviceIdOverride(deviceId);
     if (seed) engine::Random::InitState(*seed);
 
     if (autoplay) {

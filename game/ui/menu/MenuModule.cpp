@@ -5,6 +5,7 @@
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ChallengeScreens.h"
 #include "game/ui/menu/ChallengeTestScene.h"
+#include "game/ui/menu/KnockOutStageUI.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/MenuTutorialHelper.h"
@@ -17,6 +18,7 @@
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
+#include "game/ui/menu/TournamentSelectionUI.h"
 
 namespace cricket {
 
@@ -67,6 +69,8 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
     ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
     ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
+    ComponentRegistry::Register<TournamentSelectionUI>("TournamentSelectionUI");
+    ComponentRegistry::Register<KnockOutStageUI>("KnockOutStageUI");
 }
 
 }  // namespace cricket

@@ -89,6 +89,8 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
         {{"--server", "http://a/b:80"}, 105, "expected http://HOST:PORT"},
         {{"--scene", "../Splash"}, 105, "expects a scene name"},
         {{"--scene", "NoSuchScene"}, 4, "missing scene file"},
+        {{"--device-id", "a/b"}, 105, "expected 1 to 64 of A-Z a-z 0-9 . _ -"},
+        {{"--device-id", std::string(65, 'd')}, 105, "expected 1 to 64"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
