@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/routine/Routine.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/PacedClock.h"
 #include "engine/time/Time.h"
@@ -173,6 +174,9 @@ bool WriteScreenshot(const std::string& path) {
 }
 
 void Shutdown() {
+    // Routines still waiting (a version check when the run ends after a few frames) own their
+    // frames: they end here, while what their locals hold is still alive.
+    engine::RoutineScheduler::Instance().Clear();
     engine::Prefs::Close();
     engine::Audio::Shutdown();
     engine::Graphics::Shutdown();
