@@ -191,11 +191,15 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
                                     engine::Bounds(stumps, {0.1f, 0.72f, 0.2f})));
     // The match ball's body, as its template gives it.
     ball->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.036f;
+    // Where his pads stand in his stance, as a delivery reaches him (one far wide of off).
     NextBall();
     Batsman* striker = manager->striker();
     ASSERT_NE(striker, nullptr);
-    // Where his pads stand: across the line of the middle stump, in front of the stumps.
     float padMin = 1e9f, padMax = -1e9f, padFront = 1e9f;
+    ball->SetSwing(0.0f);
+    ball->SetBowlingDuration(1.2f);
+    ball->StartBowling({-0.8f, 2.2f, -8.5f}, {-0.8f, 0, 8.0f});
+    for (int f = 0; f < 200 && ball->transform()->position().z < 8.3f; ++f) Frames(1);
     for (auto* go : {striker->leftPad, striker->rightPad}) {
         if (!go) continue;
         for (auto* c : go->GetComponentsInChildren<engine::BoxCollider>(false)) {
@@ -206,8 +210,8 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         }
     }
     ASSERT_LT(padMin, padMax) << "the striker wears pads with boxes";
-    EXPECT_LT(padMin, -0.1f) << "a ball on the off stump meets a pad";
-    EXPECT_GT(padMax, 0.0f) << "a ball on the middle stump meets a pad";
+    EXPECT_LT(padMin, -0.05f) << "a ball on the middle stump meets a pad";
+    EXPECT_GT(padMax, 0.1f) << "a ball on the leg stump meets a pad";
     EXPECT_LT(padFront, stumps.z - 1.0f) << "the pads are in front of the stumps";
 
     struct Case {
@@ -217,14 +221,16 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         float stumpsX;         // where its line crosses the stumps
         bool out;
     };
-    // Every ball meets the off-side pad; a right-hander's leg side is +x, a left-hander's -x
-    // (his leg-stump line -0.15).
+    // Every ball meets a pad; a right-hander's leg side is +x (his leg-stump line 0.15), a
+    // left-hander's -x (his leg-stump line -0.15).
     const Case cases[] = {
-        {"pitched in line, hitting", true, -0.13f, 8.0f, -0.07f, true},
-        {"left-hander, pitched in line, hitting", false, -0.12f, 8.0f, -0.06f, true},
-        {"left-hander, pitched outside leg, hitting", false, -0.2f, 8.0f, 0.06f, false},
-        {"pitched in line, missing off stump", true, -0.05f, 8.0f, -0.25f, false},
-        {"pitched in line, over the stumps", true, -0.11f, 6.6f, -0.11f, false},
+        {"pitched in line, hitting the middle stump", true, 0.02f, 8.0f, 0.04f, true},
+        {"pitched in line, hitting the leg stump", true, 0.1f, 8.0f, 0.09f, true},
+        {"left-hander, pitched in line, hitting", false, -0.05f, 8.0f, 0.02f, true},
+        {"pitched outside leg, hitting", true, 0.18f, 8.0f, 0.0f, false},
+        {"left-hander, pitched outside leg, hitting", false, -0.2f, 8.0f, 0.08f, false},
+        {"pitched in line, missing off stump", true, 0.0f, 8.0f, -0.25f, false},
+        {"pitched in line, over the stumps", true, 0.02f, 6.6f, 0.04f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
