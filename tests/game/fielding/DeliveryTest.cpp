@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/physics/Collider.h"
+#include "game/core/GameManager.h"
 #include "game/match/GameRulesController.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/BallController.h"
@@ -255,6 +256,51 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         EXPECT_EQ(notOut.events.size(), c.out ? 0u : 1u);
         EXPECT_EQ(rules->ballData->wicketInfo.wicketType,
                   c.out ? WicketType::LBW : WicketType::None);
+    }
+}
+
+// The wide rule on the staged field: an unplayed ball is within the striker's reach when it
+// passes the stumps inside the off-side wide line, or between the stumps and where he stands,
+// which his guard puts on the leg side of the middle stump; wider either way it is a wide.
+TEST_F(DeliveryTest, AnUnplayedBallIsAWideOnlyWhenItPassesOutOfTheStrikersReach) {
+    const engine::Vector3 stumps{0, 0.36f, 10.06f};
+    EventAsync(StumpIntializedEvent(engine::Bounds(stumps, {0.23f, 0.72f, 0.2f}),
+                                    engine::Bounds({0, 0.4f, 10.06f}, {0.5f, 0.8f, 0.6f}),
+                                    engine::Bounds(stumps, {0.1f, 0.72f, 0.2f})));
+    // The match ball's body, clock and bounce, as its template gives them.
+    ball->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.036f;
+    ball->ballTimeScale = 0.765f;
+    ball->spinOffsetVector = {0, 4, 0};
+    struct Case {
+        const char* what;
+        float stumpsX;  // where the ball's line crosses the stumps
+        bool wide;
+    };
+    // The rules watch the ball while the match is on, and judge where it passes the striker.
+    GameManager::Instance()->SetGameState(GameManager::GameState::InGame);
+    NextBall();
+    rules->SetCurrentBatsmanTransform(manager->striker()->transform());
+    // Each ball, on a good length, passes the striker above his pads and the stumps, below a
+    // bouncer's height.
+    const Case cases[] = {
+        {"close down the leg side, between him and the stumps", 0.1f, false},
+        {"well down the leg side", 0.45f, true},
+        {"outside off, inside the wide line", -0.5f, false},
+        {"outside the off-side wide line", -1.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextBall();
+        Caught<BallCollisionEvent> collisions;
+        rules->isRightHandBatsman = true;
+        const engine::Vector3 pitch{c.stumpsX, 0, 3.0f};
+        ball->SetSwing(0.0f);
+        ball->SetBowlingDuration(0.55f);
+        ball->StartBowling({c.stumpsX, 2.2f, -8.5f}, pitch);
+        for (int f = 0; f < 200 && ball->transform()->position().z < 11.0f; ++f) Frames(1);
+        EXPECT_TRUE(collisions.events.empty()) << "the ball passes untouched";
+        EXPECT_EQ(rules->IsWideBall, c.wide);
+        EXPECT_EQ(rules->ballData->ballType, c.wide ? BallType::Wide : BallType::Valid);
     }
 }
 
