@@ -277,7 +277,11 @@ TEST_F(DeliveryTest, AnUnplayedBallIsAWideOnlyWhenItPassesOutOfTheStrikersReach)
         bool wide;
     };
     // The rules watch the ball while the match is on, and judge where it passes the striker.
-    GameManager::Instance()->SetGameState(GameManager::GameState::InGame);
+    // (An earlier test's game manager went with its scene: a new one is made.)
+    SingleTonStatics::ResetAll();
+    auto* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    game->SetGameState(GameManager::GameState::InGame);
     NextBall();
     rules->SetCurrentBatsmanTransform(manager->striker()->transform());
     // Each ball, on a good length, passes the striker above his pads and the stumps, below a
