@@ -668,7 +668,16 @@ private:
     void ReseedAtOverStart(int subState) {
         if (subState == ToInt(GamePlayStateType::None) && overStarts_) ReseedForOver();
         if (subState != ToInt(GamePlayStateType::MarkerPlacement)) return;
-        if (overStarts_) ReseedForOver();
+        if (overStarts_) {
+            // Still pending here only when the innings started after its first delivery's
+            // opening step (a resumed over): the session start has just reseeded. When the
+            // computer bowls it has already drawn its marker on this step from that seed, so a
+            // second reseed would repeat its numbers for the rest of the delivery.
+            if (userBatting_)
+                overStarts_ = false;
+            else
+                ReseedForOver();
+        }
         if (logOverStart_) LogOverStart();
     }
     struct OverPosition {
