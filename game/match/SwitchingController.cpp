@@ -436,7 +436,7 @@ void SwitchingController::OnAutoBowling(AutoBowlingCommand&) {
                                                              : BattingStyle::RightHand);
 }
 
-void SwitchingController::OnMatchCompleted(MatchCompletedEvent&) {
+void SwitchingController::OnMatchCompleted(InGameEvents::MatchCompletedEvent&) {
     if (isMultiplayer) TimeScaleStack::Clear(1.0f);
 }
 
