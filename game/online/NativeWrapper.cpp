@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/online/NetworkController.h"
+#include "game/online/WebsocketController.h"
 #include "platform/device/DeviceLibrary.h"
 
 namespace cricket {
@@ -66,6 +67,7 @@ void PermissionPopup::Start() {
 void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<PermissionPopup>("PermissionPopup");
     RegisterController<NetworkController>("NetworkController");
+    RegisterController<WebsocketController>("WebsocketController");
 }
 
 }  // namespace cricket
