@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "game/plugins/ads/AdvertsRunner.h"
 #include "platform/device/DeviceLibrary.h"
 
 namespace {
@@ -135,6 +136,11 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("expected 1 to 64 of A-Z a-z 0-9 . _ -");
         });
+    std::string adverts = "none";
+    cli.add_option("--adverts", adverts,
+                   "Advert networks: none (no advert is ever available) or local (stand-in "
+                   "networks that load after a delay and play as an on-screen panel)")
+        ->check(CLI::IsMember({"none", "local"}));
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -171,6 +177,7 @@ int main(int argc, char** argv) {
     opts.timeStep = timeStep;
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
+    cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
         auto [host, port] = *ParseServer(server);
         cricket::AppGlobals::SetServerOverride(host, port);
