@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "game/core/GameManager.h"
 #include "game/plugins/ads/AdvertsRunner.h"
 #include "platform/device/DeviceLibrary.h"
 
@@ -127,6 +128,23 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return ParseServer(v) ? std::string() : std::string("expected http://HOST:PORT");
         });
+    std::string adverts = "none";
+    cli.add_option("--adverts", adverts,
+                   "Advert networks: none (no advert is ever available) or local (stand-in "
+                   "networks that load after a delay and play as an on-screen panel)")
+        ->check(CLI::IsMember({"none", "local"}));
+    std::string firstScene = "Splash";
+    cli.add_option("--scene", firstScene,
+                   "Start at this scene instead of the splash screen (a scene file's name, e.g. "
+                   "the developer scenes ChallengeTest and CatchTestBench)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                const bool plain = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                });
+                return plain ? std::string() : "expects a scene name (letters, digits, _)";
+            },
+            "NAME"));
     std::string deviceId;
     cli.add_option("--device-id", deviceId,
                    "Device id to log in to the game server with (default: the one made once in "
@@ -136,11 +154,6 @@ int main(int argc, char** argv) {
                        ? std::string()
                        : std::string("expected 1 to 64 of A-Z a-z 0-9 . _ -");
         });
-    std::string adverts = "none";
-    cli.add_option("--adverts", adverts,
-                   "Advert networks: none (no advert is ever available) or local (stand-in "
-                   "networks that load after a delay and play as an on-screen panel)")
-        ->check(CLI::IsMember({"none", "local"}));
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -193,16 +206,22 @@ int main(int argc, char** argv) {
         cricket::app::AutoPlay::Start(ap);
     }
 
-    const std::string firstScene = "Splash";
     if (!engine::SceneManager::SceneExists(firstScene)) {
         std::cerr << "missing scene file " << engine::SceneManager::ScenePath(firstScene) << "\n";
         return 4;
     }
     engine::Debug::Log("Starting at scene " + firstScene + (headless ? " (headless)" : ""));
-    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
-
     auto& eng = engine::Engine::Instance();
     int64_t n = 0;
+    if (firstScene != "Splash") {
+        // A scene started by itself skips the start-up: the application controllers start
+        // first, on the built-in resources, as the splash screen starts them without a network.
+        cricket::GameManager::Instance();
+        eng.Step();
+        ++n;
+    }
+    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
+
     while (!engine::Application::quitRequested() && (frames <= 0 || n < frames)) {
         if (g_signalled) engine::Application::Quit();
         eng.Step();
