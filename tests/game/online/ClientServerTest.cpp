@@ -122,8 +122,10 @@ TEST_P(LoginTest, AnswersEachLoginType) {
                 }));
     }
     const Journal expected = c.expected(guest);
+    engine::LogCapture log;
     Connect(c.user(guest), c.type);
     EXPECT_EQ(Heard(expected.size()), expected);
+    EXPECT_EQ(log.Count("tok-dev1"), 0) << "the token stays out of the log";
     if (*c.addressEnd) {
         ASSERT_TRUE(manager->webSocket());
         const std::string& url = manager->webSocket()->url();
@@ -238,8 +240,14 @@ TEST_F(ClientServerTest, PeersQuitAndTheMatchEnds) {
     peer.Send("gamerequest", "bet=250,name=B,level=1,url=http://,players=1,teamName=T");
     ASSERT_EQ(Heard(1).size(), 1u);
     ASSERT_TRUE(peer.Next("gameresponse"));
+    // In-match traffic is not logged by content or type; other messages by type and size.
+    engine::LogCapture log;
+    peer.Send("ingameChat", "AAEAAAD/////AQAAAAAAAAA=");
     peer.Send("quitmatch", "bet=250");
     EXPECT_EQ(Heard(1), (Journal{"opponent 4"}));
+    EXPECT_EQ(log.Count("Receiving - ingameChat"), 0);
+    EXPECT_EQ(log.Count("AAEAAAD"), 0);
+    EXPECT_EQ(log.Count("Receiving - quitmatch from " + peerId), 1);
 }
 
 }  // namespace
