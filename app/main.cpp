@@ -18,6 +18,7 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "game/plugins/ads/AdvertsRunner.h"
 
 namespace {
 
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return ParseServer(v) ? std::string() : std::string("expected http://HOST:PORT");
         });
+    std::string adverts = "none";
+    cli.add_option("--adverts", adverts,
+                   "Advert networks: none (no advert is ever available) or local (stand-in "
+                   "networks that load after a delay and play as an on-screen panel)")
+        ->check(CLI::IsMember({"none", "local"}));
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -161,6 +167,7 @@ int main(int argc, char** argv) {
     opts.timeStep = timeStep;
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
+    cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
         // The development profiles, which add no "/GSGameServer" to the address.
         auto [host, port] = *ParseServer(server);

@@ -1,5 +1,5 @@
 #pragma once
-// Rewarded-video requests to the advert layer.
+// Advert requests to the advert layer, and the adverts it reports as displayed.
 #include <functional>
 #include <string>
 #include <utility>
@@ -59,6 +59,21 @@ public:
         adNetworkName = std::move(network);
         adPlacementType = type;
     }
+};
+
+// Shows the banner on every banner network.
+class ShowBannerAdEvent : public EventManager::GameEvent {};
+
+// Hides the banner on every banner network.
+class HideBannerAdEvent : public EventManager::GameEvent {};
+
+// Answered with whether an interstitial can be shown now.
+class IsInterstisialAdAvailableEvent : public EventManager::GameEvent {
+public:
+    std::function<void(bool)> callback;
+    IsInterstisialAdAvailableEvent() = default;
+    explicit IsInterstisialAdAvailableEvent(std::function<void(bool)> cb)
+        : callback(std::move(cb)) {}
 };
 
 // Answered with whether a rewarded video can be shown now.

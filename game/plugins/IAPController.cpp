@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
+#include "game/plugins/ads/ADIDS.h"
 
 namespace cricket::PluginManager::IAP {
 
@@ -45,6 +46,7 @@ std::vector<ProductIAP> IAPManager::LoadProducts() {
 void IAPManager::Init() {
     if (!engine::Assets::Load<engine::JsonAsset>(kSettings))
         Debug::LogWarning("IAPManager -- " + std::string(kSettings) + " is missing");
+    if (auto* ids = PluginManager::IDManager::Instance()) ids->SetIAPIDs(IAPIDs::Load());
     iapHolder = std::make_unique<IAPNetworksHolder>();
     iapHolder->InitIAPNetwork(installed_);
     if (installed_) Connect(*installed_);

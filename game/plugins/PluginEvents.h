@@ -1,6 +1,7 @@
 #pragma once
 // Requests to the plug-in layer: life-cycle events of the front ends, the common user query,
 // and the Facebook and Play Games requests start-up uses.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -109,6 +110,15 @@ public:
     explicit Login(std::function<void(bool)> cb) : callback(std::move(cb)) {}
 };
 class LogOut : public EventManager::GameEvent {};
+// An app invitation carrying `message` (the address sent with it).
+class Invite : public EventManager::GameEvent {
+public:
+    std::string message;
+    std::function<void(bool)> callback;
+    Invite() = default;
+    Invite(std::string m, std::function<void(bool)> cb)
+        : message(std::move(m)), callback(std::move(cb)) {}
+};
 // Shares a feed link; the callback gets whether the share went through.
 class Share : public EventManager::GameEvent {
 public:
@@ -138,6 +148,28 @@ public:
     UserDetailsCallback callback;
     GetUserDetails() = default;
     explicit GetUserDetails(UserDetailsCallback cb) : callback(std::move(cb)) {}
+};
+class ShowAchievements : public EventManager::GameEvent {};
+class ShowLeaderBoards : public EventManager::GameEvent {};
+class UnlockAchievement : public EventManager::GameEvent {
+public:
+    std::string achievementId;
+    UnlockAchievement() = default;
+    explicit UnlockAchievement(std::string id) : achievementId(std::move(id)) {}
+};
+class IncrementAchievement : public EventManager::GameEvent {
+public:
+    std::string achievementId;
+    int count = 0;
+    IncrementAchievement() = default;
+    IncrementAchievement(std::string id, int n) : achievementId(std::move(id)), count(n) {}
+};
+class PostToLeaderBoards : public EventManager::GameEvent {
+public:
+    std::string leaderboardId;
+    int64_t score = 0;
+    PostToLeaderBoards() = default;
+    PostToLeaderBoards(std::string id, int64_t s) : leaderboardId(std::move(id)), score(s) {}
 };
 }  // namespace Social::GPGS
 

@@ -1,9 +1,13 @@
 #include "game/plugins/PluginManagerController.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/Registry.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
+#include "game/plugins/AchievementTracker.h"
+#include "game/plugins/ads/AdPlacements.h"
+#include "game/plugins/ads/PluginManagerTest.h"
 
 namespace cricket {
 
@@ -115,8 +119,16 @@ void PluginManagerController::onGetUserDetails(GetUserDetails& e) {
     }
 }
 
+void RegisterAdvertClasses() {
+    Pavilo::RegisterAdPlacementClasses();
+    Pavilo::RegisterAchievementTrackerClasses();
+    engine::ComponentRegistry::Register<PluginManager::Ads::PluginManagerTest>(
+        "PluginManager.Ads.PluginManagerTest");
+}
+
 void RegisterPluginClasses() {
     RegisterController<PluginManagerController>("PluginManagerController");
+    RegisterAdvertClasses();
 }
 
 }  // namespace cricket

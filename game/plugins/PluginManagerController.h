@@ -45,5 +45,8 @@ private:
 };
 
 void RegisterPluginClasses();
+// The advert placement rules, the achievement tracker and the plug-in test screen (the scenes'
+// UI templates name them).
+void RegisterAdvertClasses();
 
 }  // namespace cricket

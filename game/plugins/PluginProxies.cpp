@@ -4,7 +4,8 @@
 #include "engine/scene/World.h"
 #include "game/core/EventUtils.h"
 #include "game/plugins/AdEvents.h"
-#include "platform/ads/AdNetwork.h"
+#include "game/plugins/ads/AdManager.h"
+#include "game/plugins/ads/AdvertsRunner.h"
 #include "platform/social/SocialServices.h"
 
 namespace cricket {
@@ -21,38 +22,54 @@ void AnnounceUserChange(SocialNetworks network, bool loggedIn) {
 }  // namespace
 
 void AdNetworkProxyController::Init() {
-    initialised_ = true;
-    platform::AdNetwork::Instance().Start();
+    adManager = &PluginManager::Ads::AdManager::Instance();
+    PluginManager::Ads::AdvertsRunner::Ensure();
     RegisterAdNetworkEvents();
 }
 
 void AdNetworkProxyController::DeInit() {
-    initialised_ = false;
-    subscriptions_.Clear();
+    adManager = nullptr;
+    UnRegisterAdNetworkEvents();
 }
 
 void AdNetworkProxyController::RegisterAdNetworkEvents() {
-    using GameEvents::IsRewardVideoAdAvailableEvent;
-    using GameEvents::ShowRewardVideoAdsEvent;
-    subscriptions_.Clear();  // registered again after every scene load
+    using namespace GameEvents;
+    using PluginEvents::Ads::InitAdManager;
+    // The bus dropped every listener at the scene change; subscribing again is harmless.
+    subscriptions_.Clear();
+    subscriptions_.Add(
+        EventManager::EventDelegate<InitAdManager>::Bind(this, [this](InitAdManager& e) {
+            if (!adManager) return;
+            engine::Debug::LogError("onInitMager jason " + e.adnetworksJson);
+            adManager->Init(e.adnetworksJson);
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<ShowBannerAdEvent>::Bind(this, [this](ShowBannerAdEvent&) {
+            if (adManager) adManager->ShowBanner();
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<HideBannerAdEvent>::Bind(this, [this](HideBannerAdEvent&) {
+            if (adManager) adManager->HideBanner();
+        }));
+    subscriptions_.Add(EventManager::EventDelegate<IsInterstisialAdAvailableEvent>::Bind(
+        this, [this](IsInterstisialAdAvailableEvent& e) {
+            if (adManager) adManager->IsInterstitialAvailable(e.callback);
+        }));
+    subscriptions_.Add(EventManager::EventDelegate<ShowInterstisialAdsEvent>::Bind(
+        this, [this](ShowInterstisialAdsEvent& e) {
+            if (adManager) adManager->ShowInterstitial(e.callback);
+        }));
     subscriptions_.Add(EventManager::EventDelegate<IsRewardVideoAdAvailableEvent>::Bind(
-        this, [](IsRewardVideoAdAvailableEvent& e) {
-            if (e.callback)
-                e.callback(
-                    platform::AdNetwork::Instance().IsReady(platform::AdKind::RewardedVideo));
+        this, [this](IsRewardVideoAdAvailableEvent& e) {
+            if (adManager) adManager->IsVideoAdAvailable(e.callback);
         }));
     subscriptions_.Add(EventManager::EventDelegate<ShowRewardVideoAdsEvent>::Bind(
-        this, [](ShowRewardVideoAdsEvent& e) {
-            auto cb = e.Callback;
-            platform::AdNetwork::Instance().Show(
-                platform::AdKind::RewardedVideo, [cb](bool shown, bool completed) {
-                    engine::Debug::Log(std::string("Rewarded video ") + (!shown      ? "failed"
-                                                                         : completed ? "completed"
-                                                                                     : "skipped"));
-                    if (cb) cb(shown && completed);
-                });
+        this, [this](ShowRewardVideoAdsEvent& e) {
+            if (adManager) adManager->ShowVideoAd(e.Callback);
         }));
 }
+
+void AdNetworkProxyController::UnRegisterAdNetworkEvents() { subscriptions_.Clear(); }
 
 SocialProxyController::~SocialProxyController() = default;
 
@@ -132,6 +149,32 @@ void GPGSProxyController::RegisterEvents() {
     AddQueryListeners<PluginEvents::Social::GPGS::IsLoggedIn,
                       PluginEvents::Social::GPGS::GetUserDetails>();
     subscriptions_.Add(this, &GPGSProxyController::OnLogin);
+    using namespace PluginEvents::Social::GPGS;
+    // The service has no screens of its own on this platform; what it records is kept in the
+    // data folder for the signed-in user, and nothing while signed out.
+    subscriptions_.Add(
+        EventManager::EventDelegate<ShowAchievements>::Bind(this, [](ShowAchievements&) {
+            for (const auto& [id, v] : platform::PlayGames().achievements())
+                engine::Debug::Log("GPGS achievement " + id + ": " + std::to_string(v));
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<UnlockAchievement>::Bind(this, [](UnlockAchievement& e) {
+            if (platform::PlayGames().UnlockAchievement(e.achievementId))
+                engine::Debug::Log("GPGS unlocked " + e.achievementId);
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<IncrementAchievement>::Bind(this, [](IncrementAchievement& e) {
+            platform::PlayGames().IncrementAchievement(e.achievementId, e.count);
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<ShowLeaderBoards>::Bind(this, [](ShowLeaderBoards&) {
+            for (const auto& [id, v] : platform::PlayGames().scores())
+                engine::Debug::Log("GPGS leaderboard " + id + ": " + std::to_string(v));
+        }));
+    subscriptions_.Add(
+        EventManager::EventDelegate<PostToLeaderBoards>::Bind(this, [](PostToLeaderBoards& e) {
+            platform::PlayGames().ReportScore(e.leaderboardId, e.score);
+        }));
 }
 
 void GPGSProxyController::OnLogin(PluginEvents::Social::GPGS::Login& e) {

@@ -13,19 +13,24 @@ namespace engine {
 class GameObject;
 }
 
+namespace cricket::PluginManager::Ads {
+class AdManager;
+}
+
 namespace cricket {
 
-// Answers the rewarded-video requests from the platform's advert network: availability, and
-// the outcome of a shown video (true only when it ran to its end).
+// Turns the advert request events into calls on the advert manager.
 class AdNetworkProxyController {
 public:
     void Init();
     void DeInit();
     void RegisterAdNetworkEvents();
-    bool initialised() const { return initialised_; }
+    void UnRegisterAdNetworkEvents();
+    bool initialised() const { return adManager != nullptr; }
+
+    PluginManager::Ads::AdManager* adManager = nullptr;
 
 private:
-    bool initialised_ = false;
     EventSubscriptions subscriptions_;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
@@ -174,6 +175,7 @@ engine::Routine BundleVersionChecker::GetVersionNo() {
         IsVersionCheckDone = true;
         info.IsFilesVersionCheckDone = true;
         fetching_ = false;
+        StartDefaultAdverts();
         co_return;
     }
     auto doc = nlohmann::json::parse(request->text(), nullptr, false);
@@ -185,6 +187,7 @@ engine::Routine BundleVersionChecker::GetVersionNo() {
         ReadVersionFile(doc);
     }
     fetching_ = false;
+    if (!adsPriorityDelivered_) StartDefaultAdverts();
 }
 
 std::optional<std::string> BundleVersionChecker::AcceptedAdPriorities(const nlohmann::json& value) {
@@ -223,16 +226,10 @@ void BundleVersionChecker::ReadVersionFile(const nlohmann::json& doc) {
         engine::Debug::Log("adNetworksSelectionAndPriority Key Exists");
         if (auto accepted = AcceptedAdPriorities(doc["adNetworksSelectionAndPriority"])) {
             AdJson = *accepted;
+            adsPriorityDelivered_ = true;
             SaveManager::SetString("AdsPriority", AdJson);
             engine::Debug::LogError("now Init AdManager ");
-            auto* gm = GameManager::Existing();
-            if (gm && gm->gameState() == GameManager::GameState::Intro) {
-                listensForBundles_ = true;
-                EventManager::Instance().AddListener(
-                    this, &BundleVersionChecker::OnAssetBundleManagerInitDone);
-            } else {
-                StartAdverts();
-            }
+            ScheduleAdverts();
         } else {
             engine::Debug::LogError(
                 "BundleVersionChecker : adNetworksSelectionAndPriority is not an object; no "
@@ -453,6 +450,31 @@ void BundleVersionChecker::ShowNotice(bool show) {
 void BundleVersionChecker::OnAssetBundleManagerInitDone(
     GameEvents::AssetBundle::AssetBundleManagerInitDone&) {
     StartAdverts();
+}
+
+void BundleVersionChecker::StartDefaultAdverts() {
+    auto asset = engine::Assets::Load<engine::JsonAsset>(kDefaultAdPriority);
+    if (!asset || !asset->json.is_object()) {
+        engine::Debug::LogWarning("BundleVersionChecker : no advert priority (the built-in " +
+                                  std::string(kDefaultAdPriority) + " is missing)");
+        return;
+    }
+    engine::Debug::Log(
+        "BundleVersionChecker : no advert priority from the server; the built-in one is used");
+    AdJson = asset->json.dump();
+    ScheduleAdverts();
+}
+
+void BundleVersionChecker::ScheduleAdverts() {
+    // During start-up the plug-ins are ready once the bundles are.
+    auto* gm = GameManager::Existing();
+    if (gm && gm->gameState() == GameManager::GameState::Intro) {
+        listensForBundles_ = true;
+        EventManager::Instance().AddListener(this,
+                                             &BundleVersionChecker::OnAssetBundleManagerInitDone);
+    } else {
+        StartAdverts();
+    }
 }
 
 void BundleVersionChecker::StartAdverts() {

@@ -46,6 +46,8 @@ public:
     std::string ANDROID_STORE_LINK;
     std::string IOS_STORE_LINK;
     std::string AdJson;
+    // The advert priority used when the version file brings none.
+    static constexpr const char* kDefaultAdPriority = "Adverts/DefaultPriority";
     std::string serverUpdateMessage = kDefaultUpdateMessage;
     bool loadImageFromServer = false;
     bool loadComingSoonImageFromServer = false;
@@ -92,6 +94,8 @@ private:
     void VersionCompare();
     void ShowUpdateInfo(UpdateType type);
     void StartAdverts();
+    void StartDefaultAdverts();
+    void ScheduleAdverts();
     void OnAssetBundleManagerInitDone(GameEvents::AssetBundle::AssetBundleManagerInitDone& e);
     void ShowNotice(bool show);
 
@@ -100,6 +104,7 @@ private:
     bool fetching_ = false;
     bool updatePicturePending_ = false;
     bool listensForBundles_ = false;
+    bool adsPriorityDelivered_ = false;
 };
 
 // What the version file said about updates and the coming-soon notice, for whoever shows it.

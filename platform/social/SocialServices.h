@@ -1,7 +1,9 @@
 #pragma once
 // Desktop stand-ins for the phone's social sign-in services. Nobody can sign in here: every
 // query answers "not signed in" and every sign-in attempt fails with a log line.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace platform {
@@ -31,7 +33,19 @@ public:
     // Answers null (nobody signed in).
     virtual void GetUser(const std::function<void(const SocialUser*)>& done);
 
+    // Achievements and leaderboard scores of the signed-in user, kept in the data folder
+    // ("<service>-progress.json"). Signed out, nothing changes. False when not recorded.
+    bool UnlockAchievement(const std::string& id);
+    bool IncrementAchievement(const std::string& id, int steps);
+    bool ReportScore(const std::string& leaderboardId, int64_t score);
+    // The recorded state of the signed-in user: unlocked ids, steps and best scores.
+    std::map<std::string, int64_t> achievements() const;
+    std::map<std::string, int64_t> scores() const;
+
 private:
+    std::string ProgressPath() const;
+    bool Record(const char* table, const std::string& id, int64_t value, bool add, bool best);
+    std::map<std::string, int64_t> Read(const char* table) const;
     std::string name_;
     bool signedIn_ = false;
     SocialUser user_;

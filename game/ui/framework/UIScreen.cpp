@@ -300,6 +300,23 @@ void UIScreenBase::ShowRewardVideoWithAlertPopUp(DisplayRewardVideoAndInvokeCall
     }
 }
 
+void UIScreenBase::GreyVideoOffer(engine::GameObject* offer) {
+    if (offer) StartCoroutine(WatchVideoOffer(engine::Ref<engine::GameObject>(offer)));
+}
+
+engine::Routine UIScreenBase::WatchVideoOffer(engine::Ref<engine::GameObject> offer) {
+    // A network may finish loading a moment later: ask again for a while, on real time.
+    for (int i = 0; i < kVideoOfferChecks; ++i) {
+        bool available = false;
+        EventAsync(IsRewardVideoAdAvailableEvent([&available](bool a) { available = a; }));
+        auto* go = offer.get();
+        if (!go) co_return;
+        if (auto* b = go->GetComponent<engine::Button>()) b->SetInteractable(available);
+        if (available) co_return;
+        co_await engine::WaitForSecondsRealtime{1.0f};
+    }
+}
+
 void UIScreenBase::OnRewardVideoAvailable(bool available) {
     engine::Debug::Log(std::string("IsRewardVideoAvialable") + (available ? "True" : "False"));
     std::weak_ptr<int> alive = token_;

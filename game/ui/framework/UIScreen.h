@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/UIBehaviour.h"
 #include "game/core/base/GameConsts.h"
 #include "game/ui/framework/IScreen.h"
@@ -31,6 +33,8 @@ int EnergyByVideo();
 
 // The parts of a screen that do not depend on its id type.
 class UIScreenBase : public engine::UIBehaviour, public IScreen {
+    engine::Routine WatchVideoOffer(engine::Ref<engine::GameObject> offer);
+
 public:
     struct GainRewardByVideoOrGoToScreen {
         std::function<void(bool)> action;
@@ -96,6 +100,10 @@ public:
     void onVideoAdAddEnergy(bool isSuccessfull);
     void ShowRewardVideoWithAlertPopUp(GainRewardByVideoOrGoToScreen offer);
     void ShowRewardVideoWithAlertPopUp(DisplayRewardVideoAndInvokeCallback request);
+    // Greys a rewarded-video offer (not pressable) while no video can be shown, and frees it
+    // when one can; asked again each time the screen opens.
+    void GreyVideoOffer(engine::GameObject* offer);
+    static constexpr int kVideoOfferChecks = 10;
 
     int screenIDValue = 0;
     bool isUnscaleTimeAnimation = false;

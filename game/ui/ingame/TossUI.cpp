@@ -98,7 +98,9 @@ void TossUI<GameScreenID>::EnableElements(const std::string& name) {
 }
 
 void TossUI<GameScreenID>::EnableChangeDecisionButton(bool show) {
-    ingame::SetActive(ingame::Child(this, "ChangeDecision"), show);
+    auto* offer = ingame::Child(this, "ChangeDecision");
+    ingame::SetActive(offer, show);
+    if (show) GreyVideoOffer(offer);
 }
 
 namespace {

@@ -83,7 +83,10 @@ void MainMenuUI::Awake() {
     ReadExperience(false);
 }
 
-void MainMenuUI::OnEnable() { engine::UIBehaviour::OnEnable(); }
+void MainMenuUI::OnEnable() {
+    engine::UIBehaviour::OnEnable();
+    GreyVideoOffer(Find(gameObject(), "VideoRewards"));
+}
 
 void MainMenuUI::Start() {
     MainMenu<MenuScreenID>::Start();

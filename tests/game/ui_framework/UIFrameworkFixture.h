@@ -35,6 +35,7 @@
 #include "game/core/SingleTon.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
+#include "game/plugins/PluginManagerController.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/hud/HudModule.h"
@@ -79,6 +80,7 @@ protected:
         RegisterStoreUIClasses();
         RegisterHudUIClasses();
         RegisterInGameUIClasses();
+        RegisterAdvertClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
         gm = GameManager::Instance();

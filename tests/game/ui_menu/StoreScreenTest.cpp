@@ -14,8 +14,9 @@
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginProxies.h"
+#include "game/plugins/ads/AdManager.h"
 #include "game/ui/store/StoreUI.h"
-#include "platform/ads/AdNetwork.h"
+#include "platform/ads/StandInAds.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 #include "tests/support/ScriptedPurchaseStore.h"
 
@@ -23,20 +24,6 @@ namespace cricket::uitest {
 
 using namespace GameEvents;
 using Pavilo::StoreUI;
-
-// An advert network whose rewarded video ends as the test says.
-class ScriptedAdNetwork : public platform::AdNetwork {
-public:
-    enum class End { Completed, Skipped, Failed };
-    bool ready = true;
-    End end = End::Completed;
-    int shown = 0;
-    bool IsReady(platform::AdKind) const override { return ready; }
-    void Show(platform::AdKind, const std::function<void(bool, bool)>& done) override {
-        ++shown;
-        done(end != End::Failed, end == End::Completed);
-    }
-};
 
 class StoreScreenTest : public MenuTest {
 protected:
@@ -49,7 +36,8 @@ protected:
                 &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
-        platform::AdNetwork::Install(nullptr);
+        platform::ads::StandInAds::Instance().Reset();
+        PluginManager::Ads::AdManager::ResetForTests();
         PluginManager::IAP::IAPManager::Instance().InstallPurchaseStore(nullptr);
         MenuTest::TearDown();
     }
@@ -245,27 +233,56 @@ TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMa
                   ->text(),
               StoreUI::kNoVideoText);
 
-    auto owned = std::make_unique<ScriptedAdNetwork>();
-    auto* net = owned.get();
-    platform::AdNetwork::Install(std::move(owned));
+    using platform::ads::StandInAds;
     AdNetworkProxyController proxy;
     proxy.Init();
     struct Case {
-        ScriptedAdNetwork::End end;
+        const char* outcome;
         int bat;
     };
-    for (const Case c :
-         {Case{ScriptedAdNetwork::End::Failed, 100}, Case{ScriptedAdNetwork::End::Skipped, 100},
-          Case{ScriptedAdNetwork::End::Completed, 101}}) {
-        net->end = c.end;
+    for (const Case c : {Case{"failed", 100}, Case{"closed", 100}, Case{"rewarded", 101}}) {
+        // One stand-in network whose video loads at once and ends as the case says.
+        StandInAds::Instance().Configure(
+            std::string(R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 0,
+                "playSeconds": 0, "outcome": ")") +
+            c.outcome + R"("}}}})");
+        EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+        Frame(2);  // loaded
         s->CheckForRV();
         Frame(2);
         Tap(s, 101, "WatchVideoBtn");
-        EXPECT_EQ(Equipped(), c.bat) << static_cast<int>(c.end);
+        Frame(3);  // played and ended
+        EXPECT_EQ(Equipped(), c.bat) << c.outcome;
     }
-    EXPECT_EQ(net->shown, 3);
+    EXPECT_EQ(StandInAds::Instance().shows("admob", platform::ads::AdKind::RewardedVideo), 1)
+        << "each configuration counts its own shows";
     EXPECT_EQ(CardText(s, 101), "EQUIPPED");
     EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 100), 100);  // lent, not saved
+    proxy.DeInit();
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(StoreScreenTest, FreeCoinsOfferIsGreyedUntilAVideoIsReady) {
+    using platform::ads::StandInAds;
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    // A network whose video takes two seconds to load.
+    StandInAds::Instance().Configure(
+        R"({"networks": {"admob": {"video": {"loads": true, "loadSeconds": 2}}}})");
+    EventAsync(PluginEvents::Ads::InitAdManager(R"({"VideoAds": ["AdMob"]})"));
+    Frame();
+    EventAsync(DataInitializationDoneEvent{});
+    ui = LoadUI("UI Prefabs/MenuUI");
+    Frame(5);
+    auto* offer = engine::UITestDriver::Find("VideoRewards");
+    ASSERT_NE(offer, nullptr);
+    auto* button = offer->GetComponent<engine::Button>();
+    EXPECT_FALSE(button->interactable()) << "no video loaded yet";
+    for (int i = 0; i < 400 && !button->interactable(); ++i) Frame();
+    EXPECT_TRUE(button->interactable()) << "freed once the video has loaded";
     proxy.DeInit();
 }
 

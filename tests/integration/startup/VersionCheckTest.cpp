@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/Modules.h"
@@ -389,7 +390,13 @@ TEST_F(VersionCheck, BrokenOrHostileFilesNeverStallStartUp) {
         EXPECT_TRUE(RunUntilMenu());
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged));
         EXPECT_FALSE(Visible("VersionCheckerPopup"));
-        EXPECT_TRUE(heard.adManager.empty());
+        // No priority from the server: the built-in one.
+        ASSERT_EQ(heard.adManager.size(), 1u);
+        EXPECT_EQ(nlohmann::json::parse(heard.adManager[0]),
+                  nlohmann::json::parse(R"({"Banner": ["AdMob"],
+                      "Interstitial": ["AdMob", "Inmobi", "Mobvista"],
+                      "VideoAds": ["AdMob", "Inmobi", "Mobvista", "Zedo"]})"));
+        heard.adManager.clear();
         EXPECT_TRUE(GameManager::Instance()->ignoredModes.empty());
         EXPECT_EQ(SaveManager::GetString("SavedByAnEarlierRun", ""), "keep me");
     }
