@@ -1,10 +1,12 @@
 #pragma once
-// Events raised by the actors: the striker's bat id travels as the online event the signed-in
-// player's record keeps.
+// Events raised by the actors that the shared vocabulary does not carry yet.
+#include "game/core/base/EventManager.h"
 #include "game/events/NetworkEvents.h"
 
 namespace cricket::GameEvents {
 
-using NetworkEvents::EquippedBatsmanIDEvent;
+// The striker's bat id: the online vocabulary's event (the online services keep it as the
+// signed-in player's bat).
+using EquippedBatsmanIDEvent = NetworkEvents::EquippedBatsmanIDEvent;
 
 }  // namespace cricket::GameEvents
