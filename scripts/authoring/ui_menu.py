@@ -379,8 +379,8 @@ def menu_ui():
                profile_screen()]
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
-                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController", "WebsocketController",
-                        "Pavilo.AdPlacementsMenu"],
+                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
+                        "Pavilo.AdPlacementsMenu", "WebsocketController"],
                        [event_system()] + screens)
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root

@@ -2,7 +2,12 @@
 // type, the live-socket and close rules, and two players meeting through the server.
 #include "OnlineSupport.h"
 #include "game/core/EventUtils.h"
+#include "game/events/ProfileEvents.h"
+#include "game/events/SettingsEvent.h"
+#include "game/online/NativeWrapper.h"
+#include "game/online/NetworkController.h"
 #include "game/online/NetworkManager.h"
+#include "game/online/WebsocketController.h"
 #include "tests/server/game/GameServerSupport.h"
 
 namespace cricket::onlinetest {
@@ -122,8 +127,10 @@ TEST_P(LoginTest, AnswersEachLoginType) {
                 }));
     }
     const Journal expected = c.expected(guest);
+    engine::LogCapture log;
     Connect(c.user(guest), c.type);
     EXPECT_EQ(Heard(expected.size()), expected);
+    EXPECT_EQ(log.Count("tok-dev1"), 0) << "the token stays out of the log";
     if (*c.addressEnd) {
         ASSERT_TRUE(manager->webSocket());
         const std::string& url = manager->webSocket()->url();
@@ -238,8 +245,75 @@ TEST_F(ClientServerTest, PeersQuitAndTheMatchEnds) {
     peer.Send("gamerequest", "bet=250,name=B,level=1,url=http://,players=1,teamName=T");
     ASSERT_EQ(Heard(1).size(), 1u);
     ASSERT_TRUE(peer.Next("gameresponse"));
+    // In-match traffic is not logged by content or type; other messages by type and size.
+    engine::LogCapture log;
+    peer.Send("ingameChat", "AAEAAAD/////AQAAAAAAAAA=");
     peer.Send("quitmatch", "bet=250");
     EXPECT_EQ(Heard(1), (Journal{"opponent 4"}));
+    EXPECT_EQ(log.Count("Receiving - ingameChat"), 0);
+    EXPECT_EQ(log.Count("AAEAAAD"), 0);
+    EXPECT_EQ(log.Count("Receiving - quitmatch from " + peerId), 1);
+}
+
+// The menu's websocket controller, the network controller and the client together.
+class LoginChainTest : public ClientServerTest {
+protected:
+    void SetUp() override {
+        ClientServerTest::SetUp();
+        manager.reset();  // the network controller makes its own client
+        me = std::make_shared<SocialUserDetails>();
+        me->userid = guest;
+        me->name = "Guest" + guest;
+        me->url = "http://";
+        me->loginStatus = RegisterUserStatus::Ready;
+        answers_.Add(EventManager::EventDelegate<GameEvents::MySocialDetailsEvent>::Bind(
+            this, [this](GameEvents::MySocialDetailsEvent& e) { e.callback(me); }));
+        answers_.Add(EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Bind(
+            this, [](GameEvents::GameSettingsEvent& e) {
+                if (!e.IsGetEvent()) return;
+                for (auto& p : *e.KeyPairs()) p.val = 13;
+                e.Callback()(*e.KeyPairs());
+            }));
+        network = std::make_shared<NetworkController>(std::make_shared<FakeBridge>());
+        network->Initialize();
+        menu.Initialize();
+        recorder = std::make_unique<Recorder>();
+    }
+    void TearDown() override {
+        menu.Release();
+        network->Release();
+        network.reset();
+        NativeWrapper::ResetForTests();
+        answers_.Clear();
+        ClientServerTest::TearDown();
+    }
+    std::shared_ptr<SocialUserDetails> me;
+    std::shared_ptr<NetworkController> network;
+    WebsocketController menu;
+    EventSubscriptions answers_;
+};
+
+TEST_F(LoginChainTest, TheSquadScreensLoginConnectsAndItsLeavingCloses) {
+    EventSync(CreateWebsocketEvent(LoginType::Fresh));
+    EXPECT_EQ(Heard(2), (Journal{"connect " + guest + " Guest" + guest + " http:// type=0",
+                                 "login user=" + guest + " type=0 ok=1 joined=1"}));
+    EventSync(DisconnectWebsocketEvent(LoginType::Fresh));
+    EXPECT_EQ(Heard(2), (Journal{"disconnect", "connectionLost 1005"}))
+        << "a close the game asked for offers no reconnection";
+}
+
+TEST_F(LoginChainTest, SomeoneElsePlayingWithTheIdEndsTheLogins) {
+    gametest::Client other(server_->port(), "dev1", guest);
+    ASSERT_TRUE(other.LoggedIn());
+    EventSync(CreateWebsocketEvent(LoginType::Fresh));
+    EXPECT_EQ(
+        Heard(4),
+        (Journal{"connect " + guest + " Guest" + guest + " http:// type=0",
+                 "popup LOGIN ERROR / SOMEONE ALREADY PLAYING WITH SAME ID. TRY AFTER SOME TIME",
+                 "loginError 3", "connectionLost 1000"}));
+    EXPECT_FALSE(menu.websocketManager()->canReconnect);
+    EventSync(CreateWebsocketEvent(LoginType::Fresh));
+    EXPECT_EQ(Heard(1), (Journal{"login user=" + guest + " type=0 ok=0 joined=0"}));
 }
 
 }  // namespace
