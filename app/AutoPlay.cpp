@@ -317,7 +317,7 @@ private:
         if (matchOver_) {
             if (challenge_)
                 for (const auto& line : challenge_->Report())
-                    engine::Debug::Log("Autoplay: " + line);
+                    engine::Console::Note("Autoplay: " + line);
             if (StoreRun::Wanted(S().options.mode)) StoreRun::Report();
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
