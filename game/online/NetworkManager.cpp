@@ -83,13 +83,6 @@ NetworkManager::NetworkManager(INativeWrapper& nativeWrapper) : nativeWrapper_(n
     ResetPackets();
     auto globals = AppGlobals::Instance();
     contextPath_ = "/" + mc::EncodePathSegment(globals ? globals->gameId : "Pavilo") + "/";
-    // The hosts a server may move this client to: those of the configured profiles.
-    if (globals) {
-        for (const std::string* h : {&globals->IpWebsocketProduction, &globals->IpWebsocketDevAct,
-                                     &globals->IpWebsocketDev, &globals->IpHttpProduction,
-                                     &globals->IpHttpDevAct, &globals->IpHttpDev})
-            if (!h->empty()) allowedHosts_.push_back(*h);
-    }
 }
 
 NetworkManager::~NetworkManager() {
@@ -113,12 +106,6 @@ bool NetworkManager::IsActive() const {
     auto s = webSocket_->state();
     return s == engine::WebSocket::State::Idle || s == engine::WebSocket::State::Connecting ||
            s == engine::WebSocket::State::Open;
-}
-
-bool NetworkManager::IsConfiguredHost(const std::string& host) const {
-    for (const auto& h : allowedHosts_)
-        if (h == host) return true;
-    return false;
 }
 
 // ---- Connection -----------------------------------------------------------------------------
@@ -313,10 +300,11 @@ void NetworkManager::SendGameRequest(const GameEvents::NetworkEvents::SendGameRe
 }
 
 void NetworkManager::RequestForContestGame(const GameEvents::NetworkEvents::SendGameRequest& req) {
+    auto globals = AppGlobals::Instance();
     SendMessage(CONTEST_GAME_REQUEST,
-                "key=" + contestKey_ + ",contestType=2,bet=" + std::to_string(req.bet) +
-                    ",name=" + mc::EscapeValue(req.myName) + ",level=" + std::to_string(req.myXP) +
-                    ",url=" + PictureValue(req.myUrl) +
+                "key=" + (globals ? globals->contestKey : std::string()) + ",contestType=2,bet=" +
+                    std::to_string(req.bet) + ",name=" + mc::EscapeValue(req.myName) +
+                    ",level=" + std::to_string(req.myXP) + ",url=" + PictureValue(req.myUrl) +
                     ",players=" + mc::JoinPlayers(req.teamPlayers) +
                     ",teamName=" + mc::EscapeValue(req.teamName));
 }

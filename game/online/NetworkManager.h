@@ -57,9 +57,6 @@ public:
     static constexpr const char* INGAME_ACK = "ingameAcknowledgement";
     static constexpr const char* INGAME_BOT = "ingameBot";
 
-    // The key every contest request carries; the game server holds the same value.
-    static constexpr const char* kDefaultContestKey = "pvk";
-
     explicit NetworkManager(INativeWrapper& nativeWrapper);
     virtual ~NetworkManager();
     NetworkManager(const NetworkManager&) = delete;
@@ -130,8 +127,6 @@ public:
     bool playingWithBot() const { return playingWithBot_; }
     int packetId() const { return packetId_; }
     const std::shared_ptr<engine::WebSocket>& webSocket() const { return webSocket_; }
-    // The contest key in use (a setting; the default matches the local game server).
-    void SetContestKey(std::string key) { contestKey_ = std::move(key); }
 
 private:
     void OnSocketOpen();
@@ -140,7 +135,6 @@ private:
     void OnSocketError(const std::string& error);
     void OnSocketClose(const engine::WebSocket* socket,
                        const engine::WebSocket::CloseReport& report);
-    bool IsConfiguredHost(const std::string& host) const;
 
     INativeWrapper& nativeWrapper_;
     std::shared_ptr<engine::WebSocket> webSocket_;
@@ -152,8 +146,6 @@ private:
     bool playingWithBot_ = false;
     int packetId_ = 0;
     double lastPacketTime_ = -1;
-    std::string contestKey_ = kDefaultContestKey;
-    std::vector<std::string> allowedHosts_;
     // Shared with the routines and socket callbacks, which stop once the manager is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -130,11 +130,11 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
             }
             if (status == static_cast<int>(LoginError::OldHost) && !host.empty() && !port.empty()) {
                 auto globals = AppGlobals::Instance();
-                if (!IsConfiguredHost(host))
+                if (!globals || !globals->IsConfiguredHost(host))
                     engine::Debug::LogWarning(
                         "loginError : a move to a host outside the configured profiles is "
                         "ignored");
-                else if (globals)
+                else
                     globals->UpdateWebSocketIP(host, port);
             }
             engine::Debug::LogError("Raising MultiplayerConnectionError in async.");

@@ -194,6 +194,7 @@ protected:
         globals->IpWebsocketDev = "127.0.0.1";
         globals->IpHttpDev = "127.0.0.1";
         SetPort(8081);
+        globals->RememberConfiguredHosts();
         AnswerConfiguration();
         ASSERT_TRUE(AppGlobals::Instance());
         SaveManager::SetString("deviceID", "dev1");

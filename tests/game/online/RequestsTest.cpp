@@ -68,10 +68,15 @@ const RequestCase kRequests[] = {
          r.teamPlayers.clear();
          m.RequestForContestGame(r);
          m.OnRequestForMatchPredictionResults();
+         AppGlobals::Instance()->contestKey = "xyz";  // a setting of the online configuration
+         r.teamPlayers = {2};
+         m.RequestForContestGame(r);
      },
      {"contest|key=pvk,contestType=2,bet=100,name=Ann%5F1,level=120,url=http:%2F%2F,players=,"
       "teamName=My%2CTeam%3D1",
-      "contest|contestType=4"}},
+      "contest|contestType=4",
+      "contest|key=xyz,contestType=2,bet=100,name=Ann%5F1,level=120,url=http:%2F%2F,players=2,"
+      "teamName=My%2CTeam%3D1"}},
     {"friend_requests_and_their_answers",
      true,
      [](RecordingManager& m, FakeBridge&) {
