@@ -317,7 +317,7 @@ private:
         if (matchOver_) {
             if (challenge_)
                 for (const auto& line : challenge_->Report())
-                    engine::Debug::Log("Autoplay: " + line);
+                    engine::Console::Note("Autoplay: " + line);
             if (StoreRun::Wanted(S().options.mode)) StoreRun::Report();
             engine::Debug::Log("Autoplay: " + S().result);
             engine::Debug::Log("Autoplay: back at the menu; quitting");
@@ -659,9 +659,15 @@ private:
     // its marker (and again when an innings or session starts); the marker step, once the score
     // is announced, logs where the over stands.
     void ReseedAtOverStart(int subState) {
-        if (subState == ToInt(GamePlayStateType::None) && overStarts_) ReseedForOver();
+        if (subState == ToInt(GamePlayStateType::None) && overStarts_) {
+            ReseedForOver();
+            deliverySeeded_ = true;
+        }
         if (subState != ToInt(GamePlayStateType::MarkerPlacement)) return;
-        if (overStarts_) ReseedForOver();
+        if (overStarts_) {
+            ReseedForOver();
+            deliverySeeded_ = true;
+        }
         if (logOverStart_) LogOverStart();
     }
     struct OverPosition {
@@ -710,9 +716,13 @@ private:
         userBatting_ = e.isUserTeamBatting;
         // An innings or session starting draws as a resumed one: from the over's seed, and
         // again at its first delivery's step, whatever ran between (the break screens of an
-        // innings change, or a new scene's set-up).
-        ReseedForOver();
-        overStarts_ = true;
+        // innings change, or a new scene's set-up). A resumed session may announce itself
+        // only after its first delivery has opened from the over's seed and the computer has
+        // drawn on: that delivery goes on as it started.
+        if (!deliverySeeded_) {
+            ReseedForOver();
+            overStarts_ = true;
+        }
         ReadStriker(e);
         hasRelease_ = false;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
@@ -809,6 +819,7 @@ private:
         EventSync(TAPEvent());
     }
     void OnBallCompleted(BallCompleted& e) {
+        deliverySeeded_ = false;
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
@@ -909,6 +920,7 @@ private:
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
     bool overStarts_ = true, logOverStart_ = false, followOnOffered_ = false;
+    bool deliverySeeded_ = false;  // this delivery opened from its over's seed
     GameLogic::MatchData lastMatchData_;
     double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;

@@ -1,19 +1,28 @@
 #include "app/AutoPlayTournament.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/net/Http.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
+#include "game/core/Utils.h"
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/modes/TournamentRecords.h"
+#include "game/ui/menu/TeamSelectionUI.h"
 
 namespace cricket::app {
 
@@ -30,12 +39,42 @@ std::string TeamName(int team) {
     }));
     return name;
 }
+
+// The interactable active button of that name under `root` (anywhere when null).
+engine::Button* ButtonNamed(const std::string& name, engine::GameObject* root = nullptr) {
+    for (auto* b : engine::FindObjectsOfType<engine::Button>(false)) {
+        if (b->gameObject()->name != name || !b->IsInteractable()) continue;
+        if (root && !b->transform()->IsChildOf(root->transform())) continue;
+        return b;
+    }
+    return nullptr;
+}
+
+engine::GameObject* ActiveScreen(const char* name) {
+    auto* go = engine::GameObject::Find(name);
+    return go && go->activeInHierarchy() ? go : nullptr;
+}
+
+std::string LabelOf(engine::Button* b) {
+    auto* t = b ? b->gameObject()->GetComponentInChildren<engine::Text>(false) : nullptr;
+    return t ? t->text() : std::string();
+}
+
+// Energy regenerates over real minutes; the player of a long run has waited for it.
+void EnsureEnergy() {
+    float energy = -1.0f;
+    EventAsync(Energy::GetTimeToRegen([&](float left, double) { energy = left; }));
+    if (energy < 0.0f || energy >= 1.0f) return;
+    engine::Debug::Log("Autoplay: no energy left; the player waits for one point");
+    EventAsync(UpdateEnergyEvent(1));
+}
 }  // namespace
 
 struct TournamentDriver::Impl {
     int overs = 2;
-    int step = 0;  // 0 choose the mode, 1 enter the tournament, 2 start the next match
     double wait = 0.0;
+    double stuck = 0.0;  // seconds on the menu without a step forward
+    std::string lastStep;
     int16_t id = -1;
     int16_t user = -1;
     int matches = 0;
@@ -82,71 +121,118 @@ struct TournamentDriver::Impl {
         engine::Debug::Log("Autoplay: " + championLine);
     }
 
+    void Did(const std::string& what) {
+        if (what != lastStep) engine::Debug::Log("Autoplay: " + what);
+        lastStep = what;
+        stuck = 0.0;
+        wait = 0.5;  // the screen opens at the next drains
+    }
+
+    // One step along the menu path, as a player taps: main menu, tournament list, the
+    // continue-or-new offer or the team selection, the group stage, the fixtures.
     bool Step(double dt) {
         wait -= dt;
-        if (wait > 0.0 || done || !failure.empty()) return false;
-        switch (step) {
-            case 0:
-                engine::Debug::Log("Autoplay: the main menu's tournament button");
-                EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{
-                    {GameSettingType::GameMode, ToInt(GameMode::Tournament)}}));
-                EventSync(UIEvent(1, "Tournament", false));
-                step = 1;
-                wait = 1.0;  // the tournament definitions arrive at the next drain
-                return false;
-            case 1:
-                return Enter();
-            default:
-                return StartNext();
-        }
-    }
-
-    bool Enter() {
-        EventAsync(GetTournamentSynopsisEvent(
-            [this](std::vector<std::shared_ptr<TournamentSynopsis>>* list) {
-                if (list && !list->empty() && list->front()) id = list->front()->ID;
-            }));
-        if (id < 0) {
-            failure = "the tournament mode offers no tournament";
+        stuck += dt;
+        if (done || !failure.empty()) return false;
+        if (stuck > 30.0) {
+            failure = "the tournament's menu path is stuck after \"" + lastStep + "\"";
             return false;
         }
-        EventAsync(SetSelectedTournament(id));
-        bool saved = false;
-        EventAsync(IsLastTournamentExistsEvent(id, [&saved](bool e) { saved = e; }));
-        if (saved) {
-            engine::Debug::Log("Autoplay: tournament " + std::to_string(id) +
-                               " is continued from its stored progress");
-            EventAsync(ContinueTournamentEvent(id));
-        } else {
-            int16_t team = -1;
-            EventAsync(GetTeamsByTournamnet([&team](std::vector<int>* teams) {
-                if (teams && !teams->empty()) team = static_cast<int16_t>(teams->front());
-            }));
-            engine::Debug::Log("Autoplay: tournament " + std::to_string(id) + " starts with " +
-                               TeamName(team) + ", " + std::to_string(overs) + " overs a side");
-            EventAsync(StartTournamentEvent(team, static_cast<int16_t>(overs)));
-        }
-        step = 2;
-        return StartNext();
-    }
-
-    // As the fixtures screen's start: the next fixture's teams are in the match settings.
-    bool StartNext() {
-        // Continuing reloads the stored progress, as the fixtures screen does when it opens.
-        bool saved = false;
-        EventAsync(IsLastTournamentExistsEvent(id, [&saved](bool e) { saved = e; }));
-        if (matches > 0 && saved) EventAsync(ContinueTournamentEvent(id));
-        auto next = NextFixture();
-        if (!next) {
+        if (wait > 0.0) return false;
+        if (matches > 0 && !NextFixture()) {
             Finish();
             return false;
         }
+        if (auto* screen = ActiveScreen("FixturesPanel")) return AtFixtures(screen);
+        if (auto* screen = ActiveScreen("GroupStage")) {
+            if (auto* b = ButtonNamed("Next", screen)) {
+                Did("the group stage's Next");
+                b->Press();
+            }
+            return false;
+        }
+        if (auto* screen = ActiveScreen("TeamSelection")) {
+            if (auto* b = ButtonNamed("PlayWithEnergy", screen)) {
+                // The run's overs stand for the carousel's choice (it offers no short counts).
+                if (auto* ts = screen->GetComponent<Pavilo::TeamSelectionUI>())
+                    ts->numberOfOvers = overs;
+                Did("team selection starts the tournament with " + std::to_string(overs) +
+                    " overs a side");
+                b->Press();
+            }
+            return false;
+        }
+        if (auto* screen = ActiveScreen("TournamentSelection")) return AtSelection(screen);
+        if (ActiveScreen("MainMenu")) {
+            // The menu opens the tournament list only with a connection; a machine without
+            // one (a test container) counts as connected for the run.
+            if (!Utils::IsNetReachable()) {
+                engine::Debug::Log("Autoplay: no network interface; the run counts as online");
+                engine::Http::SetReachabilityOverride(2);
+            }
+            if (auto* b = ButtonNamed("Tournament")) {
+                Did("the main menu's tournament button");
+                b->Press();
+            }
+        }
+        return false;
+    }
+
+    bool AtSelection(engine::GameObject* screen) {
+        if (auto* offer = ActiveScreen("TornamentMatchPopUP")) {
+            if (auto* b = ButtonNamed("Continue", offer)) {
+                Did("tournament " + std::to_string(id) + " is continued from its stored progress");
+                b->Press();
+            }
+            return false;
+        }
+        if (auto* fee = ActiveScreen("EntryFeePopUP")) {
+            auto* b = ButtonNamed("BuyCoins", fee);
+            if (!b) {
+                failure = "the entry fee of tournament " + std::to_string(id) + " cannot be paid";
+                return false;
+            }
+            Did("the entry fee is paid in coins");
+            b->Press();
+            return false;
+        }
+        // The first league button of the list: the first tournament offered.
+        auto* parent =
+            Utils::FindChildGameObject(screen->transform(), "TournamentLeaguesParent", false);
+        if (!parent || parent->transform()->childCount() == 0) return false;
+        auto* row = parent->transform()->GetChild(0);
+        if (row->childCount() == 0) return false;
+        auto* slot = row->GetChild(0)->gameObject();
+        auto* b = slot->GetComponent<engine::Button>();
+        if (!b || !b->IsInteractable()) {
+            failure = "the first tournament cannot be chosen";
+            return false;
+        }
+        id = static_cast<int16_t>(std::atoi(slot->name.c_str()));
+        Did("tournament " + std::to_string(id) + " (" + LabelOf(b) + ") is chosen");
+        b->Press();
+        return false;
+    }
+
+    // The row to play in the league stage, the screen's start button in a knock-out stage.
+    bool AtFixtures(engine::GameObject* screen) {
+        engine::Button* start = nullptr;
+        for (auto* b : engine::FindObjectsOfType<engine::Button>(false))
+            if (b->gameObject()->name == "StartTournamentMatchButton" && b->IsInteractable() &&
+                b->transform()->IsChildOf(screen->transform()) &&
+                (LabelOf(b) == "PLAY" || LabelOf(b) == "START MATCH")) {
+                start = b;
+                break;
+            }
+        auto next = NextFixture();
+        if (!start || !next) return false;
         stage = CurrentStage();
-        engine::Debug::Log("Autoplay: " + std::string(ToString(stage)) + " fixture " +
-                           TeamName(next->team1) + " v " + TeamName(next->team2));
+        EnsureEnergy();
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::IsSavedSession, 0}}));
-        EventSync(UIEvent(19, "HasEnergy", true));
+        Did(std::string(ToString(stage)) + " fixture " + TeamName(next->team1) + " v " +
+            TeamName(next->team2));
+        start->Press();
         return true;
     }
 };

@@ -1,8 +1,9 @@
 #pragma once
-// The computer's way through a tournament from the menu: it enters the first tournament the
-// tournament mode offers (continuing its stored progress when there is any), starts each of
-// the user's fixtures as the fixtures screen does, and names the champion once the final has
-// been decided. The matches themselves are played by the autoplayer.
+// The computer's way through a tournament from the menu, pressing what a player presses: the
+// main menu's tournament button, the first tournament of the list (its "Continue" when it has
+// stored progress, else team selection and the group stage), and the start of each of the
+// user's fixtures on the fixtures screen. It names the champion once the final has been
+// decided. The matches themselves are played by the autoplayer.
 #include <memory>
 #include <string>
 

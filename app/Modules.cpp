@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/PacedClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
@@ -156,7 +157,10 @@ bool Setup(const Options& options) {
         engine::Input::mousePresent = false;
         platform::URLRecorder::Install();
     } else {
-        eng.SetClock(std::make_unique<engine::WallClock>());
+        if (options.fixedStep)
+            eng.SetClock(std::make_unique<engine::PacedClock>(options.timeStep));
+        else
+            eng.SetClock(std::make_unique<engine::WallClock>());
         engine::Input::mousePresent = true;
         platform::DesktopBrowser::Install();
     }

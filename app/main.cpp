@@ -18,7 +18,9 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/AppGlobals.h"
+#include "game/core/GameManager.h"
 #include "game/plugins/ads/AdvertsRunner.h"
+#include "platform/device/DeviceLibrary.h"
 
 namespace {
 
@@ -80,7 +82,9 @@ int main(int argc, char** argv) {
                                       : "expects a whole number of frames, 0 or more";
             },
             "N"));
-    cli.add_option("--time-step", timeStep, "Virtual frame step in seconds (headless)")
+    cli.add_option("--time-step", timeStep,
+                   "Frame step in seconds: the virtual clock's headless, and in a window with "
+                   "--seed (paced to the wall clock)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
     cli.add_option("--resources", resources, "Folder of built-in resources")
@@ -131,6 +135,27 @@ int main(int argc, char** argv) {
                    "Advert networks: none (no advert is ever available) or local (stand-in "
                    "networks that load after a delay and play as an on-screen panel)")
         ->check(CLI::IsMember({"none", "local"}));
+    std::string firstScene = "Splash";
+    cli.add_option("--scene", firstScene,
+                   "Start at this scene instead of the splash screen (a scene file's name, e.g. "
+                   "the developer scenes ChallengeTest and CatchTestBench)")
+        ->check(CLI::Validator(
+            [](std::string& v) -> std::string {
+                const bool plain = !v.empty() && std::all_of(v.begin(), v.end(), [](char c) {
+                    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                });
+                return plain ? std::string() : "expects a scene name (letters, digits, _)";
+            },
+            "NAME"));
+    std::string deviceId;
+    cli.add_option("--device-id", deviceId,
+                   "Device id to log in to the game server with (default: the one made once in "
+                   "the data folder); 1 to 64 of A-Z a-z 0-9 . _ -")
+        ->check([](const std::string& v) {
+            return platform::DeviceLibrary::IsValidDeviceId(v)
+                       ? std::string()
+                       : std::string("expected 1 to 64 of A-Z a-z 0-9 . _ -");
+        });
     CLI11_PARSE(cli, argc, argv);
     // The console carries the program's own messages; the game's log goes to its file.
     engine::Debug::SetConsoleEnabled(verbose);
@@ -165,19 +190,16 @@ int main(int argc, char** argv) {
     cricket::app::Options opts;
     opts.headless = headless;
     opts.timeStep = timeStep;
+    // A seeded run plays frame by frame the same in a window as headless.
+    opts.fixedStep = seed.has_value();
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
     cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
-        // The development profiles, which add no "/GSGameServer" to the address.
         auto [host, port] = *ParseServer(server);
-        if (auto g = cricket::AppGlobals::Instance()) {
-            g->IsHttpProduction = g->IsHttpAct = false;
-            g->IsWebsocketProduction = g->IsWebsocketAct = false;
-            g->IpHttpDev = g->IpWebsocketDev = host;
-            g->PortHttpDev = g->PortWebsocketDev = port;
-        }
+        cricket::AppGlobals::SetServerOverride(host, port);
     }
+    if (!deviceId.empty()) platform::DeviceLibrary::Instance().SetDeviceIdOverride(deviceId);
     if (seed) engine::Random::InitState(*seed);
 
     if (autoplay) {
@@ -188,16 +210,22 @@ int main(int argc, char** argv) {
         cricket::app::AutoPlay::Start(ap);
     }
 
-    const std::string firstScene = "Splash";
     if (!engine::SceneManager::SceneExists(firstScene)) {
         std::cerr << "missing scene file " << engine::SceneManager::ScenePath(firstScene) << "\n";
         return 4;
     }
     engine::Debug::Log("Starting at scene " + firstScene + (headless ? " (headless)" : ""));
-    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
-
     auto& eng = engine::Engine::Instance();
     int64_t n = 0;
+    if (firstScene != "Splash") {
+        // A scene started by itself skips the start-up: the application controllers start
+        // first, on the built-in resources, as the splash screen starts them without a network.
+        cricket::GameManager::Instance();
+        eng.Step();
+        ++n;
+    }
+    if (!engine::SceneManager::LoadSceneNow(firstScene)) return 4;
+
     while (!engine::Application::quitRequested() && (frames <= 0 || n < frames)) {
         if (g_signalled) engine::Application::Quit();
         eng.Step();

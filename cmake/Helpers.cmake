@@ -52,6 +52,23 @@ function(cricket_glob_library name)
   endif()
 endfunction()
 
+# cricket_test_cost(COST n TESTS name ...): the named tests (as CTest lists them) are started
+# before cheaper ones in a parallel run, so the longest do not start last. The names are read
+# when CTest loads the folder's tests, after the executables' own lists.
+function(cricket_test_cost)
+  cmake_parse_arguments(A "" "COST" "TESTS" ${ARGN})
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/test_costs.cmake")
+  get_property(started DIRECTORY PROPERTY CRICKET_TEST_COSTS SET)
+  if(NOT started)
+    file(WRITE ${file} "")
+    set_property(DIRECTORY PROPERTY CRICKET_TEST_COSTS 1)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  endif()
+  foreach(t ${A_TESTS})
+    file(APPEND ${file} "set_tests_properties([==[${t}]==] PROPERTIES COST ${A_COST})\n")
+  endforeach()
+endfunction()
+
 # cricket_executables(out dir): every executable target defined in dir and the folders below it.
 function(cricket_executables out dir)
   set(found)

@@ -3,6 +3,7 @@
 # runs came from, extras, boundaries, wickets by kind and the sectors of the scoring strokes.
 #
 #   scripts/match-stats.sh [--overs N] [--seeds "1 2 3 ..."] [--jobs J] [--mode M] [--out DIR]
+#                          [--resources DIR]   (built-in resources other than data/)
 #   scripts/match-stats.sh --sum DIR      (sums the logs of an earlier run again)
 #
 # Each match's output is kept as DIR/seed-S.log (DIR defaults to a new folder under /tmp).
@@ -15,6 +16,7 @@ JOBS=8
 MODE=quickplay
 OUT=""
 SUM_ONLY=""
+RESOURCES=""
 BIN="${CRICKET_BIN:-build/default/app/cricket}"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -24,6 +26,7 @@ while [ $# -gt 0 ]; do
     --mode) MODE="$2"; shift 2 ;;
     --out) OUT="$2"; shift 2 ;;
     --sum) SUM_ONLY="$2"; shift 2 ;;
+    --resources) RESOURCES="$2"; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -32,6 +35,7 @@ play() {
   local seed="$1" dir="$2" data
   data="$(mktemp -d)"
   "$BIN" --headless --autoplay "$MODE" --overs "$OVERS" --seed "$seed" --data-dir "$data" \
+    ${RESOURCES:+--resources "$RESOURCES"} --log-file "$dir/game-$seed.log" \
     >"$dir/seed-$seed.log" 2>&1
   echo "exit $?" >>"$dir/seed-$seed.log"
   rm -rf "$data"
@@ -44,7 +48,7 @@ else
   OUT="${OUT:-$(mktemp -d /tmp/match-stats.XXXXXX)}"
   mkdir -p "$OUT"
   export -f play
-  export BIN MODE OVERS
+  export BIN MODE OVERS RESOURCES
   start=$(date +%s)
   printf '%s\n' $SEEDS | xargs -P "$JOBS" -I{} bash -c 'play "$@"' _ {} "$OUT"
   echo "played in $(( $(date +%s) - start )) s; logs in $OUT"
@@ -90,7 +94,7 @@ awk '
     }
     next
   }
-  /Autoplay: match over after/ { results++; r = $0; sub(/.*Autoplay: /, "", r); res[file] = r }
+  /match over after/ { results++; r = $0; sub(/.*(Autoplay: )?match over/, "match over", r); res[file] = r }
   /^exit [0-9]+/ { code[file] = $2; if ($2 != 0) failed++ }
   /Autoplay: the match stalled|Autoplay: stuck/ { s = $0; sub(/.*Autoplay: /, "", s); why[file] = s }
   END {

@@ -8,18 +8,9 @@
 
 #include "game/core/DataAssetBase.h"
 #include "game/core/base/GameConsts.h"
+#include "game/events/NetworkEvents.h"
 
 namespace cricket {
-
-enum class ContestRewardType : int { Daily = 0, Weekly = 1, Mega = 2 };
-template <>
-struct EnumTable<ContestRewardType> {
-    static constexpr std::array<std::pair<ContestRewardType, std::string_view>, 3> entries{{
-        {ContestRewardType::Daily, "Daily"},
-        {ContestRewardType::Weekly, "Weekly"},
-        {ContestRewardType::Mega, "Mega"},
-    }};
-};
 
 class Contest : public DataAssetBase {
 public:

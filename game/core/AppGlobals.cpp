@@ -1,5 +1,7 @@
 #include "game/core/AppGlobals.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
 #include "game/core/EventUtils.h"
@@ -12,6 +14,11 @@ namespace {
 std::shared_ptr<AppGlobals>& Slot() {
     static std::shared_ptr<AppGlobals> instance;
     return instance;
+}
+
+std::pair<std::string, std::string>& ServerOverride() {
+    static std::pair<std::string, std::string> hostPort;
+    return hostPort;
 }
 
 struct Group {
@@ -47,7 +54,10 @@ std::shared_ptr<AppGlobals> AppGlobals::Instance() {
         GameEvents::Data::AssetInfo::LoadScriptableObjectEvent request(
             std::string(GameConsts::DataConsts::AssetDataBundleKeys::CommonResources), kPath,
             [](std::shared_ptr<engine::DataAsset> asset) {
-                if (auto a = std::dynamic_pointer_cast<AppGlobals>(asset)) Slot() = a;
+                if (auto a = std::dynamic_pointer_cast<AppGlobals>(asset)) {
+                    a->ApplyServerOverride();
+                    Slot() = a;
+                }
             });
         EventAsync(request);
         if (!slot) engine::Debug::LogError("App Global Config not loaded .... ");
@@ -56,6 +66,22 @@ std::shared_ptr<AppGlobals> AppGlobals::Instance() {
 }
 
 void AppGlobals::ResetInstance() { Slot().reset(); }
+
+void AppGlobals::SetServerOverride(const std::string& host, const std::string& port) {
+    ServerOverride() = {host, port};
+    if (Slot()) Slot()->ApplyServerOverride();
+}
+
+void AppGlobals::ApplyServerOverride() {
+    const auto& [host, port] = ServerOverride();
+    if (host.empty()) return;
+    // The development profiles, which add no "/GSGameServer" to the address.
+    IsHttpProduction = IsHttpAct = false;
+    IsWebsocketProduction = IsWebsocketAct = false;
+    IpHttpDev = IpWebsocketDev = host;
+    PortHttpDev = PortWebsocketDev = port;
+    RememberConfiguredHosts();
+}
 
 std::string AppGlobals::GetHttpPath() const {
     if (IsHttpProduction)
@@ -85,6 +111,19 @@ void AppGlobals::UpdateWebSocketIP(const std::string& address, const std::string
            IpWebsocketDevAct, IpWebsocketDev, PortWebsocketDev, address, port);
 }
 
+void AppGlobals::RememberConfiguredHosts() {
+    for (const std::string* h : {&IpHttpProduction, &IpHttpDevAct, &IpHttpDev,
+                                 &IpWebsocketProduction, &IpWebsocketDevAct, &IpWebsocketDev})
+        if (!h->empty() && std::find(configuredHosts_.begin(), configuredHosts_.end(), *h) ==
+                               configuredHosts_.end())
+            configuredHosts_.push_back(*h);
+}
+
+bool AppGlobals::IsConfiguredHost(const std::string& host) const {
+    return !host.empty() && std::find(configuredHosts_.begin(), configuredHosts_.end(), host) !=
+                                configuredHosts_.end();
+}
+
 bool AppGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
     engine::FieldReader r(j);
     r("gameId", gameId)("ConnectToServer", ConnectToServer);
@@ -101,6 +140,7 @@ bool AppGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
     r("PortAdsProduction", PortAdsProduction)("IsAdsAct", IsAdsAct)("IpAdsDevAct", IpAdsDevAct);
     r("IpAdsDev", IpAdsDev)("PortAdsDev", PortAdsDev);
     error = r.Errors();
+    RememberConfiguredHosts();
     return r.ok();
 }
 

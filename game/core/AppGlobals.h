@@ -4,6 +4,7 @@
 // its websocket and the advert server, each with a production and two development profiles.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/DataAssetBase.h"
 
@@ -45,6 +46,11 @@ public:
     // error line) when it cannot be loaded.
     static std::shared_ptr<AppGlobals> Instance();
     static void ResetInstance();
+    // A game server named on the command line: its host and port replace the development
+    // HTTP and websocket profiles, which are selected, in every copy of the asset that loads
+    // from now on (empty host: none).
+    static void SetServerOverride(const std::string& host, const std::string& port);
+    void ApplyServerOverride();
 
     std::string GetHttpPath() const;
     std::string GetWebSocketPath() const;
@@ -53,7 +59,14 @@ public:
     void UpdateIPAddress(const std::string& address, const std::string& port);
     void UpdateWebSocketIP(const std::string& address, const std::string& port);
 
+    // The hosts of the HTTP and websocket profiles as configured (read from the file, or set by
+    // the command line through RememberConfiguredHosts): the only hosts a server may move the
+    // client to. Moves themselves do not add to them.
+    void RememberConfiguredHosts();
+    bool IsConfiguredHost(const std::string& host) const;
+
 protected:
+    std::vector<std::string> configuredHosts_;
     bool ReadJson(const nlohmann::json& j, std::string& error) override;
 };
 

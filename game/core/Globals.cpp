@@ -152,6 +152,7 @@ bool Globals::ReadJson(const nlohmann::json& j, std::string& error) {
     r("stadiumScale", stadiumScale)("wicketsScale", wicketsScale)("playerScale", playerScale);
     r("ballScale", ballScale)("timeTakenForOneRun", timeTakenForOneRun);
     r("fielderRunSpeed", fielderRunSpeed)("batsmanHitFrame", batsmanHitFrame);
+    r("shotPaceScale", shotPaceScale);
     r("batsmanAniticipationTime", batsmanAniticipationTime)("noBallLimit", noBallLimit);
     r("stumperOffset", stumperOffset)("UmpireCoinOffset", UmpireCoinOffset);
     r("ballMaxSwing", ballMaxSwing)("ballMinSpeed", ballMinSpeed)("ballMaxSpeed", ballMaxSpeed);

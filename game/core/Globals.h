@@ -66,6 +66,8 @@ public:
     float ballScale = 1.0f;
     float timeTakenForOneRun = 1.5f;
     float fielderRunSpeed = 2.0f;
+    // The struck ball's pace against the stroke rule's (its flight times are divided by it).
+    float shotPaceScale = 1.0f;
     float batsmanHitFrame = 0.2f;
     float batsmanAniticipationTime = 0.18f;
     uint8_t noBallLimit = 88;

@@ -101,6 +101,10 @@ void InGameManager::SetAnimatorController(engine::Animator* machine) {
     GameState::ResetPreviousState();
     currentState = nullptr;
     RetreiveStates();
+    if (challengeSessionPending_ && animatorController) {
+        SetHKChallengeInfo(true);
+        challengeSessionPending_ = false;
+    }
 }
 
 void InGameManager::RetreiveStates() {
@@ -251,6 +255,7 @@ void InGameManager::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
 }
 void InGameManager::OnStartAutoSession(StartAutoSessionEvent&) { SetHKIsAutoSession(true); }
 void InGameManager::OnSessionControllerReset(SessionControllerReset& e) {
+    challengeSessionPending_ = e.challengeInfo && !animatorController;
     if (e.challengeInfo) SetHKChallengeInfo(true);
 }
 void InGameManager::OnWicketFall(WicketFallEvent& e) { SetHKWicketType(ToInt(e.wicketType)); }

@@ -132,6 +132,9 @@ private:
     float maxDuration = std::numeric_limits<float>::max();
     engine::Ref<engine::Animator> animatorController;
     bool isTutorialCompleteListned = false;
+    // A challenge session announced before the state machine is attached (the match set-up
+    // starts the session first): "ChallengeInfo" is set on the machine when it comes.
+    bool challengeSessionPending_ = false;
     std::shared_ptr<CommandCreator> commander_;
     std::unique_ptr<InGameSettings> gameSettings;
     std::shared_ptr<GameEvents::GamePlayStateEnter> gamePlayStateEvent;

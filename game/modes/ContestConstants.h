@@ -4,26 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/events/NetworkEvents.h"
+
 namespace cricket {
 
-struct PredictionFixture {
-    int matchId = 0;
-    std::vector<int> teamId;
-    int roundNumber = 0;
-    int64_t date = 0;  // UTC seconds since 1970
-    std::vector<std::string> teamNames;
-};
-
-class ContestConstants {
-public:
-    int contestId = -1;
-    int64_t contestStartTime = 0, contestEndTime = 0;
-    std::string url, maxPlayers, actualPlayers, contestName;
-    std::vector<PredictionFixture> predictionFixtures;
-
-    // The fixtures dated on the UTC calendar day of `nowUtcSeconds`, in list order.
-    static std::vector<PredictionFixture> getCurrentFixture(
-        const std::vector<PredictionFixture>& predictionFixtures, int64_t nowUtcSeconds);
-};
+// The record itself travels with the online events; its day filter is defined here.
+using PredictionFixture = GameEvents::NetworkEvents::PredictionFixture;
 
 }  // namespace cricket

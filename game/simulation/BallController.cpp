@@ -143,7 +143,7 @@ float BallController::BowlingSpeedFor(int setting, float skill, float minSpeed, 
     return std::min(speed, maxSpeed);
 }
 
-ShotTarget BallController::ComputeShot(const BatHitEvent& e, float single, float four) {
+ShotTarget BallController::ComputeShot(const BatHitEvent& e, float single, float four, float pace) {
     // The draw is 0 to 100; a remote stroke could carry more, which would stretch the tables.
     const float r = static_cast<float>(std::clamp(e.randomFactor, 0, 100)) / 100.0f;
     const Range h = HeadingRange(e.direction);
@@ -153,14 +153,15 @@ ShotTarget BallController::ComputeShot(const BatHitEvent& e, float single, float
     const float p = std::clamp(tr.low + r * (tr.high - tr.low), 0.0f, 1.0f);
     const float b = std::clamp(static_cast<float>(e.batStroke) / 100.0f, 0.0f, 1.0f);
     const float P = (p + b) * (four + single);
+    const float speed = pace > 0.0f ? pace : 1.0f;
     switch (e.shotType) {
         case ShotType::LOFT:
             out.distance = P;
-            out.time = e.timing == ShotTiming::EARLY ? P / 3.0f : P / 5.5f;
+            out.time = (e.timing == ShotTiming::EARLY ? P / 3.0f : P / 5.5f) / speed;
             break;
         case ShotType::GROUNDED:
             out.distance = P / 6.0f;
-            out.time = P / 36.0f;
+            out.time = P / 36.0f / speed;
             break;
         default:
             out.distance = P;
@@ -296,7 +297,8 @@ void BallController::OnBallReleaseEvent(Ball::BallReleaseEvent& e) {
 void BallController::OnBatsmanHitEvent(BatHitEvent& e) {
     CricketBall* ball = TheBall();
     if (!ball) return;
-    const ShotTarget shot = ComputeShot(e, singleRadius, fourRadius);
+    auto g = Globals::Instance();
+    const ShotTarget shot = ComputeShot(e, singleRadius, fourRadius, g ? g->shotPaceScale : 1.0f);
     if (!(shot.distance > 0)) return;
     const float rad = shot.theta * engine::Mathf::Deg2Rad;
     const Vector3 D(std::sin(rad), 0, std::cos(rad));

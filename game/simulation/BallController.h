@@ -72,9 +72,11 @@ public:
 
     static BallRecordReaders& RecordReaders();
 
-    // The shot of a bat hit: steps 1 to 7 of the target rule (no ball needed).
+    // The shot of a bat hit: steps 1 to 7 of the target rule (no ball needed). The flight
+    // times that follow from the stroke's reach are divided by pace (the field's scale against
+    // the rule's speeds); the fixed times of a late dab and a block are kept.
     static ShotTarget ComputeShot(const GameEvents::BatHitEvent& e, float singleRadius,
-                                  float fourRadius);
+                                  float fourRadius, float pace = 1.0f);
     // Speed of a delivery for a speed setting (0 to 100) and the bowler's skill.
     static float BowlingSpeedFor(int setting, float skill, float minSpeed, float maxSpeed);
     // Trail colours of the statistics views.

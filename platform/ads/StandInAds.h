@@ -63,6 +63,8 @@ public:
     void Reset();
 
     void SetListener(const std::string& network, Listener listener);
+    // The behaviour of one network, to change in place (what is loaded stays loaded).
+    NetworkBehaviour& behaviour(const std::string& network) { return Of(network).behaviour; }
 
     // SDK calls of the wrappers.
     void Load(const std::string& network, AdKind kind);

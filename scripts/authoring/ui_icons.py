@@ -82,6 +82,19 @@ def main():
         return ring or head
     png("Replay.png", raster(replay))
 
+    # Player roles: a bat, a ball with its seam, and both for an all-rounder.
+    blade = [(24, 58), (14, 48), (40, 22), (50, 32)]
+    handle = [(44, 20), (52, 12), (56, 16), (48, 24)]
+    png("RoleBat.png", raster(lambda x, y: inside(blade, x, y) or inside(handle, x, y)))
+
+    def ball(x, y, cx=32, cy=32, r=22):
+        d = math.hypot(x - cx, y - cy)
+        seam = abs((x - cx) - (y - cy)) < 2.0 and d < r - 4
+        return d <= r and not seam
+    png("RoleBall.png", raster(ball))
+    small_blade = [(12, 56), (4, 48), (24, 28), (32, 36)]
+    png("RoleAllRounder.png", raster(lambda x, y: ball(x, y, 42, 22, 16) or inside(small_blade, x, y)))
+
 
 if __name__ == "__main__":
     main()

@@ -3,6 +3,7 @@ from ui_tournament import fixtures_screen, group_stage_screen, points_table_scre
 from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
+from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
 
 
 def level_bar():
@@ -128,8 +129,9 @@ def overs_entry(name="OversTemplate"):
             "children": [text("LockLabel", "LOCKED", 14, GOLD, "UpperCenter",
                               rect((0, 1), (1, 1), (0, -4), (0, 18), (0.5, 1)), bold=True)]}
     t["children"].append(lock)
-    t["children"].append(button("BuyButton", "Buy", rect((0, 0), (1, 0), (0, 4), (-16, 26), (0.5, 0)), True, 16))
-    video = button("WatchVideo", "WATCH VIDEO", rect((0, 1), (1, 1), (0, -24), (-16, 24), (0.5, 1)), False, 14)
+    # The offers share the bottom edge so the locked count stays readable.
+    t["children"].append(button("BuyButton", "Buy", rect((1, 0), (1, 0), (-4, 4), (42, 24), (1, 0)), True, 13))
+    video = button("WatchVideo", "WATCH VIDEO", rect((0, 0), (0, 0), (4, 4), (88, 24), (0, 0)), False, 10)
     video["active"] = False
     t["children"].append(video)
     return t
@@ -236,14 +238,15 @@ def profile_screen():
              ("TotalWickets", "WICKETS"), ("TotalFours", "FOURS"), ("TotalSixes", "SIXES")]
     cards = []
     for i, (n, caption) in enumerate(stats):
-        x, y = -380 + (i % 3) * 380, -150 - (i // 3) * 190
-        cards.append({"name": n + "Card", "components": [rect((0.5, 1), (0.5, 1), (x, y), (340, 160), (0.5, 1)),
+        x, y = -488 + (i % 3) * 264, -150 - (i // 3) * 190
+        cards.append({"name": n + "Card", "components": [rect((0.5, 1), (0.5, 1), (x, y), (240, 160), (0.5, 1)),
                                                          {"type": "Image", "color": PANEL}],
                       "children": [text("Caption", caption, 20, MUTED, "UpperCenter",
                                         rect((0, 1), (1, 1), (0, -16), (0, 28), (0.5, 1)), bold=True),
                                    text(n, "0", 56, GOLD, "MiddleCenter", rect((0, 0), (1, 1), (0, -14), (0, -40)),
                                         bold=True)]})
-    return screen("Pavilo.PlayerProfileUI", "PlayerProfile", "PlayerProfile", [title_bar("PROFILE", coins=False)] + cards + [
+    squad = team_players_panel(12, -32, -112, (416, 500))
+    return screen("Pavilo.PlayerProfileUI", "PlayerProfile", "PlayerProfile", [title_bar("PROFILE", coins=False)] + cards + [squad,
         button("FBLogOut", "Sign out", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)), False)])
 
 
@@ -367,7 +370,7 @@ def menu_ui():
                      requireAnimations=False, addToPrevStack=True)
     screens = [default, main_menu,
                settings_screen(),
-               store_screen(),
+               store_screen(), myteam_screen(),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),
@@ -376,7 +379,7 @@ def menu_ui():
                profile_screen()]
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
-                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController"],
+                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController", "Pavilo.AdPlacementsMenu"],
                        [event_system()] + screens)
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root

@@ -12,6 +12,7 @@ from ui_common import *  # noqa: E402,F401,F403
 from ui_ingame import in_game_ui  # noqa: E402
 from ui_menu import loading_ui, menu_ui, tutorial_templates  # noqa: E402
 from ui_career import story_map  # noqa: E402
+from ui_testing import challenge_test_ui  # noqa: E402
 
 
 def pop_up():
@@ -88,4 +89,5 @@ write("UI Prefabs/InGameUI", in_game_ui())
 write("UI Prefabs/LoadingScene/DefaultLoadingUI", loading_ui())
 write("UI Prefabs/Popups/POP_UP", pop_up())
 write("UI Prefabs/PlayerMarker", player_marker())
+write("UI Prefabs/ChallengeTestUI", challenge_test_ui())
 write("UIScreen Animations/DefaultUIScreenAnimator", animator())

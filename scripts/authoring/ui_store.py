@@ -30,7 +30,9 @@ def store_container():
         {"type": "ScrollRect", "content": "Content", "horizontal": True, "vertical": False,
          "movementType": "Clamped", "inertia": True}],
         "children": [{"name": "Content", "components": [
-            rect((0, 1), (0, 1), (0, 0), (1600, 380), (0, 1)),
+            # Grows to the right from the top-left corner as cards are added.
+            {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+             "anchoredPosition": [0, 0], "sizeDelta": [1600, 380]},
             {"type": "HorizontalLayoutGroup", "spacing": 16, "padding": {"left": 8, "right": 8, "top": 8, "bottom": 8},
              "childControlWidth": False, "childControlHeight": False,
              "childForceExpandWidth": False, "childForceExpandHeight": False},
@@ -84,6 +86,8 @@ def store_screen():
         "children": [store_tab()]}
     containers = {"name": "Containers", "components": [
         rect((0, 0), (1, 1), (0, -40), (-64, -272)), {"type": "Image", "color": PANEL}]}
+    empty = dict(text("EmptyTabText", "Nothing to buy here yet. Players are signed in My Team.", 24, MUTED,
+                      r=rect((0, 0), (1, 1), (0, -40), (-64, -272))), active=False)
     templates = {"name": "Templates", "components": [stretch()],
                  "children": [store_container()] + [store_card(k) for k in CARD_KINDS]}
     loading = {"name": "LoadingPanel", "active": False, "components": [
@@ -94,6 +98,6 @@ def store_screen():
     subscribe = button("Subscribe", "Subscribe", rect((0, 0), (0, 0), (330, 24), (200, 56), (0, 0)), False, 20)
     subscribe["active"] = False
     return screen("Pavilo.StoreUI", "Store", "Store",
-                  [bar, tabs, containers, templates, video, subscribe,
+                  [bar, tabs, containers, empty, templates, video, subscribe,
                    invisible_button("yes"), invisible_button("no"), invisible_button("close"), loading],
                   simpleStoreItemPrefab=["Card" + k for k in CARD_KINDS])

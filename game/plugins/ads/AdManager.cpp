@@ -248,7 +248,8 @@ void AdManager::ScheduleVideoRetry(IAdBase* wrapper) {
     }
     for (const auto& r : retries_)
         if (r.wrapper == wrapper) return;  // one pending retry per network
-    const double delay = kVideoRetryFirstDelay * static_cast<double>(1 << n);
+    // The first at once (a spent or closed video is replaced), then doubling delays.
+    const double delay = n == 0 ? 0.0 : kVideoRetryFirstDelay * static_cast<double>(1 << (n - 1));
     ++n;
     retries_.push_back({wrapper, clock_ + delay});
 }

@@ -78,8 +78,9 @@ public:
     std::unique_ptr<AdNetworksFactory> adNetworksHolder;
     bool stopShowingAds = false;
 
-    // A failed rewarded video is loaded again after a back-off that doubles from the first
-    // delay, at most this many times in a row (a shown or newly asked-for video starts over).
+    // A failed rewarded video is loaded again at once, then after delays doubling from the
+    // first delay, at most this many times in a row (a shown or newly asked-for video starts
+    // over).
     static constexpr double kVideoRetryFirstDelay = 2.0;
     static constexpr int kVideoRetryLimit = 5;
 

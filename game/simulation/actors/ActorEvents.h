@@ -1,15 +1,12 @@
 #pragma once
 // Events raised by the actors that the shared vocabulary does not carry yet.
 #include "game/core/base/EventManager.h"
+#include "game/events/NetworkEvents.h"
 
 namespace cricket::GameEvents {
 
-// The striker's bat id (the online services keep it as the signed-in player's bat).
-class EquippedBatsmanIDEvent : public EventManager::GameEvent {
-public:
-    int batID = 0;
-    EquippedBatsmanIDEvent() = default;
-    explicit EquippedBatsmanIDEvent(int batID_) : batID(batID_) {}
-};
+// The striker's bat id: the online vocabulary's event (the online services keep it as the
+// signed-in player's bat).
+using EquippedBatsmanIDEvent = NetworkEvents::EquippedBatsmanIDEvent;
 
 }  // namespace cricket::GameEvents

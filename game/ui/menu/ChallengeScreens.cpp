@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -420,6 +422,16 @@ void CareerUI::StartChallenge(engine::Button* button) {
 namespace {
 std::shared_ptr<engine::Sprite> SpriteOf(const std::shared_ptr<const engine::SpriteData>& d) {
     if (!d) return nullptr;
+    // A picture that comes with its pixels (from a downloaded bundle too) is drawn from them:
+    // the name resolver finds only built-in sprites.
+    if (d->image) {
+        auto s = engine::Sprite::Create(d->name, d->width, d->height,
+                                        engine::Texture2D::FromImage(*d->image));
+        s->rect = engine::Rect(d->x, d->y, d->width, d->height);
+        s->pivot = d->pivot;
+        s->border = d->border;
+        return s;
+    }
     return NamedSprite(d->name);
 }
 }  // namespace
@@ -537,7 +549,12 @@ void LiveMatchMakingUI::OnSeries(std::vector<std::shared_ptr<SeriesData>>* serie
                 [&picture](std::shared_ptr<const engine::SpriteData> d) {
                     picture = SpriteOf(d);
                 }));
-        if (auto* img = ImageNamed(card, "SeriesImage"); img && picture) img->SetSprite(picture);
+        if (auto* img = ImageNamed(card, "SeriesImage"); img && picture) {
+            // The picture in its own colours, without the placeholder badge.
+            img->SetSprite(picture);
+            img->SetColor(engine::Color::white());
+            if (auto* badge = Named(img->gameObject(), "Badge")) badge->SetActive(false);
+        }
         if (!s->Description.empty()) SetText(TextNamed(card, "Description"), s->Description);
         card->SetActive(true);
     }

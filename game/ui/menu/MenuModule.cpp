@@ -1,8 +1,11 @@
 #include "game/ui/menu/MenuModule.h"
 
 #include "engine/scene/Registry.h"
+#include "game/core/ControllerRegistry.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ChallengeScreens.h"
+#include "game/ui/menu/ChallengeTestScene.h"
+#include "game/ui/menu/KnockOutStageUI.h"
 #include "game/ui/menu/LoadingScreen.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/MenuTutorialHelper.h"
@@ -15,6 +18,7 @@
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
+#include "game/ui/menu/TournamentSelectionUI.h"
 
 namespace cricket {
 
@@ -54,10 +58,19 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<Pavilo::CareerUI>("CareerUI");
     ComponentRegistry::Register<Pavilo::LiveMatchMakingUI>("LiveMatchMakingUI");
     ComponentRegistry::Register<StoryModePannel>("StoryModePannel");
+    ComponentRegistry::Register<UnitTesting::ChallengeTest>("UnitTesting.ChallengeTest");
+    ComponentRegistry::Register<UnitTesting::ChallengeTestUI>("UnitTesting.ChallengeTestUI");
+    ComponentRegistry::Register<Testing::BallValidity>("Testing.BallValidity");
+    ComponentRegistry::Register<Testing::ScoreData>("Testing.ScoreData");
+    ComponentRegistry::Register<Testing::WicketData>("Testing.WicketData");
+    RegisterController<ControlLayer::TestingMenuUIController>(
+        "ControlLayer.TestingMenuUIController");
     ComponentRegistry::Register<GroupSelectionUI>("GroupSelectionUI");
     ComponentRegistry::Register<TournamentPTPanelUI>("TournamentPTPanelUI");
     ComponentRegistry::Register<PTGroupSetter>("PTGroupSetter");
     ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
+    ComponentRegistry::Register<TournamentSelectionUI>("TournamentSelectionUI");
+    ComponentRegistry::Register<KnockOutStageUI>("KnockOutStageUI");
 }
 
 }  // namespace cricket

@@ -178,6 +178,7 @@ void TournamentPTPanelUI::onGetPoolTableEvent(
 
 }  // namespace cricket
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/events/ProfileEvents.h"
 #include "game/ui/framework/UIUtil.h"
@@ -188,16 +189,51 @@ using namespace GameEvents::TournamentEvents;
 
 // ---- Fixtures -------------------------------------------------------------------------------
 
+namespace {
+void DestroyChildren(engine::GameObject* go) {
+    if (!go) return;
+    auto* t = go->transform();
+    for (int i = t->childCount() - 1; i >= 0; --i)
+        engine::DestroyImmediate(t->GetChild(i)->gameObject());
+}
+void SetFlag(engine::GameObject* row, const char* part, int16_t team, bool keepAspect) {
+    auto* go = Find(row, part);
+    auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    GameEvents::Data::TeamInfo::GetFlagData e;
+    e.teamIndex = team;
+    e.callBack = [img, keepAspect](std::shared_ptr<TeamFlagData> d) {
+        if (!d || !d->flagSprite || !engine::Image::spriteResolver()) return;
+        if (auto s = engine::Image::spriteResolver()(d->flagSprite->name)) img->SetSprite(s);
+        img->preserveAspect = keepAspect;
+    };
+    EventAsync(e);
+}
+}  // namespace
+
 void TournamentFixturesUI::Awake() {
-    FixturesPanel<MenuScreenID>::Awake();
-    prefabLeague = Find(gameObject(), "FixtureTemplate");
-    leaguesContent = Find(gameObject(), "TournamentFixturesPanel");
-    panelHeader = TextBelow(Find(gameObject(), "Heading"));
-    if (prefabLeague) prefabLeague->SetActive(false);
+    cricket::FixturesPanel<MenuScreenID>::Awake();
+    auto* go = gameObject();
+    prefabLeague = Find(go, "FixtureTemplate");
+    prefabIPLLeague = Find(go, "IPLFixtureTemplate");
+    panelHeader = TextBelow(Find(go, "Heading"));
+    FixturesPanel = Find(go, "TournamentFixturesPanel");
+    KnockOutPanel = Find(go, "KnockOutStage");
+    IPLFixturesPanel = Find(go, "IPLFixturesPanel");
+    AllSubPanels = {FixturesPanel, KnockOutPanel, IPLFixturesPanel};
+    leaguesContent = FixturesPanel;
+    prefabIPLContent = Find(IPLFixturesPanel, "IPLFixturesContent");
+    for (auto* t : {prefabLeague, prefabIPLLeague})
+        if (t) t->SetActive(false);
+}
+
+bool TournamentFixturesUI::IsPlayOffs() const {
+    return currentSelectedTournament &&
+           currentSelectedTournament->QuarterFinals == TournamentStageType::Playoffs_Knockout;
 }
 
 void TournamentFixturesUI::OnEnable() {
-    FixturesPanel<MenuScreenID>::OnEnable();
+    cricket::FixturesPanel<MenuScreenID>::OnEnable();
     isPresentMatch = true;
     std::weak_ptr<int> alive = alive_;
     EventSync(std::make_shared<GetSelectedTournamentEvent>(
@@ -213,71 +249,132 @@ void TournamentFixturesUI::OnEnable() {
         [this, alive](std::vector<std::shared_ptr<LeagueInfo>>* f, int16_t user) {
             if (!alive.expired()) OnGetLeagues(f, user);
         }));
+    StartCoroutine(MoveToCurrentFixture());
+}
+
+void TournamentFixturesUI::ShowSubPanel(engine::GameObject* panel) {
+    for (auto* p : AllSubPanels)
+        if (p && p != panel) p->SetActive(false);
+    if (panel) panel->SetActive(true);
 }
 
 void TournamentFixturesUI::OnStage(TournamentStage stage) {
+    if (!currentSelectedTournament) return;
     currentStage = stage;
+    const bool playOffs = IsPlayOffs();
+    const bool league = stage == TournamentStage::Leagues;
+    ShowSubPanel(league ? (playOffs ? IPLFixturesPanel : FixturesPanel) : KnockOutPanel);
     if (panelHeader)
-        panelHeader->SetText(stage == TournamentStage::Leagues ? "TOURNAMENT FIXTURES"
-                                                               : "KNOCKOUTS");
+        panelHeader->SetText(league ? (playOffs ? "ZIV FIXTURES" : "TOURNAMENT FIXTURES")
+                                    : (playOffs ? "ZIV PLAYOFFS" : "KNOCKOUTS"));
+    if (!league) KnockOutButtonSetUp();
+}
+
+// In a knock-out stage the screen's own button starts the match; the points table goes.
+void TournamentFixturesUI::KnockOutButtonSetUp() {
+    auto* go = gameObject();
+    if (auto* next = Utils::FindChildGameObject(go->transform(), "Next", true)) {
+        next->SetActive(true);
+        next->name = "StartTournamentMatchButton";
+        if (auto* t = TextBelow(next)) t->SetText("START MATCH");
+    }
+    if (auto* points = Find(go, "PointsTable")) points->SetActive(false);
+}
+
+std::string TournamentFixturesUI::setMatchStatus(int n) {
+    const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th";
+    return std::to_string(n) + suffix + " Match";
 }
 
 std::string TournamentFixturesUI::CalculateWinLoss(const LeagueInfo& fixture) {
-    std::string status = "No Data";
+    resultsString.clear();
     EventAsync(GetTournamentResults([&](std::vector<std::shared_ptr<MatchResult>>* results) {
-        if (!results) return;
-        for (const auto& r : *results) {
-            if (!r || !fixture.Involves(r->winnerTeam.teamId) ||
-                !fixture.Involves(r->looserTeam.teamId))
-                continue;
-            status = r->IsTie() ? "DRAW" : r->winnerTeam.teamId == userTeam ? "WON" : "LOST";
-            return;
-        }
+        if (results) resultsString = *results;
     }));
-    return status;
+    for (const auto& r : resultsString) {
+        if (!r || !fixture.Involves(r->winnerTeam.teamId) ||
+            !fixture.Involves(r->looserTeam.teamId))
+            continue;
+        return r->IsTie() ? "DRAW" : r->winnerTeam.teamId == userTeam ? "WON" : "LOST";
+    }
+    return "No Data";
+}
+
+void TournamentFixturesUI::SetStatus(engine::GameObject* row, const LeagueInfo& f) {
+    auto* go = Find(row, "StartTournamentMatchButton");
+    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
+    std::string status;
+    bool toPlay = false;
+    if (!f.isComplete) {
+        if (button) button->SetEnabled(true);
+        status = isPresentMatch ? "PLAY" : "UPCOMING";
+        toPlay = isPresentMatch;
+        isPresentMatch = false;
+    } else {
+        status = CalculateWinLoss(f);
+        if (auto* img = go ? go->GetComponent<engine::Image>() : nullptr)
+            img->SetColor({35 / 255.0f, 59 / 255.0f, 103 / 255.0f, 1.0f});
+    }
+    auto* label = TextBelow(go);
+    if (label) label->SetText(status);
+    if (!button) return;
+    button->SetInteractable(toPlay);
+    if (!toPlay) return;
+    ReassignListenersToButtons(button);
+    if (label) label->SetColor(engine::Color::black());
+    if (IsPlayOffs()) currentFixture = row;
 }
 
 void TournamentFixturesUI::OnGetLeagues(std::vector<std::shared_ptr<LeagueInfo>>* fixtures,
                                         int16_t user) {
+    if (!currentSelectedTournament) return;
     userTeam = user;
-    if (!leaguesContent || !prefabLeague || !fixtures) return;
-    auto* content = leaguesContent->transform();
-    for (int i = content->childCount() - 1; i >= 0; --i)
-        engine::DestroyImmediate(content->GetChild(i)->gameObject());
+    const bool playOffs = IsPlayOffs();
+    auto* container = playOffs ? prefabIPLContent : leaguesContent;
+    auto* prefab = playOffs ? prefabIPLLeague : prefabLeague;
+    if (!container || !prefab || !fixtures) return;
+    DestroyChildren(container);
+    currentFixture = nullptr;
     int n = 0;
     for (const auto& f : *fixtures) {
         ++n;
         if (!f || !f->Involves(user)) continue;
-        auto* row = engine::Instantiate(prefabLeague, content);
+        auto* row = engine::Instantiate(prefab, container->transform());
         if (!row) continue;
         row->name = std::to_string(n);
         row->SetActive(true);
+        SetFlag(row, "TeamImage1", f->team1, playOffs);
+        SetFlag(row, "TeamImage2", f->team2, playOffs);
         for (auto [part, team] :
              {std::pair{"TeamName1", f->team1}, std::pair{"TeamName2", f->team2}})
             EventAsync(GetTeamName(team, [row, part = part](const std::string& name) {
                 if (auto* t = TextBelow(Find(row, part))) t->SetText(name);
             }));
-        auto* go = Find(row, "StartTournamentMatchButton");
-        auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-        std::string status;
-        bool toPlay = false;
-        if (!f->isComplete) {
-            status = isPresentMatch ? "PLAY" : "UPCOMING";
-            toPlay = isPresentMatch;
-            isPresentMatch = false;
-        } else {
-            status = CalculateWinLoss(*f);
-        }
-        if (auto* t = TextBelow(go)) t->SetText(status);
-        if (button) {
-            button->SetInteractable(toPlay);
-            if (toPlay) ReassignListenersToButtons(button);
-        }
+        SetStatus(row, *f);
+        if (playOffs)
+            if (auto* t = TextBelow(Find(row, "MatchStatus"))) t->SetText(setMatchStatus(n));
     }
 }
 
+engine::Routine TournamentFixturesUI::MoveToCurrentFixture() {
+    co_await engine::WaitForSeconds(0.1f);
+    MoveToCurrent();
+}
+
+void TournamentFixturesUI::MoveToCurrent() {
+    if (!IPLFixturesPanel || !IPLFixturesPanel->activeInHierarchy() || !currentFixture ||
+        !prefabIPLContent)
+        return;
+    auto* row = dynamic_cast<engine::RectTransform*>(currentFixture->transform());
+    if (!row) return;
+    moveScrollToCurrent = row->localPosition().y;
+    const float h = row->rect().height;
+    prefabIPLContent->transform()->SetLocalPosition(
+        {0.0f, -(h + 0.5f * h + moveScrollToCurrent), 0.0f});
+}
+
 void TournamentFixturesUI::OnClick(engine::Button* button) {
-    FixturesPanel<MenuScreenID>::OnClick(button);
+    cricket::FixturesPanel<MenuScreenID>::OnClick(button);
     if (!button || button->gameObject()->name != "StartTournamentMatchButton") return;
     std::weak_ptr<int> alive = alive_;
     engine::Ref<engine::Button> ref(button);
@@ -292,19 +389,18 @@ void TournamentFixturesUI::OnClick(engine::Button* button) {
             auto* b = ref.get();
             if (!b) return;
             b->gameObject()->name = "HasEnergy";
-            FixturesPanel<MenuScreenID>::OnClick(b);
+            cricket::FixturesPanel<MenuScreenID>::OnClick(b);
             b->gameObject()->name = "StartTournamentMatchButton";
             b->SetInteractable(false);
         }));
 }
 
 void TournamentFixturesUI::OnDisable() {
-    if (leaguesContent) {
-        auto* t = leaguesContent->transform();
-        for (int i = t->childCount() - 1; i >= 0; --i)
-            engine::DestroyImmediate(t->GetChild(i)->gameObject());
-    }
-    FixturesPanel<MenuScreenID>::OnDisable();
+    StopAllCoroutines();
+    DestroyChildren(leaguesContent);
+    DestroyChildren(prefabIPLContent);
+    currentFixture = nullptr;
+    cricket::FixturesPanel<MenuScreenID>::OnDisable();
 }
 
 }  // namespace cricket

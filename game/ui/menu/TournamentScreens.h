@@ -40,6 +40,7 @@ private:
 #include <string>
 #include <utility>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/core/base/EventSubscriptions.h"
 
@@ -97,13 +98,16 @@ class Text;
 namespace cricket {
 
 class LeagueInfo;
+class MatchResult;
 class TournamentData;
 
 template <class T>
 class FixturesPanel : public UIScreen<T> {};
 
 // The user's fixtures of the current stage with their state (PLAY, UPCOMING, WON, LOST, DRAW);
-// the fixture to play starts its match after an energy check of one.
+// the fixture to play starts its match after an energy check of one. A tournament with play-offs
+// has its own layout (match labels, names, the list moved to the fixture to play); a knock-out
+// stage shows the bracket and starts the match from the screen's own button.
 class TournamentFixturesUI : public FixturesPanel<MenuScreenID> {
 public:
     void Awake() override;
@@ -114,16 +118,34 @@ public:
     void OnStage(TournamentStage stage);
     void OnGetLeagues(std::vector<std::shared_ptr<LeagueInfo>>* fixtures, int16_t user);
     std::string CalculateWinLoss(const LeagueInfo& fixture);
+    // "1st Match", "2nd Match", "3rd Match", then "th" for every other number.
+    static std::string setMatchStatus(int matchNumber);
+    // The play-off list moved so that the fixture to play is in view.
+    void MoveToCurrent();
+    bool IsPlayOffs() const;
 
     engine::GameObject* prefabLeague = nullptr;
     engine::GameObject* leaguesContent = nullptr;
+    engine::GameObject* prefabIPLLeague = nullptr;
+    engine::GameObject* prefabIPLContent = nullptr;
     engine::Text* panelHeader = nullptr;
+    engine::GameObject* FixturesPanel = nullptr;
+    engine::GameObject* KnockOutPanel = nullptr;
+    engine::GameObject* IPLFixturesPanel = nullptr;
+    std::vector<engine::GameObject*> AllSubPanels;
     std::shared_ptr<TournamentData> currentSelectedTournament;
     int16_t userTeam = 0;
     TournamentStage currentStage = TournamentStage::Leagues;
     bool isPresentMatch = true;
+    std::vector<std::shared_ptr<MatchResult>> resultsString;
+    engine::GameObject* currentFixture = nullptr;
+    float moveScrollToCurrent = 0.0f;
 
 private:
+    void ShowSubPanel(engine::GameObject* panel);
+    void KnockOutButtonSetUp();
+    void SetStatus(engine::GameObject* row, const LeagueInfo& fixture);
+    engine::Routine MoveToCurrentFixture();
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/scene/Registry.h"
 #include "game/ui/store/LockScript.h"
+#include "game/ui/store/MyTeamUI.h"
 #include "game/ui/store/StoreUI.h"
+#include "game/ui/store/TeamPlayersUI.h"
 
 namespace cricket {
 
@@ -12,6 +14,9 @@ void RegisterStoreUIClasses() {
     ComponentRegistry::Register<StoreItemUI>("StoreItemUI");
     ComponentRegistry::Register<StorePopupUI>("StorePopupUI");
     ComponentRegistry::Register<LockScript>("LockScript");
+    ComponentRegistry::Register<MyTeamUI>("MyTeamUI");
+    ComponentRegistry::Register<LongClickButton>("LongClickButton");
+    ComponentRegistry::Register<TeamPlayersUI>("TeamPlayersUI");
 }
 
 }  // namespace cricket

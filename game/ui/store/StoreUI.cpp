@@ -189,15 +189,32 @@ void StoreMenuUI<T>::Init() {
 template <class T>
 void StoreMenuUI<T>::OnEnable() {
     UIScreen<T>::OnEnable();
-    // The first data are asked when the screen is first shown: a routine started while the
-    // layout was still hidden would never end the loading panel.
     if (!retrieved_) {
         retrieved_ = true;
         RetrieveDataForPopulatingLayout();
+    } else if (loadingCut_) {
+        // The layout is enabled once while it is instantiated and hidden at once: the loading
+        // panel's wait, cut short then, runs again on the first real showing.
+        loadingCut_ = false;
+        this->StartCoroutine(FinishLoading());
     }
     RefreshStoreData();
     CheckForRV();
     UpdateUserResources();
+}
+
+template <class T>
+void StoreMenuUI<T>::OnDisable() {
+    if (retrieved_ && !retrievalDone_) loadingCut_ = true;
+    UIScreen<T>::OnDisable();
+}
+
+template <class T>
+engine::Routine StoreMenuUI<T>::FinishLoading() {
+    setLoadingPanel(true);
+    co_await engine::WaitForSecondsRealtime(1.5f);
+    setLoadingPanel(false);
+    retrievalDone_ = true;
 }
 
 template <class T>
@@ -242,6 +259,7 @@ engine::Routine StoreMenuUI<T>::RetrieveData() {
     }));
     co_await engine::WaitForSecondsRealtime(1.5f);
     setLoadingPanel(false);
+    retrievalDone_ = true;
 }
 
 template <class T>
@@ -598,6 +616,12 @@ void StoreUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
             SetActive(container, isOn);
             if (label) label->SetColor(kDark);
             ShowAdditionalButton(static_cast<int>(i));
+            // A tab without cards says so instead of showing an empty panel.
+            int cards = 0;
+            if (auto* content = container ? Find(container, "Content") : nullptr)
+                for (int c = 0; c < content->transform()->childCount(); ++c)
+                    cards += content->transform()->GetChild(c)->gameObject()->activeSelf();
+            SetActive(Find(gameObject(), "EmptyTabText"), isOn && cards == 0);
         } else {
             SetActive(container, !isOn);
             if (label) label->SetColor(engine::Color{1, 1, 1, 1});
@@ -714,6 +738,11 @@ void StoreUI::GenerateStoreCategories(int catIndex) {
         }
         container->SetActive(true);
         auto* content = Find(container, "Content");
+        // The row starts at the container's top-left corner: the template's row was clamped
+        // against the template's own size.
+        if (auto* rt = content ? content->GetComponent<engine::RectTransform>() : nullptr) {
+            rt->SetAnchoredPosition(engine::Vector2(0, 0));
+        }
         CreateStoreItems(kinds[0], content ? content->transform() : container->transform());
         categoryToggleBtn.emplace_back(toggle, container);
     }
@@ -928,6 +957,8 @@ void StoreUI::CreateStoreItems(StoreCategoryType kind, engine::Transform* parent
 void StoreUI::RequestForStoreImage(engine::Image* image, const std::string& url) {
     if (!image) return;
     currentImageComponent = image;
+    // No empty frame on the card while it has no picture.
+    image->SetEnabled(false);
     if (url.empty()) return;
     const auto slash = url.find_last_of('/');
     const std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
@@ -949,6 +980,7 @@ void StoreUI::onStoreImageRecived(std::shared_ptr<const engine::SpriteData> spri
     auto s = std::make_shared<engine::Sprite>();
     s->name = sprite->name;
     currentImageComponent->SetSprite(s);
+    currentImageComponent->SetEnabled(true);
 }
 
 void StoreUI::PrepareChatItemPrefab(engine::GameObject* card, int chatPackId) {

@@ -39,6 +39,7 @@ public:
     void ReadFields(const nlohmann::json& f) override;
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Init() override;
     void OnClick(engine::Button* button) override;
 
@@ -101,6 +102,11 @@ protected:
     engine::Routine RetrieveData();
     void RunStoreLayout(int index);
     bool retrieved_ = false;
+    // The first retrieval ran to its end (the loading panel closed), or its wait was cut short
+    // by the screen being hidden.
+    bool retrievalDone_ = false;
+    bool loadingCut_ = false;
+    engine::Routine FinishLoading();
     AliveToken alive_;
 
     // Names of the layout's parts (fields of the screen's template).

@@ -58,11 +58,11 @@ TEST_F(PlayersTest, OnlyTheStrikerRaisesItsBatIdAndAMissingBatFallsBackToTheDefa
     striker->OnBatIDListener(555);
     EXPECT_TRUE(log.Contains("Bat not found..."));
     ASSERT_EQ(ids.events.size(), 1u);
-    EXPECT_EQ(ids.events[0].batID, 100) << "the default bat's id";
+    EXPECT_EQ(ids.events[0].equippedBatID, 100) << "the default bat's id";
     EXPECT_TRUE(striker->batObject && runner->batObject);
     striker->OnBatIDListener(101);
     ASSERT_EQ(ids.events.size(), 2u);
-    EXPECT_EQ(ids.events[1].batID, 101);
+    EXPECT_EQ(ids.events[1].equippedBatID, 101);
 }
 
 TEST_F(PlayersTest, BatPowerAndTimingComeFromTheStoreRecordOfTheBat) {
@@ -97,7 +97,7 @@ TEST_F(PlayersTest, BatPowerAndTimingComeFromTheStoreRecordOfTheBat) {
         striker->OnBatIDListener(c.id);
         EXPECT_TRUE(log.Contains(c.log));
         ASSERT_FALSE(ids.events.empty());
-        EXPECT_EQ(ids.events.back().batID, c.raised);
+        EXPECT_EQ(ids.events.back().equippedBatID, c.raised);
         EXPECT_EQ(striker->batStroke, c.stroke);
         EXPECT_EQ(striker->batTiming, c.timing);
     }

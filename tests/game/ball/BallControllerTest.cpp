@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/World.h"
+#include "game/core/Globals.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/match/BallData.h"
@@ -88,6 +89,40 @@ TEST(BallControllerRules, ShotDistanceAndTime) {
         EXPECT_NEAR(shot.distance, c.distance, 1e-4f) << c.what;
         EXPECT_NEAR(shot.time, c.time, 1e-4f) << c.what;
     }
+}
+
+TEST(BallControllerRules, ThePaceScalesTheFlightTimesOfTheReachButNotTheFixedOnes) {
+    struct Case {
+        const char* what;
+        BatHitEvent hit;
+        float distance, time;  // at pace 2
+    };
+    const Case cases[] = {
+        {"perfect loft", Hit(ShotTiming::PERFECT, SwipeDirection::Right, ShotType::LOFT, 100, 0),
+         50, 50 / 5.5f / 2},
+        {"early loft", Hit(ShotTiming::EARLY, SwipeDirection::Right, ShotType::LOFT, 100, 0), 15,
+         2.5f},
+        {"good grounded", Hit(ShotTiming::GOOD, SwipeDirection::Down, ShotType::GROUNDED, 0, 0),
+         20.0f / 6, 20.0f / 36 / 2},
+        // A late dab and a block keep their own times; an unknown shot type its 0.25 s.
+        {"late loft", Hit(ShotTiming::LATE, SwipeDirection::Right, ShotType::LOFT, 51, 0), 2.5f,
+         1.2f},
+        {"block", Hit(ShotTiming::PERFECT, SwipeDirection::Up, ShotType::LOFT, 100, 0), 1.1f,
+         0.36f},
+        {"unknown shot type",
+         Hit(ShotTiming::GOOD, SwipeDirection::Down, static_cast<ShotType>(7), 0, 0), 20, 0.25f},
+    };
+    for (const auto& c : cases) {
+        const auto shot = BallController::ComputeShot(c.hit, 12, 38, 2.0f);
+        EXPECT_NEAR(shot.distance, c.distance, 1e-4f) << c.what;
+        EXPECT_NEAR(shot.time, c.time, 1e-4f) << c.what;
+        // The heading never depends on the pace.
+        EXPECT_EQ(shot.theta, BallController::ComputeShot(c.hit, 12, 38).theta) << c.what;
+    }
+    // A pace that is not positive is read as 1.
+    const auto hit = Hit(ShotTiming::PERFECT, SwipeDirection::Right, ShotType::LOFT, 100, 0);
+    EXPECT_NEAR(BallController::ComputeShot(hit, 12, 38, 0.0f).time, 50 / 5.5f, 1e-4f);
+    EXPECT_NEAR(BallController::ComputeShot(hit, 12, 38, -3.0f).time, 50 / 5.5f, 1e-4f);
 }
 
 TEST(BallControllerRules, LateShotsGoBehindTheStrikerAndUpSwipesAreBlocks) {
@@ -218,14 +253,16 @@ TEST_F(FieldTest, ShotSendsTheBallAndAsksTheCameraToFollow) {
     ball->ApplyVelocityByState({0, -1, 12}, BallState::Bowling);
     engine::LogCapture log;
     EventAsync(Hit(ShotTiming::PERFECT, SwipeDirection::Right, ShotType::LOFT, 50, 0));
-    // theta 91, P = 0.95 x 50 = 47.5, reached in 47.5 / 5.5 s.
+    // theta 91, P = 0.95 x 50 = 47.5, reached in 47.5 / 5.5 s over the pace of the tuning data.
     EXPECT_EQ(ball->CurrentBallState(), BallState::BatHit);
     EXPECT_TRUE(log.Contains("Target Position: ("));
     Drain();
     ASSERT_EQ(follow.events.size(), 1u);
     EXPECT_EQ(follow.events[0].followObject, ball->transform());
     EXPECT_EQ(follow.events[0].direction, ball->CurrentVelocity());
-    const float t = 47.5f / 5.5f;
+    const auto tuning = Globals::Instance();
+    ASSERT_TRUE(tuning);
+    const float t = 47.5f / 5.5f / tuning->shotPaceScale;
     const int steps = static_cast<int>(t / kDt);
     for (int i = 0; i < steps; ++i) ball->FixedUpdate();
     const float rad = 91.0f * engine::Mathf::Deg2Rad;

@@ -7,7 +7,9 @@
 #include <thread>
 #include <utility>  // before Boost.Asio
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/MediaAssets.h"
 #include "engine/log/Debug.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
@@ -17,9 +19,14 @@
 #include "engine/time/Time.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/content/AssetBundleManager.h"
+#include "game/content/AssetDataController.h"
+#include "game/content/ContentReader.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
 #include "game/core/base/EventManager.h"
+#include "game/modes/challenges/ChallengeManager.h"
+#include "game/modes/challenges/ChallengeSeries.h"
+#include "game/modes/challenges/ChallengesModule.h"
 #include "server/content/ContentServer.h"
 #include "tests/support/TestZip.h"
 
@@ -331,6 +338,49 @@ TEST_F(BundleLoader, PendingDownloadsFetchOnlyMissingBundles) {
     EXPECT_TRUE(AssetBundleManager::IsAssetBundleExits("uiprefabs"));
     EXPECT_EQ(server->RequestCount("/bundles/CommonResources.zip"), 1);
     EXPECT_EQ(server->RequestCount("/bundles/uiprefabs.zip"), 1);
+}
+
+// The daily content as the repository authors it (data/bundles/DailyContent), zipped as
+// scripts/pack-bundles.sh zips it: the live challenges come from the download, not the built-in
+// copy, and so does a series picture.
+TEST_F(BundleLoader, DownloadedDailyContentServesTheLiveChallengesAndTheirPictures) {
+    const fs::path src = fs::path(CRICKET_SOURCE_DIR) / "data" / "bundles" / "DailyContent";
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files.emplace_back(fs::relative(e.path(), src).generic_string(),
+                           std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    ASSERT_FALSE(files.empty());
+    MakeZip(base / "www" / "bundles" / "DailyContent.zip", files);
+    engine::Paths::resources = std::string(CRICKET_SOURCE_DIR) + "/data";
+    engine::RegisterMediaAssetKinds();
+    cricket::RegisterChallengeClasses();
+    cricket::AssetDataController assets(nullptr);
+    assets.RegisterListners();
+    const std::string path = "DailyContent/LiveChallenges/LiveChallenges";
+    auto descriptions = [&] {
+        cricket::Challenges::ChallengeManager manager;
+        manager.LoadChallenges(true, path, "T3u1Zu@gj8vb0i");
+        std::vector<std::string> out;
+        if (auto* series = manager.GetChallengeSeries())
+            for (const auto& s : *series) out.push_back(s->Description);
+        return out;
+    };
+    EXPECT_EQ(descriptions(), std::vector<std::string>{"Today's Chase"})
+        << "before the download: the built-in copy";
+
+    Configure(Config(Entry("CommonResources", 1), Entry("DailyContent", 3)));
+    Group("BeforeMainMenu");
+    AssetBundleManager::DownloadPendingBundles();
+    RunUntil([] { return AssetBundleManager::IsAssetBundleExits("DailyContent"); });
+    ASSERT_TRUE(AssetBundleManager::IsAssetBundleExits("DailyContent"));
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"Weekend Chase", "Floodlit Finish"}));
+    EXPECT_NE(cricket::ContentReader::LoadAssetType<engine::SpriteSheetData>(
+                  "LiveChallenges/WeekendChase", "DailyContent"),
+              nullptr);
+    assets.DeRegisterListners();
 }
 
 }  // namespace

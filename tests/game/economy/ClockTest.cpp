@@ -2,10 +2,15 @@
 // server at all.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
 #include "EconomyFixture.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/TimeUtils.h"
 #include "game/events/ApplicationEvents.h"
+#include "game/ui/menu/CardWidgets.h"
 #include "server/content/ContentServer.h"
 
 namespace cricket::economytest {
@@ -66,6 +71,22 @@ TEST_F(Clock, TakesTheServersTimeAndTicksEverySecond) {
         Seconds(3.0);
         EXPECT_DOUBLE_EQ(t->currentUTCTime, c.expected + 4.0);  // one tick a second, not two
     }
+}
+
+// The live challenges' countdowns: the device clock until the server has answered, the
+// server's time after that.
+TEST_F(Clock, CountdownsRunOnTheServersTimeOnceItHasAnswered) {
+    const auto device = [] {
+        return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    };
+    EXPECT_LE(std::abs(DateCountDown::Clock()() - device()), 2) << "no clock yet";
+    server->SetOverride(TimeUtils::kTimePath, 200, "1797748329");
+    TimeUtils* t = TimeUtils::Existing() ? TimeUtils::Existing() : StartClock(Endpoint());
+    if (t->isTimeReceived) t->GetTime();
+    Settle(t);
+    ASSERT_TRUE(t->isTimeReceived);
+    EXPECT_EQ(DateCountDown::Clock()(), static_cast<std::time_t>(t->currentUTCTime));
+    EXPECT_GE(DateCountDown::Clock()(), 1797748329);
 }
 
 // The clock asks the active profile's server (here on a free port, not the built-in 8080);

@@ -273,7 +273,13 @@ TEST_F(DeliveryTest, RunOutAtEitherEndWhenTheBallInHandBreaksTheWicket) {
     }
 }
 
-TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
+// A thousand random hits in two blocks that run side by side; each block draws the whole sequence
+// from the one seed and plays its own share of it.
+constexpr int kDeliveries = 1000;
+constexpr int kBlocks = 2;
+class EveryHitTest : public DeliveryTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryHitTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     EventManager::Instance().AddListener(caller);
     std::mt19937 rng(20261227);
     std::uniform_real_distribution<float> angle(-3.14159f, 3.14159f);
@@ -281,18 +287,21 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     std::uniform_real_distribution<float> distance(3.0f, 0.6f * rules->groundData->fourRadius);
     std::uniform_real_distribution<float> flight(0.4f, 3.0f);
     std::uniform_int_distribution<int> calls(0, 3);
+    const int first = GetParam() * kDeliveries / kBlocks;
+    const int last = (GetParam() + 1) * kDeliveries / kBlocks;
     int scored = 0;
     int boundaries = 0;
     int completedBefore = 0;
     int judged = 0;
-    const int kDeliveries = 1000;
-    for (int i = 0; i < kDeliveries; ++i) {
+    for (int i = 0; i < last; ++i) {
+        const float a = angle(rng), d = distance(rng), time = flight(rng);
+        const int runsWanted = calls(rng);
+        if (i < first) continue;
         NextBall();
-        const float a = angle(rng), d = distance(rng);
         const engine::Vector3 bat = ball->transform()->position();
         const engine::Vector3 target{bat.x + d * std::sin(a), 0, bat.z + d * std::cos(a)};
         completedBefore = completed;
-        const End how = Play(target, flight(rng), calls(rng));
+        const End how = Play(target, time, runsWanted);
         ASSERT_NE(how, End::Stuck)
             << "delivery " << i << " to (" << target.x << ", " << target.z << ") never ended";
         if (how == End::Boundary) ++boundaries;
@@ -312,11 +321,14 @@ TEST_F(DeliveryTest, EveryHitThatStopsInsideTheFieldIsFielded) {
         const float z = manager->striker()->transform()->position().z;
         EXPECT_EQ(z > 0.0f, strikerEnd == WicketSide::KeeperEnd) << "delivery " << i;
     }
-    EXPECT_GT(scored, kDeliveries / 2) << "runs are scored at all";
-    EXPECT_LT(boundaries, kDeliveries / 4) << "most balls stop inside the field";
-    EXPECT_GT(judged, kDeliveries / 2) << "most deliveries are scored by the rules";
+    const int played = last - first;
+    EXPECT_GT(scored, played / 2) << "runs are scored at all";
+    EXPECT_LT(boundaries, played / 4) << "most balls stop inside the field";
+    EXPECT_GT(judged, played / 2) << "most deliveries are scored by the rules";
     EventManager::Instance().RemoveListener(caller);
 }
+
+INSTANTIATE_TEST_SUITE_P(Blocks, EveryHitTest, ::testing::Range(0, kBlocks));
 
 }  // namespace
 }  // namespace cricket::testing

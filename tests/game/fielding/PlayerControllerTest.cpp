@@ -162,7 +162,7 @@ TEST_F(PlayerControllerTest, OnlineMatchTakesTheTossAndTheOpponentsBatFromThePee
         EXPECT_EQ(manager->exchangeJersy, c.exchanged);
         ASSERT_FALSE(bats.events.empty());
         if (c.firstBat >= 0) {
-            EXPECT_EQ(bats.events.back().batID, c.firstBat);
+            EXPECT_EQ(bats.events.back().equippedBatID, c.firstBat);
         }
         const size_t before = bats.events.size();
         EventAsync(ReceiveNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(101)));
@@ -170,7 +170,7 @@ TEST_F(PlayerControllerTest, OnlineMatchTakesTheTossAndTheOpponentsBatFromThePee
             EXPECT_EQ(bats.events.size(), before);
         } else {
             ASSERT_EQ(bats.events.size(), before + 1);
-            EXPECT_EQ(bats.events.back().batID, c.afterReady);
+            EXPECT_EQ(bats.events.back().equippedBatID, c.afterReady);
         }
     }
     // A ready packet of the wrong shape is dropped; an unknown bat id plays the default bat.
@@ -186,7 +186,7 @@ TEST_F(PlayerControllerTest, OnlineMatchTakesTheTossAndTheOpponentsBatFromThePee
     EXPECT_TRUE(log.Contains("ready packet of the wrong shape dropped"));
     EventAsync(ReceiveNetworkPacketEvent(std::make_shared<ReadyToPlayPacket>(-7)));
     ASSERT_FALSE(bats.events.empty());
-    EXPECT_EQ(bats.events.back().batID, Runner::kDefaultBatId);
+    EXPECT_EQ(bats.events.back().equippedBatID, Runner::kDefaultBatId);
     EventManager::Instance().RemoveListener(social);
 }
 

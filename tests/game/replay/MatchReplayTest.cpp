@@ -20,7 +20,6 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture2D.h"
@@ -384,6 +383,9 @@ protected:
         window = true;
         MatchReplayTest::SetUp();
         ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
+        // Only the frames captured are drawn (a capture draws its own frame): nobody looks at
+        // the others, and drawing them in software is most of the time a match takes.
+        engine::Graphics::SetDrawInterval(0);
     }
 
     static engine::Camera* CurrentCamera() {
@@ -498,12 +500,7 @@ TEST_F(MatchReplayWindowTest, TheReplayCameraFramesTheSixFromTheBatToTheRope) {
         live.framed = BallInPicture(&live.where);
         Shoot(live.file, &live.sky);
     };
-    for (int f = 0; f < 150000 && !nextReleased; ++f) {
-        // The projected shadows are drawn on the processor; until the replay nobody looks.
-        for (auto* r : engine::FindObjectsOfType<engine::ShadowTextureRenderer>(true))
-            r->SetEnabled(InReplay());
-        Frame();
-    }
+    for (int f = 0; f < 150000 && !nextReleased; ++f) Frame();
     ASSERT_EQ(replays.size(), 1u);
     shots.push_back(live);
     for (const auto& s : shots) {
@@ -579,11 +576,8 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
         inView = 0.0f;
     });
     Load();
-    // Nobody watches the over itself.
-    engine::Graphics::SetDrawInterval(200);
     for (int f = 0; f < 30000 && state != InGameStateType::Hawkeye; ++f) Frame();
     ASSERT_EQ(state, InGameStateType::Hawkeye) << released << " balls bowled";
-    engine::Graphics::SetDrawInterval(1);
 
     ASSERT_EQ(padHits, 1) << "the fourth ball of the over strikes the pad; balls" << padBalls;
     EXPECT_EQ(notOut, 1) << "pitched outside off, the leg-before appeal is turned down";
@@ -627,10 +621,8 @@ TEST_F(MatchReplayWindowTest, TheHawkeyeOfARealOverIsDrawnFromBehindTheBowler) {
 // from the wide view of the ground.
 TEST_F(MatchReplayWindowTest, TheSidesWagonWheelIsDrawnFromTheWideGroundView) {
     Load();
-    engine::Graphics::SetDrawInterval(200);
     for (int f = 0; f < 150000 && state != InGameStateType::WagonWheel; ++f) Frame();
     ASSERT_EQ(state, InGameStateType::WagonWheel) << "no fifty in " << ballsCompleted << " balls";
-    engine::Graphics::SetDrawInterval(1);
     Picture wheel;
     float inView = 0.0f;
     for (int f = 0; f < 1000 && state == InGameStateType::WagonWheel; ++f) {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 #include <tuple>
+#include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -16,14 +21,18 @@
 #include "game/core/LevelLoadManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/modes/TournamentRecords.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "game/modes/challenges/ChallengesModule.h"
+#include "game/plugins/AdEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
+#include "game/ui/menu/TournamentSelectionUI.h"
+#include "game/ui/store/StoreUI.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
@@ -157,6 +166,35 @@ TEST_F(MenuShotTest, CareerLadderAndLiveChallenges) {
     Shot("menu_live_challenges.png");
     EXPECT_NE(engine::UITestDriver::Find("MatchesContent", false), nullptr);
     challenges.Release();
+}
+
+// The daily content as downloaded (the repository's bundle folder registered as the bundle):
+// its series and the first one's picture, in its own colours.
+TEST_F(MenuShotTest, DownloadedLiveSeriesShowTheirPictures) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    RegisterChallengeClasses();
+    ASSERT_TRUE(engine::Assets::RegisterBundle(
+        "DailyContent", std::string(CRICKET_SOURCE_DIR) + "/data/bundles/DailyContent"));
+    ControlLayer::ChallengeController challenges;
+    challenges.Initialize();
+    using GameEvents::ChallengeEvents::LoadChallengesEvent;
+    EventAsync(
+        LoadChallengesEvent(true, "DailyContent/LiveChallenges/LiveChallenges", "T3u1Zu@gj8vb0i"));
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::LiveMatchMaking),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_live_series_downloaded.png");
+    EXPECT_NE(engine::UITestDriver::Find("2", false), nullptr);
+    EXPECT_NE(engine::UITestDriver::Find("3", false), nullptr);
+    // The first card's picture (x 48..376, y 184..384): its pitch strip, untinted by the card's
+    // green (a tinted picture has no such light brown).
+    EXPECT_GT(Count(48, 300, 328, 80, {200, 176, 122, 255}, 20), 2000);
+    challenges.Release();
+    engine::Assets::UnregisterBundle("DailyContent");
 }
 
 TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
@@ -354,6 +392,534 @@ TEST_F(MenuShotTest, FixturesShowTheUsersMatchesAndStartTheOneToPlay) {
     EXPECT_TRUE(started);
     EXPECT_EQ(Stat(UserStats::Energy), 2);
     EXPECT_FALSE(play->interactable()) << "cannot be pressed twice";
+}
+
+TEST(FixtureLabels, OrdinalOfTheMatchNumber) {
+    for (auto [n, label] :
+         {std::pair{1, "1st Match"}, std::pair{2, "2nd Match"}, std::pair{3, "3rd Match"},
+          std::pair{4, "4th Match"}, std::pair{11, "11th Match"}, std::pair{21, "21th Match"},
+          std::pair{22, "22th Match"}})
+        EXPECT_EQ(TournamentFixturesUI::setMatchStatus(n), label);
+}
+
+// A tournament with play-offs and the fixtures screen in front of it: the answers of the
+// tournament mode given by the test.
+class TournamentShotTest : public MenuShotTest {
+protected:
+    void SetUp() override {
+        MenuShotTest::SetUp();
+        engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+        PastTheTutorial();
+        using namespace GameEvents::TournamentEvents;
+        tournament->ID = 4;
+        Listen<GetSelectedTournamentEvent>(
+            [this](GetSelectedTournamentEvent& e) { e.callback(tournament); });
+        Listen<GetCurrentStage>([this](GetCurrentStage& e) { e.currentStage(stage); });
+        Listen<GetLeagueMatchesEvent>(
+            [this](GetLeagueMatchesEvent& e) { e.callback(&fixtures, user); });
+        Listen<GetTournamentResults>([this](GetTournamentResults& e) { e.results(&results); });
+        Listen<TournamentStageWiseNationsEvent>(
+            [this](TournamentStageWiseNationsEvent& e) { e.callback(&quarters, &semis, &finals); });
+        Frame();
+        ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+        Frame(5);
+    }
+    void Fixture(int a, int b, bool done) {
+        fixtures.push_back(std::make_shared<LeagueInfo>(a, b));
+        fixtures.back()->isComplete = done;
+    }
+    void Result(int w, int ws, int l, int ls) {
+        results.push_back(std::make_shared<MatchResult>());
+        results.back()->SetWinnerDetails(w, ws, 2, 6, false);
+        results.back()->SetLooserDetails(l, ls, 3, 6, false);
+    }
+    void Show(MenuScreenID id, int frames = 40) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+        Frame(frames);
+    }
+    static std::string TextOf(engine::GameObject* go) {
+        auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : std::string("?");
+    }
+    static engine::GameObject* Child(engine::GameObject* root, const char* name) {
+        return root ? Utils::FindChildGameObject(root->transform(), name, true) : nullptr;
+    }
+    // The start button among the screen's own children (the rows have theirs too).
+    static engine::GameObject* StartButton(engine::GameObject* screen) {
+        for (int i = 0; screen && i < screen->transform()->childCount(); ++i) {
+            auto* go = screen->transform()->GetChild(i)->gameObject();
+            if (go->name == "StartTournamentMatchButton") return go;
+        }
+        return nullptr;
+    }
+    static std::string Name(int team) {
+        std::string n;
+        EventAsync(
+            GameEvents::Data::TeamInfo::GetTeamName(team, [&n](const std::string& v) { n = v; }));
+        return n;
+    }
+    static std::string Upper(std::string s) {
+        for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    }
+
+    std::shared_ptr<TournamentData> tournament = std::make_shared<TournamentData>();
+    TournamentStage stage = TournamentStage::Leagues;
+    std::vector<std::shared_ptr<LeagueInfo>> fixtures;
+    std::vector<std::shared_ptr<MatchResult>> results;
+    std::vector<int16_t> quarters, semis, finals;
+    int16_t user = 5;
+};
+
+// The play-off layout: one row per fixture of the user's team with its match label, and the
+// list moved so that the fixture to play is in view.
+TEST_F(TournamentShotTest, PlayOffFixturesAreLabelledAndTheListMovesToTheOneToPlay) {
+    tournament->QuarterFinals = TournamentStageType::Playoffs_Knockout;
+    const int other[] = {1, 2, 3, 4, 6, 7, 8};
+    for (int n = 1; n <= 14; ++n) {
+        const bool mine = n == 2 || n == 5 || n == 7 || n == 9 || n == 12 || n == 13 || n == 14;
+        Fixture(mine ? 5 : other[n % 7], other[(n + 3) % 7], n <= 9 && n != 9);
+    }
+    Result(5, 40, other[5], 31);  // 2nd Match won
+    Result(other[1], 44, 5, 20);  // 5th Match lost
+    Result(5, 30, other[3], 30);  // 7th Match drawn
+    Show(MenuScreenID::FixturesPanel);
+    Shot("menu_fixtures_playoffs.png");
+    auto* screen = engine::UITestDriver::Find("FixturesPanel");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(Child(screen, "IPLFixturesPanel")->activeSelf());
+    EXPECT_FALSE(Child(screen, "TournamentFixturesPanel")->activeSelf());
+    EXPECT_FALSE(Child(screen, "KnockOutStage")->activeSelf());
+    EXPECT_EQ(TextOf(Child(screen, "Heading")), "ZIV FIXTURES");
+    auto* content = Child(screen, "IPLFixturesContent");
+    ASSERT_EQ(content->transform()->childCount(), 7);
+    struct Row {
+        const char* name;
+        const char* label;
+        const char* state;
+    } rows[] = {{"2", "2nd Match", "WON"},        {"5", "5th Match", "LOST"},
+                {"7", "7th Match", "DRAW"},       {"9", "9th Match", "PLAY"},
+                {"12", "12th Match", "UPCOMING"}, {"13", "13th Match", "UPCOMING"},
+                {"14", "14th Match", "UPCOMING"}};
+    for (int i = 0; i < 7; ++i) {
+        auto* row = content->transform()->GetChild(i)->gameObject();
+        EXPECT_EQ(row->name, rows[i].name);
+        EXPECT_EQ(TextOf(Child(row, "MatchStatus")), rows[i].label);
+        auto* start = Child(row, "StartTournamentMatchButton");
+        EXPECT_EQ(TextOf(start), rows[i].state);
+        EXPECT_EQ(start->GetComponent<engine::Button>()->interactable(), i == 3);
+        EXPECT_EQ(TextOf(Child(row, "TeamName1")),
+                  Name(fixtures[std::stoul(rows[i].name) - 1]->team1));
+    }
+    auto* play = static_cast<engine::RectTransform*>(content->transform()->GetChild(3));
+    const float h = play->rect().height;
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y,
+                    -(h + 0.5f * h + play->localPosition().y));
+    EXPECT_GT(content->transform()->localPosition().y, 100.0f) << "moved up to the fourth row";
+
+    // Without energy the start offers energy and neither takes nor starts anything.
+    if (Stat(UserStats::Energy) > 0)
+        EventAsync(GameEvents::UpdateEnergyEvent(-Stat(UserStats::Energy)));
+    ASSERT_EQ(Stat(UserStats::Energy), 0);
+    Listen<GameEvents::IsRewardVideoAdAvailableEvent>(
+        [](GameEvents::IsRewardVideoAdAvailableEvent& e) { e.callback(false); });
+    clicks.clear();
+    popups.clear();
+    Child(play->gameObject(), "StartTournamentMatchButton")
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(5);
+    for (auto& c : clicks) EXPECT_NE(c.buttonName, "HasEnergy");
+    ASSERT_FALSE(popups.empty());
+    EXPECT_EQ(popups.back(), "Not Enough Energy|Would you like to buy Energy ?");
+    EXPECT_EQ(Stat(UserStats::Energy), 0);
+
+    // Every fixture complete: nothing to play, the list stays where the layout puts it.
+    for (auto& f : fixtures) f->isComplete = true;
+    Show(MenuScreenID::MainMenu);
+    content->transform()->SetLocalPosition({0, 0, 0});
+    Show(MenuScreenID::FixturesPanel);
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        auto* b =
+            Child(content->transform()->GetChild(i)->gameObject(), "StartTournamentMatchButton");
+        EXPECT_NE(TextOf(b), "PLAY");
+        EXPECT_FALSE(b->GetComponent<engine::Button>()->interactable());
+    }
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y, 0.0f);
+}
+
+// A knock-out stage of the standard layout: the bracket with its seven boxes and three
+// connectors, rebuilt (not doubled) at the next visit, and the match started from the screen's
+// own button.
+TEST_F(TournamentShotTest, AKnockOutStageShowsTheBracketAndStartsFromTheScreensButton) {
+    tournament->ID = 1;
+    stage = TournamentStage::SemiFinals;
+    quarters = {1, 8, 4, 5, 2, 7, 3, 6};
+    semis = {1, 4, 2, 3};
+    Fixture(1, 4, false);
+    Fixture(2, 3, false);
+    user = 1;
+    EventAsync(GameEvents::UpdateEnergyEvent(1 - Stat(UserStats::Energy)));
+    for (int visit = 0; visit < 2; ++visit) {
+        Show(MenuScreenID::FixturesPanel);
+        if (visit == 0) Shot("menu_knockouts.png");
+        auto* screen = engine::UITestDriver::Find("FixturesPanel");
+        ASSERT_NE(screen, nullptr);
+        auto* ko = Child(screen, "KnockOutStage");
+        ASSERT_TRUE(ko->activeSelf());
+        EXPECT_FALSE(Child(screen, "TournamentFixturesPanel")->activeSelf());
+        EXPECT_EQ(TextOf(Child(screen, "Heading")), "KNOCKOUTS");
+        EXPECT_FALSE(Child(screen, "PointsTable")->activeSelf());
+        EXPECT_EQ(Child(screen, "Next"), nullptr);
+        auto* start = StartButton(screen);
+        ASSERT_NE(start, nullptr) << "the screen's own start button";
+        EXPECT_TRUE(start->activeSelf());
+        EXPECT_EQ(TextOf(start), "START MATCH");
+        EXPECT_EQ(Child(ko, "QuarterFinals")->transform()->childCount(), 4) << "visit " << visit;
+        EXPECT_EQ(Child(ko, "SemiFinals")->transform()->childCount(), 2);
+        EXPECT_EQ(Child(ko, "Finals")->transform()->childCount(), 1);
+        EXPECT_EQ(Child(ko, "LinesParent")->transform()->childCount(), 12) << "three connectors";
+        auto box = [&](const char* stageName, int i, const char* side) {
+            return TextOf(
+                Child(Child(ko, stageName)->transform()->GetChild(i)->gameObject(), side));
+        };
+        EXPECT_EQ(box("QuarterFinals", 0, "TeamA"), Upper(Name(1)));
+        EXPECT_EQ(box("QuarterFinals", 3, "TeamB"), Upper(Name(6)));
+        EXPECT_EQ(box("SemiFinals", 1, "TeamA"), Upper(Name(2)));
+        EXPECT_EQ(box("Finals", 0, "TeamA"), "") << "the final's box waits for its teams";
+        if (visit == 0) Show(MenuScreenID::MainMenu);
+    }
+    // The vertical join of a pair stands upright between its two stubs.
+    auto* lines = engine::UITestDriver::Find("LinesParent");
+    EXPECT_NEAR(lines->transform()->GetChild(2)->localEulerAngles().z, 90.0f, 0.5f);
+
+    auto* start =
+        StartButton(engine::UITestDriver::Find("FixturesPanel"))->GetComponent<engine::Button>();
+    ASSERT_NE(start, nullptr);
+    clicks.clear();
+    start->Press();
+    Frame(5);
+    bool started = false;
+    for (auto& c : clicks) started |= c.buttonName == "HasEnergy";
+    EXPECT_TRUE(started);
+    EXPECT_EQ(Stat(UserStats::Energy), 0);
+    EXPECT_FALSE(start->interactable());
+    EXPECT_EQ(start->gameObject()->name, "StartTournamentMatchButton");
+}
+
+TEST_F(TournamentShotTest, TheFinalPlacesAllFourteenTeamsInTheBracket) {
+    tournament->ID = 1;
+    stage = TournamentStage::Finals;
+    quarters = {1, 8, 4, 5, 2, 7, 3, 6};
+    semis = {1, 4, 2, 3};
+    finals = {4, 2};
+    Fixture(4, 2, false);
+    user = 2;
+    Show(MenuScreenID::FixturesPanel);
+    auto* ko = engine::UITestDriver::Find("KnockOutStage");
+    ASSERT_NE(ko, nullptr);
+    auto* final = Child(ko, "Finals")->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(TextOf(Child(final, "TeamA")), Upper(Name(4)));
+    EXPECT_EQ(TextOf(Child(final, "TeamB")), Upper(Name(2)));
+}
+
+// The play-off bracket: named slots, both names of a pairing in its first slot's text; a list
+// with an odd count leaves its last pairing without a second name.
+TEST_F(TournamentShotTest, ThePlayOffBracketFillsItsNamedSlots) {
+    tournament->QuarterFinals = TournamentStageType::Playoffs_Knockout;
+    stage = TournamentStage::Finals;
+    quarters = {50, 51, 52, 53};
+    semis = {51, 52};
+    finals = {50};
+    Fixture(50, 51, false);
+    user = 50;
+    Show(MenuScreenID::FixturesPanel);
+    Shot("menu_knockouts_playoffs.png");
+    auto* screen = engine::UITestDriver::Find("FixturesPanel");
+    EXPECT_EQ(TextOf(Child(screen, "Heading")), "ZIV PLAYOFFS");
+    auto* ko = Child(screen, "KnockOutStage");
+    EXPECT_TRUE(Child(ko, "IPLPanel")->activeSelf());
+    EXPECT_FALSE(Child(ko, "WorldCupPanel")->activeSelf());
+    auto slot = [&](const char* name) {
+        return Child(ko, name)->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(slot("IPLQ0Text"), Name(50) + "\n\n VS \n\n" + Name(51));
+    EXPECT_EQ(slot("IPLQ2Text"), Name(52) + "\n\n VS \n\n" + Name(53));
+    EXPECT_EQ(slot("IPLE0Text"), Name(51) + "\n\n VS \n\n" + Name(52));
+    EXPECT_EQ(slot("IPLF0Text"), Name(50) + "\n\n VS \n\n");
+    EXPECT_EQ(Child(ko, "LinesParent")->transform()->childCount(), 0) << "no connectors";
+}
+
+// The tournament list with the fee of each card, the entry-fee pop-up refusing short coins, and
+// the offer to continue a stored tournament.
+TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    using namespace GameEvents::TournamentEvents;
+    std::vector<std::shared_ptr<TournamentSynopsis>> list;
+    const std::pair<const char*, const char*> defs[] = {
+        {"Grand Championship", "Ten nations in two pools.,Unlocked"},
+        {"Continental Cup", "Eight nations,COINS=300,VIDEO"},
+        {"Eastern Shield", "Five eastern sides,COINS=200"},
+        {"Franchise League", "Eight city franchises,COINS=500,VIDEO"},
+        {"Coastal Bash", "Eight coastal clubs,COINS=400"},
+        {"Frontier Trophy", "Four pools of two,COINS=600,VIDEO"}};
+    for (const auto& [title, meta] : defs) {
+        auto t = std::make_shared<TournamentSynopsis>();
+        t->ID = static_cast<int16_t>(list.size() + 1);
+        t->Title = title;
+        t->metaData = meta;
+        list.push_back(t);
+    }
+    bool saved = false;
+    Listen<GameEvents::Data::TournamantInfo::GetTournamentSynopsisEvent>(
+        [&](GameEvents::Data::TournamantInfo::GetTournamentSynopsisEvent& e) {
+            e.callback(&list);
+        });
+    Listen<IsLastTournamentExistsEvent>(
+        [&](IsLastTournamentExistsEvent& e) { e.callback(saved && e.tournamentID == 1); });
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    SetStat(UserStats::Coins, 350);
+    if (Stat(UserStats::Energy) != 4)
+        EventAsync(GameEvents::UpdateEnergyEvent(4 - Stat(UserStats::Energy)));
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::TournamentSelection),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_tournament_list.png");
+    auto* parent = engine::UITestDriver::Find("TournamentLeaguesParent");
+    ASSERT_NE(parent, nullptr);
+    ASSERT_EQ(parent->transform()->childCount(), 2);
+    auto fee = [&](int row, int slot) {
+        auto* go = Utils::FindChildGameObject(parent->transform()->GetChild(row)->GetChild(slot),
+                                              "EntryFee", true);
+        return go->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(fee(0, 0), "FREE ENTRY");
+    EXPECT_EQ(fee(0, 1), "ENTRY 300 COINS OR A VIDEO");
+    EXPECT_EQ(fee(1, 1), "ENTRY 400 COINS");
+    auto* bar = engine::UITestDriver::Find("TournamentSelection");
+    auto balance = [&](const char* name) {
+        return Utils::FindChildGameObject(bar->transform(), name, true)
+            ->GetComponent<engine::Text>()
+            ->text();
+    };
+    EXPECT_EQ(balance("Coins"), "350");
+    EXPECT_EQ(balance("Energy"), "4");
+
+    auto press = [&](const char* name) {
+        auto* go = Utils::FindChildGameObject(parent->transform(), name, true);
+        ASSERT_NE(go, nullptr);
+        go->GetComponent<engine::Button>()->Press();
+        Frame(20);
+    };
+    press("4");
+    Shot("menu_tournament_fee.png");
+    auto* popup = engine::UITestDriver::Find("EntryFeePopUP");
+    ASSERT_NE(popup, nullptr);
+    auto* buy = Utils::FindChildGameObject(popup->transform(), "BuyCoins", true);
+    EXPECT_FALSE(buy->GetComponent<engine::Button>()->interactable()) << "350 coins of 500";
+    auto* close = Utils::FindChildGameObject(popup->transform(), "CloseButton", true);
+    close->GetComponent<engine::Button>()->Press();
+    Frame(10);
+    saved = true;
+    press("1");
+    Shot("menu_tournament_continue.png");
+    EXPECT_NE(engine::UITestDriver::Find("TornamentMatchPopUP"), nullptr);
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The store, its pop-ups, the lock overlay, the custom-team editor and the squad panel, each
+// kept as a picture; the checks look at what a player would: labels drawn, nothing empty.
+class StoreShotTest : public MenuShotTest {
+protected:
+    void Load() {
+        engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+        PastTheTutorial();
+        Frame();
+        EventAsync(GameEvents::DataInitializationDoneEvent{});  // the store is made
+        Frame();
+        ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+        Frame(5);
+    }
+    void Show(MenuScreenID id) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+    }
+    static engine::Rect RectOf(engine::GameObject* go) {
+        auto c = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+        const float top = std::min(c[0].y, c[2].y);
+        return engine::Rect{c[0].x, top, c[2].x - c[0].x, std::fabs(c[2].y - c[0].y)};
+    }
+    int CountIn(engine::GameObject* go, engine::Color32 c, int tol = 24) const {
+        const auto r = RectOf(go);
+        return Count(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                     static_cast<int>(r.height), c, tol);
+    }
+    // The store's loading panel stays for 1.5 s of real time.
+    Pavilo::StoreUI* OpenStore() {
+        EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+            {GameSettingType::GoToMenuUIScreenDirectly, 3},
+            {GameSettingType::GoToMenuUIScreenDirectlySubPanel, 1}}));
+        Show(MenuScreenID::Store);
+        Frame(20);
+        auto* s = engine::FindObjectOfType<Pavilo::StoreUI>(true);
+        for (int i = 0; s && s->loadingPanel && s->loadingPanel->activeSelf() && i < 500; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Frame();
+        }
+        Frame(10);
+        return s;
+    }
+    static constexpr engine::Color32 kCream{244, 243, 230, 255};
+    static constexpr engine::Color32 kGold{232, 185, 35, 255};
+};
+
+TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
+    Load();
+    SetStat(UserStats::Coins, 250);
+    auto* s = OpenStore();
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(s->categoryToggleBtn.empty());
+    for (auto& [tab, container] : s->categoryToggleBtn) {
+        auto* label = Utils::FindChildGameObject(tab->transform(), "categoryName", true);
+        const std::string name = label->GetComponent<engine::Text>()->text();
+        SCOPED_TRACE(name);
+        tab->SetIsOn(true);
+        Frame(10);
+        std::string file = name;
+        for (auto& ch : file) ch = ch == ' ' ? '_' : static_cast<char>(std::tolower(ch));
+        Shot("store_tab_" + file + ".png");
+        // The tab's label is drawn inside the tab, within the screen.
+        const auto r = RectOf(tab->gameObject());
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_LE(r.x + r.width, 1280.0f) << "the tab row runs off the screen";
+        EXPECT_GT(CountIn(tab->gameObject(), kCream, 40) + CountIn(tab->gameObject(), kGold, 40),
+                  30)
+            << "no label pixels";
+        // Every tab shows its cards: cream faces inside the container.
+        int cards = 0;
+        auto* content = Utils::FindChildGameObject(container->transform(), "Content", true);
+        for (int i = 0; content && i < content->transform()->childCount(); ++i)
+            cards += content->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        // Cards, or the words that say there are none.
+        if (cards) {
+            EXPECT_GT(CountIn(container, kCream, 8), 20000) << "no card faces drawn";
+            // The first card's name is inside the panel, not cut off above it.
+            auto* first = content->transform()->GetChild(0)->gameObject();
+            auto* title = Utils::FindChildGameObject(first->transform(), "itemName", true);
+            ASSERT_NE(title, nullptr);
+            const auto t = RectOf(title), panel = RectOf(container);
+            EXPECT_GE(t.y, panel.y - 1) << "the card's name is clipped";
+            EXPECT_GT(CountIn(title, {30, 30, 30, 255}, 40), 30) << "no card name drawn";
+        } else {
+            auto* hint = engine::UITestDriver::Find("EmptyTabText");
+            ASSERT_NE(hint, nullptr) << "an empty tab without a word";
+            EXPECT_GT(CountIn(hint, {138, 143, 140, 255}, 30), 300);
+        }
+    }
+}
+
+TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
+    Load();
+    std::vector<GameEvents::UIPopUP::UIPopUPEvent> asked;
+    int owner = 0;  // the fixture's own pop-up listener has the fixture's owner
+    EventManager::Instance().AddListener<GameEvents::UIPopUP::UIPopUPEvent>(
+        EventManager::EventDelegate<GameEvents::UIPopUP::UIPopUPEvent>::Bind(
+            &owner, [&](GameEvents::UIPopUP::UIPopUPEvent& e) { asked.push_back(e); }));
+    SetStat(UserStats::Coins, 1000);
+    ASSERT_NE(OpenStore(), nullptr);
+    struct Case {
+        const char* bat;
+        const char* shot;
+        const char* message;
+    };
+    for (const Case c : {Case{"101", "store_card_popup.png", ""},
+                         Case{"104", "store_insufficient_coins.png", "Insufficient Coins"}}) {
+        SCOPED_TRACE(c.bat);
+        auto* card = engine::UITestDriver::Find(c.bat);
+        ASSERT_NE(card, nullptr);
+        Utils::FindChildGameObject(card->transform(), "BuyCoinsBtn", true)
+            ->GetComponent<engine::Button>()
+            ->Press();
+        Frame(40);
+        Shot(c.shot);
+        ASSERT_FALSE(asked.empty());
+        if (*c.message) {
+            EXPECT_EQ(asked.back().message, c.message);
+        }
+        // The dialog is drawn in the middle with its text.
+        EXPECT_GT(Count(340, 200, 600, 60, kCream), 600 * 60 / 3) << "no dialog";
+        EXPECT_GT(Count(320, 160, 640, 400, {30, 30, 30, 255}, 40), 100) << "no dialog text";
+        auto* close = engine::UITestDriver::Find(asked.back().yesEvent ? "No" : "Ok");
+        if (!close) close = engine::UITestDriver::Find("Close");
+        if (close) close->GetComponent<engine::Button>()->Press();
+        Frame(40);
+    }
+}
+
+TEST_F(StoreShotTest, LockedOversShowTheLockAndTheirOffers) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)}}));
+    Show(MenuScreenID::TeamSelection);
+    Frame(60);
+    Shot("menu_overs_locks.png");
+    auto* row = engine::UITestDriver::Find("OversContent");
+    ASSERT_NE(row, nullptr);
+    auto* twenty = Utils::FindChildGameObject(row->transform(), "20", false);
+    ASSERT_NE(twenty, nullptr);
+    for (const char* n : {"LockImage", "BuyButton", "WatchVideo"}) {
+        auto* part = Utils::FindChildGameObject(twenty->transform(), n, true);
+        ASSERT_NE(part, nullptr) << n;
+        EXPECT_TRUE(part->activeInHierarchy()) << n;
+    }
+    // The lock's gold label and the offers' labels are readable inside the entry.
+    EXPECT_GT(CountIn(twenty, kGold, 40), 20) << "no LOCKED label";
+    EXPECT_GT(CountIn(twenty, kCream, 40), 20) << "no offer labels";
+}
+
+TEST_F(StoreShotTest, CustomTeamEditorShowsSquadListCountersAndName) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::RealTimeMultiplayer)}}));
+    Show(MenuScreenID::MyTeam);
+    Frame(180);  // past the 2 s countdown
+    Shot("menu_my_team.png");
+    auto* squad = engine::UITestDriver::Find("TeamPlayers");
+    ASSERT_NE(squad, nullptr);
+    EXPECT_EQ(squad->transform()->childCount(), 15);
+    auto* list = engine::UITestDriver::Find("AvailablePlayers");
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->transform()->childCount(), 0);
+    // Names are drawn in both lists, and the counters and the team name are readable.
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("TeamPlayersScroll"), kCream, 40), 2000);
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("AllPlayersScroll"), kCream, 40), 2000);
+    for (const char* n : {"Batsmen", "Bowler", "AllRounder"})
+        EXPECT_GT(CountIn(engine::UITestDriver::Find(n), kCream, 40), 40) << n;
+    EXPECT_GT(CountIn(engine::UITestDriver::Find("InputField"), {30, 30, 30, 255}, 40), 40)
+        << "no team name";
+}
+
+TEST_F(StoreShotTest, ProfileShowsTheCustomSquadPanel) {
+    Load();
+    Show(MenuScreenID::PlayerProfile);
+    Frame(40);
+    Shot("menu_profile_squad.png");
+    auto* panel = engine::UITestDriver::Find("TeamPlayersPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* rows = engine::UITestDriver::Find("TeamPlayerContent");
+    ASSERT_NE(rows, nullptr);
+    int shown = 0;
+    for (int i = 0; i < rows->transform()->childCount(); ++i)
+        shown += rows->transform()->GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 15);
+    const auto r = RectOf(panel);
+    EXPECT_LE(r.y + r.height, 720.0f - 96.0f) << "the panel runs into the sign-out row";
+    EXPECT_GT(CountIn(rows, kCream, 40), 1500) << "no player names";
 }
 
 }  // namespace cricket::uitest

@@ -15,10 +15,13 @@
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginProxies.h"
 #include "game/plugins/ads/AdManager.h"
+#include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/store/LockScript.h"
 #include "game/ui/store/StoreUI.h"
 #include "platform/ads/StandInAds.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 #include "tests/support/ScriptedPurchaseStore.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
@@ -107,6 +110,11 @@ TEST_F(StoreScreenTest, TabsFollowTheCatalogueAndTheEntryTabIsShown) {
     auto* s = Open(static_cast<int>(StoreCategoryType::StoreEnergy),
                    [&] { SetStat(UserStats::Coins, 777); });
     ASSERT_NE(s, nullptr);
+    // The loading panel of the first showing closes (the layout's own enabling while it was
+    // instantiated is not that showing).
+    Frame(100);
+    ASSERT_NE(s->loadingPanel, nullptr);
+    EXPECT_FALSE(s->loadingPanel->activeSelf());
     bool answered = false;
     EventAsync(Store::GetStoreCategoryWithSubCategoryType([&](auto*) { answered = true; }));
     EXPECT_TRUE(answered);
@@ -258,6 +266,101 @@ TEST_F(StoreScreenTest, VideoOffersAreGreyedWithoutANetworkAndLendTheBatForOneMa
         << "each configuration counts its own shows";
     EXPECT_EQ(CardText(s, 101), "EQUIPPED");
     EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 100), 100);  // lent, not saved
+    proxy.DeInit();
+}
+
+// The lock overlay of the overs entries: locked behind its store item, bought with coins in the
+// store that the entry's buy button opens, or lent for one match by a completed video.
+TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo) {
+    std::vector<int> lent;
+    Listen<EquippedItemForOneMatchEvent>([&](EquippedItemForOneMatchEvent& e) {
+        if (e.categoryType == StoreCategoryType::StoreOver) lent.push_back(e.itemID);
+    });
+    Frame();
+    EventAsync(DataInitializationDoneEvent{});  // the store is made
+    Frame();
+    ui = LoadUI("UI Prefabs/MenuUI");
+    Frame(5);
+    SetStat(UserStats::Coins, 1000);
+    auto open = [&] {
+        EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{
+            {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)}}));
+        EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::TeamSelection),
+                                 UIScreenEventType::Switch));
+        Frame(20);
+        return engine::FindObjectOfType<Pavilo::TeamSelectionUI>(true);
+    };
+    auto entry = [](Pavilo::TeamSelectionUI* s, const char* n) {
+        auto* go = Utils::FindChildGameObject(s->oversScrollViewContent->transform(), n, true);
+        return go ? go->GetComponent<engine::Toggle>() : nullptr;
+    };
+    auto part = [](engine::Toggle* t, const char* n) {
+        return Utils::FindChildGameObject(t->transform(), n, true);
+    };
+    auto label = [&](engine::Toggle* t) {
+        return part(t, "WatchVideo")->GetComponentInChildren<engine::Text>(true)->text();
+    };
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    auto* twenty = entry(s, "20");  // behind item 701, 300 coins
+    ASSERT_NE(twenty, nullptr);
+    EXPECT_FALSE(twenty->interactable());
+    for (const char* n : {"LockImage", "BuyButton", "WatchVideo"})
+        EXPECT_TRUE(part(twenty, n)->activeSelf()) << n;
+    EXPECT_FALSE(part(twenty, "WatchVideo")->GetComponent<engine::Button>()->interactable())
+        << "no advert network: the video offer is greyed";
+    EXPECT_EQ(label(twenty), LockScript::kNoVideoText);
+
+    part(twenty, "BuyButton")->GetComponent<engine::Button>()->Press();
+    Frame(120);  // past the store's loading panel
+    auto* store = engine::FindObjectOfType<Pavilo::StoreUI>(false);
+    ASSERT_NE(store, nullptr) << "the buy button opens the store";
+    auto* card = Card(store, 701);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->activeInHierarchy()) << "on the overs tab";
+    Utils::FindChildGameObject(card->transform(), "BuyCoinsBtn", true)
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(4);
+    ASSERT_FALSE(last.empty());
+    ASSERT_TRUE(last.back().yesEvent) << last.back().message;
+    last.back().yesEvent();
+    Frame(4);
+    EXPECT_EQ(Stat(UserStats::Coins), 700);
+    Utils::FindChildGameObject(store->transform(), "Back", true)
+        ->GetComponent<engine::Button>()
+        ->Press();
+    Frame(40);
+
+    EXPECT_TRUE(twenty->interactable()) << "unlocked for good";
+    EXPECT_FALSE(part(twenty, "LockImage")->activeSelf());
+
+    // Item 700 is offered by video only: a skipped video leaves it locked, a completed one
+    // lends it for one match.
+    AdNetworkProxyController proxy;
+    proxy.Init();
+    testing::UseStandInVideo("closed");
+    Frame(2);  // loaded
+    EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
+    Frame(20);
+    s = open();
+    auto* two = entry(s, "2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_FALSE(two->interactable());
+    EXPECT_EQ(label(two), "WATCH VIDEO");
+    auto* video = part(two, "WatchVideo")->GetComponent<engine::Button>();
+    EXPECT_TRUE(video->interactable());
+    video->Press();
+    Frame(3);  // played and closed before its end
+    EXPECT_FALSE(two->interactable());
+    EXPECT_TRUE(lent.empty());
+    testing::UseStandInVideo("rewarded");
+    Frame(2);
+    video->Press();
+    Frame(3);
+    EXPECT_TRUE(two->interactable());
+    EXPECT_FALSE(part(two, "LockImage")->activeSelf());
+    EXPECT_EQ(lent, std::vector<int>{700});
     proxy.DeInit();
 }
 

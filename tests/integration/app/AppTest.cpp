@@ -87,6 +87,10 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
         {{"--server", "http://127.0.0.1"}, 105, "expected http://HOST:PORT"},
         {{"--server", "http://127.0.0.1:70000"}, 105, "expected http://HOST:PORT"},
         {{"--server", "http://a/b:80"}, 105, "expected http://HOST:PORT"},
+        {{"--scene", "../Splash"}, 105, "expects a scene name"},
+        {{"--scene", "NoSuchScene"}, 4, "missing scene file"},
+        {{"--device-id", "a/b"}, 105, "expected 1 to 64 of A-Z a-z 0-9 . _ -"},
+        {{"--device-id", std::string(65, 'd')}, 105, "expected 1 to 64"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -101,6 +105,9 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
     Outcome server = Exec({"--headless", "--frames", "3", "--server", "http://127.0.0.1:8090/",
                            "--data-dir", dir.string()});
     EXPECT_EQ(server.status, 0) << server.err;
+    Outcome scene = Exec(
+        {"--headless", "--frames", "30", "--scene", "ChallengeTest", "--data-dir", dir.string()});
+    EXPECT_EQ(scene.status, 0) << scene.err;
 }
 
 TEST_F(AppTest, TheLogGoesToItsFileAndTheConsoleNamesIt) {

@@ -464,9 +464,10 @@ protected:
         if (!app::Setup(o) || engine::Graphics::headless()) return false;
         // Game time by frames, so the match plays the same however fast the machine draws.
         engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(kStep));
-        // Every sixth frame drawn (and every frame a screenshot waits for): the window shows
-        // the match without the cost of drawing all of it.
-        engine::Graphics::SetDrawInterval(6);
+        // A frame every two seconds of game time drawn (and every frame a screenshot waits
+        // for): the window draws every screen of the match without the cost of drawing all of
+        // it in software.
+        engine::Graphics::SetDrawInterval(60);
         engine::Paths::resources = testing::ProjectResources();
         // A fixed seed; CLICKPLAY_SEED tries another.
         const char* seed = getenv("CLICKPLAY_SEED");

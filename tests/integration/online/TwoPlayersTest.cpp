@@ -1,0 +1,187 @@
+// Two headless copies of the game, each with its own data folder, meet through a real game
+// server process started on a free loopback port: both log in as devices, get guest ids of
+// their own, and the server still knows both accounts after a restart.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/ObjectBuilder.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+// A child process; stopped with SIGTERM (and reaped) when the object goes.
+class Process {
+public:
+    Process(const char* exe, const std::vector<std::string>& args, const fs::path& out) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            FILE* o = std::freopen(out.c_str(), "w", stdout);
+            FILE* e = std::freopen((out.string() + ".err").c_str(), "w", stderr);
+            (void)o;
+            (void)e;
+            std::vector<char*> argv{const_cast<char*>(exe)};
+            for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(exe, argv.data());
+            _exit(127);
+        }
+    }
+    ~Process() { Stop(); }
+    // Asks the process to end and waits for it; its exit status (-1 when killed).
+    int Stop(double seconds = 20.0) {
+        if (pid_ <= 0) return status_;
+        ::kill(pid_, SIGTERM);
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int st = 0;
+        while (waitpid(pid_, &st, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(pid_, SIGKILL);
+                waitpid(pid_, &st, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid_ = -1;
+        status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Waits until the file holds a match of the pattern; the first group of the match.
+std::optional<std::string> WaitFor(const fs::path& file, const std::regex& pattern,
+                                   double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        std::smatch m;
+        std::string text = ReadFile(file);
+        if (std::regex_search(text, m, pattern)) return m.size() > 1 ? m[1].str() : m[0].str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+// The device login over plain HTTP: the guest id the server gives the device.
+std::string DeviceLogin(uint16_t port, const std::string& dvId) {
+    namespace http = boost::beast::http;
+    boost::asio::io_context io;
+    boost::beast::tcp_stream stream(io);
+    boost::beast::error_code ec;
+    stream.connect({boost::asio::ip::make_address("127.0.0.1"), port}, ec);
+    if (ec) return {};
+    http::request<http::string_body> req{http::verb::post,
+                                         "/Pavilo/Update/Create/DeviceInformation/tok-" + dvId, 11};
+    req.set(http::field::host, "127.0.0.1");
+    req.set(http::field::content_type, "application/json");
+    req.body() =
+        json{{"userDeviceInfo", {{"dvId", dvId}}}, {"gameInformation", {{"buildVersion", "1"}}}}
+            .dump();
+    req.prepare_payload();
+    http::write(stream, req, ec);
+    boost::beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    http::read(stream, buf, res, ec);
+    if (ec) return {};
+    json j = json::parse(res.body(), nullptr, false);
+    return j.is_object() ? j.value("userName", std::string()) : std::string();
+}
+
+class TwoPlayersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cricket-two-players-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "server");
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+
+    // Starts the server on a free port; its port (0 when it did not start).
+    uint16_t StartServer(std::unique_ptr<Process>& server) {
+        const fs::path out = dir / ("server-" + std::to_string(++starts_) + ".out");
+        server = std::make_unique<Process>(
+            GAME_SERVER_EXE,
+            std::vector<std::string>{"--data-dir", (dir / "server").string(), "--port", "0"}, out);
+        auto url = WaitFor(out, std::regex("http://127\\.0\\.0\\.1:(\\d+)"), 20);
+        return url ? static_cast<uint16_t>(std::stoi(*url)) : 0;
+    }
+    // A later launch of the game on its own data folder (the first launch's pop-up answered).
+    std::unique_ptr<Process> Game(const std::string& name, uint16_t port) {
+        fs::create_directories(dir / name);
+        engine::Prefs::Close();
+        engine::Paths::dataDir = (dir / name).string();
+        engine::Prefs::SetInt("IsFirstTime", 1);
+        engine::Prefs::Close();
+        return std::make_unique<Process>(
+            CRICKET_EXE,
+            std::vector<std::string>{"--headless", "--server",
+                                     "http://127.0.0.1:" + std::to_string(port), "--data-dir",
+                                     (dir / name).string()},
+            dir / (name + ".out"));
+    }
+
+    fs::path dir;
+    int starts_ = 0;
+};
+
+TEST_F(TwoPlayersTest, TwoGamesLogInAsTwoDevicesKeptAcrossAServerRestart) {
+    std::unique_ptr<Process> server;
+    const uint16_t port = StartServer(server);
+    ASSERT_NE(port, 0) << ReadFile(dir / "server-1.out.err");
+
+    auto a = Game("a", port);
+    auto b = Game("b", port);
+    const std::regex loggedIn("DeviceInfo - logged in as (G[0-9a-f]{10})");
+    auto guestA = WaitFor(dir / "a" / "cricket.log", loggedIn, 60);
+    auto guestB = WaitFor(dir / "b" / "cricket.log", loggedIn, 60);
+    ASSERT_TRUE(guestA) << ReadFile(dir / "a" / "cricket.log").substr(0, 4000);
+    ASSERT_TRUE(guestB) << ReadFile(dir / "b" / "cricket.log").substr(0, 4000);
+    EXPECT_NE(*guestA, *guestB) << "two data folders are two players";
+
+    // A normal quit reports the close to the server.
+    EXPECT_EQ(a->Stop(), 0);
+    EXPECT_EQ(b->Stop(), 0);
+    EXPECT_TRUE(WaitFor(dir / "a" / "cricket.log", std::regex("onApplicationQuit"), 1));
+
+    // Both accounts survive a restart of the server: each device gets its own guest id back.
+    std::string idA, idB;
+    std::getline(std::ifstream(dir / "a" / "device-id"), idA);
+    std::getline(std::ifstream(dir / "b" / "device-id"), idB);
+    ASSERT_FALSE(idA.empty());
+    ASSERT_FALSE(idB.empty());
+    EXPECT_EQ(server->Stop(), 0);
+    const uint16_t again = StartServer(server);
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(DeviceLogin(again, idA), *guestA);
+    EXPECT_EQ(DeviceLogin(again, idB), *guestB);
+}
+
+}  // namespace
