@@ -5,6 +5,11 @@
 // mapped, the report can still name the module that allocated and the suppressions match it.
 extern "C" int dlclose(void*) { return 0; }
 
+// The runtime's own record of dynamic TLS blocks can, with the driver kept mapped, name a range
+// that is not there, and the leak check crashes on it; without the record the blocks are still
+// found through the thread's TLS vector.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 // A runtime error fails the run instead of scrolling past.
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
