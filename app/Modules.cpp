@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebSocket.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
@@ -127,6 +128,7 @@ void InstallGameClockDelays() {
 void InstallServices() {
     engine::Prefs::InstallHooks();
     engine::Http::Install();
+    engine::WebSocket::Install();
     engine::BundleCache::Install();
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();

@@ -37,9 +37,11 @@ using GameEvents::UserProfileEvent;
 
 namespace {
 
+// Never destroyed at exit: the bridge's destructor reaches the bus, the routine scheduler and the
+// scene manager, which may be gone by then. Tests reset it while they still live.
 std::unique_ptr<NativeWrapper>& Slot() {
-    static std::unique_ptr<NativeWrapper> s;
-    return s;
+    static auto* s = new std::unique_ptr<NativeWrapper>();
+    return *s;
 }
 
 platform::DeviceLibrary& Device() {

@@ -1,6 +1,7 @@
-// The device bridge as the online client reaches it. The HTTP layer's requests are answered
-// by the device bridge once it offers them; until then they are logged and dropped.
+// The device bridge as the online client reaches it. The contest and search requests are not
+// built yet: they are logged and dropped.
 #include "engine/log/Debug.h"
+#include "game/core/base/MatchConsts.h"
 #include "game/online/NativeWrapper.h"
 #include "game/online/NetworkController.h"
 
@@ -10,15 +11,23 @@ namespace {
 
 class NativeWrapperBridge : public INativeWrapper {
 public:
-    std::string getLatestTokenID() override { return {}; }
-    std::string GetContestScoreToken(const std::string&, int64_t, int) override { return {}; }
-    std::string GetUserActiveId() override { return {}; }
-    std::string GetCurrentModeName() override { return {}; }
-    void OnApplicationFocus(bool) override {}
-    void UpdateLevel(int) override { Unavailable("level report"); }
-    void OnGameModeChanged(int) override {}
-    void onMultiplayerRequest() override {}
-    void OnFaceboookLogin(bool) override { Unavailable("social login"); }
+    std::string getLatestTokenID() override { return W().getLatestTokenID(); }
+    std::string GetContestScoreToken(const std::string& gameId, int64_t matchId,
+                                     int score) override {
+        return W().GenerateEncryptedScore(gameId, std::to_string(matchId), score);
+    }
+    std::string GetUserActiveId() override { return W().userActiveId(); }
+    std::string GetCurrentModeName() override { return W().currentGameMode(); }
+    void OnApplicationFocus(bool focus) override { W().onApplicationFocus(focus); }
+    void UpdateLevel(int xp) override { W().UpdateUserXp(xp); }
+    void OnGameModeChanged(int gameMode) override {
+        W().OnGameModeChanged(FromInt<GameMode>(gameMode).value_or(GameMode::None));
+    }
+    // A multiplayer mode was chosen: the device login runs again when it failed.
+    void onMultiplayerRequest() override {
+        if (W().loginStatus() == HttpLoginStatus::LoggedOut) W().RequestHttpLogin();
+    }
+    void OnFaceboookLogin(bool loggedIn) override { W().OnFacebookLogin(loggedIn); }
     void OnSearchUser(const std::string&, GameEvents::NetworkEvents::SearchMode) override {
         Unavailable("user search");
     }
@@ -35,6 +44,7 @@ public:
     void OnRequestForContestRewards(const std::string&) override { Unavailable("contest rewards"); }
 
 private:
+    static NativeWrapper& W() { return NativeWrapper::Instance(); }
     static void Unavailable(const char* what) {
         engine::Debug::LogWarning(std::string("NativeWrapper : no ") + what +
                                   " request on this build");

@@ -294,7 +294,8 @@ TEST_F(SeededMatchTest, PlaysBallForBallTheSameHeadlessAndInAWindow) {
     if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
     std::string headlessResult, windowResult;
     const auto headless = Play(false, &headlessResult);
-    ASSERT_GE(headless.size(), 12u) << "two innings of an over";
+    // A one-over innings and at least the chase's first ball (a chase can end inside its over).
+    ASSERT_GE(headless.size(), 7u) << "both innings";
     ASSERT_FALSE(headlessResult.empty());
     const auto window = Play(true, &windowResult);
     ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
