@@ -40,6 +40,12 @@ void MyTeam<T>::OnEnable() {
 }
 
 template <class T>
+void MyTeam<T>::OnDisable() {
+    UnRegisterEvents();
+    UIScreen<T>::OnDisable();
+}
+
+template <class T>
 void MyTeam<T>::OnClick(engine::Button* button) {
     UIScreen<T>::OnClick(button);
     if (button && button->gameObject()->name == "Back") OnBackKeyPressed();
@@ -59,15 +65,16 @@ void MyTeam<T>::StartConnection() {
 
 template <class T>
 void MyTeam<T>::StartLogin() {
-    // ONLINE CLIENT SEAM: the fresh websocket login is queued here (login type Fresh) once the
-    // online client's websocket controller is in the game. Until then nothing logs in and no
-    // login answer arrives; the other places that speak to that client carry the same mark.
-    // Queuing the login sets loginRequested.
+    // The websocket controller acts on it in the online modes only.
+    // The loading panel does not wait for the login's answer (loginRequested stays clear): a
+    // game without its server keeps the editor usable, and the login's own errors are shown by
+    // the websocket controller.
+    EventSync(std::make_shared<NetworkEvents::CreateWebsocketEvent>(LoginType::Fresh));
 }
 
 template <class T>
 void MyTeam<T>::DisconnectMultiplayer() {
-    // ONLINE CLIENT SEAM: the logout of the fresh login is queued here.
+    EventSync(std::make_shared<NetworkEvents::DisconnectWebsocketEvent>(LoginType::Fresh));
     EnableMatchInvites(false);
 }
 
@@ -92,12 +99,36 @@ engine::Routine MyTeam<T>::LoadPrefabsCountdown() {
 
 template <class T>
 void MyTeam<T>::RegisterEvents() {
-    // ONLINE CLIENT SEAM: the client's four answers (login, data acknowledgement, online users,
-    // a friend's game answer) are subscribed here and led to the handlers below.
+    using namespace NetworkEvents;
+    lobbySubscriptions_.Clear();
+    lobbySubscriptions_.Add(EventManager::EventDelegate<MultiplayerConnectionResponse>::Bind(
+        this, [this](MultiplayerConnectionResponse&) { OnLoginListener(); }));
+    lobbySubscriptions_.Add(EventManager::EventDelegate<GameResponseFromFriend>::Bind(
+        this, [this](GameResponseFromFriend& e) {
+            FriendGameAnswer a;
+            a.friendId = e.friendId;
+            a.friendResponse = static_cast<int>(e.friendResponse);
+            a.opponentTeam = e.opponentTeam;
+            a.teamName = e.teamName;
+            if (e.teamPlayers) a.teamPlayers = *e.teamPlayers;
+            a.isBot = e.isBot;
+            OnFriendGameResponseListener(a);
+        }));
+    lobbySubscriptions_.Add(EventManager::EventDelegate<ResponseUserData>::Bind(
+        this, [this](ResponseUserData& e) { onResponseUserData(e.status); }));
+    lobbySubscriptions_.Add(EventManager::EventDelegate<OnlineUsersResponseEvent>::Bind(
+        this, [this](OnlineUsersResponseEvent& e) {
+            std::vector<OnlineUser> users;
+            for (const auto& u : e.activeUsers)
+                users.push_back({u.Id, u.name, u.url, u.level, u.status});
+            OnOnlineUsersResponseEvent(users);
+        }));
 }
 
 template <class T>
-void MyTeam<T>::UnRegisterEvents() {}
+void MyTeam<T>::UnRegisterEvents() {
+    lobbySubscriptions_.Clear();
+}
 
 template <class T>
 void MyTeam<T>::OnBackKeyPressed() {
@@ -113,7 +144,7 @@ template <class T>
 void MyTeam<T>::onResponseUserData(int status) {
     if (status == 1) connectionStatus = true;
     if (loadingStatus) ShowLoadingPanel(false);
-    // ONLINE CLIENT SEAM: the online users (all online players) are asked here, at once.
+    EventAsync(NetworkEvents::GetOnlineUsersRequestEvent(0));
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/core/AliveToken.h"
+#include "game/core/base/EventSubscriptions.h"
 #include "game/core/base/GameConsts.h"
 #include "game/events/NetworkEvents.h"
 #include "game/ui/framework/UIScreen.h"
@@ -44,6 +45,7 @@ public:
     void Awake() override;
     void Init() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnClick(engine::Button* button) override;
 
     void StartConnection();
@@ -83,6 +85,7 @@ protected:
     // instantiated is not a showing.
     bool managed_ = false;
     AliveToken lobbyAlive_;
+    EventSubscriptions lobbySubscriptions_;
 };
 
 }  // namespace cricket

@@ -464,3 +464,41 @@ TEST_F(MyTeamScreenTest, SquadPanelFollowsTheStoredOrderAndIsRebuiltOnEachShowin
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The lobby base speaks to the online client: a fresh websocket login at each showing, its
+// answers led to the screen, the online users asked for once the server has the player's
+// data, and the login closed when the player goes back.
+TEST_F(MyTeamScreenTest, ShowingLogsInAndGoingBackLogsOut) {
+    using namespace GameEvents::NetworkEvents;
+    std::vector<std::string> sent;
+    Listen<CreateWebsocketEvent>([&](CreateWebsocketEvent& e) {
+        sent.push_back("login " + std::to_string(static_cast<int>(e.loginType)));
+    });
+    Listen<DisconnectWebsocketEvent>([&](DisconnectWebsocketEvent& e) {
+        sent.push_back("logout " + std::to_string(static_cast<int>(e.loginType)));
+    });
+    Listen<GetOnlineUsersRequestEvent>([&](GetOnlineUsersRequestEvent& e) {
+        sent.push_back("users " + std::to_string(e.friendRequestType));
+    });
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sent, std::vector<std::string>{"login 0"});
+    EventAsync(ResponseUserData(1));
+    EXPECT_TRUE(s->connectionStatus);
+    OnlineUsersResponseEvent users;
+    ActiveUserInfo u;
+    u.Id = "g-7";
+    u.name = "Rival";
+    u.level = 4;
+    users.activeUsers.push_back(u);
+    EventAsync(users);
+    ASSERT_EQ(s->globalFriendsReceived.size(), 1u);
+    EXPECT_EQ(s->globalFriendsReceived[0].name, "Rival");
+    s->OnBackKeyPressed();  // the device back key
+    Frame(2);
+    EXPECT_EQ(sent, (std::vector<std::string>{"login 0", "users 0", "logout 0"}));
+}
+
+}  // namespace cricket::uitest
