@@ -15,6 +15,7 @@
 #include "game/modes/ModesModule.h"
 #include "game/modes/TournamentMode.h"
 #include "game/ui/menu/TournamentScenePanels.h"
+#include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
 namespace cricket::uitest {
@@ -190,6 +191,27 @@ TEST_F(TournamentSceneTest, AFinishedStageEmptiesTheListAndTheFinalLeadsBack) {
         Frame(5);
         EXPECT_EQ(Rows(), 0) << "answers after the final build nothing";
     }
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+class TournamentSceneShotTest : public WindowShot<TournamentSceneTest> {};
+
+// The fixtures of a started tournament after two settled fixtures: played rows green, the
+// player's fixtures still to play red, the others plain.
+TEST_F(TournamentSceneShotTest, FixturesShowPlayedAndPendingRows) {
+    Shot("tournament_scene_list.png");
+    Choose(1);
+    Shot("tournament_scene_groups.png");
+    Press(Panel(1), std::to_string(TourneSeriesList::kUserTeam));
+    Settle(true);
+    Settle(false);
+    Frame(3);
+    Shot("tournament_scene_fixtures.png");
+    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(Rows(), static_cast<int>(mode->leagues.size()));
 }
 
 }  // namespace cricket::uitest
