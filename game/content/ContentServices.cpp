@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Registry.h"
 #include "game/content/CameraConfig.h"
+#include "game/content/ChatMessages.h"
 #include "game/content/Contest.h"
 #include "game/content/CustomTeamManager.h"
 #include "game/content/GameContent.h"
@@ -27,6 +28,7 @@ void RegisterContentClasses() {
     RegisterController<RewardController>("RewardController");
     RegisterController<StoreController>("StoreController");
     RegisterController<CustomTeamController>("CustomTeamController");
+    RegisterController<ChatController>("ChatController");
     engine::ComponentRegistry::Register<TimeUtils>("TimeUtils");
     engine::ComponentRegistry::Register<StoreItemData>("StoreItemData");
     // State-machine assets load like any other asset (bundles and HD names apply to them).

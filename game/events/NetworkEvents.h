@@ -800,6 +800,36 @@ public:
     float pos_x = 0;
 };
 
+// Acknowledges the packet whose id it carries.
+class AcknowledgementPacket : public IPacket {
+public:
+    explicit AcknowledgementPacket(int acknowledgedId = 0) : IPacket(PacketType::Acknowledgement) {
+        id = acknowledgedId;
+    }
+};
+
+// A quick-chat line by its id.
+class ChatMessagePacket : public IPacket {
+public:
+    explicit ChatMessagePacket(int type = 0)
+        : IPacket(PacketType::ChatMessage), messageType(type) {}
+    int messageType = 0;
+};
+
+// Kinds nothing sends; part of the wire form all the same.
+class SessionEndPacket : public IPacket {
+public:
+    SessionEndPacket() : IPacket(PacketType::SessionEnd) {}
+};
+class MatchEndPacket : public IPacket {
+public:
+    MatchEndPacket() : IPacket(PacketType::MatchEnd) {}
+};
+class StartMatchPacket : public IPacket {
+public:
+    StartMatchPacket() : IPacket(PacketType::None) {}
+};
+
 class SendNetworkPacketEvent : public GameEvent {
 public:
     SendNetworkPacketEvent() = default;

@@ -206,22 +206,26 @@ def reward_tally_panel():
                           {"type": "LayoutElement", "preferredHeight": 26}],
            "children": cells(["1's", "0", "0", "0"], DARK)}
     content = {"name": "Content", "components": [
-        rect((0.5, 1), (0.5, 1), (0, -72), (560, 330), (0.5, 1)),
+        rect((0.5, 1), (0.5, 1), (0, -72), (560, 200), (0.5, 1)),
         {"type": "VerticalLayoutGroup", "spacing": 2, "childControlWidth": False, "childControlHeight": False,
          "childForceExpandWidth": False, "childForceExpandHeight": False}], "children": [header]}
 
     def line(name, y, size, color):
         return {"name": name, "components": [rect((0.5, 0), (0.5, 0), (0, y), (560, 30), (0.5, 0))],
                 "children": [text("Text", "", size, color, "MiddleRight", bold=True)]}
+    # A pop-up: the window centred over the dimmed result screen, whose buttons stay covered.
+    window = {"name": "Window", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (640, 520)),
+                                               {"type": "Image", "color": CREAM}],
+              "children": [text("Title", "MATCH REWARDS", 28, DARK, "UpperCenter",
+                                rect((0, 1), (1, 1), (0, -20), (0, 40), (0.5, 1)), bold=True),
+                           content, row,
+                           line("WinningCoins", 180, 20, DARK), line("DoubleRewardValue", 148, 20, PRIMARY),
+                           {"name": "TotalCaption",
+                            "components": [rect((0.5, 0), (0.5, 0), (0, 104), (560, 40), (0.5, 0))],
+                            "children": [text("Text", "TOTAL COINS", 24, DARK, "MiddleLeft", bold=True)]},
+                           line("TotalCoinsValue", 110, 28, [150, 110, 10, 255]),
+                           button("CloseRewardPanel", "OK",
+                                  rect((0.5, 0), (0.5, 0), (0, 24), (160, 56), (0.5, 0)), True, 24)]}
     return {"name": "RewardInfoPanel", "active": False, "components": [
-        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (640, 620)), {"type": "Image", "color": CREAM},
-        {"type": "DisplayRewardInfo"}],
-        "children": [text("Title", "MATCH REWARDS", 28, DARK, "UpperCenter",
-                          rect((0, 1), (1, 1), (0, -20), (0, 40), (0.5, 1)), bold=True),
-                     content, row,
-                     line("WinningCoins", 180, 20, DARK), line("DoubleRewardValue", 148, 20, PRIMARY),
-                     {"name": "TotalCaption", "components": [rect((0.5, 0), (0.5, 0), (0, 104), (560, 40), (0.5, 0))],
-                      "children": [text("Text", "TOTAL COINS", 24, DARK, "MiddleLeft", bold=True)]},
-                     line("TotalCoinsValue", 110, 28, [150, 110, 10, 255]),
-                     button("CloseRewardPanel", "OK", rect((0.5, 0), (0.5, 0), (0, 24), (160, 56), (0.5, 0)),
-                            True, 24)]}
+        stretch(), {"type": "Image", "color": [0, 0, 0, 153]}, {"type": "DisplayRewardInfo"}],
+        "children": [window]}

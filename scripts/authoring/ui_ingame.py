@@ -420,6 +420,6 @@ def in_game_ui():
     return canvas_root("InGameUI", "Match UI root: the match's controllers and screens (ids by GameScreenID "
                        "name): default view with banner and celebrations, HUD, pause menu, result, batting and "
                        "bowling cards, toss, revive offer, player cards and the fielding editor.",
-                       ["Pavilo.InGameUIController", "Pavilo.InGameAudioController",
-                        "Pavilo.AdPlacementsIngame", "Pavilo.AchievementTrackerController"],
+                       ["Pavilo.InGameUIController", "Pavilo.InGameAudioController", "Pavilo.AdPlacementsIngame",
+                        "Pavilo.AchievementTrackerController"],
                        [event_system()] + screens)

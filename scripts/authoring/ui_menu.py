@@ -380,7 +380,7 @@ def menu_ui():
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
-                        "Pavilo.AdPlacementsMenu"],
+                        "Pavilo.AdPlacementsMenu", "WebsocketController"],
                        [event_system()] + screens)
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root

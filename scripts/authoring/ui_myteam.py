@@ -122,10 +122,14 @@ def myteam_screen():
                      {"name": n + "Content", "components": [
                          rect((0, 1), (1, 1), (0, -40), (-16, 360), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "spacing": 2, "childControlWidth": True, "childControlHeight": False,
-                          "childForceExpandWidth": True, "childForceExpandHeight": False}]}]}
+                          "childForceExpandWidth": True, "childForceExpandHeight": False}],
+                      "children": [text("NoPlayers", "No players in this pack yet.", 16, MUTED, "MiddleLeft",
+                                        rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1)))]}]}
     subs = {"name": "SubscriptionPanel", "active": False, "components": [
         rect((0, 1), (0, 1), (624, -204), (624, 404), (0, 1))],
         "children": [pack("MegaPack", "MEGA PACK", 0), pack("LegendaryPack", "LEGENDARY PACK", 324)]}
+    # Back from the packs to the list (the editor's pointer-click operation).
+    combos_back = button("ShowPlayerList", "PLAYERS", rect((0, 1), (0, 1), (1108, -160), (140, 40), (0, 1)), False, 18)
     combo_entry = text("ComboPlayerTemplate", "Player", 16, CREAM, "MiddleLeft",
                        rect((0, 1), (1, 1), (0, 0), (0, 24), (0.5, 1)))
     combo_entry["active"] = False
@@ -147,7 +151,7 @@ def myteam_screen():
     fields = dict(ROLE_SPRITES)
     return screen("MyTeamUI", "MyTeam", "MyTeam",
                   [bar, name_field, user, level, picture] + stats + counters +
-                  [squad, dropdown, combos, listing, subs, note, nxt, templates,
+                  [squad, dropdown, combos, combos_back, listing, subs, note, nxt, templates,
                    invisible_button("Yes"), invisible_button("No"), invisible_button("close"),
                    invite, begins, movable, loading], **fields)
 

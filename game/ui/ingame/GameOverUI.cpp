@@ -411,6 +411,9 @@ void GameOverUI::UpdateUIElemenets(GameMode mode) {
                 FailurePanel("You lost the match");
             if (mode != GameMode::Tournament) Show(Next, false);
             if (mode == GameMode::Tournament) Show(Restart, false);
+            // A quick match earns the game mode's reward alone: no runs-based coins to
+            // itemise, and a tally of them would not add up to the claim.
+            if (mode == GameMode::QuickPlay) Show(RewardInfo, false);
             break;
         case GameMode::LiveChallenges:
             if (won) {

@@ -816,6 +816,8 @@ void MyTeamUI::OnClick(engine::Button* button) {
     GameObject* card = button ? HolderOf(button->transform()->parent()) : nullptr;
     if (name == "SubscriptionBtn") {
         if (!ActiveSelf(subscriptionPanel)) SwitchPanels(subscriptionPanel);
+    } else if (name == "ShowPlayerList") {
+        OnPointerClick();
     } else if (name == "WatchVideo") {
         if (card) {
             try {
@@ -976,6 +978,8 @@ void MyTeamUI::FillCombos() {
                 if (!list || !holder) return;
                 for (const auto& p : *list) {
                     if (!p) continue;
+                    // The pack's "no players" line gives way to its first player.
+                    SetActive(Child(holder->gameObject(), "NoPlayers"), false);
                     auto* entry = engine::Instantiate(storeComboPlayer, holder);
                     SetText(entry, p->PlayerName);
                     entry->SetActive(true);

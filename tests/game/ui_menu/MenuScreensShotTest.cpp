@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/assets/Assets.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
@@ -165,6 +166,35 @@ TEST_F(MenuShotTest, CareerLadderAndLiveChallenges) {
     Shot("menu_live_challenges.png");
     EXPECT_NE(engine::UITestDriver::Find("MatchesContent", false), nullptr);
     challenges.Release();
+}
+
+// The daily content as downloaded (the repository's bundle folder registered as the bundle):
+// its series and the first one's picture, in its own colours.
+TEST_F(MenuShotTest, DownloadedLiveSeriesShowTheirPictures) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    RegisterChallengeClasses();
+    ASSERT_TRUE(engine::Assets::RegisterBundle(
+        "DailyContent", std::string(CRICKET_SOURCE_DIR) + "/data/bundles/DailyContent"));
+    ControlLayer::ChallengeController challenges;
+    challenges.Initialize();
+    using GameEvents::ChallengeEvents::LoadChallengesEvent;
+    EventAsync(
+        LoadChallengesEvent(true, "DailyContent/LiveChallenges/LiveChallenges", "T3u1Zu@gj8vb0i"));
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::LiveMatchMaking),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_live_series_downloaded.png");
+    EXPECT_NE(engine::UITestDriver::Find("2", false), nullptr);
+    EXPECT_NE(engine::UITestDriver::Find("3", false), nullptr);
+    // The first card's picture (x 48..376, y 184..384): its pitch strip, untinted by the card's
+    // green (a tinted picture has no such light brown).
+    EXPECT_GT(Count(48, 300, 328, 80, {200, 176, 122, 255}, 20), 2000);
+    challenges.Release();
+    engine::Assets::UnregisterBundle("DailyContent");
 }
 
 TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {

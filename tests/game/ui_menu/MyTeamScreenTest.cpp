@@ -15,10 +15,11 @@
 #include "game/events/DataQueryEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/plugins/PluginProxies.h"
+#include "game/plugins/ads/AdManager.h"
 #include "game/ui/store/MyTeamUI.h"
 #include "game/ui/store/TeamPlayersUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
-#include "tests/support/ScriptedAdNetwork.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
@@ -35,10 +36,10 @@ protected:
                 &popupOwner_, [this](UIPopUP::UIPopUPEvent& e) { last.push_back(e); }));
     }
     void TearDown() override {
-        net.reset();
+        platform::ads::StandInAds::Instance().Reset();
+        PluginManager::Ads::AdManager::ResetForTests();
         MenuTest::TearDown();
     }
-    std::unique_ptr<testing::ScriptedAdNetwork> net;
     MyTeamUI* Open(GameMode mode = GameMode::RealTimeMultiplayer) {
         Frame();
         EventAsync(DataInitializationDoneEvent{});
@@ -258,10 +259,10 @@ TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoThe
     EXPECT_EQ(Stored(), expected);
 
     // The level-locked player after a completed video: usable for this match.
-    net = std::make_unique<testing::ScriptedAdNetwork>();
     AdNetworkProxyController proxy;
     proxy.Init();
-    Frame(2);  // the video loads
+    testing::UseStandInVideo("rewarded");
+    Frame(2);  // loaded
     Press(high, "WatchVideo");
     Frame(3);
     EXPECT_TRUE(Part(high, "Status")->activeSelf());
@@ -274,6 +275,39 @@ TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoThe
     Answer(true);
     EXPECT_EQ(Squad(s, 2)->name, "102");
     proxy.DeInit();
+}
+
+TEST_F(MyTeamScreenTest, TeamFilterShowsThatTeamsStorePlayersNumberedAndNoneForATeamWithout) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->teamDropDown, nullptr);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (auto* c : s->availablePlayer)
+            if (c->activeSelf()) {
+                out.push_back(c->name);
+                EXPECT_EQ(Text(c, "Number"), std::to_string(out.size())) << c->name;
+            }
+        return out;
+    };
+    EXPECT_EQ(shown().size(), 20u) << "every store player under ALL";
+    struct Case {
+        int position;
+        size_t count;
+        const char* first;
+    };
+    // Team 1 sells 101-115, team 2 sells 201-205, team 3 none.
+    for (const Case c :
+         {Case{2, 5, "201"}, Case{1, 15, "101"}, Case{3, 0, ""}, Case{0, 20, "101"}}) {
+        SCOPED_TRACE(c.position);
+        s->teamDropDown->SetValue(c.position);
+        Frame(2);
+        const auto names = shown();
+        EXPECT_EQ(names.size(), c.count);
+        if (!names.empty()) {
+            EXPECT_EQ(names.front(), c.first);
+        }
+    }
 }
 
 TEST_F(MyTeamScreenTest, PlayersAreAffordableOnlyForSaleAndWithinTheCoins) {
@@ -300,6 +334,28 @@ TEST_F(MyTeamScreenTest, PlayersAreAffordableOnlyForSaleAndWithinTheCoins) {
         EXPECT_EQ(last.back().message, c.message);
         Answer(false);
     }
+}
+
+TEST_F(MyTeamScreenTest, PacksPanelTakesTheListsPlaceAndGivesItBack) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto press = [&](const char* n) {
+        Part(s->gameObject(), n)->GetComponent<engine::Button>()->Press();
+        Frame(3);
+    };
+    press("SubscriptionBtn");
+    EXPECT_TRUE(s->subscriptionPanel->activeSelf());
+    // The catalogue's only combo sells no players: both packs say so.
+    for (auto* pack : {s->megaPackContent, s->legendaryPackContent}) {
+        auto* none = Part(pack->gameObject(), "NoPlayers");
+        ASSERT_NE(none, nullptr);
+        EXPECT_TRUE(none->activeInHierarchy());
+        EXPECT_EQ(pack->childCount(), 1);
+    }
+    EXPECT_FALSE(s->listHolderPanel->activeSelf());
+    press("ShowPlayerList");
+    EXPECT_FALSE(s->subscriptionPanel->activeSelf());
+    EXPECT_TRUE(s->listHolderPanel->activeSelf());
 }
 
 TEST_F(MyTeamScreenTest, TeamNameIsCheckedAndKept) {

@@ -20,15 +20,13 @@
 #include "game/ui/store/StoreUI.h"
 #include "platform/ads/StandInAds.h"
 #include "tests/game/ui_menu/MenuFixture.h"
-#include "tests/support/ScriptedAdNetwork.h"
 #include "tests/support/ScriptedPurchaseStore.h"
+#include "tests/support/StandInVideo.h"
 
 namespace cricket::uitest {
 
 using namespace GameEvents;
 using Pavilo::StoreUI;
-
-using testing::ScriptedAdNetwork;
 
 class StoreScreenTest : public MenuTest {
 protected:
@@ -339,9 +337,10 @@ TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo)
 
     // Item 700 is offered by video only: a skipped video leaves it locked, a completed one
     // lends it for one match.
-    auto net = std::make_unique<ScriptedAdNetwork>();
     AdNetworkProxyController proxy;
     proxy.Init();
+    testing::UseStandInVideo("closed");
+    Frame(2);  // loaded
     EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
     Frame(20);
     s = open();
@@ -351,12 +350,12 @@ TEST_F(StoreScreenTest, LockOverlayUnlocksByCoinsInTheStoreOrForOneMatchByVideo)
     EXPECT_EQ(label(two), "WATCH VIDEO");
     auto* video = part(two, "WatchVideo")->GetComponent<engine::Button>();
     EXPECT_TRUE(video->interactable());
-    net->SetEnd(ScriptedAdNetwork::End::Skipped);
     video->Press();
-    Frame(3);
+    Frame(3);  // played and closed before its end
     EXPECT_FALSE(two->interactable());
     EXPECT_TRUE(lent.empty());
-    net->SetEnd(ScriptedAdNetwork::End::Completed);
+    testing::UseStandInVideo("rewarded");
+    Frame(2);
     video->Press();
     Frame(3);
     EXPECT_TRUE(two->interactable());

@@ -1,5 +1,6 @@
 // Career and live challenges played headless from the menu by the computer: the innings starts
-// from the challenge's own situation (side, score, wickets, overs), and the stars are saved.
+// from the challenge's own situation (side, score, wickets, overs), the stars are saved, and the
+// ladder, opened again, offers the next challenge.
 // One run a process (CTest runs each case on its own).
 #include <gtest/gtest.h>
 
@@ -8,15 +9,19 @@
 
 #include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/CricketChallenge.h"
 #include "game/match/MatchRecords.h"
+#include "game/ui/menu/ChallengeScreens.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket {
@@ -65,6 +70,8 @@ TEST_P(AutoPlayChallengeTest, TheInningsStartsFromTheChallengeAndTheStarsAreSave
     if (*run.stored) SaveManager::SetString(run.saveKey, run.stored);
     app::AutoPlayOptions options;
     options.mode = run.mode;
+    options.seed = 2;  // a won first career challenge
+    engine::Random::InitState(2);
     app::AutoPlay::Start(options);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
     std::shared_ptr<GameLogic::MatchData> first;
@@ -106,6 +113,19 @@ TEST_P(AutoPlayChallengeTest, TheInningsStartsFromTheChallengeAndTheStarsAreSave
             << saved;
     else
         EXPECT_EQ(saved, run.stored) << "a lost challenge saves nothing new";
+
+    // Back at the menu, the ladder opens on the next challenge once this one is won.
+    if (std::string(run.mode) != "career" || stars <= 0) return;
+    engine::Button* career = nullptr;
+    for (auto* b : engine::FindObjectsOfType<engine::Button>(false))
+        if (b->gameObject()->name == "Career" && b->IsInteractable()) career = b;
+    ASSERT_NE(career, nullptr);
+    career->Press();
+    for (int i = 0; i < 90; ++i) eng.Step();
+    auto* ladder = engine::FindObjectOfType<Pavilo::CareerUI>(false);
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_TRUE(ladder->ChosenChallenge());
+    EXPECT_EQ(*ladder->ChosenChallenge(), run.challengeId + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Challenges, AutoPlayChallengeTest, ::testing::ValuesIn(kRuns),
