@@ -146,6 +146,21 @@ bool LoadingSceneHandler::Initialize() {
     return true;
 }
 
+void TournamentSceneHandler::ReadFields(const nlohmann::json& f) {
+    SceneHandler::ReadFields(f);
+    engine::FieldReader(f, GetTypeName())("panelsList", panelNames_);
+}
+
+void TournamentSceneHandler::OnCreate() {
+    panelsList.clear();
+    for (const auto& name : panelNames_) {
+        auto* panel = engine::World::Instance().FindObject(
+            [&name](engine::GameObject* go) { return go->name == name; }, true);
+        if (!panel) engine::Debug::LogWarning("TournamentSceneHandler: no panel \"" + name + "\"");
+        panelsList.emplace_back(panel);
+    }
+}
+
 bool TournamentSceneHandler::Initialize() {
     GameEvents::GameSettingsEvent write({{GameSettingType::GameMode, 3}});
     EventAsync(write);
@@ -154,8 +169,11 @@ bool TournamentSceneHandler::Initialize() {
 }
 
 void TournamentSceneHandler::SwitchPanel(int id) {
+    // The others hide first, so a panel's hide step runs before the next one's show step.
     for (size_t i = 0; i < panelsList.size(); ++i)
-        if (auto* p = panelsList[i].get()) p->SetActive(static_cast<int>(i) == id);
+        if (auto* p = panelsList[i].get(); p && static_cast<int>(i) != id) p->SetActive(false);
+    if (id >= 0 && id < static_cast<int>(panelsList.size()))
+        if (auto* p = panelsList[static_cast<size_t>(id)].get()) p->SetActive(true);
 }
 
 void RegisterSceneClasses() {

@@ -88,9 +88,17 @@ public:
 
 class TournamentSceneHandler : public SceneHandler {
 public:
+    // "panelsList" names the panels in index order; they are looked up in the scene at creation.
+    void ReadFields(const nlohmann::json& fields) override;
     std::vector<engine::Ref<engine::GameObject>> panelsList;
     bool Initialize() override;
     void SwitchPanel(int id);
+
+protected:
+    void OnCreate() override;
+
+private:
+    std::vector<std::string> panelNames_;
 };
 
 class PluginManagerTestSceneHandler : public SceneHandler {};

@@ -17,6 +17,7 @@
 #include "game/ui/menu/SetupWidgets.h"
 #include "game/ui/menu/SquadScreens.h"
 #include "game/ui/menu/TeamSelectionUI.h"
+#include "game/ui/menu/TournamentScenePanels.h"
 #include "game/ui/menu/TournamentScreens.h"
 #include "game/ui/menu/TournamentSelectionUI.h"
 
@@ -71,6 +72,9 @@ void RegisterMenuUIClasses() {
     ComponentRegistry::Register<TournamentFixturesUI>("TournamentFixturesUI");
     ComponentRegistry::Register<TournamentSelectionUI>("TournamentSelectionUI");
     ComponentRegistry::Register<KnockOutStageUI>("KnockOutStageUI");
+    ComponentRegistry::Register<TourneSeriesList>("TourneSeriesList");
+    ComponentRegistry::Register<TourneContriesList>("TourneContriesList");
+    ComponentRegistry::Register<TourneLeaguesList>("TourneLeaguesList");
 }
 
 }  // namespace cricket
