@@ -451,7 +451,7 @@ private:
             }
         }
         if (userBatting_) RunCalls(dt);
-        if (watchSpeed_) WatchSpeedMeter();
+        if (!meter_.empty()) WatchMeter();
         if (tapIn_ >= 0.0f) {
             tapIn_ -= engine::Time::deltaTime;
             if (tapIn_ < 0.0f) {
@@ -589,18 +589,25 @@ private:
         switch (step) {
             case GamePlayStateType::MarkerPlacement:
                 if (!userBatting_) {
-                    // As a bowler aims: a length from good to short, from the middle stump to
-                    // outside the striker's off stump, the line measured where it reaches them.
-                    const float off = engine::Random::Range(kStraightestLine, kWidestLine);
+                    // As a bowler plans: mostly a good length just outside the off stump,
+                    // where the batsman must play or leave; now and then a full ball at the
+                    // stumps. The line is measured where the ball reaches the stumps.
+                    const bool atTheStumps = engine::Random::Range(0, 100) < kFullBallPercent;
+                    const float off = atTheStumps ? engine::Random::Range(0.0f, kOffStump)
+                                                  : engine::Random::Range(kOffStump, kWidestLine);
                     const float line = strikerLeftHanded_ ? off : -off;
-                    const float z = engine::Random::Range(Bowling_System::kShortestZ,
-                                                          Bowling_System::kFullestZ);
+                    const float z = atTheStumps
+                                        ? engine::Random::Range(kFullLength, kFullestLength)
+                                        : engine::Random::Range(kShortestLength, kGoodLength);
+                    float x = hasRelease_ ? Bowling_System::MarkerXForLine(
+                                                line, z, release_, Bowling_System::kBattingStumpsZ)
+                                          : line;
+                    // A ball at the stumps from wide of the crease is pitched in line with
+                    // them, not outside the leg stump (where it could never be leg before).
+                    if (atTheStumps)
+                        x = strikerLeftHanded_ ? std::max(x, -kOffStump) : std::min(x, kOffStump);
                     PitchMarkerPositionEvent m;
-                    m.position = {hasRelease_
-                                      ? Bowling_System::MarkerXForLine(
-                                            line, z, release_, Bowling_System::kBattingStumpsZ)
-                                      : line,
-                                  0.0f, z};
+                    m.position = {x, 0.0f, z};
                     EventSync(std::move(m));
                 }
                 break;
@@ -610,14 +617,14 @@ private:
                 if (userBatting_) {
                     EventSync(TAPEvent());
                 } else {
-                    speedMark_ = engine::Random::Range(kSlowestMark, kFastestMark);
-                    watchSpeed_ = true;
-                    lastFill_ = -1.0f;
-                    watchedFor_ = 0.0f;
+                    Watch("SpeedOverlay", engine::Random::Range(kSlowestMark, kFastestMark));
                 }
                 break;
             case GamePlayStateType::SwingDirection:
-                if (!userBatting_) tapIn_ = engine::Random::Range(0.3f, 1.2f);
+                // The swing meter is stopped near its middle: the ball moves a little either
+                // way and stays on the line it was aimed at.
+                if (!userBatting_)
+                    Watch("Swinger", engine::Random::Range(0.5f - kMostSwing, 0.5f + kMostSwing));
                 break;
             case GamePlayStateType::BattingReady:
                 if (userBatting_) {
@@ -659,9 +666,23 @@ private:
     // its marker (and again when an innings or session starts); the marker step, once the score
     // is announced, logs where the over stands.
     void ReseedAtOverStart(int subState) {
-        if (subState == ToInt(GamePlayStateType::None) && overStarts_) ReseedForOver();
+        if (subState == ToInt(GamePlayStateType::None) && overStarts_) {
+            ReseedForOver();
+            deliverySeeded_ = true;
+        }
         if (subState != ToInt(GamePlayStateType::MarkerPlacement)) return;
-        if (overStarts_) ReseedForOver();
+        if (overStarts_) {
+            // Still pending here only when the innings started after its first delivery's
+            // opening step (a resumed over): the session start has just reseeded. When the
+            // computer bowls it has already drawn its marker on this step from that seed, so a
+            // second reseed would repeat its numbers for the rest of the delivery.
+            if (userBatting_) {
+                overStarts_ = false;
+            } else {
+                ReseedForOver();
+                deliverySeeded_ = true;
+            }
+        }
         if (logOverStart_) LogOverStart();
     }
     struct OverPosition {
@@ -710,9 +731,13 @@ private:
         userBatting_ = e.isUserTeamBatting;
         // An innings or session starting draws as a resumed one: from the over's seed, and
         // again at its first delivery's step, whatever ran between (the break screens of an
-        // innings change, or a new scene's set-up).
-        ReseedForOver();
-        overStarts_ = true;
+        // innings change, or a new scene's set-up). A resumed session may announce itself
+        // only after its first delivery has opened from the over's seed and the computer has
+        // drawn on: that delivery goes on as it started.
+        if (!deliverySeeded_) {
+            ReseedForOver();
+            overStarts_ = true;
+        }
         ReadStriker(e);
         hasRelease_ = false;
         engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
@@ -764,7 +789,9 @@ private:
             if (!attacking.empty()) {
                 stroke_ = attacking[static_cast<size_t>(
                     engine::Random::Range(0, static_cast<int32_t>(attacking.size())))];
-                loft = engine::Random::Range(0, 100) < kLoftPercent;
+                // A bad ball goes over the top: one pitched up (it meets the bat low) or a
+                // long hop (it sits up high); a good length is kept on the ground.
+                loft = contact_.y < kPitchedUpHeight || contact_.y > kLongHopHeight;
             }
         }
         EventSync(InGameSettingsEvent(
@@ -783,37 +810,48 @@ private:
                             miss_ = std::dynamic_pointer_cast<SwipeDirectionMiss>(a);
                         }));
     }
-    // The bowler watches the speed bar rise and taps on his mark (a tap reaches the controls on
-    // the next frame, when the bar has moved on by one frame's step at most).
-    void WatchSpeedMeter() {
-        auto* bar = engine::GameObject::Find("SpeedOverlay");
+    // The bowler watches a meter (the speed bar, then the swing meter) and taps on his mark (a
+    // tap reaches the controls on the next frame, when the meter has moved on by one frame's
+    // step at most).
+    void Watch(const char* meter, float mark) {
+        meter_ = meter;
+        mark_ = mark;
+        lastFill_ = -1.0f;
+        watchedFor_ = 0.0f;
+    }
+    void WatchMeter() {
+        auto* bar = engine::GameObject::Find(meter_);
         auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
+        watchedFor_ += engine::Time::unscaledDeltaTime;
         if (!image || !bar->activeInHierarchy()) {
-            // The bar is not up yet (a fresh scene shows it a frame later than a running one):
-            // wait for it, and tap blind only when it never comes.
-            watchedFor_ += engine::Time::unscaledDeltaTime;
+            // The meter is not up yet (a fresh scene shows it a frame later than a running
+            // one): wait for it, and tap blind only when it never comes.
             if (watchedFor_ < kLongestWatch) return;
-            watchSpeed_ = false;
-            EventSync(TAPEvent());
+            TapOnMark();
             return;
         }
-        // A coarse frame step can carry the bar over the mark's window: a bar falling past the
-        // mark is stopped there too, and one never caught is stopped after a few seconds.
+        // A coarse frame step can carry the meter over the mark's window: a meter passing the
+        // mark either way is stopped there too, and one never caught after a few seconds.
         const float fill = image->fillAmount();
-        const bool inWindow = fill >= speedMark_ && fill <= speedMark_ + 0.05f;
-        const bool fellPast = lastFill_ > speedMark_ && fill <= speedMark_;
+        const bool inWindow = fill >= mark_ && fill <= mark_ + 0.05f;
+        const bool passed = lastFill_ >= 0.0f && (lastFill_ - mark_) * (fill - mark_) < 0.0f;
         lastFill_ = fill;
-        watchedFor_ += engine::Time::unscaledDeltaTime;
-        if (!inWindow && !fellPast && watchedFor_ < kLongestWatch) return;
-        watchSpeed_ = false;
+        if (!inWindow && !passed && watchedFor_ < kLongestWatch) return;
+        TapOnMark();
+    }
+    void TapOnMark() {
+        meter_.clear();
         EventSync(TAPEvent());
+        // A tap the controls ignore (a hint still to come) is repeated.
+        tapIn_ = 0.5f;
     }
     void OnBallCompleted(BallCompleted& e) {
+        deliverySeeded_ = false;
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
         runsCalled_ = 0;
-        watchSpeed_ = false;
+        meter_.clear();
         const bool struck = struck_;
         struck_ = false;
         // Each ball looks for the run button from its own start, as a resumed over's first does.
@@ -890,25 +928,36 @@ private:
     engine::Vector3 contact_{0, 0, 0};
     engine::Ref<engine::Transform> striker_;
     SwipeDirection stroke_ = SwipeDirection::Up;
-    bool struck_ = false, watchSpeed_ = false;
-    float speedMark_ = 0.7f;
+    bool struck_ = false;
+    std::string meter_;  // the meter being watched, if any
+    float mark_ = 0.7f;
     float lastFill_ = -1.0f, watchedFor_ = 0.0f;
     static constexpr float kLongestWatch = 5.0f;
     // The speed bar's marks a bowler aims at: brisk, and under the no-ball limit (0.88).
     static constexpr float kSlowestMark = 0.55f, kFastestMark = 0.8f;
-    static constexpr int kLoftPercent = 30;
+    // How far from its middle (no swing) the bowler stops the swing meter.
+    static constexpr float kMostSwing = 0.12f;
+    // Heights at which a ball meets the striker that a batsman hits in the air: below the
+    // first it was pitched up, above the second it is a long hop.
+    static constexpr float kPitchedUpHeight = 0.78f, kLongHopHeight = 1.08f;
     // Seconds before the ball's arrival that a perfectly timed swing starts (the bat's hit
     // moment of the tuning data and a frame).
     static constexpr float kSwingLead = 0.215f;
-    // The bowler's lines at the stumps, toward the striker's off side: from the middle stump to
-    // a foot outside off (a ball down the leg side is called wide).
-    static constexpr float kStraightestLine = 0.02f, kWidestLine = 0.35f;
+    // The bowler's lines at the stumps, toward the striker's off side (a ball down the leg side
+    // is called wide): the off stump's outer edge and a foot outside it; and his lengths (z
+    // of the pitch point: the striker's stumps are at 10.06): a good length bounces to the
+    // striker's thigh or waist, over the stumps; a full ball comes through at their height.
+    static constexpr float kOffStump = 0.12f, kWidestLine = 0.32f;
+    static constexpr float kShortestLength = 3.0f, kGoodLength = 5.0f;
+    static constexpr float kFullLength = 5.6f, kFullestLength = 6.8f;
+    static constexpr int kFullBallPercent = 30;
     std::shared_ptr<BatAnimationValidator> reach_;
     std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
     bool overStarts_ = true, logOverStart_ = false, followOnOffered_ = false;
+    bool deliverySeeded_ = false;  // this delivery opened from its over's seed
     GameLogic::MatchData lastMatchData_;
     double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;

@@ -10,10 +10,13 @@
 #include "engine/input/Input.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/Http.h"
+#include "engine/net/WebSocket.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/routine/Routine.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/PacedClock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UISystem.h"
 #include "game/content/ContentServices.h"
@@ -125,6 +128,7 @@ void InstallGameClockDelays() {
 void InstallServices() {
     engine::Prefs::InstallHooks();
     engine::Http::Install();
+    engine::WebSocket::Install();
     engine::BundleCache::Install();
     engine::InstallAnimatorHooks();
     engine::Graphics::InstallHooks();
@@ -155,7 +159,10 @@ bool Setup(const Options& options) {
         engine::Input::mousePresent = false;
         platform::URLRecorder::Install();
     } else {
-        eng.SetClock(std::make_unique<engine::WallClock>());
+        if (options.fixedStep)
+            eng.SetClock(std::make_unique<engine::PacedClock>(options.timeStep));
+        else
+            eng.SetClock(std::make_unique<engine::WallClock>());
         engine::Input::mousePresent = true;
         platform::DesktopBrowser::Install();
     }
@@ -169,6 +176,9 @@ bool WriteScreenshot(const std::string& path) {
 }
 
 void Shutdown() {
+    // Routines still waiting (a version check when the run ends after a few frames) own their
+    // frames: they end here, while what their locals hold is still alive.
+    engine::RoutineScheduler::Instance().Clear();
     engine::Prefs::Close();
     engine::Audio::Shutdown();
     engine::Graphics::Shutdown();

@@ -6,6 +6,9 @@ namespace cricket::app {
 struct Options {
     bool headless = true;
     double timeStep = 1.0 / 60.0;
+    // In a window: frames step by `timeStep`, paced to the wall clock, so a seeded run plays as
+    // it does headless (otherwise the window runs on the wall clock).
+    bool fixedStep = false;
     std::string screenshot;
 };
 

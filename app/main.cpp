@@ -82,7 +82,9 @@ int main(int argc, char** argv) {
                                       : "expects a whole number of frames, 0 or more";
             },
             "N"));
-    cli.add_option("--time-step", timeStep, "Virtual frame step in seconds (headless)")
+    cli.add_option("--time-step", timeStep,
+                   "Frame step in seconds: the virtual clock's headless, and in a window with "
+                   "--seed (paced to the wall clock)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
     cli.add_option("--resources", resources, "Folder of built-in resources")
@@ -188,6 +190,8 @@ int main(int argc, char** argv) {
     cricket::app::Options opts;
     opts.headless = headless;
     opts.timeStep = timeStep;
+    // A seeded run plays frame by frame the same in a window as headless.
+    opts.fixedStep = seed.has_value();
     opts.screenshot = screenshot;
     if (!cricket::app::Setup(opts)) return 3;
     cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);

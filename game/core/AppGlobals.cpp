@@ -126,7 +126,7 @@ bool AppGlobals::IsConfiguredHost(const std::string& host) const {
 
 bool AppGlobals::ReadJson(const nlohmann::json& j, std::string& error) {
     engine::FieldReader r(j);
-    r("gameId", gameId)("ConnectToServer", ConnectToServer);
+    r("gameId", gameId)("ConnectToServer", ConnectToServer)("contestKey", contestKey);
     r("IsHttpProduction", IsHttpProduction)("IpHttpProduction", IpHttpProduction);
     r("PortHttpProduction", PortHttpProduction)("IsHttpAct", IsHttpAct)("IpHttpDevAct",
                                                                         IpHttpDevAct);

@@ -17,6 +17,8 @@ public:
 
     std::string gameId = "Pavilo";
     bool ConnectToServer = true;
+    // The key every contest match request carries; the game server compares it.
+    std::string contestKey = "pvk";
 
     bool IsHttpProduction = false;
     std::string IpHttpProduction;

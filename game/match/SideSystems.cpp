@@ -1,5 +1,7 @@
 #include "game/match/SideSystems.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "game/match/GamePlayGameState.h"
 #include "game/simulation/Batting_System.h"
@@ -66,6 +68,7 @@ void LocalBattingSide::SetBatsmanTransform(engine::Transform* t) {
 }
 void LocalBattingSide::SetBatsmanPosition(float x) { Synced().SetBatsmanPosition(x); }
 void LocalBattingSide::SetLoftMeterValue(bool allowLoft) { Synced().SetLoftMeterValue(allowLoft); }
+void LocalBattingSide::SetSkill(int skill) { system_->skill = std::clamp(skill, 0, 100); }
 void LocalBattingSide::SetTimeToReachPlayer(float t) {
     timeToReachPlayer = t;
     system_->timeToReachPlayer = t;

@@ -32,6 +32,8 @@ public:
     virtual void SetBatsmanTransform(engine::Transform* t) { (void)t; }
     virtual void SetBatsmanPosition(float x) { (void)x; }
     virtual void SetLoftMeterValue(bool allowLoft) { (void)allowLoft; }
+    // The striker's skill, announced before this side was made.
+    virtual void SetSkill(int skill) { (void)skill; }
     virtual void SetTimeToReachPlayer(float t) { timeToReachPlayer = t; }
     // Where this delivery meets the striker, before the computer's stroke is chosen.
     virtual void SetContactPoint(const engine::Vector3& p) { (void)p; }
@@ -124,6 +126,7 @@ public:
     void SetBatsmanTransform(engine::Transform* t) override;
     void SetBatsmanPosition(float x) override;
     void SetLoftMeterValue(bool allowLoft) override;
+    void SetSkill(int skill) override;
     void SetTimeToReachPlayer(float t) override;
     void SetContactPoint(const engine::Vector3& p) override;
     void Process_UserInput_To_Bat(const GameEvents::SwipeEvent& swipe, ShotType shotType,

@@ -63,6 +63,7 @@ void SwitchingController::Initialize() {
     subscriptions_.Add(this, &SwitchingController::OnOverCompleted);
     subscriptions_.Add(this, &SwitchingController::OnBatsmanTransform);
     subscriptions_.Add(this, &SwitchingController::OnLoftMeter);
+    subscriptions_.Add(this, &SwitchingController::OnSkillUpdate);
 }
 
 void SwitchingController::OnStateEnter() {
@@ -179,8 +180,10 @@ void SwitchingController::OnTeamSessionStarted(OnTeamSessionStartedEvent& e) {
     isUserBatting = e.isUserTeamBatting;
     batting_System = SideSystemsFactory::Batting()(gamePlayGameState);
     bowling_System = SideSystemsFactory::Bowling()();
-    // The striker announced before this innings' batting side was made.
+    // The striker and his skill announced before this innings' batting side was made (the
+    // skill controller may hear the innings start first).
     if (batsmanTransform) batting_System->SetBatsmanTransform(batsmanTransform);
+    if (batsmanSkill_) batting_System->SetSkill(*batsmanSkill_);
     bowlingPktHolder.reset();
     isBotOpponent = false;
     if (isMultiplayer) {
@@ -339,6 +342,10 @@ void SwitchingController::OnOverCompleted(OverCompletedEvent&) {
 void SwitchingController::OnBatsmanTransform(BatsmanTransformEvent& e) {
     batsmanTransform = e.batsmanTransform;
     if (batting_System) batting_System->SetBatsmanTransform(batsmanTransform);
+}
+
+void SwitchingController::OnSkillUpdate(SkillUpdateEvent& e) {
+    if (e.cricketerType == CricketerType::Batsman) batsmanSkill_ = e.skillValue;
 }
 
 void SwitchingController::OnLoftMeter(LoftMeterValueEvent& e) {

@@ -4,6 +4,7 @@
 // early remote packets, pauses at mid-pitch until the remote shot arrives and advances the
 // first-time tutorials.
 #include <memory>
+#include <optional>
 
 #include "engine/math/Math.h"
 #include "game/core/base/EventSubscriptions.h"
@@ -75,6 +76,7 @@ private:
     void OnReceivePacket(ReceiveEvent& e);
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnBatsmanTransform(GameEvents::BatsmanTransformEvent& e);
+    void OnSkillUpdate(GameEvents::InGameEvents::SkillUpdateEvent& e);
     void OnLoftMeter(GameEvents::InGameEvents::LoftMeterValueEvent& e);
 
     void OnMarkerPlacement(GameEvents::MarkerPlacementEvent& e);
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<GameEvents::NetworkEvents::BattingInfoPacket> battingInfoPacket;
     std::shared_ptr<GameEvents::NetworkEvents::BowlingInfoPacket> bowlingPktHolder;
     engine::Transform* batsmanTransform = nullptr;
+    std::optional<int> batsmanSkill_;  // the last skill announced for the striker
     bool pausedForPacket_ = false;
     bool stepListeners_ = false;
     EventSubscriptions subscriptions_;

@@ -23,6 +23,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/online/NetworkController.h"
+#include "game/online/WebsocketController.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/device/DeviceLibrary.h"
 
@@ -36,9 +37,11 @@ using GameEvents::UserProfileEvent;
 
 namespace {
 
+// Never destroyed at exit: the bridge's destructor reaches the bus, the routine scheduler and the
+// scene manager, which may be gone by then. Tests reset it while they still live.
 std::unique_ptr<NativeWrapper>& Slot() {
-    static std::unique_ptr<NativeWrapper> s;
-    return s;
+    static auto* s = new std::unique_ptr<NativeWrapper>();
+    return *s;
 }
 
 platform::DeviceLibrary& Device() {
@@ -727,6 +730,7 @@ void PermissionPopup::Start() {
 void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<PermissionPopup>("PermissionPopup");
     RegisterController<NetworkController>("NetworkController");
+    RegisterController<WebsocketController>("WebsocketController");
 }
 
 }  // namespace cricket

@@ -1,5 +1,5 @@
 """The menu canvas and the loading screen."""
-from ui_tournament import fixtures_screen, group_stage_screen, points_table_screen  # noqa: E402
+from ui_tournament import fixtures_screen, group_stage_screen, points_table_screen, tournament_selection_screen  # noqa: E402,E501
 from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
@@ -374,12 +374,13 @@ def menu_ui():
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),
-               simple("TournamentSelection", "TournamentSelection", "TOURNAMENTS", "Choose a tournament"),
+               tournament_selection_screen(),
                group_stage_screen(), points_table_screen(), fixtures_screen(),
                profile_screen()]
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
-                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController", "Pavilo.AdPlacementsMenu"],
+                       ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
+                        "Pavilo.AdPlacementsMenu", "WebsocketController"],
                        [event_system()] + screens)
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root

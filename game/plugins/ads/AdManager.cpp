@@ -7,6 +7,7 @@
 #include "game/core/EventUtils.h"
 #include "game/plugins/AdNetworkNames.h"
 #include "game/plugins/ads/AdWrappers.h"
+#include "platform/ads/StandInAds.h"
 
 namespace cricket::PluginManager::Ads {
 
@@ -14,6 +15,10 @@ using engine::Debug;
 
 namespace {
 std::unique_ptr<AdManager>& Slot() {
+    // The networks the manager owns detach from the stand-in SDK when they go: the SDK is made
+    // first so that at exit it is destroyed after the manager.
+    static const bool sdkFirst = (platform::ads::StandInAds::Instance(), true);
+    (void)sdkFirst;
     static std::unique_ptr<AdManager> manager;
     return manager;
 }

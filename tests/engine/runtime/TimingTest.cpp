@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "engine/log/Guarded.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/MainThreadQueue.h"
+#include "engine/time/PacedClock.h"
 #include "engine/time/Time.h"
 
 using engine::GameObject;
@@ -325,3 +327,24 @@ TEST(GuardedCall, LogsWhatFailedAndReportsIt) {
 }
 
 }  // namespace
+
+// The paced clock steps exactly like the virtual one, never runs ahead of the wall clock, and
+// after a long frame goes on from there instead of hurrying to catch up.
+TEST(PacedClock, StepsExactlyAndWaitsForTheWallClock) {
+    using Wall = std::chrono::steady_clock;
+    constexpr double kStep = 0.01;
+    engine::PacedClock clock(kStep);
+    const auto start = Wall::now();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.Advance(), kStep);
+    EXPECT_DOUBLE_EQ(clock.Now(), 5 * kStep);
+    EXPECT_GE(std::chrono::duration<double>(Wall::now() - start).count(), 5 * kStep - 1e-3)
+        << "five steps take at least their time";
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a long frame
+    clock.Advance();
+    const auto after = Wall::now();
+    for (int i = 0; i < 3; ++i) clock.Advance();
+    EXPECT_GE(std::chrono::duration<double>(Wall::now() - after).count(), 3 * kStep - 1e-3)
+        << "the steps after a long frame are paced again";
+    EXPECT_DOUBLE_EQ(clock.Now(), 9 * kStep) << "and the game time lost nothing";
+}

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/physics/Collider.h"
+#include "game/core/GameManager.h"
 #include "game/match/GameRulesController.h"
 #include "game/match/GroundData.h"
 #include "game/simulation/BallController.h"
@@ -191,11 +192,15 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
                                     engine::Bounds(stumps, {0.1f, 0.72f, 0.2f})));
     // The match ball's body, as its template gives it.
     ball->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.036f;
+    // Where his pads stand in his stance, as a delivery reaches him (one far wide of off).
     NextBall();
     Batsman* striker = manager->striker();
     ASSERT_NE(striker, nullptr);
-    // Where his pads stand: across the line of the middle stump, in front of the stumps.
     float padMin = 1e9f, padMax = -1e9f, padFront = 1e9f;
+    ball->SetSwing(0.0f);
+    ball->SetBowlingDuration(1.2f);
+    ball->StartBowling({-0.8f, 2.2f, -8.5f}, {-0.8f, 0, 8.0f});
+    for (int f = 0; f < 200 && ball->transform()->position().z < 8.3f; ++f) Frames(1);
     for (auto* go : {striker->leftPad, striker->rightPad}) {
         if (!go) continue;
         for (auto* c : go->GetComponentsInChildren<engine::BoxCollider>(false)) {
@@ -206,8 +211,8 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         }
     }
     ASSERT_LT(padMin, padMax) << "the striker wears pads with boxes";
-    EXPECT_LT(padMin, -0.1f) << "a ball on the off stump meets a pad";
-    EXPECT_GT(padMax, 0.0f) << "a ball on the middle stump meets a pad";
+    EXPECT_LT(padMin, -0.05f) << "a ball on the middle stump meets a pad";
+    EXPECT_GT(padMax, 0.1f) << "a ball on the leg stump meets a pad";
     EXPECT_LT(padFront, stumps.z - 1.0f) << "the pads are in front of the stumps";
 
     struct Case {
@@ -217,14 +222,16 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         float stumpsX;         // where its line crosses the stumps
         bool out;
     };
-    // Every ball meets the off-side pad; a right-hander's leg side is +x, a left-hander's -x
-    // (his leg-stump line -0.15).
+    // Every ball meets a pad; a right-hander's leg side is +x (his leg-stump line 0.15), a
+    // left-hander's -x (his leg-stump line -0.15).
     const Case cases[] = {
-        {"pitched in line, hitting", true, -0.13f, 8.0f, -0.07f, true},
-        {"left-hander, pitched in line, hitting", false, -0.12f, 8.0f, -0.06f, true},
-        {"left-hander, pitched outside leg, hitting", false, -0.2f, 8.0f, 0.06f, false},
-        {"pitched in line, missing off stump", true, -0.05f, 8.0f, -0.25f, false},
-        {"pitched in line, over the stumps", true, -0.11f, 6.6f, -0.11f, false},
+        {"pitched in line, hitting the middle stump", true, 0.02f, 8.0f, 0.04f, true},
+        {"pitched in line, hitting the leg stump", true, 0.1f, 8.0f, 0.09f, true},
+        {"left-hander, pitched in line, hitting", false, -0.05f, 8.0f, 0.02f, true},
+        {"pitched outside leg, hitting", true, 0.18f, 8.0f, 0.0f, false},
+        {"left-hander, pitched outside leg, hitting", false, -0.2f, 8.0f, 0.08f, false},
+        {"pitched in line, missing off stump", true, 0.0f, 8.0f, -0.25f, false},
+        {"pitched in line, over the stumps", true, 0.02f, 6.6f, 0.04f, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -249,6 +256,55 @@ TEST_F(DeliveryTest, AnUnplayedBallOnThePadIsOutLegBeforeOnlyWhenItPitchedInLine
         EXPECT_EQ(notOut.events.size(), c.out ? 0u : 1u);
         EXPECT_EQ(rules->ballData->wicketInfo.wicketType,
                   c.out ? WicketType::LBW : WicketType::None);
+    }
+}
+
+// The wide rule on the staged field: an unplayed ball is within the striker's reach when it
+// passes the stumps inside the off-side wide line, or between the stumps and where he stands,
+// which his guard puts on the leg side of the middle stump; wider either way it is a wide.
+TEST_F(DeliveryTest, AnUnplayedBallIsAWideOnlyWhenItPassesOutOfTheStrikersReach) {
+    const engine::Vector3 stumps{0, 0.36f, 10.06f};
+    EventAsync(StumpIntializedEvent(engine::Bounds(stumps, {0.23f, 0.72f, 0.2f}),
+                                    engine::Bounds({0, 0.4f, 10.06f}, {0.5f, 0.8f, 0.6f}),
+                                    engine::Bounds(stumps, {0.1f, 0.72f, 0.2f})));
+    // The match ball's body, clock and bounce, as its template gives them.
+    ball->gameObject()->AddComponent<engine::SphereCollider>()->radius = 0.036f;
+    ball->ballTimeScale = 0.765f;
+    ball->spinOffsetVector = {0, 4, 0};
+    struct Case {
+        const char* what;
+        float stumpsX;  // where the ball's line crosses the stumps
+        bool wide;
+    };
+    // The rules watch the ball while the match is on, and judge where it passes the striker.
+    // (An earlier test's game manager went with its scene: a new one is made.)
+    SingleTonStatics::ResetAll();
+    auto* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    game->SetGameState(GameManager::GameState::InGame);
+    NextBall();
+    rules->SetCurrentBatsmanTransform(manager->striker()->transform());
+    // Each ball, on a good length, passes the striker above his pads and the stumps, below a
+    // bouncer's height.
+    const Case cases[] = {
+        {"close down the leg side, between him and the stumps", 0.1f, false},
+        {"well down the leg side", 0.45f, true},
+        {"outside off, inside the wide line", -0.5f, false},
+        {"outside the off-side wide line", -1.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextBall();
+        Caught<BallCollisionEvent> collisions;
+        rules->isRightHandBatsman = true;
+        const engine::Vector3 pitch{c.stumpsX, 0, 3.0f};
+        ball->SetSwing(0.0f);
+        ball->SetBowlingDuration(0.55f);
+        ball->StartBowling({c.stumpsX, 2.2f, -8.5f}, pitch);
+        for (int f = 0; f < 200 && ball->transform()->position().z < 11.0f; ++f) Frames(1);
+        EXPECT_TRUE(collisions.events.empty()) << "the ball passes untouched";
+        EXPECT_EQ(rules->IsWideBall, c.wide);
+        EXPECT_EQ(rules->ballData->ballType, c.wide ? BallType::Wide : BallType::Valid);
     }
 }
 

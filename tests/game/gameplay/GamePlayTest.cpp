@@ -2,6 +2,7 @@
 // the computer both ways round and against a bot; the remote packets, the mid-pitch wait and
 // the multiplayer time-outs; the tutorials' continue and loft steps.
 #include "GamePlayFixture.h"
+#include "game/simulation/Batting_System.h"
 
 namespace cricket::flowtest {
 namespace {
@@ -168,6 +169,41 @@ TEST_F(GamePlayTest, ABotMatchOverWithTheUserBowling) {
         CloseDelivery();
         Frames(2);
     }
+}
+
+// Each innings gets a batting side of its own; the striker's skill is announced at the same
+// innings start, before or after that side is made. Either way the innings' first ball is timed
+// with the striker's skill, not the side's starting 75; a runner's announcement is not his.
+TEST_F(GamePlayTest, AnInningsBattingSideTakesTheStrikersSkillAnnouncedBeforeItWasMade) {
+    std::vector<Batting_System*> made;
+    SideSystemsFactory::Batting() = [&made](GamePlayGameState& s) {
+        auto side = std::make_unique<LocalBattingSide>(s);
+        made.push_back(&side->system());
+        return side;
+    };
+    auto announce = [](CricketerType type, int value) {
+        GameEvents::InGameEvents::SkillUpdateEvent e;
+        e.cricketerType = type;
+        e.skillValue = value;
+        EventAsync(e);
+    };
+    StartGamePlay();
+    BeginInnings(true);
+    Frame();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.back()->skill, 75) << "nothing announced yet";
+    announce(CricketerType::Batsman, 40);  // heard by the side already made
+    announce(CricketerType::Runner, 90);
+    EXPECT_EQ(made.back()->skill, 40);
+    // The next innings: the skill controller hears its start first.
+    announce(CricketerType::Batsman, 18);
+    announce(CricketerType::Runner, 90);
+    BeginInnings(false);
+    Frame();
+    BeginInnings(true);
+    Frame();
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made.back()->skill, 18);
 }
 
 TEST_F(GamePlayTest, SpeedAndSpinNeverMoveTheStepWhileTheUserBats) {

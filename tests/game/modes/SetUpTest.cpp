@@ -11,6 +11,7 @@
 #include "app/Modules.h"
 #include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
+#include "engine/physics/Collider.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -126,6 +127,11 @@ TEST_F(SetUpTest, NineStepsBuildTheNamedObjectsAndAnnounceThem) {
         const engine::Vector3 scale = s->transform()->localScale();
         EXPECT_FLOAT_EQ(scale.y, 0.8f * scale.x) << "0.8 of the width high";
         EXPECT_FLOAT_EQ(scale.z, scale.x);
+        // So set up, the wicket the ball hits stands as tall as a real one: 71 cm.
+        auto* box = s->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box) << name;
+        EXPECT_NEAR(box->bounds().size().y, 0.72f, 0.01f) << name;
+        EXPECT_NEAR(box->bounds().min().y, 0.0f, 0.01f) << name << " stands on the ground";
     }
 
     ASSERT_EQ(players.size(), 14u);

@@ -1,8 +1,10 @@
 // A whole quick match played headless by the computer on both sides, from the splash screen
 // through the menu to the result and back: its scorecard agrees with the ball-by-ball record.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,15 +12,20 @@
 
 #include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "engine/math/Random.h"
+#include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "game/core/base/EventManager.h"
+#include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TeamSessionInfo.h"
 #include "platform/analytics/Analytics.h"
+#include "tests/engine/render/Xvfb.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket {
@@ -183,6 +190,117 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
                                       e.find(" of 1 overs") != std::string::npos;
                            }),
               events.end());
+}
+
+// A seeded ten-over match with lofted strokes goes on past its nineteenth delivery to the
+// result: every ball completes within the autoplay's minute of game time.
+class TenOverMatchTest : public AutoPlayMatchTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TenOverMatchTest, ASeededTenOverMatchWithLoftedStrokesPlaysToItsResult) {
+    const int seed = GetParam();
+    engine::Random::InitState(seed);
+    app::AutoPlayOptions options;
+    options.overs = 10;
+    options.seed = seed;
+    app::AutoPlay::Start(options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    int balls = 0, lofts = 0;
+    static int token;
+    auto& eng = engine::Engine::Instance();
+    for (int frame = 0; frame < 1000000 && !engine::Application::quitRequested(); ++frame) {
+        auto& bus = EventManager::Instance();  // emptied at every scene change
+        bus.AddListener<BallCompleted>(EventManager::EventDelegate<BallCompleted>::Bind(
+            &token, [&](BallCompleted&) { ++balls; }));
+        bus.AddListener<GameEvents::BatsmanActionEvent>(
+            EventManager::EventDelegate<GameEvents::BatsmanActionEvent>::Bind(
+                &token,
+                [&](GameEvents::BatsmanActionEvent& e) { lofts += e.shotType == ShotType::LOFT; }));
+        eng.Step();
+    }
+    ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+    EXPECT_TRUE(app::AutoPlay::Finished()) << "back at the menu";
+    EXPECT_GT(balls, 19);
+    EXPECT_GT(lofts, 0) << "lofted strokes were played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TenOverMatchTest, ::testing::Values(3, 19));
+
+// A seeded match plays ball for ball the same in a window as headless, on the same frame step:
+// the window's drawing, pointer and sound change nothing the game decides.
+class SeededMatchTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        app::AutoPlay::Stop();
+        app::Shutdown();
+        testing::ResetGameState();
+        for (const auto& d : dirs_) std::filesystem::remove_all(d);
+    }
+    // What each ball of a seeded one-over match came to, and the result line.
+    std::vector<std::string> Play(bool window, std::string* result) {
+        app::AutoPlay::Stop();
+        app::Shutdown();
+        testing::ResetGameState();
+        platform::Analytics::Instance().Reset();
+        // A new player each time: a profile of its own.
+        dirs_.push_back(
+            std::filesystem::temp_directory_path() /
+            ("cricket-seeded-" + std::to_string(::getpid()) + "-" + std::to_string(dirs_.size())));
+        std::filesystem::remove_all(dirs_.back());
+        std::filesystem::create_directories(dirs_.back());
+        engine::Paths::dataDir = dirs_.back().string();
+        app::Options o;
+        o.headless = !window;
+        o.timeStep = 1.0 / 30.0;
+        o.fixedStep = true;
+        if (!app::Setup(o)) return {};
+        engine::Paths::resources = testing::ProjectResources();
+        if (window) {
+            if (engine::Graphics::headless()) return {};
+            // The same steps, unpaced; a frame drawn every two seconds of game time.
+            engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(o.timeStep));
+            engine::Graphics::SetDrawInterval(60);
+        }
+        engine::Random::InitState(11);
+        app::AutoPlayOptions options;
+        options.overs = 1;
+        options.seed = 11;
+        app::AutoPlay::Start(options);
+        if (!engine::SceneManager::LoadSceneNow("Splash")) return {};
+        std::vector<std::string> balls;
+        static int token;
+        auto& eng = engine::Engine::Instance();
+        for (int frame = 0; frame < 200000 && !engine::Application::quitRequested(); ++frame) {
+            EventManager::Instance().AddListener<BallCompleted>(
+                EventManager::EventDelegate<BallCompleted>::Bind(&token, [&](BallCompleted& e) {
+                    const auto& b = e.Balldata();
+                    if (!b) return;
+                    const auto& v = b->batHitBallInfo.velocity;
+                    balls.push_back(std::string(ToString(b->ballType)) + " " +
+                                    std::to_string(b->scoreInfo.TotalScore()) + " " +
+                                    std::string(ToString(b->wicketInfo.wicketType)) + " " +
+                                    std::to_string(v.x) + "," + std::to_string(v.z));
+                }));
+            eng.Step();
+        }
+        EXPECT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+        *result = app::AutoPlay::ResultLine();
+        return balls;
+    }
+    std::vector<std::filesystem::path> dirs_;
+};
+
+TEST_F(SeededMatchTest, PlaysBallForBallTheSameHeadlessAndInAWindow) {
+    std::string why;
+    if (!testing_support::Xvfb::Ensure(&why)) GTEST_SKIP() << "no X server: " << why;
+    std::string headlessResult, windowResult;
+    const auto headless = Play(false, &headlessResult);
+    // A one-over innings and at least the chase's first ball (a chase can end inside its over).
+    ASSERT_GE(headless.size(), 7u) << "both innings";
+    ASSERT_FALSE(headlessResult.empty());
+    const auto window = Play(true, &windowResult);
+    ASSERT_FALSE(engine::Graphics::headless()) << "the window did not open";
+    EXPECT_EQ(window, headless);
+    EXPECT_EQ(windowResult, headlessResult);
 }
 
 // The per-ball line names the sector a struck ball went to, from the striker's end: straight

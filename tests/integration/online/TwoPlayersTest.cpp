@@ -1,6 +1,8 @@
 // Two headless copies of the game, each with its own data folder, meet through a real game
 // server process started on a free loopback port: both log in as devices, get guest ids of
-// their own, and the server still knows both accounts after a restart.
+// their own, and the server still knows both accounts after a restart; two scripted players
+// open the websocket, see each other online and the rooms, are paired by their room's bet with
+// complementary tosses, and a quit reaches the other side.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -182,6 +184,46 @@ TEST_F(TwoPlayersTest, TwoGamesLogInAsTwoDevicesKeptAcrossAServerRestart) {
     ASSERT_NE(again, 0);
     EXPECT_EQ(DeviceLogin(again, idA), *guestA);
     EXPECT_EQ(DeviceLogin(again, idB), *guestB);
+}
+
+TEST_F(TwoPlayersTest, TwoPlayersMeetArePairedWithComplementaryTossesAndAQuitEndsIt) {
+    std::unique_ptr<Process> server;
+    const uint16_t port = StartServer(server);
+    ASSERT_NE(port, 0) << ReadFile(dir / "server-1.out.err");
+    auto peer = [&](const std::string& name) {
+        fs::create_directories(dir / name);
+        return std::make_unique<Process>(
+            ONLINE_PEER_EXE,
+            std::vector<std::string>{CRICKET_DATA, (dir / name).string(), "127.0.0.1",
+                                     std::to_string(port), "250"},
+            dir / (name + ".out"));
+    };
+    auto a = peer("pa");
+    auto b = peer("pb");
+    const fs::path outA = dir / "pa.out", outB = dir / "pb.out";
+    auto guestA = WaitFor(outA, std::regex("GUEST (\\S+)"), 60);
+    auto guestB = WaitFor(outB, std::regex("GUEST (\\S+)"), 60);
+    ASSERT_TRUE(guestA && guestB) << ReadFile(outA) << ReadFile(outB);
+    ASSERT_TRUE(WaitFor(outA, std::regex("CONNECTED"), 30)) << ReadFile(outA);
+    ASSERT_TRUE(WaitFor(outB, std::regex("CONNECTED"), 30)) << ReadFile(outB);
+    // Each sees the other among the online users.
+    EXPECT_EQ(WaitFor(outA, std::regex("ONLINE (\\S+)"), 30).value_or(""), *guestB);
+    EXPECT_EQ(WaitFor(outB, std::regex("ONLINE (\\S+)"), 30).value_or(""), *guestA);
+    EXPECT_TRUE(WaitFor(outA, std::regex("ROOMS 0=\\d+"), 30)) << ReadFile(outA);
+    // One game request each, the same room: paired with each other, one toss each way.
+    auto matchA = WaitFor(outA, std::regex("MATCHED (\\S+ \\d)"), 30);
+    auto matchB = WaitFor(outB, std::regex("MATCHED (\\S+ \\d)"), 30);
+    ASSERT_TRUE(matchA && matchB) << ReadFile(outA) << ReadFile(outB);
+    EXPECT_EQ(matchA->substr(0, matchA->find(' ')), *guestB);
+    EXPECT_EQ(matchB->substr(0, matchB->find(' ')), *guestA);
+    const char tossA = matchA->back(), tossB = matchB->back();
+    EXPECT_NE(tossA, tossB) << "complementary tosses";
+    // The toss winner quits; the other side hears it.
+    const fs::path winner = tossA == '1' ? outA : outB, loser = tossA == '1' ? outB : outA;
+    EXPECT_TRUE(WaitFor(winner, std::regex("QUIT SENT"), 30)) << ReadFile(winner);
+    EXPECT_TRUE(WaitFor(loser, std::regex("OPPONENT QUIT"), 30)) << ReadFile(loser);
+    EXPECT_EQ(a->Stop(), 0);
+    EXPECT_EQ(b->Stop(), 0);
 }
 
 }  // namespace

@@ -27,12 +27,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kKills = 20;
-// A match the stops leave as it was. (Seeds whose first innings ends inside the five days, such
-// as 1, 2 and 5, still part from the uninterrupted match after a resume.)
-constexpr const char* kSeed = "4";
 
 // One run of the game: headless, the computer playing a test match of three overs a day.
-pid_t Launch(const fs::path& dataDir, const fs::path& log) {
+pid_t Launch(const fs::path& dataDir, const fs::path& log, const std::string& seed) {
     const pid_t child = fork();
     if (child == 0) {
         FILE* o = std::freopen("/dev/null", "w", stdout);
@@ -41,7 +38,7 @@ pid_t Launch(const fs::path& dataDir, const fs::path& log) {
         (void)e;
         const std::vector<std::string> args = {
             CRICKET_EXE,  "--headless",     "--autoplay", "test",        "--overs",
-            "3",          "--seed",         kSeed,        "--time-step", "0.1",
+            "3",          "--seed",         seed,         "--time-step", "0.1",
             "--data-dir", dataDir.string(), "--log-file", log.string()};
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -151,7 +148,7 @@ const std::regex kOverStarts(
 const std::regex kInnings(R"(Autoplay: test innings: ([^\n]*))");
 const std::regex kResult(R"(Autoplay: match over after \d+ balls: ([^\n]*))");
 
-class TestMatchResumeTest : public ::testing::Test {
+class TestMatchResumeTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("cricket-resume-" + std::to_string(::getpid()));
@@ -166,15 +163,16 @@ protected:
     fs::path dir;
 };
 
-TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLastSavedOver) {
+TEST_P(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLastSavedOver) {
+    const std::string seed = GetParam();
     // The same seeded match played through without a stop, alongside.
-    const pid_t whole = Launch(dir / "whole", dir / "whole" / "log.txt");
+    const pid_t whole = Launch(dir / "whole", dir / "whole" / "log.txt", seed);
 
     std::mt19937 rng(7);
     // Each run plays a few balls past its first over, then stops somewhere inside a frame.
     std::uniform_int_distribution<int> playBalls(2, 10), extraMs(0, 20);
     int kills = 0, resumes = 0;
-    pid_t run = Launch(dir / "killed", dir / "killed" / "log0.txt");
+    pid_t run = Launch(dir / "killed", dir / "killed" / "log0.txt", seed);
     fs::path log = dir / "killed" / "log0.txt";
     std::optional<Position> expected;  // the saved over the running process resumed from
     std::string text;
@@ -200,7 +198,7 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
         expected = SavedPosition(dir / "killed");
         if (!expected) expected = Position{1, 1, 3, 0};  // nothing saved yet: a new match
         log = dir / "killed" / ("log" + std::to_string(n + 1) + ".txt");
-        run = Launch(dir / "killed", log);
+        run = Launch(dir / "killed", log, seed);
     }
     EXPECT_GE(kills, kKills / 2) << "the match ended before most of the stops";
 
@@ -223,5 +221,10 @@ TEST_F(TestMatchResumeTest, KilledAndResumedTwentyTimesTheMatchGoesOnFromTheLast
     EXPECT_EQ(innings[1], wholeInnings[1]) << "the recorded innings differ";
     EXPECT_EQ(result[1], wholeResult[1]) << "the results differ";
 }
+
+// Matches of several seeds, most with an innings change (a stop can fall in a break, and the
+// next innings must start as it would have).
+INSTANTIATE_TEST_SUITE_P(Seeds, TestMatchResumeTest, ::testing::Values("4", "6", "9"),
+                         [](const auto& info) { return std::string("Seed") + info.param; });
 
 }  // namespace
