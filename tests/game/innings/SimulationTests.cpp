@@ -199,6 +199,43 @@ TEST_F(SimulationTest, ChallengeStartsFromItsSituation) {
     }
 }
 
+// The situation after the replay, the batsmen at the crease above all: with and without wickets
+// down, odd and even runs, the challenge's batsman planned as the non-striker, no batting order.
+TEST_F(SimulationTest, ChallengeCreaseAfterReplay) {
+    struct Case {
+        int score, wickets, player, runner, overs, playerId;
+        std::vector<int16_t> order;
+        int striker, strikerRuns, nonStriker, nonStrikerRuns;
+    } cases[] = {
+        {120, 4, 20, 10, 19, 101, {101, 102}, 101, 20, 102, 10},
+        {30, 0, 17, 13, 5, 103, {104, 103}, 103, 13, 104, 17},
+        {61, 9, 7, 3, 10, 102, {101, 102}, 102, 3, 101, 7},
+        {150, 6, 40, 12, 19, 108, {}, 108, 12, 107, 40},
+        {77, 3, 21, 0, 12, 104, {104}, 104, 21, 105, 0},
+    };
+    for (const auto& c : cases) {
+        for (uint32_t seed : {2u, 7u, 99u}) {
+            SCOPED_TRACE(std::to_string(c.score) + "/" + std::to_string(c.wickets) + " seed " +
+                         std::to_string(seed));
+            auto challenge = Challenge(c.score, c.wickets, c.player, c.runner, c.overs);
+            challenge->PlayerId = static_cast<int16_t>(c.playerId);
+            challenge->BattingOrder = c.order;
+            StartChallenge(challenge, seed);
+            auto batting = manager->_currentBattingTeamSession;
+            ASSERT_TRUE(batting);
+            EXPECT_EQ(batting->battingInfo->runsScored, c.score);
+            EXPECT_EQ(batting->wicketsFallen, c.wickets);
+            EXPECT_EQ(manager->GetNumberOfBallsBowled(), c.overs * 6);
+            EXPECT_EQ(manager->activeBatsmanID(), c.striker);
+            EXPECT_EQ(manager->activeRunnerID(), c.nonStriker);
+            EXPECT_EQ(Batting(c.striker)->runsScored, c.strikerRuns);
+            EXPECT_EQ(Batting(c.nonStriker)->runsScored, c.nonStrikerRuns);
+            EXPECT_EQ(Batting(c.striker)->wicketInfo, nullptr);
+            EXPECT_EQ(Batting(c.nonStriker)->wicketInfo, nullptr);
+        }
+    }
+}
+
 TEST_F(SimulationTest, ChallengeBeyondItsOvers) {
     StartChallenge(Challenge(200, 2, 10, 7, 2), 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Not enough balls to score"));
