@@ -1,6 +1,6 @@
 // The stand-in adverts and the plug-in test scene drawn in a window on a private X server: a
 // rewarded video and an interstitial cover the screen with their panel, the banner strip sits
-// at the top, and the test scene's panels answer their buttons. Images under screens/.
+// at the bottom centre, and the test scene's panels answer their buttons. Images under screens/.
 #include <gtest/gtest.h>
 
 #include "engine/render/Graphics.h"
@@ -49,7 +49,7 @@ protected:
     AdNetworkProxyController proxy;
 };
 
-TEST_F(AdvertScreenshotTest, AVideoCoversTheMenuAndTheBannerSitsAtTheTop) {
+TEST_F(AdvertScreenshotTest, AVideoCoversTheMenuAndTheBannerSitsAtTheBottom) {
     Frame();
     ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
     ASSERT_TRUE(PluginManager::Ads::AdvertsRunner::Configure("local"));
@@ -60,8 +60,8 @@ TEST_F(AdvertScreenshotTest, AVideoCoversTheMenuAndTheBannerSitsAtTheTop) {
     Frame(200);  // past the loads (a few seconds of the frame clock)
     ASSERT_FALSE(StandInAds::Instance().banners().empty());
     Shot("advert_banner.png");
-    EXPECT_TRUE(Near(Pixel(640, 708), {232, 232, 232, 255}, 30))
-        << "banner strip at the top centre";
+    EXPECT_TRUE(Near(Pixel(640, 22), {232, 232, 232, 255}, 30))
+        << "banner strip at the bottom centre";
 
     bool rewarded = false;
     EventAsync(GameEvents::ShowRewardVideoAdsEvent([&](bool r) { rewarded = r; }));
