@@ -23,6 +23,25 @@ void StandInWrapper::Listen(platform::ads::Listener listener) {
     sdk().SetListener(key_, std::move(listener));
 }
 
+void StandInWrapper::InterstitialEnded(Outcome outcome) {
+    if (outcome == Outcome::Failed)
+        OnAdFailed(this, "the interstitial could not be shown", AdPlacementTypes::Interstitial);
+    else
+        OnAdDismissed(this, AdPlacementTypes::Interstitial);
+}
+
+void StandInWrapper::VideoEnded(Outcome outcome) {
+    // Only an earned reward is a success; a video closed early or not played is a failure, so
+    // the requester is answered either way and a closed video never grants its reward.
+    if (outcome == Outcome::Rewarded)
+        OnAdDismissed(this, AdPlacementTypes::RewardVideo);
+    else
+        OnAdFailed(this,
+                   outcome == Outcome::Closed ? "closed before the reward"
+                                              : "the video could not be shown",
+                   AdPlacementTypes::RewardVideo);
+}
+
 // ---- AdMob ----
 
 MorvaneAdMob::MorvaneAdMob() : StandInWrapper("admob") { Init(); }
@@ -51,23 +70,11 @@ void MorvaneAdMob::Init() {
     };
     l.ended = [this](AdKind kind, Outcome outcome) {
         if (kind == AdKind::Interstitial) {
-            if (outcome == Outcome::Failed) {
-                OnAdFailed(this, "the interstitial could not be shown",
-                           AdPlacementTypes::Interstitial);
-                return;
-            }
-            Debug::Log("MorvaneAdMob>>HandleInterstitialClosed event received");
-            OnAdDismissed(this, AdPlacementTypes::Interstitial);
+            if (outcome != Outcome::Failed)
+                Debug::Log("MorvaneAdMob>>HandleInterstitialClosed event received");
+            InterstitialEnded(outcome);
         } else if (kind == AdKind::RewardedVideo) {
-            // Only an earned reward is a success; a video closed early or not played is a
-            // failure, so the requester is answered either way.
-            if (outcome == Outcome::Rewarded)
-                OnAdDismissed(this, AdPlacementTypes::RewardVideo);
-            else
-                OnAdFailed(this,
-                           outcome == Outcome::Closed ? "closed before the reward"
-                                                      : "the video could not be shown",
-                           AdPlacementTypes::RewardVideo);
+            VideoEnded(outcome);
         }
     };
     Listen(std::move(l));
@@ -141,22 +148,11 @@ void MorvaneInmobi::Init() {
     l.ended = [this](AdKind kind, Outcome outcome) {
         if (kind == AdKind::Interstitial) {
             isInterstitialAvailable = false;
-            if (outcome == Outcome::Failed)
-                OnAdFailed(this, "the interstitial could not be shown",
-                           AdPlacementTypes::Interstitial);
-            else
-                OnAdDismissed(this, AdPlacementTypes::Interstitial);
+            InterstitialEnded(outcome);
         } else if (kind == AdKind::RewardedVideo) {
             isVideoAvailable = false;
-            if (outcome == Outcome::Rewarded) {
-                Debug::Log("InMobi reward video complete");
-                OnAdDismissed(this, AdPlacementTypes::RewardVideo);
-            } else {
-                OnAdFailed(this,
-                           outcome == Outcome::Closed ? "closed before the reward"
-                                                      : "the video could not be shown",
-                           AdPlacementTypes::RewardVideo);
-            }
+            if (outcome == Outcome::Rewarded) Debug::Log("InMobi reward video complete");
+            VideoEnded(outcome);
         }
     };
     Listen(std::move(l));
@@ -237,22 +233,14 @@ void MorvaneMobvista::Init() {
     };
     l.ended = [this](AdKind kind, Outcome outcome) {
         if (kind == AdKind::Interstitial) {
-            if (outcome == Outcome::Failed)
-                OnAdFailed(this, "the interstitial could not be shown",
-                           AdPlacementTypes::Interstitial);
-            else
-                OnAdDismissed(this, AdPlacementTypes::Interstitial);
+            InterstitialEnded(outcome);
             isInterstitialAvailable = false;
         } else if (kind == AdKind::RewardedVideo) {
             isVideoAvailable = false;
-            // A video closed without its reward never grants it.
-            if (outcome == Outcome::Rewarded) {
-                OnAdDismissed(this, AdPlacementTypes::RewardVideo);
-                Debug::Log("onRewardedVideoClosedEvent: reward " + Ids().MobVistaVideoRewardId());
-            } else {
-                Debug::Log("onRewardedVideoClosedEvent: No Reward");
-                OnAdFailed(this, "closed without the reward", AdPlacementTypes::RewardVideo);
-            }
+            Debug::Log(outcome == Outcome::Rewarded
+                           ? "onRewardedVideoClosedEvent: reward " + Ids().MobVistaVideoRewardId()
+                           : std::string("onRewardedVideoClosedEvent: No Reward"));
+            VideoEnded(outcome);
         }
     };
     Listen(std::move(l));
@@ -289,13 +277,7 @@ void MorvaneZedo::Init() {
     l.ended = [this](AdKind kind, Outcome outcome) {
         if (kind != AdKind::RewardedVideo) return;
         isVideoAvailable = false;
-        if (outcome == Outcome::Rewarded)
-            OnAdDismissed(this, AdPlacementTypes::RewardVideo);
-        else
-            OnAdFailed(this,
-                       outcome == Outcome::Closed ? "closed before the reward"
-                                                  : "the video could not be shown",
-                       AdPlacementTypes::RewardVideo);
+        VideoEnded(outcome);
     };
     Listen(std::move(l));
     Debug::Log("Morvane Zedo Initialize");

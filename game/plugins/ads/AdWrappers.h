@@ -15,6 +15,9 @@ protected:
     ~StandInWrapper() override;
     platform::ads::StandInAds& sdk() const { return platform::ads::StandInAds::Instance(); }
     void Listen(platform::ads::Listener listener);
+    // How a shown advert's end reaches the manager: a success, or a failure with its reason.
+    void InterstitialEnded(platform::ads::Outcome outcome);
+    void VideoEnded(platform::ads::Outcome outcome);
     const std::string key_;
 };
 

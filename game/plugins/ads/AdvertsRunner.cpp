@@ -22,10 +22,14 @@ using platform::ads::StandInAds;
 namespace {
 AdvertsRunner* g_runner = nullptr;
 
+engine::GameObject* Part(engine::GameObject* root, const char* path) {
+    auto* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
 template <class T>
 T* Child(engine::GameObject* root, const char* path) {
-    auto* t = root->transform()->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    auto* go = Part(root, path);
+    return go ? go->GetComponent<T>() : nullptr;
 }
 }  // namespace
 
@@ -97,10 +101,8 @@ void AdvertsRunner::ShowPanel() {
     }
     engine::DontDestroyOnLoad(panel);
     panel_ = panel;
-    advert_ = panel->transform()->Find("Advert") ? panel->transform()->Find("Advert")->gameObject()
-                                                 : nullptr;
-    banner_ = panel->transform()->Find("Banner") ? panel->transform()->Find("Banner")->gameObject()
-                                                 : nullptr;
+    advert_ = Part(panel, "Advert");
+    banner_ = Part(panel, "Banner");
     title_ = Child<engine::Text>(panel, "Advert/Panel/Title");
     detail_ = Child<engine::Text>(panel, "Advert/Panel/Detail");
     countdown_ = Child<engine::Text>(panel, "Advert/Panel/Countdown");

@@ -28,6 +28,7 @@
 #include "game/events/UIEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/ui/store/ChildLookUps.h"
 
 namespace cricket {
 
@@ -41,23 +42,13 @@ using Data::TeamInfo::RefreshTeamPlayerIDs;
 using engine::GameObject;
 using PluginManager::Social::UserSocialDetails;
 
+using squad::Child;
+using squad::SetText;
+using squad::TextAt;
+using squad::TextOf;
+
 namespace {
 
-GameObject* Child(GameObject* root, const std::string& name) {
-    return root ? Utils::FindChildGameObject(root->transform(), name, true) : nullptr;
-}
-engine::Text* TextAt(GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* t = go->GetComponent<engine::Text>()) return t;
-    return go->GetComponentInChildren<engine::Text>(true);
-}
-void SetText(GameObject* go, const std::string& s) {
-    if (auto* t = TextAt(go)) t->SetText(s);
-}
-std::string TextOf(GameObject* go) {
-    auto* t = TextAt(go);
-    return t ? t->text() : std::string();
-}
 void SetActive(GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }

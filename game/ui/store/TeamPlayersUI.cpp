@@ -13,6 +13,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/ui/store/ChildLookUps.h"
 #include "game/ui/store/MyTeamUI.h"
 
 namespace cricket {
@@ -21,19 +22,9 @@ using namespace GameEvents;
 using engine::GameObject;
 using PluginManager::Social::UserSocialDetails;
 
-namespace {
-GameObject* Child(GameObject* root, const std::string& name) {
-    return root ? Utils::FindChildGameObject(root->transform(), name, true) : nullptr;
-}
-engine::Text* TextAt(GameObject* go) {
-    if (!go) return nullptr;
-    if (auto* t = go->GetComponent<engine::Text>()) return t;
-    return go->GetComponentInChildren<engine::Text>(true);
-}
-void SetText(GameObject* go, const std::string& s) {
-    if (auto* t = TextAt(go)) t->SetText(s);
-}
-}  // namespace
+using squad::Child;
+using squad::SetText;
+using squad::TextAt;
 
 void TeamPlayersUI::ReadFields(const nlohmann::json& f) {
     engine::FieldReader r(f, "TeamPlayersUI", engine::FieldReader::Style::Layout);
