@@ -157,11 +157,16 @@ protected:
     double UnscaledNow() const override { return now; }
 };
 
+struct Quiet {
+    Quiet() { engine::Debug::SetEnabled(false); }
+    ~Quiet() { engine::Debug::SetEnabled(true); }
+};
+
 struct Layer {
+    Quiet quiet;
     NoBridge bridge;
     Peer peer{bridge};
     Layer() {
-        engine::Debug::SetEnabled(false);
         peer.onReceivedMessage({"gameresponse", "opp", "level=1,toss=1"});
         for (int i = 0; i < 100; ++i) {
             auto p = std::make_shared<BattingInfoPacket>();
@@ -169,10 +174,7 @@ struct Layer {
             peer.SendPacket(p);
         }
     }
-    ~Layer() {
-        EventManager::Instance().Update();
-        engine::Debug::SetEnabled(true);
-    }
+    ~Layer() { EventManager::Instance().Update(); }
 };
 
 // An ordinary frame: packets wait, the resend is not due, no acknowledgement to send.

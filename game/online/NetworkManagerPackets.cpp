@@ -46,21 +46,24 @@ void NetworkManager::SendPacket(const std::shared_ptr<IPacket>& packet) {
         SendMessage(packet->packetType == PacketType::ChatMessage ? INGAME_CHAT : INGAME_ACK, text);
         return;
     }
+    // A packet of the queue goes again as it was queued, under its number (the resend).
+    // Anything else is a new packet: the queue keeps a copy of it as it is now, so a sender that
+    // reuses one object for every delivery neither changes what waits nor sends a new delivery
+    // under an old number, which the peer would drop as a repeat.
     const bool waiting = std::any_of(packets_.begin(), packets_.end(),
                                      [&](const auto& p) { return p.get() == packet.get(); });
-    const int previousId = packet->id;
-    EnqueuePacket(packet);
-    const std::string text = PacketSerializer::ToText(*packet, &why);
-    if (text.empty()) {
-        // A packet that cannot be written leaves the queue again: it would be resent for ever.
-        engine::Debug::LogError("Packet not sent - " + why);
-        if (!waiting) {
-            packets_.pop_back();
-            --packetId_;
-            packet->id = previousId;
+    std::shared_ptr<IPacket> queued = packet;
+    if (!waiting) {
+        const auto bytes = PacketSerializer::ObjectToByteArray(packet.get(), &why);
+        queued = bytes.empty() ? nullptr : PacketSerializer::ByteArrayToObject(bytes, &why);
+        if (!queued) {
+            engine::Debug::LogError("Packet not sent - " + why);
+            return;
         }
-        return;
     }
+    EnqueuePacket(queued);
+    if (!waiting) packet->id = queued->id;
+    const std::string text = PacketSerializer::ToText(*queued);
     engine::Debug::Log("INGAME PACKET:- " + text);
     SendMessage(INGAME_PACKET, text);
 }

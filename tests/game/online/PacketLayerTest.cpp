@@ -138,22 +138,33 @@ TEST_F(PacketLayerTest, TheOldestWaitingPacketIsSentAgainAfterFiveQuietSeconds) 
     EXPECT_EQ(heard.peerStatus, (std::vector<bool>{true, true, false}));
 }
 
-TEST_F(PacketLayerTest, ThePacketObjectSentAgainKeepsItsNumberAndRestartsTheWait) {
+// The match's senders reuse one packet object for every delivery: each send is a new packet,
+// and what waits is what was sent, whatever the sender does to its object afterwards.
+TEST_F(PacketLayerTest, EachSendOfAReusedObjectIsANewPacketAndWhatWaitsStaysAsSent) {
     LinkPeer peer(bridge);
     StartMatch(peer);
     auto bat = std::make_shared<BattingInfoPacket>();
+    bat->timing = 1;
     peer.SendPacket(bat);
+    EXPECT_EQ(bat->id, 1) << "the sender sees the number";
     bat->timing = 3;
     peer.now = 4.0;
     peer.SendPacket(bat);
-    const auto sent = peer.Take();
-    ASSERT_EQ(sent.size(), 2u);
-    auto second = PS::FromText(sent[1].content);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->id, 1);
-    EXPECT_EQ(static_cast<BattingInfoPacket&>(*second).timing, 3) << "new content, old number";
-    EXPECT_EQ(peer.packets().size(), 1u);
-    EXPECT_EQ(peer.lastPacketTime(), 4.0);
+    EXPECT_EQ(bat->id, 2);
+    bat->timing = 5;
+    EXPECT_EQ(peer.TakeIds(), (std::vector<std::string>{"ingame:1", "ingame:2"}));
+    ASSERT_EQ(peer.packets().size(), 2u);
+    EXPECT_EQ(peer.lastPacketTime(), 4.0) << "the second send restarted the wait";
+    // The resend carries the first delivery as it was sent, under its own number.
+    peer.now = 9.0;
+    peer.Update();
+    const auto resent = peer.Take();
+    ASSERT_EQ(resent.size(), 1u);
+    auto first = PS::FromText(resent[0].content);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->id, 1);
+    EXPECT_EQ(static_cast<BattingInfoPacket&>(*first).timing, 1);
+    EXPECT_EQ(peer.packets().size(), 2u) << "a resend queues nothing new";
 }
 
 TEST_F(PacketLayerTest, AnAcknowledgementRemovesItsPacketWhereverItWaits) {
@@ -434,6 +445,9 @@ TEST_P(LossyLinkTest, TheMatchsPacketFlowGoesOnOverALossyLink) {
     std::vector<std::string> heardByA, heardByB;
     int nextBall = 0;
     std::vector<std::pair<char, std::shared_ptr<IPacket>>> toSend;
+    // One delivery object and one shot object for the whole innings, as the match keeps them.
+    auto bowl = std::make_shared<BowlingInfoPacket>();
+    auto shot = std::make_shared<BattingInfoPacket>();
     EventSubscriptions subs;
     subs.Add(EventManager::EventDelegate<ReceiveNetworkPacketEvent>::Bind(
         this, [&](ReceiveNetworkPacketEvent& e) {
@@ -453,21 +467,18 @@ TEST_P(LossyLinkTest, TheMatchsPacketFlowGoesOnOverALossyLink) {
                     bReady();
                 } else {
                     heardByA.push_back("ready");
-                    auto bowl = std::make_shared<BowlingInfoPacket>();
                     bowl->speed = nextBall++;
                     toSend.push_back({'A', bowl});
                 }
             } else if (p.packetType == PacketType::BowlingInfo) {
                 const int ball = static_cast<BowlingInfoPacket&>(p).speed;
                 heardByB.push_back("ball " + std::to_string(ball));
-                auto shot = std::make_shared<BattingInfoPacket>();
                 shot->randomFactor = ball;
                 toSend.push_back({'B', shot});
             } else if (p.packetType == PacketType::BattingInfo) {
                 heardByA.push_back("shot " +
                                    std::to_string(static_cast<BattingInfoPacket&>(p).randomFactor));
                 if (nextBall < kBalls) {
-                    auto bowl = std::make_shared<BowlingInfoPacket>();
                     bowl->speed = nextBall++;
                     toSend.push_back({'A', bowl});
                 }
