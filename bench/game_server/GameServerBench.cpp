@@ -41,6 +41,13 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+double ProcessCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 struct Fixture {
     std::filesystem::path dir;
     std::unique_ptr<cricket::server::GameServer> server;
@@ -85,6 +92,7 @@ struct Fixture {
         if (userOut) *userOut = user;
         auto ws = std::make_unique<Socket>(io);
         ws->next_layer().connect(Endpoint());
+        ws->next_layer().set_option(tcp::no_delay(true));
         ws->handshake("127.0.0.1", "/Websocket/Pavilo/" + dv + "/" + user + "/tok");
         beast::flat_buffer buf;
         ws->read(buf);
@@ -105,7 +113,7 @@ std::string ReadType(Socket& ws) {
 
 void BM_RelayRoundTrip(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);
-    Fixture f(64);
+    Fixture f(64, 0);
     auto a = f.Login("bench-a");
     auto b = f.Login("bench-b");
     const std::string join = "bet=100,name=A,level=1,url=,players=1_2_3,teamName=T";
@@ -207,6 +215,8 @@ void BM_RelayBetweenPairs(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // warm up
     int64_t total = 0;
     double seconds = 0;
+    double cpu0 = ProcessCpuSeconds();
+    auto wall0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         int64_t before = received.load();
         auto t0 = std::chrono::steady_clock::now();
@@ -216,6 +226,10 @@ void BM_RelayBetweenPairs(benchmark::State& state) {
         seconds += dt;
         state.SetIterationTime(dt);
     }
+    // Cores busy meanwhile, the server's I/O thread and the clients' together.
+    state.counters["cores"] =
+        (ProcessCpuSeconds() - cpu0) /
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     asio::post(f.io, [&] {
         for (auto& p : players) p->stopping = true;
     });

@@ -379,6 +379,9 @@ void GameServer::Impl::Accept() {
                 }
             } else {
                 auto token = std::make_shared<ConnectionToken>(open);
+                // Small in-match frames go out at once, not held back to be coalesced.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
                 std::make_shared<HttpSession>(*this, std::move(socket), token)->Read();
             }
         }
