@@ -12,6 +12,8 @@
 #include <utility>  // before Boost.Asio, which uses std::exchange without including it
 #include <vector>
 
+#include "server/game/Contests.h"
+
 namespace cricket::server {
 
 class GameServer {
@@ -30,6 +32,7 @@ public:
         std::vector<int64_t> roomBets;    // rooms counted in "roomsinfo" besides those seen
         uint64_t seed = 0;                // tosses and bot names; 0 picks one
         bool accessLog = false;           // one line per HTTP request on stdout
+        ContestHub::Options contests;
     };
 
     struct Stats {
