@@ -24,6 +24,7 @@
 #include "game/events/SettingsEvent.h"
 #include "game/online/LocalBot.h"
 #include "game/online/NetworkController.h"
+#include "game/online/SocialUserController.h"
 #include "game/online/WebsocketController.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/device/DeviceLibrary.h"
@@ -733,6 +734,7 @@ void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<Network::LocalBot>("Network.LocalBot");
     RegisterController<NetworkController>("NetworkController");
     RegisterController<WebsocketController>("WebsocketController");
+    RegisterController<SocialUserController>("SocialUserController");
 }
 
 }  // namespace cricket
