@@ -84,6 +84,7 @@ struct GameServer::Impl {
     Friends friends{store, presence,
                     [this](const std::string& to, const std::string& from, const std::string& type,
                            const std::string& content) { SendTo(to, from, type, content); }};
+    std::unique_ptr<ContestHub> contests;
     std::map<std::string, std::shared_ptr<WsSession>> sessions;
     std::map<std::string, std::unique_ptr<asio::steady_timer>> graceTimers;
     std::map<std::string, std::deque<std::string>> held;  // relays for an absent player
@@ -189,6 +190,7 @@ public:
     std::string userId;
     std::string deviceId;
     int loginType = kFresh;
+    int64_t contestId = -1;  // the contest a contest login joined
     bool loggedIn = false;
     int badFrames = 0;
 
@@ -422,6 +424,14 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
     std::string prefix = "/" + options.gameId + "/";
     if (path.rfind(prefix, 0) != 0) return fail(http::status::not_found, "unknown path");
     std::string route = path.substr(prefix.size());
+    if (auto c =
+            contests->HandleHttp(route, req.method() == http::verb::post, req.body(), routeName)) {
+        res.result(static_cast<http::status>(c->status));
+        res.set(http::field::content_type, c->contentType);
+        res.body() = std::move(c->body);
+        res.prepare_payload();
+        return res;
+    }
     static const char* kRoutes[] = {"Update/Create/DeviceInformation/",
                                     "Update/Create/User/",
                                     "updateLevel/",
@@ -541,9 +551,11 @@ void GameServer::Impl::OnUpgraded(const std::shared_ptr<WsSession>& s, const std
     s->userId = *user;
     s->deviceId = *dv;
     s->loginType = type;
-    // Contests are not kept by this server yet: no contest id is valid.
-    if (type == kContest || type == kContestReconnect)
-        return Refuse(s, kInvalidContest, "no contest open");
+    if (type == kContest || type == kContestReconnect) {
+        auto contest = contests->AdmitLogin(*user, type == kContest ? query : std::string());
+        if (!contest) return Refuse(s, kInvalidContest, "no contest open");
+        s->contestId = *contest;
+    }
 
     if (auto old = sessions.find(*user); old != sessions.end()) {
         if (type == kFresh) return Refuse(s, kLoggedIn, "user " + *user + " already logged in");
@@ -605,6 +617,7 @@ void GameServer::Impl::OnGone(const std::shared_ptr<WsSession>& s) {
     presence->LeaveRooms(user);
     presence->DropInvitations(user);
     friends.OnGone(user);
+    contests->OnGone(user);
     presence->SetOffline(user);
     engine::Debug::Log("Game server: " + user + " left");
     auto match = presence->MatchOf(user);
@@ -631,6 +644,7 @@ void GameServer::Impl::EndGrace(const std::string& user) {
     auto match = presence->MatchOf(user);
     if (!match || match->state != MatchRecord::State::Playing) return;
     std::string peer = match->PeerOf(user);
+    contests->OnQuit(user);
     engine::Debug::Log("Game server: " + user + " did not come back; match " +
                        std::to_string(match->id) + " abandoned");
     if (!peer.empty()) SendTo(peer, user, "gameover", "");
@@ -674,7 +688,11 @@ void GameServer::Impl::OnFrame(const std::shared_ptr<WsSession>& s, const std::s
     if (mType == "botGameRequest") return OnBotRequest(user);
     if (mType == "friendGameResponse") return OnFriendGameResponse(user, p);
     if (mType == "quitmatch") return OnQuit(user);
-    if (mType == "matchend") return OnMatchEnd(user);
+    if (mType == "contest") return contests->OnMessage(user, s->contestId, p);
+    if (mType == "matchend") {
+        contests->OnMatchEnd(user, p);
+        return OnMatchEnd(user);
+    }
     if (mType == "updateLevel") return OnUpdateLevel(user, p);
     if (mType == "onFocus") return OnFocus(user, p);
 }
@@ -911,6 +929,7 @@ void GameServer::Impl::OnRelay(const std::string& user, const std::string& mType
 }
 
 void GameServer::Impl::OnQuit(const std::string& user) {
+    contests->OnQuit(user);
     auto m = presence->MatchOf(user);
     if (!m) {
         // Outside a match a quit withdraws the player's waiting request and invitations.
@@ -1005,6 +1024,27 @@ bool GameServer::Start() {
         return false;
     }
     impl_->io = std::make_unique<asio::io_context>(1);
+    Impl* hub = impl_.get();
+    impl_->contests = std::make_unique<ContestHub>(
+        options_.contests, impl_->store,
+        ContestHub::Host{
+            [hub](const std::string& to, const std::string& from, const std::string& mType,
+                  const std::string& content) { hub->SendTo(to, from, mType, content); },
+            [hub](const std::string& user, const Pairs& p) { hub->TakeProfile(user, p); },
+            [hub]() -> PresenceStore& { return *hub->presence; },
+            [hub] { return static_cast<uint64_t>(hub->rng()); },
+            [hub](double seconds, std::function<void()> f) {
+                auto timer = std::make_shared<asio::steady_timer>(*hub->io, Seconds(seconds));
+                timer->async_wait([timer, f = std::move(f)](beast::error_code ec) {
+                    if (!ec) f();
+                });
+            }});
+    if (!impl_->contests->Open(options_.dataDir, &error)) {
+        engine::Debug::LogError("Game server: " + error);
+        impl_->store.Close();
+        impl_->io.reset();
+        return false;
+    }
     try {
         auto addr = asio::ip::make_address(options_.host);
         impl_->acceptor = std::make_unique<tcp::acceptor>(*impl_->io);
@@ -1019,6 +1059,7 @@ bool GameServer::Start() {
         impl_->acceptor.reset();
         impl_->io.reset();
         impl_->friends.Close();
+        impl_->contests->Close();
         impl_->store.Close();
         return false;
     }
@@ -1040,6 +1081,7 @@ void GameServer::Stop() {
     impl_->presence = std::make_unique<InProcessPresence>();
     impl_->loggedIn = 0;
     impl_->friends.Close();
+    impl_->contests->Close();
     impl_->store.Close();
 }
 

@@ -13,6 +13,8 @@
 #include <utility>  // before Boost.Asio, which uses std::exchange without including it
 #include <vector>
 
+#include "server/game/Contests.h"
+
 namespace cricket::server {
 
 class GameServer {
@@ -34,6 +36,7 @@ public:
         double messageBurst = 800;          // messages sent at once before the rate counts
         uint64_t seed = 0;                  // tosses and bot names; 0 picks one
         bool accessLog = false;             // one line per HTTP request on stdout
+        ContestHub::Options contests;
     };
 
     struct Stats {

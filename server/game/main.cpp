@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "server/game/GameServer.h"
@@ -56,6 +58,21 @@ int main(int argc, char** argv) {
                    "Messages one client may send a second before it is dropped (0: no limit)")
         ->check(CLI::Range(0.0, 1e7));
     cli.add_flag("--quiet", quiet, "No access log");
+    std::string addContest;
+    cli.add_option("--contest-key", o.contests.key, "Key every contest match request carries");
+    cli.add_option("--contest-fixtures", o.contests.fixturesFile,
+                   "Prediction fixtures file (JSON) served to the game and voted on")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--contest-bot-wait", o.contests.botWait,
+                   "Seconds a contest match search waits for a player before the bot plays")
+        ->check(CLI::Range(0.0, 600.0));
+    cli.add_option("--contest-max-score", o.contests.maxMatchScore,
+                   "Highest score one contest match can add")
+        ->check(CLI::Range(int64_t{0}, int64_t{1000000}));
+    cli.add_option("--add-contest", addContest,
+                   "Store the contest of this JSON file ({name, start, end, maxPlayers, url, "
+                   "prizes}) in the database before serving")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -76,6 +93,17 @@ int main(int argc, char** argv) {
     } else {
         std::cerr << "cricket-game-server: no rooms table at " << DefaultRoomsFile()
                   << "; every bet is a room" << std::endl;
+    }
+    if (!addContest.empty()) {
+        std::ifstream in(addContest);
+        std::string error;
+        auto row =
+            cricket::server::ReadContestRow(nlohmann::json::parse(in, nullptr, false), &error);
+        cricket::server::ContestStore store;
+        if (!row || !store.Open(o.dataDir, &error) || !store.AddContest(*row)) {
+            std::cerr << "cricket-game-server: cannot add the contest: " << error << std::endl;
+            return 2;
+        }
     }
     cricket::server::GameServer server(o);
     if (!server.Start()) return 1;
