@@ -1041,6 +1041,7 @@ bool GameServer::Start() {
             }});
     if (!impl_->contests->Open(options_.dataDir, &error)) {
         engine::Debug::LogError("Game server: " + error);
+        impl_->friends.Close();
         impl_->store.Close();
         impl_->io.reset();
         return false;

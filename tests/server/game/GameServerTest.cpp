@@ -52,16 +52,26 @@ TEST(GameServerContents, PairsAreReadLenientlyAndForwardedValuesCannotAddKeys) {
 TEST(GameServerRooms, TheGamesTableGivesTheRoomsAndMalformedTablesAreRefused) {
     const char* resources = std::getenv("CRICKET_RESOURCES");
     ASSERT_TRUE(resources);
+    const std::string file = std::string(resources) + "/resources/CommonResources/LobbyInfo.json";
     cricket::server::RoomTable game;
     std::string error;
-    ASSERT_TRUE(
-        game.Load(std::string(resources) + "/resources/CommonResources/LobbyInfo.json", &error))
-        << error;
-    EXPECT_TRUE(game.Exists(50));  // the friends' room
-    EXPECT_FALSE(game.Exists(70));
+    ASSERT_TRUE(game.Load(file, &error)) << error;
+    std::ifstream in(file);
+    json rows = json::parse(in)["roomsData"];
+    ASSERT_GE(rows.size(), 2u);
+    const int64_t friends = rows[0]["betAmount"];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int64_t bet = rows[i]["betAmount"];
+        EXPECT_TRUE(game.Exists(bet)) << i;
+        if (i > 0) {
+            EXPECT_EQ(game.Listed().count(bet), 1u) << i;
+        }
+    }
+    if (rows[1]["betAmount"] != friends) {  // the friends' room is no room of the lobby's list
+        EXPECT_EQ(game.Listed().count(friends), 0u);
+    }
+    EXPECT_FALSE(game.Exists(77));
     EXPECT_FALSE(game.Exists(-100));
-    EXPECT_EQ(game.Listed().count(50), 0u);  // not a room of the lobby's list
-    EXPECT_EQ(game.Listed().count(100), 1u);
     EXPECT_TRUE(cricket::server::RoomTable().Exists(70));  // no table: any bet of 0 or more
 
     auto dir = std::filesystem::temp_directory_path() / ("rooms-" + std::to_string(::getpid()));
