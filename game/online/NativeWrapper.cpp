@@ -22,7 +22,9 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
+#include "game/online/LocalBot.h"
 #include "game/online/NetworkController.h"
+#include "game/online/SocialUserController.h"
 #include "game/online/WebsocketController.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/device/DeviceLibrary.h"
@@ -729,8 +731,10 @@ void PermissionPopup::Start() {
 
 void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<PermissionPopup>("PermissionPopup");
+    engine::ComponentRegistry::Register<Network::LocalBot>("Network.LocalBot");
     RegisterController<NetworkController>("NetworkController");
     RegisterController<WebsocketController>("WebsocketController");
+    RegisterController<SocialUserController>("SocialUserController");
 }
 
 }  // namespace cricket

@@ -2,6 +2,8 @@
 // which two copies of the game meet, with its accounts in a SQLite file of --data-dir.
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,13 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// The game's own rooms table, under the resources the game reads.
+std::string DefaultRoomsFile() {
+    const char* r = std::getenv("CRICKET_RESOURCES");
+    std::string root = r && *r ? r : CRICKET_SOURCE_DIR "/data";
+    return root + "/resources/CommonResources/LobbyInfo.json";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +51,12 @@ int main(int argc, char** argv) {
     cli.add_option("--room-bets", o.roomBets, "Room bets always counted in rooms info")
         ->delimiter(',')
         ->check(CLI::Range(int64_t{0}, int64_t{1000000000}));
+    std::string roomsFile;
+    cli.add_option("--rooms-file", roomsFile,
+                   "The game's rooms table (JSON); game requests for other bets are refused");
+    cli.add_option("--max-messages-per-second", o.maxMessagesPerSecond,
+                   "Messages one client may send a second before it is dropped (0: no limit)")
+        ->check(CLI::Range(0.0, 1e7));
     cli.add_flag("--quiet", quiet, "No access log");
     std::string addContest;
     cli.add_option("--contest-key", o.contests.key, "Key every contest match request carries");
@@ -70,6 +85,15 @@ int main(int argc, char** argv) {
     o.port = static_cast<uint16_t>(port);
     o.maxFrameBytes = maxFrame;
     if (quiet) o.accessLog = false;
+    o.messageBurst = 2 * o.maxMessagesPerSecond;
+    if (!roomsFile.empty()) {
+        o.roomsFile = roomsFile;
+    } else if (std::error_code ec; std::filesystem::exists(DefaultRoomsFile(), ec)) {
+        o.roomsFile = DefaultRoomsFile();
+    } else {
+        std::cerr << "cricket-game-server: no rooms table at " << DefaultRoomsFile()
+                  << "; every bet is a room" << std::endl;
+    }
     if (!addContest.empty()) {
         std::ifstream in(addContest);
         std::string error;
