@@ -328,7 +328,7 @@ private:
                 menuActed_ = true;
                 return;
             }
-            S().result += "; " + ContestRun::ResultLine();
+            S().result += (S().result.empty() ? "" : "; ") + ContestRun::ResultLine();
         }
         menuActed_ = true;
         if (matchOver_) {
@@ -447,6 +447,7 @@ private:
     }
 
     void InMatch(double dt) {
+        if (ContestRun::Wanted(S().options.mode)) ContestRun::InMatch();
         RunPending(dt);
         if (declineRevive_) DeclineRevive();
         // A hint that nobody answers (held for two seconds) is dismissed as its button would.

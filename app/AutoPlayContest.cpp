@@ -59,6 +59,8 @@ struct Run {
     int64_t matchId = -1;
     bool userWon = false;
     int userRuns = 0;
+    bool reported = false;
+    std::string abandoned;
     bool boardHeard = false;
     std::chrono::steady_clock::time_point askAgainAt{};
     std::vector<GroupContestLeaderboards> boards;
@@ -121,6 +123,11 @@ void Subscribe() {
     }));
     bus.AddListener(EventManager::EventDelegate<InGameEvents::ContestMatchIDEvent>::Bind(
         o, [](InGameEvents::ContestMatchIDEvent& e) { R().matchId = e.contestMatchId; }));
+    bus.AddListener(
+        EventManager::EventDelegate<MatchAbandonedEvent>::Bind(o, [](MatchAbandonedEvent& e) {
+            R().abandoned = e.reason;
+            ContestRun::OnMatchOver(false, 0);
+        }));
     bus.AddListener(EventManager::EventDelegate<ResponseForContestLeaderboardsEvent>::Bind(
         o, [](ResponseForContestLeaderboardsEvent& e) {
             R().boards = e.groupContestLeaderboards;
@@ -276,9 +283,19 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
     }
 }
 
+void ContestRun::InMatch() { Subscribe(); }
+
 void ContestRun::OnMatchOver(bool userWon, int userRuns) {
-    R().userWon = userWon;
-    R().userRuns = userRuns;
+    Run& r = R();
+    if (r.reported || r.matchId < 0) return;
+    r.reported = true;
+    r.userWon = userWon;
+    r.userRuns = userRuns;
+    if (!r.abandoned.empty())
+        engine::Console::Note("Autoplay: contest match abandoned: " + r.abandoned);
+    // The contest mode reports the result itself; the server takes the first report of a side,
+    // so this one only counts when the mode sent none.
+    EventAsync(MatchCompletedEvent(0, userWon ? 1 : 0, r.matchId, userRuns));
 }
 
 bool ContestRun::AfterMatch(double dt, std::string& failure) {
@@ -287,9 +304,10 @@ bool ContestRun::AfterMatch(double dt, std::string& failure) {
     switch (r.step) {
         case Step::Play:
         case Step::Report:
-            // The contest mode reports the result itself; the server takes the first report of
-            // a side, so this one only counts when the mode sent none.
-            EventAsync(MatchCompletedEvent(0, r.userWon ? 1 : 0, r.matchId, r.userRuns));
+            if (!r.reported) {
+                failure = "contest: back at the menu without a match result";
+                return false;
+            }
             EventSync(GetContestLeaderboardsEvent(r.guestId, std::to_string(r.contestId)));
             Next(Step::WaitBoard);
             return false;
@@ -309,7 +327,8 @@ bool ContestRun::AfterMatch(double dt, std::string& failure) {
                     if (row.userid == r.guestId)
                         r.result = "contest rank " + std::to_string(row.rank) + " with score " +
                                    std::to_string(row.score) + " after a " +
-                                   (r.userWon ? "won" : "lost") + " contest match";
+                                   (r.userWon ? "won" : "lost") + " contest match" +
+                                   (r.abandoned.empty() ? "" : " (abandoned)");
             }
             if (r.result.empty()) {
                 // The result may still be settling on the server: ask again shortly.

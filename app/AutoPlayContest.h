@@ -12,7 +12,10 @@ public:
     static void Reset();
     // One menu frame before the match; true once the match scene has been asked for.
     static bool AtMenu(double dt, int overs, std::string& failure);
-    // The match is over: the user's side won or not, with its runs.
+    // Each frame of the match scene.
+    static void InMatch();
+    // The match is over: the user's side won or not, with its runs. The result goes to the
+    // server at once, while the match's socket is still open.
     static void OnMatchOver(bool userWon, int userRuns);
     // One menu frame after the match; true once the new rank is known.
     static bool AfterMatch(double dt, std::string& failure);

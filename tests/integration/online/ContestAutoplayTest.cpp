@@ -102,7 +102,9 @@ json Get(uint16_t port, const std::string& target) {
 class ContestAutoplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("cricket-contest-" + std::to_string(::getpid()));
+        dir = fs::temp_directory_path() /
+              ("cricket-contest-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
