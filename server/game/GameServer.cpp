@@ -800,6 +800,8 @@ void GameServer::Impl::OnRelay(const std::string& user, const std::string& mType
 }
 
 void GameServer::Impl::OnQuit(const std::string& user) {
+    // A quit before any match withdraws the player's waiting request.
+    presence->LeaveRooms(user);
     auto m = presence->MatchOf(user);
     if (!m) return;
     std::string peer = m->PeerOf(user);
