@@ -164,7 +164,7 @@ def leaderboards_screen():
                            for i, (l, x, w) in enumerate([("RANK", 0, 96), ("PLAYER", 104, 560), ("SCORE", 672, 200),
                                                           ("PRIZE", 880, 240)])]}
     board = scrolled("LeaderBoardScroll", vertical_list("LeaderBoardContent", None, 4),
-                     rect((0.5, 1), (0.5, 1), (0, -220), (1136, 336), (0.5, 1)), 336)
+                     rect((0.5, 1), (0.5, 1), (0, -220), (1120, 336), (0.5, 1)), 336)
     own = dict(vertical_list("UserRank", rect((0.5, 0), (0.5, 0), (0, 96), (1120, 52), (0.5, 0)), 0), active=False)
     own["components"].insert(1, {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False})
     timer = [text("TournamentsEndsText", "TOURNAMENT STARTS IN", 16, MUTED, "MiddleRight",

@@ -83,6 +83,7 @@ protected:
     EventSubscriptions baseSubscriptions_;
     std::shared_ptr<int> baseToken_ = std::make_shared<int>(0);
     int searchSerial_ = 0;
+    engine::GameObject* matchSearchPanel_ = nullptr;
 };
 
 namespace Pavilo {
