@@ -316,6 +316,7 @@ void ContestLeaderBoardsUI::PopulateLeaderboards(ContestRewardType type) {
     }
     SetActive(UserRankContent, false);
     showUserRank = false;
+    pictures_.clear();
     if (!rowTemplate) return;
     const std::string me = viewDetails ? viewDetails->userid : std::string();
     size_t leftOut = 0, listed = 0;
@@ -355,9 +356,11 @@ void ContestLeaderBoardsUI::PopulatePanel(const LeaderboardData& row, GameObject
     if (row.url.size() > 8) {
         if (auto* pic = Child(copy, "ImageOfUser")) {
             pic->SetActive(true);
-            PluginManager::Social::UserSocialDetails picture;
-            picture.SetUserImageUrl(row.url);
-            picture.UserImage(pic->GetComponentInChildren<engine::Image>(true));
+            // The record fills the image when its download ends: it lives as long as the rows.
+            auto picture = std::make_shared<PluginManager::Social::UserSocialDetails>();
+            picture->SetUserImageUrl(row.url);
+            picture->UserImage(pic->GetComponentInChildren<engine::Image>(true));
+            pictures_.push_back(std::move(picture));
         }
     }
     SetText(Child(copy, "NameOfUser"), row.name.empty() ? "Guest" + row.userid : row.name);

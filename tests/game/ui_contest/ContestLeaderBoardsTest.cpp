@@ -214,3 +214,39 @@ TEST_F(ContestLeaderBoardsTest, SearchTimesOutOrIsCancelled) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(ContestLeaderBoardsTest, FoundOpponentSetsTheMatchUp) {
+    OpenBoards();
+    Frame(70);
+    Obj("SearchOpponent")->GetComponent<engine::Button>()->Press();
+    Frame(2);
+    std::vector<std::string> played;
+    Listen<GameEvents::Store::SavePlayedWithMultiplayerFriendDetails>(
+        [&played](GameEvents::Store::SavePlayedWithMultiplayerFriendDetails& e) {
+            played.push_back(e.friendID);
+        });
+    NE::GameResponse found;
+    found.opponentID = "bot-7";
+    found.opponentName = "Rhun Talbeck";
+    found.opponentUrl = "http://x";  // 8 characters: no picture
+    found.opponentTeam = 4;
+    found.opponentXP = 120;
+    found.isBot = true;
+    EventAsync(found);
+    Frame(2);
+    EXPECT_EQ(Setting(GameSettingType::TeamA), 12);
+    EXPECT_EQ(Setting(GameSettingType::TeamB), 13) << "a bot plays team slot 13";
+    EXPECT_EQ(Setting(GameSettingType::Overs), 2);
+    EXPECT_EQ(me->opponentID, "bot-7");
+    EXPECT_EQ(me->oppoentURL, "");
+    EXPECT_TRUE(me->isOpponentBot);
+    EXPECT_EQ(me->opponentTeamPlayers.size(), 11u);
+    EXPECT_EQ(played, std::vector<std::string>{"bot-7"});
+    EXPECT_TRUE(Shown("MatchCountDown"));
+    EXPECT_EQ(TextOf("SearchOpponent"), "PLAY");
+    EXPECT_EQ(quits, 0);
+}
+
+}  // namespace cricket::uitest
