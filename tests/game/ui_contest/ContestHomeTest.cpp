@@ -337,3 +337,38 @@ TEST_F(ContestHomeTest, FixturesNamingUnknownTeamsAreLeftOut) {
 }
 
 }  // namespace cricket::uitest
+
+#include "game/ui/framework/UIScreenManager.h"
+
+namespace cricket::uitest {
+
+TEST_F(ContestHomeTest, MainMenuLeadsThroughTheThreeContestScreens) {
+    RunningContest();
+    SaveManager::SetInt(ContestRealTimeUI::kLoginStatusKey, 2);
+    Open(MenuScreenID::MainMenu);
+    auto current = [this] {
+        for (auto& c : gm->sceneControllers)
+            if (auto* u = dynamic_cast<UIController*>(c.get()); u && u->manager())
+                return u->manager()->currentScreen;
+        return -1;
+    };
+    auto press = [this](const std::string& name) {
+        auto* go = engine::UITestDriver::Find(name, false);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<engine::Button>()->Press();
+        Frame(40);
+    };
+    press("ContestRealTime");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestRealTime));
+    EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(GameMode::ContestRealTime));
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(3);
+    press("GoToContestLeaderBoards");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestLeaderBoards));
+    press("RewardsInfo");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestRewards));
+    press("Back");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestLeaderBoards));
+}
+
+}  // namespace cricket::uitest
