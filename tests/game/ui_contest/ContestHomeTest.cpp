@@ -277,6 +277,12 @@ TEST_F(ContestHomeTest, VotesOfAnotherDayAreClearedAndShowNoShares) {
     EXPECT_FALSE(Under(Team(0, 0), "TeamPrecentage")->activeSelf());
     EXPECT_TRUE(Team(0, 0)->GetComponent<engine::Button>()->interactable());
     EXPECT_EQ(TextOf(Under(Team(1, 0), "TeamPrecentage")), "25.0%");
+
+    // The next day's visit: today's votes become yesterday's.
+    ServerClock(kNow + 86400);
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(3);
+    EXPECT_EQ(SaveManager::GetString(ContestRealTimeUI::kPredictionKey, ""), "0_0&0_0");
 }
 
 TEST_F(ContestHomeTest, ChangeOfDecisionByRewardedVideo) {
