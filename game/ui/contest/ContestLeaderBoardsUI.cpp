@@ -279,7 +279,7 @@ void ContestLeaderBoardsUI::OnContestDetails(std::shared_ptr<ContestConstants> r
         // ever.
         LoadingPanel(false);
         SetText(endsText_, "");
-        SetText(timerText, "NO CONTEST IS OPEN RIGHT NOW");
+        SetText(timerText, "NO CONTEST OPEN");
     }
     SetTimerCountdown();
 }

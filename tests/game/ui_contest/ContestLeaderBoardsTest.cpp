@@ -174,7 +174,7 @@ TEST_F(ContestLeaderBoardsTest, NoContestEndsTheLoadingWithAMessage) {
     record = std::make_shared<ContestConstants>();
     Open(MenuScreenID::ContestLeaderBoards);
     EXPECT_FALSE(Shown("LoadingPanel"));
-    EXPECT_EQ(TextOf("TimerText"), "NO CONTEST IS OPEN RIGHT NOW");
+    EXPECT_EQ(TextOf("TimerText"), "NO CONTEST OPEN");
     EXPECT_FALSE(Obj("SearchOpponent")->GetComponent<engine::Button>()->interactable());
 }
 
