@@ -93,9 +93,12 @@ def contest_home_screen():
         "children": [
             text("ToggleHeader", "GET CHANCE TO WIN THESE REWARDS", 24, GOLD, "UpperLeft",
                  rect((0, 1), (1, 1), (0, -16), (-32, 36), (0.5, 1)), bold=True),
+            # Dark until the contest's reward picture arrives (the screen turns it white then).
             {"name": "RewardsImage", "components": [rect((0.5, 0), (0.5, 0), (0, 16), (672, 384), (0.5, 0)),
-                                                    {"type": "RawImage", "color": [255, 255, 255, 255],
-                                                     "raycastTarget": False}]},
+                                                    {"type": "RawImage", "color": [10, 32, 21, 255],
+                                                     "raycastTarget": False}],
+             "children": [text("RewardsHint", "THE PRIZES OF THIS CONTEST ARE LISTED UNDER PRIZES IN THE LEADERBOARDS",
+                               18, MUTED, "MiddleCenter", rect((0, 0), (1, 1), (0, 0), (-48, 0)))]},
             dict(text("ContestOrTCText", "", 20, CREAM, "UpperLeft", rect((0, 0), (1, 1), (0, -24), (-48, -88))),
                  active=False),
             dict(vertical_list("MainPredictionPanelParent", rect((0.5, 1), (0.5, 1), (0, -64), (680, 392), (0.5, 1)),

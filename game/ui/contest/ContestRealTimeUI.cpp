@@ -210,8 +210,11 @@ engine::Routine ContestRealTimeUI::PopulateActiveContestData() {
         engine::Debug::LogWarning("ContestRealTimeUI : the reward picture is not an image");
         co_return;
     }
-    if (auto* raw = rewardsImage_ ? rewardsImage_->GetComponent<engine::RawImage>() : nullptr)
+    if (auto* raw = rewardsImage_ ? rewardsImage_->GetComponent<engine::RawImage>() : nullptr) {
         raw->texture = picture;
+        raw->SetColor(engine::Color::white());
+        SetActive(Child(rewardsImage_, "RewardsHint"), false);
+    }
 }
 
 void ContestRealTimeUI::OnFromGuestToFacebook(bool loggedIn) {

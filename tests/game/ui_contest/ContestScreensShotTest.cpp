@@ -60,6 +60,18 @@ TEST_F(ContestShotTest, ContestHomeWithTodaysFixtures) {
     EXPECT_EQ(TextOf("NoOfPeopleJoined"), "500 JOINED");
 }
 
+TEST_F(ContestShotTest, ContestHomeBeforeTheStart) {
+    RunningContest();
+    record->contestStartTime = kNow + 3 * 3600;
+    SaveManager::SetInt(ContestRealTimeUI::kLoginStatusKey, 2);
+    Open(MenuScreenID::ContestRealTime);
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(70);
+    Shot("contest_home_before_start.png");
+    EXPECT_TRUE(Shown("RewardsImage"));
+    EXPECT_EQ(TextOf("LoggedInText"), ContestRealTimeUI::kStartsIn);
+}
+
 TEST_F(ContestShotTest, ContestHomeDetailsTab) {
     Home(true);
     Obj("ContestDetailsToggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
