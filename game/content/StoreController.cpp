@@ -228,12 +228,41 @@ std::string StoreController::UnescapeField(const std::string& text) {
     return out;
 }
 
+std::vector<std::string> StoreController::SplitFriendEntry(const std::string& entry) {
+    std::vector<std::string> fields = Utils::Split(entry, '-');
+    if (fields.size() < 4) return {};
+    if (fields.size() > 4) {
+        // An entry written before the fields were escaped, with "-" inside the name or the
+        // address: the id is the first field and the experience the last; the address starts
+        // at the last "-http" of the middle, else the name is the middle's first field.
+        const size_t idEnd = entry.find('-');
+        const size_t xpStart = entry.rfind('-');
+        const std::string middle = entry.substr(idEnd + 1, xpStart - idEnd - 1);
+        size_t cut = middle.rfind("-http");
+        if (cut == std::string::npos) cut = middle.find('-');
+        fields = {entry.substr(0, idEnd), middle.substr(0, cut), middle.substr(cut + 1),
+                  entry.substr(xpStart + 1)};
+    } else {
+        for (auto& f : fields) f = UnescapeField(f);
+    }
+    if (fields[3].empty() || fields[3].size() > 9 ||
+        fields[3].find_first_not_of("0123456789") != std::string::npos) {
+        Debug::LogWarning("StoreController : played-with entry of " + fields[0] +
+                          " has no experience number; read as 0");
+        fields[3] = "0";
+    }
+    return fields;
+}
+
 bool StoreController::RebuildRequestsList(const std::string& record) {
     if (record.empty()) return false;
     requestsList.clear();
     for (const std::string& entry : Utils::Split(record, ',')) {
-        std::vector<std::string> fields = Utils::Split(entry, '-');
-        for (auto& f : fields) f = UnescapeField(f);
+        std::vector<std::string> fields = SplitFriendEntry(entry);
+        if (fields.empty()) {
+            Debug::LogWarning("StoreController : played-with entry of too few fields ignored");
+            continue;
+        }
         if (!requestsList.count(fields[0])) requestsList[fields[0]] = fields;
     }
     return true;

@@ -59,6 +59,9 @@ public:
     // Field escaping of the opponents record: "%" "-" and "," become "%25" "%2D" "%2C"; texts
     // without "%" read back as they stand, as older records do.
     static std::string EscapeField(const std::string& text);
+    // The id, name, picture address and experience of one played-with entry, escaped or of
+    // the older unescaped form; empty for an entry of too few fields.
+    static std::vector<std::string> SplitFriendEntry(const std::string& entry);
     static std::string UnescapeField(const std::string& text);
     // The opponent id with the product word and the character before it cut out.
     static std::string CutProductWord(const std::string& id);

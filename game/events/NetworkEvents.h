@@ -17,6 +17,10 @@
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
 
+namespace engine {
+class Texture2D;
+}
+
 namespace cricket {
 
 #define CRICKET_ENUM_LoginType(X) \
@@ -88,26 +92,119 @@ struct LobbyRoomData {
     float xpMultiplayer = 0.0f;
 };
 
-// The signed-in player's online record: who the player is to the game server and what the
-// match reads of the opponent.
+// Online state of a friend as the server's friends answer gives it.
+#define CRICKET_ENUM_FriendStatus(X) \
+    X(OFFLINE, 0)                    \
+    X(ONLINE, 1)                     \
+    X(AVAILABLE, 2)                  \
+    X(PLAYING, 3)
+CRICKET_NAMED_ENUM(FriendStatus, CRICKET_ENUM_FriendStatus)
+
+namespace PluginManager::Social {
+using cricket::FriendStatus;
+}
+
+// The one record of online identity for the whole run, shared by reference: who the player is
+// to the game server (id, name, picture, squad, bat, friends and their states) and who the
+// current online opponent is, with the two toss values of that match. Empty texts and lists
+// stand for values nothing has set yet. Members that need the game's rules, the bus or the
+// preferences are defined with the online client.
 class SocialUserDetails {
 public:
     using RegisterUserStatus = cricket::RegisterUserStatus;
+
+    // One friend of the player on the social network.
+    class FriendInfo {
+    public:
+        std::string fbID;
+        std::string name;
+        std::string ImageUrl;
+        FriendStatus status = FriendStatus::OFFLINE;
+        std::string gameId;
+        FriendRequestType friendRequestType = FriendRequestType::NONE;
+        int xp = 0;
+        int teamIndex = -1;
+        int teamIndexSent = -1;
+
+        FriendInfo() = default;
+        explicit FriendInfo(std::string fbID_) : fbID(std::move(fbID_)) {}
+        int level() const;
+    };
+
+    std::string myteamKey = "MyTe@m*";
     // The user id of the last websocket login answer.
     std::string sessionId;
     // The id towards the server and in the websocket address.
     std::string userid;
     std::string name;
     std::string url;
-    RegisterUserStatus loginStatus = RegisterUserStatus::None;
-    int batId = 0;
-    bool isOpponentBot = false;
-    int opponetLevel = 1;
-    int opponentBatId = 0;
-    // 1: this user won the toss, 0: lost, -1: not known.
-    int tossResult = -1;
-    // -1: none; else the tossDecision of the opponent's last toss packet (1: the opponent bats).
+    std::shared_ptr<engine::Texture2D> userProfileTexture;
+    // 1: this device won the toss and sends the decision, 0: the opponent won it, -1: unknown.
+    int tossResult = 0;
+    // -1: none waiting; else the opponent's toss decision (1: the opponent bats first).
     int battingDecision = -1;
+    std::string teamName;
+    // The player's eleven for online play (the custom team's first eleven).
+    std::vector<int> teamPlayers;
+    int batId = 100;
+    RegisterUserStatus loginStatus = RegisterUserStatus::None;
+    std::vector<std::shared_ptr<FriendInfo>> friendsList;
+    // Ids of users with a friend request from or to the player.
+    std::vector<std::string> inGameFriendsList;
+
+    std::string opponentID;
+    std::string opponetName;
+    std::string oppoentURL;
+    std::shared_ptr<engine::Texture2D> opponentTexture;
+    int opponentTeam = 0;
+    int opponentXP = 0;
+    bool isOpponentBot = false;
+    std::string opponentTeamName;
+    std::vector<int> opponentTeamPlayers;
+    int opponentBatId = 100;
+
+    // The custom team's name in the preferences ("MY TEAM" when none is stored).
+    std::string MyTeamName() const;
+    void SetMyTeamName(const std::string& teamName_);
+
+    // The player's total experience points as the profile answers them (0 unanswered).
+    int xp() const { return getUserCurrentXP(); }
+    int getUserCurrentXP() const;
+    int level() const;
+    int opponetLevel() const;
+
+    void UpdateFriendDetails(const std::string& fbID, const std::string& friendName,
+                             const std::string& imageUrl);
+    void ResetRequests();
+    void ResetFriendStatus();
+    void UpdateFriendStatus(const std::string& fbId, FriendStatus status,
+                            const std::string& gameID);
+    std::shared_ptr<FriendInfo> GetFriendByID(const std::string& id) const;
+    void UpdateFriendLevel(const std::string& fbId, int friendXp, int teamIndex);
+    void UpdateRequestType(const std::string& fbId, FriendRequestType requestType);
+
+    // Sets the opponent of the match about to start: a bot, or an opponent without a squad,
+    // plays a random eleven; team slot 13 then holds the opponent's eleven.
+    void SetOpponentDetails(const std::string& userId, const std::string& opponentName,
+                            const std::string& imageUrl, int team,
+                            const std::optional<std::vector<int>>& teamMembers,
+                            const std::string& opponentMyTeamName, int opponentXP_, bool isBot);
+    // Keeps the first eleven ids and saves them as team slot 13. A squad of fewer than eleven
+    // is completed from a random eleven, skipping ids it already holds.
+    void SetOpponentTeamPlayers(const std::vector<int>& teamMembers);
+    // The opponent's ids joined by "-".
+    std::string getOpponentPlayerIds() const;
+    void OnOpponentImageListener(std::shared_ptr<engine::Texture2D> picture);
+
+private:
+    // A download ending after the record went does nothing; a copy gets a token of its own.
+    struct Alive {
+        std::shared_ptr<int> token = std::make_shared<int>(0);
+        Alive() = default;
+        Alive(const Alive&) {}
+        Alive& operator=(const Alive&) { return *this; }
+    };
+    Alive alive_;
 };
 
 namespace GameEvents::NetworkEvents {

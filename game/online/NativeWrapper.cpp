@@ -23,6 +23,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/online/NetworkController.h"
+#include "game/online/SocialUserController.h"
 #include "game/online/WebsocketController.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/device/DeviceLibrary.h"
@@ -731,6 +732,7 @@ void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<PermissionPopup>("PermissionPopup");
     RegisterController<NetworkController>("NetworkController");
     RegisterController<WebsocketController>("WebsocketController");
+    RegisterController<SocialUserController>("SocialUserController");
 }
 
 }  // namespace cricket

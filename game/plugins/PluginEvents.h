@@ -54,6 +54,23 @@ private:
     AliveToken alive_;
 };
 
+// One friend on a social network; its picture address is set after construction.
+class FriendDetails {
+public:
+    std::string fbID;
+    std::string name;
+    std::string ImageUrl;
+    FriendDetails() = default;
+    FriendDetails(std::string id, std::string name_)
+        : fbID(std::move(id)), name(std::move(name_)) {}
+};
+
+// The element of the Facebook friends list.
+class FBFriendDetails : public FriendDetails {
+public:
+    using FriendDetails::FriendDetails;
+};
+
 }  // namespace PluginManager::Social
 
 namespace PluginEvents {
@@ -110,6 +127,14 @@ public:
     explicit Login(std::function<void(bool)> cb) : callback(std::move(cb)) {}
 };
 class LogOut : public EventManager::GameEvent {};
+class GetFriendsList : public EventManager::GameEvent {
+public:
+    std::function<void(std::vector<PluginManager::Social::FBFriendDetails>*)> callback;
+    GetFriendsList() = default;
+    explicit GetFriendsList(
+        std::function<void(std::vector<PluginManager::Social::FBFriendDetails>*)> cb)
+        : callback(std::move(cb)) {}
+};
 // An app invitation carrying `message` (the address sent with it).
 class Invite : public EventManager::GameEvent {
 public:

@@ -110,7 +110,7 @@ void MyTeam<T>::RegisterEvents() {
             a.friendResponse = static_cast<int>(e.friendResponse);
             a.opponentTeam = e.opponentTeam;
             a.teamName = e.teamName;
-            if (e.teamPlayers) a.teamPlayers = *e.teamPlayers;
+            a.teamPlayers = e.teamPlayers;
             a.isBot = e.isBot;
             OnFriendGameResponseListener(a);
         }));
@@ -164,8 +164,17 @@ auto MyTeam<T>::GetFriendByGameID(const std::string& gameID) const -> std::share
         found->xp = u.level;
         found->teamIndex = 13;
     }
-    for (const auto& f : friendsList)
-        if (f.gameId == gameID) return std::make_shared<FriendInfo>(f);
+    for (const auto& f : mydetails->friendsList) {
+        if (!f || f->gameId != gameID) continue;
+        auto friendRecord = std::make_shared<FriendInfo>();
+        friendRecord->fbID = f->fbID;
+        friendRecord->name = f->name;
+        friendRecord->ImageUrl = f->ImageUrl;
+        friendRecord->gameId = f->gameId;
+        friendRecord->xp = f->xp;
+        friendRecord->teamIndex = f->teamIndex;
+        return friendRecord;
+    }
     return found;
 }
 
@@ -176,10 +185,15 @@ void MyTeam<T>::OnFriendGameResponseListener(const FriendGameAnswer& answer) {
     using Pairs = GameSettingsEvent::Pairs;
     if (record) {
         if (answer.opponentTeam != -1)
-            for (const auto& u : globalFriendsReceived)
-                if (u.Id == answer.friendId)
-                    EventAsync(Store::SavePlayedWithMultiplayerFriendDetails(u.Id, u.name, u.url,
-                                                                             u.level));
+            for (const auto& u : globalFriendsReceived) {
+                if (u.Id != answer.friendId) continue;
+                if (mydetails && (answer.isBot || answer.teamPlayers))
+                    mydetails->SetOpponentDetails(answer.friendId, u.name, u.url,
+                                                  answer.opponentTeam, answer.teamPlayers,
+                                                  answer.teamName, u.level, answer.isBot);
+                EventAsync(
+                    Store::SavePlayedWithMultiplayerFriendDetails(u.Id, u.name, u.url, u.level));
+            }
         if (record->teamIndex != -1)
             EventAsync(GameSettingsEvent(Pairs{{GameSettingType::TeamB, record->teamIndex}}));
     }

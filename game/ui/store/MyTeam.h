@@ -5,6 +5,7 @@
 // custom squad, three overs) before the match-begins countdown. Back closes the fresh login
 // unless the match is already starting.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
         int friendResponse = 0;  // 1: accepted
         int opponentTeam = 13;
         std::string teamName;
-        std::vector<int> teamPlayers;
+        std::optional<std::vector<int>> teamPlayers;
         bool isBot = false;
     };
 
@@ -67,8 +68,6 @@ public:
     void OnFriendGameResponseListener(const FriendGameAnswer& answer);
 
     std::shared_ptr<SocialUserDetails> mydetails;
-    // The signed-in player's friends (filled with the social details by the online client).
-    std::vector<FriendInfo> friendsList;
     engine::GameObject* loadingPanel = nullptr;
     engine::GameObject* receivedFriendInvitePopup = nullptr;
     engine::GameObject* matchBeginsInPanel = nullptr;

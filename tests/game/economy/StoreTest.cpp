@@ -349,6 +349,34 @@ TEST_F(StoreRecords, PeerTextCannotSplitEntriesAndOldRecordsReadAsBefore) {
     EXPECT_EQ(f["9"], (std::vector<std::string>{"9", "Ann-Marie, Jr", "http://x/p-1.png", "55"}));
 }
 
+TEST_F(StoreRecords, OldEntriesAreReadFromBothEndsAndExperienceIsAlwaysANumber) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> read;  // empty: the entry is ignored
+    };
+    const std::vector<Case> cases = {
+        {"7-Ann-Marie-http://a/p-1.png-40", {"7", "Ann-Marie", "http://a/p-1.png", "40"}},
+        {"8-Bo-https://x-y/z.png-12", {"8", "Bo", "https://x-y/z.png", "12"}},
+        {"9-Kai-Lee-no-picture-3", {"9", "Kai", "Lee-no-picture", "3"}},
+        {"5-Rue-http://r/q.png-lots", {"5", "Rue", "http://r/q.png", "0"}},
+        {"6-Ode%2DPai-http://o/%2D.png-", {"6", "Ode-Pai", "http://o/-.png", "0"}},
+        {"4-Ivo-http://i/i.png-99999999999", {"4", "Ivo", "http://i/i.png", "0"}},
+        {"3-only-two", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SaveManager::SetString("MULTIPLAYER_FRIEND_DETAILS", c.stored);
+        bool answered = false;
+        auto f = Friends(answered);
+        if (c.read.empty()) {
+            EXPECT_TRUE(f.empty());
+            continue;
+        }
+        ASSERT_EQ(f.size(), 1u);
+        EXPECT_EQ(f.begin()->second, c.read);
+    }
+}
+
 TEST_F(StoreRecords, ProductWordIsCutFromOpponentIds) {
     struct Case {
         const char* in;
