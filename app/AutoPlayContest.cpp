@@ -11,8 +11,10 @@
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/modes/ContestConstants.h"
@@ -56,6 +58,7 @@ struct Run {
     std::string shares;
     bool matched = false, bot = false;
     std::string opponent;
+    GameResponse answer;
     int64_t matchId = -1;
     bool userWon = false;
     int userRuns = 0;
@@ -120,6 +123,7 @@ void Subscribe() {
         R().matched = true;
         R().bot = e.isBot;
         R().opponent = e.opponentName;
+        R().answer = e;
     }));
     bus.AddListener(EventManager::EventDelegate<InGameEvents::ContestMatchIDEvent>::Bind(
         o, [](InGameEvents::ContestMatchIDEvent& e) { R().matchId = e.contestMatchId; }));
@@ -157,6 +161,23 @@ void Next(Step s) {
     R().step = s;
     R().waited = 0.0;
     R().waitStart = {};
+}
+
+// The match found, as the leaderboards screen hands it to the match search panel: the
+// opponent recorded (a bot plays team 13), the player's team 12 against it, the match loaded.
+void HandOver(int overs) {
+    GameResponse e = R().answer;
+    if (e.isBot) e.opponentTeam = 13;
+    if (e.opponentUrl.size() < 9) e.opponentUrl.clear();
+    std::shared_ptr<SocialUserDetails> me;
+    EventAsync(MySocialDetailsEvent([&me](std::shared_ptr<SocialUserDetails> d) { me = d; }));
+    if (me)
+        me->SetOpponentDetails(e.opponentID, e.opponentName, e.opponentUrl, e.opponentTeam,
+                               e.teamPlayers, e.teamName, e.opponentXP, e.isBot);
+    EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::TeamB, e.opponentTeam},
+                                                          {GameSettingType::TeamA, 12},
+                                                          {GameSettingType::Overs, overs}}));
+    EventSync(LoadSceneEvent("Game", true));
 }
 
 }  // namespace
@@ -271,8 +292,7 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
             if (r.matched && r.matchId >= 0) {
                 engine::Console::Note("Autoplay: contest match " + std::to_string(r.matchId) +
                                       " against " + (r.bot ? "the bot " : "") + r.opponent);
-                // The match scene with this mode, as the quick-match button loads it.
-                EventSync(UIEvent(1, "QuickPlay", false));
+                HandOver(overs);
                 Next(Step::Play);
                 return true;
             }
