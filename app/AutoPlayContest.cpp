@@ -157,6 +157,13 @@ bool TimedOut(double, double limit, const char* what, std::string& failure) {
     return true;
 }
 
+// The signed-in player's record, when the social user controller keeps one.
+std::shared_ptr<SocialUserDetails> Me() {
+    std::shared_ptr<SocialUserDetails> me;
+    EventAsync(MySocialDetailsEvent([&me](std::shared_ptr<SocialUserDetails> d) { me = d; }));
+    return me;
+}
+
 void Next(Step s) {
     R().step = s;
     R().waited = 0.0;
@@ -169,9 +176,7 @@ void HandOver(int overs) {
     GameResponse e = R().answer;
     if (e.isBot) e.opponentTeam = 13;
     if (e.opponentUrl.size() < 9) e.opponentUrl.clear();
-    std::shared_ptr<SocialUserDetails> me;
-    EventAsync(MySocialDetailsEvent([&me](std::shared_ptr<SocialUserDetails> d) { me = d; }));
-    if (me)
+    if (auto me = Me())
         me->SetOpponentDetails(e.opponentID, e.opponentName, e.opponentUrl, e.opponentTeam,
                                e.teamPlayers, e.teamName, e.opponentXP, e.isBot);
     EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::TeamB, e.opponentTeam},
@@ -231,9 +236,14 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
                             if (e.callBack) e.callBack(R().constants);
                         }));
             }
-            // A guest takes part: the contest websocket login.
-            EventAsync(ConnectMultiplayerEvent(r.guestId, "Guest", "", LoginType::ContestRealTime,
-                                               LoginError::None));
+            // A guest takes part: the contest websocket login, through the websocket controller
+            // once the signed-in player is ready, else straight to the client.
+            auto me = Me();
+            if (me && me->loginStatus == RegisterUserStatus::Ready && me->userid == r.guestId)
+                EventSync(CreateWebsocketEvent(LoginType::ContestRealTime));
+            else
+                EventAsync(ConnectMultiplayerEvent(r.guestId, "Guest", "",
+                                                   LoginType::ContestRealTime, LoginError::None));
             Next(Step::WaitConnected);
             return false;
         }
@@ -284,7 +294,11 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
             }
             return false;
         case Step::Search:
-            EventSync(SendGameRequest("", 0, "Guest", 0, "", 0, "Guest XI", {}, true));
+            if (auto me = Me())
+                EventSync(SendGameRequest("", 0, me->name.empty() ? "Guest" : me->name, me->xp(),
+                                          me->url, 0, me->MyTeamName(), me->teamPlayers, true));
+            else
+                EventSync(SendGameRequest("", 0, "Guest", 0, "", 0, "Guest XI", {}, true));
             engine::Console::Note("Autoplay: searching for a contest match");
             Next(Step::WaitMatch);
             return false;
