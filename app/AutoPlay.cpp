@@ -13,6 +13,7 @@
 
 #include "app/AutoPlayCareer.h"
 #include "app/AutoPlayContest.h"
+#include "app/AutoPlayMultiplayer.h"
 #include "app/AutoPlayStore.h"
 #include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
@@ -62,11 +63,17 @@ struct ModeName {
     GameMode mode;
 };
 constexpr ModeName kModes[] = {
-    {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
-    {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
-    {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
-    {"career", GameMode::CareerMode},       {"live", GameMode::LiveChallenges},
-    {"store", GameMode::QuickPlay},         {"contest", GameMode::ContestRealTime},
+    {"quickplay", GameMode::QuickPlay},
+    {"exhibition", GameMode::Exibition},
+    {"beach", GameMode::BeachCricket},
+    {"test", GameMode::TestMatch},
+    {"netpractice", GameMode::NetPractice},
+    {"tournament", GameMode::Tournament},
+    {"career", GameMode::CareerMode},
+    {"live", GameMode::LiveChallenges},
+    {"store", GameMode::QuickPlay},
+    {"contest", GameMode::ContestRealTime},
+    {"multiplayer", GameMode::RealTimeMultiplayer},
 };
 
 std::string Lower(std::string s) {
@@ -330,8 +337,19 @@ private:
             }
             S().result += (S().result.empty() ? "" : "; ") + ContestRun::ResultLine();
         }
+        // The multiplayer run goes through the squad screen and the lobby to its match.
+        if (MultiplayerRun::Wanted(S().options.mode) && !matchOver_) {
+            MarkTutorialsDone();
+            std::string why;
+            const bool done =
+                MultiplayerRun::AtMenu(engine::Time::unscaledDeltaTime, S().options.overs, why);
+            if (!why.empty()) return Fail("multiplayer: " + why);
+            if (done) menuActed_ = true;
+            return;
+        }
         menuActed_ = true;
         if (matchOver_) {
+            if (MultiplayerRun::Wanted(S().options.mode)) MultiplayerRun::Report();
             if (challenge_)
                 for (const auto& line : challenge_->Report())
                     engine::Console::Note("Autoplay: " + line);
@@ -932,7 +950,9 @@ private:
             line << "match drawn";
         else
             line << r->winningTeam->teamName() << " won"
-                 << (r->isUserWon ? " (the user's side)" : " (the computer's side)");
+                 << (r->isUserWon                               ? " (the user's side)"
+                     : MultiplayerRun::Wanted(S().options.mode) ? " (the opponent's side)"
+                                                                : " (the computer's side)");
         S().result = line.str();
     }
 
@@ -1025,6 +1045,7 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     if (StoreRun::Wanted(options.mode)) s.options.overs = 1;
     StoreRun::Reset();
     ContestRun::Reset();
+    MultiplayerRun::Reset();
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);
     s.player = s.object->AddComponent<AutoPlayer>();

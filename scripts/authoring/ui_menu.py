@@ -4,6 +4,7 @@ from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
 from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
+from ui_online import lobby_screen  # noqa: E402
 from ui_contest import contest_screens  # noqa: E402
 
 
@@ -312,8 +313,7 @@ def stadium_screen():
 def menu_ui():
     # Main menu: a column of mode buttons on the left, the main action bottom-right.
     modes = [("Exhibition", "Exhibition"), ("TestMatch", "Test Match"), ("Tournament", "Tournament"),
-             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges"),
-             ("ContestRealTime", "Contest")]
+             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges")]
     mode_buttons = [button(n, l, rect((0, 1), (0, 1), (32, -128 - i * 80), (320, 64), (0, 1)), primary=False)
                     for i, (n, l) in enumerate(modes)]
     # Highlights sit behind their buttons: a gold edge on the left.
@@ -324,7 +324,8 @@ def menu_ui():
     side = [button("Store", "Store", rect((1, 1), (1, 1), (-32, -128), (240, 64), (1, 1)), primary=False),
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False),
             button("VideoRewards", "Free Coins", rect((1, 1), (1, 1), (-32, -288), (240, 64), (1, 1)), primary=False),
-            button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False)]
+            button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False),
+            button("ContestRealTime", "Contest", rect((1, 1), (1, 1), (-32, -448), (240, 64), (1, 1)), primary=False)]
     quick = button("QuickPlayWithEnergy", "Quick Match",
                    rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
     quick_hint = text("QuickPlayCost", "1 ENERGY", 16, MUTED, "MiddleRight",
@@ -372,7 +373,7 @@ def menu_ui():
                      requireAnimations=False, addToPrevStack=True)
     screens = [default, main_menu,
                settings_screen(),
-               store_screen(), myteam_screen(),
+               store_screen(), myteam_screen(), lobby_screen(),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),
