@@ -13,6 +13,7 @@
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/ui/menu/CardWidgets.h"
+#include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/online/MultiPlayerUI.h"
 #include "game/ui/store/MyTeamUI.h"
 
@@ -110,12 +111,19 @@ bool AtMenu(double dt, int overs, std::string& failure) {
     switch (s.step) {
         case Step::Menu:
             if (s.inStep < 1.0) return false;
-            s.coinsBefore = Coins();
-            engine::Debug::Log("Autoplay: the main menu's multiplayer button");
-            EventSync(std::make_shared<UIEvent>(static_cast<int>(MenuScreenID::MainMenu),
-                                                "Multiplayer", false));
-            Go(Step::Squad);
-            return false;
+            {
+                auto* menu = Shown<Pavilo::MainMenuUI>();
+                auto* button = menu ? ButtonNamed(menu->gameObject(), "Multiplayer") : nullptr;
+                if (!button || !button->IsInteractable()) {
+                    if (s.inStep > 10.0) failure = "the main menu has no multiplayer button";
+                    return false;
+                }
+                s.coinsBefore = Coins();
+                engine::Debug::Log("Autoplay: the main menu's multiplayer button");
+                button->Press();
+                Go(Step::Squad);
+                return false;
+            }
         case Step::Squad: {
             // The squad screen shows its loading panel while the login comes up.
             auto* squad = Shown<MyTeamUI>();
