@@ -35,12 +35,16 @@ struct State {
     std::string opponent;
     bool bot = false;
     int answers = 0;
+    int online = 0;         // players online in the server's last rooms answer
+    double askedAt = -1.0;  // when the rooms were last asked for (time in the step)
 };
 State& S() {
     static State s;
     return s;
 }
 const int kToken = 0;
+// Game seconds the lobby waits for another player to come online before playing anyway.
+constexpr double kWaitForOthers = 30.0;
 
 int Coins() {
     int v = -1;
@@ -56,6 +60,11 @@ void Subscribe() {
         EventManager::EventDelegate<MultiplayerConnectionResponse>::Bind(
             &kToken, [](MultiplayerConnectionResponse& e) {
                 if (e.success) S().connected = true;
+            }));
+    bus.AddListener<RoomsInfoResponseEvent>(
+        EventManager::EventDelegate<RoomsInfoResponseEvent>::Bind(
+            &kToken, [](RoomsInfoResponseEvent& e) {
+                if (auto it = e.roomsInfo.find(0); it != e.roomsInfo.end()) S().online = it->second;
             }));
     bus.AddListener<GameResponse>(
         EventManager::EventDelegate<GameResponse>::Bind(&kToken, [](GameResponse& e) {
@@ -150,9 +159,18 @@ bool AtMenu(double dt, int overs, std::string& failure) {
             }
             // Play once the server has taken the login and the player's record has arrived.
             if (!s.connected || !lobby->mydetails || s.inStep < 2.5) {
-                if (s.inStep > 60.0)
+                if (s.inStep > 60.0 + kWaitForOthers)
                     failure = s.connected ? "the lobby never had the player's record"
                                           : "the websocket login never succeeded";
+                return false;
+            }
+            // As a player looks at the lobby's count before choosing: someone else online is
+            // worth waiting for a little, else the bot will do.
+            if (s.online < 2 && s.inStep < kWaitForOthers) {
+                if (s.inStep - s.askedAt >= 1.0) {
+                    s.askedAt = s.inStep;
+                    EventSync(std::make_shared<RequestRoomsInfoEvent>());
+                }
                 return false;
             }
             s.room = ChooseRoom(lobby, overs);
