@@ -260,3 +260,28 @@ TEST_F(ContestLeaderBoardsTest, FoundOpponentSetsTheMatchUp) {
 }
 
 }  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(ContestLeaderBoardsTest, LeavingTheContestSocketEndsTheMatchAnswers) {
+    auto* s = OpenBoards();
+    Frame(70);
+    Obj("SearchOpponent")->GetComponent<engine::Button>()->Press();
+    Frame(2);
+    // The contest home's Back leaves the socket: the board hears no match answer after it.
+    EventAsync(NE::DisconnectWebsocketEvent(LoginType::ContestRealTime));
+    NE::GameResponse found;
+    found.opponentID = "o1";
+    EventAsync(found);
+    Frame(2);
+    EXPECT_TRUE(me->opponentID.empty());
+    EXPECT_FALSE(Shown("MatchSearchPanel"));
+    EXPECT_TRUE(s->searchingOpponent);
+    // A new visit listens again.
+    s->gameObject()->SetActive(false);
+    s->gameObject()->SetActive(true);
+    EventAsync(NE::MultiplayerConnectionResponse("u-me", LoginType::ContestRealTime, true, 3));
+    EXPECT_FALSE(Shown("LoadingPanel"));
+}
+
+}  // namespace cricket::uitest
