@@ -70,7 +70,6 @@ public:
         subs_.Add(this, &Player::OnPopUp);
         subs_.Add(this, &Player::OnMatchCompleted);
         subs_.Add(this, &Player::OnSocialDetails);
-        subs_.Add(this, &Player::OnRoom);
         subs_.Add(this, &Player::OnLoadScene);
     }
 
@@ -181,9 +180,17 @@ private:
         auto bet = std::make_shared<RewardValData>();
         bet->Add(RewardType::SoftCurrency, -bet_);
         EventAsync(UserProfileRewardEvent(bet));
-        // The match scene's watchdog, in the mode of a room match.
+        // The match scene's watchdog, in the mode of a room match, in the room of the bet (as the
+        // lobby selects it).
         EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{
             {GameSettingType::GameMode, static_cast<int>(GameMode::RealTimeMultiplayer)}}));
+        int room = -1;
+        EventAsync(GetRoomsInfo([&](const std::vector<LobbyRoomData>& rows) {
+            for (size_t i = 1; i < rows.size() && room < 0; ++i)
+                if (rows[i].betAmount == bet_) room = static_cast<int>(i);
+        }));
+        if (room < 0) Say("NO ROOM FOR BET " + std::to_string(bet_));
+        EventAsync(RoomSelectedEvent(room));
         if (auto* old = watchdog_.get()) engine::Destroy(old);
         watchdog_ = engine::GameObject::Create("ReConnectionUI");
         watchdog_->AddComponent<ReConnectionUI>();
@@ -245,7 +252,7 @@ private:
         ReportCoins();
         PlayAgain();
     }
-    // What the real-time mode and the social controller answer in a real match.
+    // What the social controller answers in a real match.
     void OnSocialDetails(MySocialDetailsEvent& e) {
         if (!e.callback || guestId_.empty()) return;
         if (!details_) details_ = std::make_shared<SocialUserDetails>();
@@ -253,12 +260,6 @@ private:
         details_->name = Name();
         details_->url = "http://";
         e.callback(details_);
-    }
-    void OnRoom(GetSelectedRoomData& e) {
-        if (!e.callback || toss_ < 0) return;
-        auto room = std::make_shared<LobbyRoomData>();
-        room->betAmount = bet_;
-        e.callback(room);
     }
 
     int bet_, rounds_;
