@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UISystem.h"
-#include "game/core/Utils.h"
 #include "game/content/ChatMessages.h"
+#include "game/core/Utils.h"
 #include "game/events/NetworkEvents.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/ui/hud/MultiPlayerHUD.h"
