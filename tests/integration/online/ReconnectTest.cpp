@@ -317,4 +317,50 @@ TEST_F(ReconnectTest, AServerRestartBreaksBothAndTheyPlayAgain) {
     EXPECT_EQ(peers[1]->Stop(), 0);
 }
 
+// Two `--autoplay multiplayer` games, one of them through the relay, whose socket is closed in
+// the middle of the match: the game answers the reconnect question, the match goes on, and
+// both end with the same deliveries, the same two scores and one winner.
+TEST_F(ReconnectTest, AnAutoplayMatchGoesOnOverADroppedConnection) {
+    const uint16_t port = StartServer();
+    ASSERT_NE(port, 0);
+    Relay relay(port);
+    auto game = [&](const std::string& name, uint16_t to) {
+        fs::create_directories(dir / name);
+        peers.push_back(std::make_unique<Process>(
+            CRICKET_EXE,
+            std::vector<std::string>{"--headless", "--autoplay", "multiplayer", "--overs", "1",
+                                     "--server", "http://127.0.0.1:" + std::to_string(to),
+                                     "--data-dir", (dir / name).string(), "--pace", "4"},
+            dir / (name + ".out")));
+        return dir / (name + ".out");
+    };
+    const auto a = game("a", relay.port());
+    const auto b = game("b", port);
+    ASSERT_TRUE(WaitFor(a, std::regex("Autoplay: ball 3:"), 180)) << Log(a) << Log(b);
+    relay.Break(0);
+    const std::regex over("match over after \\d+ balls: ([^\\n]*)");
+    const auto endA = WaitFor(a, over, 180);
+    const auto endB = WaitFor(b, over, 180);
+    ASSERT_TRUE(endA && endB) << Log(a) << Log(b);
+    EXPECT_TRUE(
+        WaitFor(dir / "a" / "cricket.log", std::regex("Your Connection is Lost\" with yes"), 1))
+        << "the dropped game reconnected through the question";
+    auto balls = [](const fs::path& out) {
+        const std::string text = ReadFile(out);
+        const std::regex ball("Autoplay: ball \\d+: [^\\n]*");
+        std::vector<std::string> v;
+        for (std::sregex_iterator it(text.begin(), text.end(), ball), end; it != end; ++it)
+            v.push_back(it->str());
+        return v;
+    };
+    EXPECT_EQ(balls(a), balls(b)) << "the same deliveries on both devices";
+    // Both name the winner's score first; the result line differs only by whose side won.
+    const std::regex scores("\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\))");
+    std::smatch ma, mb;
+    ASSERT_TRUE(std::regex_search(*endA, ma, scores)) << *endA;
+    ASSERT_TRUE(std::regex_search(*endB, mb, scores)) << *endB;
+    EXPECT_EQ(ma[1].str(), mb[1].str());
+    EXPECT_EQ(ma[2].str(), mb[2].str());
+}
+
 }  // namespace
