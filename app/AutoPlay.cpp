@@ -163,6 +163,7 @@ public:
         const float dt = engine::Time::unscaledDeltaTime;
         Watch(dt);
         if (!S().failure.empty() || S().finished) return;
+        AnswerConnectionQuestion(dt);
         const auto* scene = engine::SceneManager::GetActiveScene();
         const std::string name = scene ? scene->name() : "";
         if (name != sceneName_) {
@@ -208,6 +209,7 @@ private:
         bus.AddListener(this, &AutoPlayer::OnRelease);
         bus.AddListener(this, &AutoPlayer::OnBatHit);
         bus.AddListener(this, &AutoPlayer::OnStriker);
+        bus.AddListener(this, &AutoPlayer::OnPopUp);
         if (challenge_) challenge_->Subscribe();
     }
     void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
@@ -602,6 +604,21 @@ private:
 
     // A prompt is answered when the step still waits for it a moment later: a screen that
     // moves the step on by itself (an animation, a count-down) is left to do so.
+    // The online match's connection questions: reconnect, and wait for a silent opponent.
+    void OnPopUp(UIPopUP::UIPopUPEvent& e) {
+        if ((e.title == "Your Connection is Lost" || e.title == "OPPONENT NOT RESPONDING") &&
+            e.yesEvent) {
+            engine::Debug::Log("Autoplay: answers \"" + e.title + "\" with yes");
+            connectionAnswer_ = e.yesEvent;
+            connectionAnswerIn_ = 1.0;
+        }
+    }
+    void AnswerConnectionQuestion(double dt) {
+        if (!connectionAnswer_ || (connectionAnswerIn_ -= dt) > 0.0) return;
+        auto action = std::move(connectionAnswer_);
+        connectionAnswer_ = nullptr;
+        action();
+    }
     void Answer(std::function<void()> action) {
         pending_ = std::move(action);
         pendingSerial_ = serial_;
@@ -1003,6 +1020,8 @@ private:
     double testMenuTime_ = 0.0;
     static constexpr double kAnswerDelay = 3.0;
     std::function<void()> pending_;
+    std::function<void()> connectionAnswer_;
+    double connectionAnswerIn_ = 0.0;
     int serial_ = 0, pendingSerial_ = 0;
     double pendingIn_ = 0.0;
     InGameStateType lastState_ = InGameStateType::None;

@@ -2,6 +2,7 @@
 controls bottom-right, bowling meters bottom-left, the prompts and ribbons around the middle
 (which stays clear for the pitch)."""
 from ui_common import *  # noqa: F401,F403
+from ui_online_match import multiplayer_hud
 
 RED = [192, 57, 43, 255]
 BAR = [14, 42, 28, 230]          # the score bar: the panel green, slightly see-through
@@ -288,7 +289,7 @@ def hud_screen():
     single = _group("SinglePlayerHud", stretch(), [
         lead, _objectives(),
         skip])
-    multi = _group("MultiPlayerHud", stretch(), [], active=False)
+    multi = _group("MultiPlayerHud", stretch(), multiplayer_hud(), active=False)
     shared = [_score_bar(), _over_strip(), _mini_ground(), ribbon, speed, tap,
               _group("JoystickControl", _r((0, 0), (0, 0), (32, 300), (160, 56), (0, 0)), [], active=False),
               _batting_controls(), _bowling_controls(), _timing_meter()]

@@ -3,7 +3,7 @@ from ui_career import reward_tally_panel  # noqa: E402
 from ui_common import *  # noqa: F401,F403
 from ui_localbot import local_bot_panel  # noqa: E402
 from ui_hud import hud_screen
-from ui_online_match import reconnection_overlay
+from ui_online_match import multiplayer_result, reconnection_overlay
 
 RED = [192, 57, 43, 255]       # out, warnings
 ROW = [20, 58, 38, 255]        # a card row on the panel
@@ -236,8 +236,9 @@ def result_screen():
                        button("RateLater", "Later", rect((0.5, 0), (0.5, 0), (0, 24), (170, 56), (0.5, 0)), True, 20),
                        button("Dont_Ask", "Don't ask", rect((0.5, 0), (0.5, 0), (190, 24), (170, 56), (0.5, 0)), True, 20)],
                        CREAM)]})
-    multiplayer = hidden(card("Multiplayer", rect((0.5, 1), (0.5, 1), (0, -40), (760, 200), (0.5, 1)), [
-        label("Text", "Online result", 28, CREAM, rect((0, 1), (1, 1), (0, -24), (-48, 48), (0.5, 1)), "UpperCenter")]))
+    multiplayer = hidden(card("Multiplayer", rect((0.5, 1), (0.5, 1), (0, -24), (1000, 236), (0.5, 1)),
+                              multiplayer_result()))
+    multiplayer["components"].append({"type": "Pavilo.MultiplayerResultScreen"})
     nav = [button("RewardInfo", "?", rect((0.5, 1), (0.5, 1), (412, -300), (56, 56), (0.5, 1)), False, 24),
            button("MainMenu", "Main Menu", rect((0, 0), (0, 0), (32, 24), (220, 60), (0, 0)), False, 24),
            button("Store", "Store", rect((0, 0), (0, 0), (268, 24), (180, 60), (0, 0)), False, 24),

@@ -101,23 +101,23 @@ def reconnection_overlay():
 
 # ---- Result ----------------------------------------------------------------------------------
 
-CARD_W, CARD_H = 220, 150
+CARD_W, CARD_H = 200, 130
 
 
 def _player_card(side, x):
     user = side == "user"
     ribbon = _node(side + "Ribbon", rect((0, 1), (1, 1), (0, 0), (0, 26), (0.5, 1)), [_img(GOLD)], [
         text("Text", "WINNER", 16, DARK, bold=True)], active=False)
-    coins = _node(side + "CoinPanel", rect((0.5, 0), (0.5, 0), (0, 6), (140, 30), (0.5, 0)), [_img(GOLD)], [
+    coins = _node(side + "CoinPanel", rect((0.5, 0), (0.5, 0), (0, 4), (140, 26), (0.5, 0)), [_img(GOLD)], [
         text("Caption", "+", 18, DARK, "MiddleLeft", rect((0, 0), (0, 1), (8, 0), (20, 0), (0, 0.5)), True)] +
         ([] if user else [text("opponentReward", "", 18, DARK, "MiddleCenter", bold=True)]), active=False)
     kids = [ribbon,
-            _node(side + "Image", rect((0.5, 1), (0.5, 1), (0, -32), (56, 56), (0.5, 1)), [_img(MUTED)]),
-            text(side + "Name", "", 20, CREAM, "MiddleCenter", rect((0, 1), (1, 1), (0, -92), (-16, 26), (0.5, 1)), True),
+            _node(side + "Image", rect((0.5, 1), (0.5, 1), (0, -30), (44, 44), (0.5, 1)), [_img(MUTED)]),
+            text(side + "Name", "", 18, CREAM, "MiddleCenter", rect((0, 1), (1, 1), (0, -76), (-16, 24), (0.5, 1)), True),
             coins]
     if user:
-        kids.append(text("userReward", "", 22, GOLD, "MiddleCenter",
-                         rect((0.5, 0), (0.5, 0), (0, 6), (140, 30), (0.5, 0)), True))
+        kids.append(text("userReward", "", 20, GOLD, "MiddleCenter",
+                         rect((0.5, 0), (0.5, 0), (0, 4), (140, 26), (0.5, 0)), True))
     return _node(side + "Panel", rect((0.5, 0.5), (0.5, 0.5), (x, -10), (CARD_W, CARD_H)), [_img(ROW)], kids)
 
 

@@ -5,6 +5,7 @@
 #include "game/ui/hud/HudControls.h"
 #include "game/ui/hud/MatchInfoBar.h"
 #include "game/ui/hud/MatchOverlays.h"
+#include "game/ui/hud/MultiPlayerHUD.h"
 #include "game/ui/hud/ObjectivesUI.h"
 
 namespace cricket {
@@ -23,6 +24,8 @@ void RegisterHudUIClasses() {
     ComponentRegistry::Register<Presentation::MiniCatch>("Presentation.MiniCatch");
     ComponentRegistry::Register<Presentation::SampleTutorialUI>("Presentation.SampleTutorialUI");
     ComponentRegistry::Register<Presentation::ObjectivesUI>("Presentation.ObjectivesUI");
+    ComponentRegistry::Register<Pavilo::MultiPlayerChildHUD>("Pavilo.MultiPlayerChildHUD");
+    ComponentRegistry::Register<Presentation::MultiPlayerChatUI>("Presentation.MultiPlayerChatUI");
 }
 
 }  // namespace cricket

@@ -3,6 +3,7 @@
 #include "engine/scene/Registry.h"
 #include "game/ui/ingame/GameOverUI.h"
 #include "game/ui/ingame/MatchScreens.h"
+#include "game/ui/ingame/MultiplayerResultScreen.h"
 #include "game/ui/ingame/MultiplayerWaitingUI.h"
 #include "game/ui/ingame/ReConnectionUI.h"
 #include "game/ui/ingame/ScoreCardUI.h"
@@ -28,6 +29,7 @@ void RegisterInGameUIClasses() {
     ComponentRegistry::Register<MiniCatchTest>("MiniCatchTest");
     ComponentRegistry::Register<ReConnectionUI>("ReConnectionUI");
     ComponentRegistry::Register<MultiplayerWaitingUI>("MultiplayerWaitingUI");
+    ComponentRegistry::Register<Pavilo::MultiplayerResultScreen>("Pavilo.MultiplayerResultScreen");
 }
 
 }  // namespace cricket

@@ -9,10 +9,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/ChatMessages.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
+#include "game/events/NetworkEvents.h"
 #include "game/match/MatchRecords.h"
 #include "game/match/TossGameState.h"
+#include "game/ui/framework/UIPopups.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
@@ -172,6 +175,92 @@ TEST_F(InGameShotTest, WatchdogOverTheHudOfAnOnlineMatch) {
     Seconds(4.2f);
     Shot("ingame_watchdog_autobowl.png");
     EXPECT_EQ(TextUnder("ReConnectionUI", "MessageInfo"), "Auto Bowling in 4 secs");
+}
+
+class OnlineShotTest : public InGameShotTest {
+protected:
+    void SetUp() override {
+        InGameShotTest::SetUp();
+        if (IsSkipped()) return;
+        details = std::make_shared<SocialUserDetails>();
+        details->name = "Rowan Vale";
+        details->opponentID = "opp-9";
+        details->opponetName = "Kip Harlow";
+        details->opponentXP = 350;
+        Listen<MySocialDetailsEvent>([this](MySocialDetailsEvent& e) {
+            if (e.callback) e.callback(details);
+        });
+        Listen<NetworkEvents::GetSelectedRoomData>([](NetworkEvents::GetSelectedRoomData& e) {
+            auto room = std::make_shared<LobbyRoomData>();
+            room->betAmount = 250;
+            room->rewardAmount = 500;
+            if (e.callback) e.callback(room);
+        });
+        Listen<RewardDataEvent>([](RewardDataEvent& e) {
+            if (e.callback) e.callback(std::make_shared<RewardValData>(), e.gameMode);
+        });
+        Listen<Chat::GetStoreChatMessagesEvent>([this](Chat::GetStoreChatMessagesEvent& e) {
+            if (e.callback) e.callback(&lines);
+        });
+        Listen<GetUserStatsEvent>([](GetUserStatsEvent& e) {
+            if (!e.IsGetEvent() || !e.KeyPairs()) return;
+            for (auto& p : *e.KeyPairs()) p.val = p.key == UserStats::Coins ? 1000 : 120;
+            e.Callback()(*e.KeyPairs());
+        });
+        popupController.Initialize();
+        SetMode(GameMode::RealTimeMultiplayer);
+        ASSERT_NE(LoadMatchUI(), nullptr);
+        Frame(3);
+    }
+    std::shared_ptr<SocialUserDetails> details;
+    std::vector<std::shared_ptr<ChatMessage>> lines{
+        std::make_shared<ChatMessage>(0, 1000, true, "Well played!"),
+        std::make_shared<ChatMessage>(1, 1000, true, "Good luck!"),
+        std::make_shared<ChatMessage>(2, 1000, true, "Nice shot!")};
+    UIPopUpController popupController;
+};
+
+TEST_F(OnlineShotTest, HudChatAndQuitPrompt) {
+    InGameEvents::OnTeamSessionStartedEvent started;
+    started.isUserTeamBatting = true;
+    started.isMultiplayer = true;
+    EventAsync(started);
+    EnterState(InGameStateType::GamePlay);
+    // The user's line in its bubble, the opponent's waiting for its turn.
+    ASSERT_TRUE(ClickIn("HUD", "ChatButton"));
+    ASSERT_TRUE(ClickIn("HUD", "1"));
+    EventAsync(NetworkEvents::ReceiveNetworkPacketEvent(
+        std::make_shared<NetworkEvents::ChatMessagePacket>(2)));
+    Frame(10);
+    Shot("ingame_online_hud.png");
+    EXPECT_EQ(TextUnder("HUD", "nameTxt"), "Rowan Vale");
+    EXPECT_EQ(TextUnder("HUD", "PlayerMsgHolder"), "Good luck!");
+    EXPECT_GT(Share("HUD", "LevelBadge", gold), 0.3f);
+
+    ASSERT_TRUE(ClickIn("HUD", "MultiPlayerQuit"));
+    Frame(20);
+    Shot("ingame_online_quit.png");
+    auto* popup = engine::UITestDriver::Find("POP_UP(Clone)", true);
+    ASSERT_NE(popup, nullptr);
+    auto* message = Utils::FindChildGameObject(popup->transform(), "Message", true);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::Text>()->text(),
+              "Quitting at this stage will cost you 250 coins");
+}
+
+TEST_F(OnlineShotTest, ResultOfAWin) {
+    auto result = std::make_shared<CricketMatchCompleted>();
+    result->isUserWon = true;
+    InGameEvents::MatchCompletedEvent e;
+    e.matchCompletedData = result;
+    EventAsync(e);
+    Frame(2);
+    SubState(InGameStateType::UI, 1);
+    Frame(20);
+    Shot("ingame_online_result.png");
+    EXPECT_EQ(TextUnder("Multiplayer", "resultText"), "You won the match !");
+    EXPECT_GT(Share("Multiplayer", "userRibbon", gold), 0.5f);
+    EXPECT_GT(Share("Multiplayer", "Rematch", primary), 0.3f);
 }
 
 }  // namespace cricket::uitest
