@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AutoPlayCareer.h"
+#include "app/AutoPlaySocial.h"
 #include "app/AutoPlayStore.h"
 #include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
@@ -174,6 +175,7 @@ public:
         if (name == "Menu" && tournament_) {
             AtTournamentMenu(dt);
         } else if (name == "Menu") {
+            SocialRun::AnswerPrompts(dt);
             AtMenu();
             AtTestMatchMenu(dt);
             std::string why;

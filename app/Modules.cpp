@@ -41,6 +41,7 @@
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
+#include "game/ui/social/SocialModule.h"
 #include "game/ui/store/StoreModule.h"
 #include "platform/browser/Browser.h"
 
@@ -71,6 +72,7 @@ void RegisterClasses() {
     RegisterStoreUIClasses();
     RegisterHudUIClasses();
     RegisterInGameUIClasses();
+    RegisterSocialUIClasses();
     // The batsmen's name cards follow the staged players' heads.
     PlayerIntroStats<GameScreenID>::ActorReaders() = {
         [](IActor* a) { return a ? a->GetActorType() : -1; },

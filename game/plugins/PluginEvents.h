@@ -174,6 +174,11 @@ public:
     GetUserDetails() = default;
     explicit GetUserDetails(UserDetailsCallback cb) : callback(std::move(cb)) {}
 };
+// Whether a sign-in is running and whether the player is signed in.
+class IsTryingToLoggedIn : public EventManager::GameEvent {
+public:
+    std::function<void(bool isTryingToLoggingIn, bool isLoggedIn)> callback;
+};
 class ShowAchievements : public EventManager::GameEvent {};
 class ShowLeaderBoards : public EventManager::GameEvent {};
 class UnlockAchievement : public EventManager::GameEvent {

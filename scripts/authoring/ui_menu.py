@@ -4,6 +4,7 @@ from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
 from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
+from ui_social import age_prompt, gpgs_screen, invite_popup  # noqa: E402
 
 
 def level_bar():
@@ -322,7 +323,8 @@ def menu_ui():
     side = [button("Store", "Store", rect((1, 1), (1, 1), (-32, -128), (240, 64), (1, 1)), primary=False),
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False),
             button("VideoRewards", "Free Coins", rect((1, 1), (1, 1), (-32, -288), (240, 64), (1, 1)), primary=False),
-            button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False)]
+            button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False),
+            button("GPGS", "Play Games", rect((1, 1), (1, 1), (-32, -448), (240, 64), (1, 1)), primary=False)]
     quick = button("QuickPlayWithEnergy", "Quick Match",
                    rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
     quick_hint = text("QuickPlayCost", "1 ENERGY", 16, MUTED, "MiddleRight",
@@ -376,12 +378,12 @@ def menu_ui():
                career_screen(), live_screen(),
                tournament_selection_screen(),
                group_stage_screen(), points_table_screen(), fixtures_screen(),
-               profile_screen()]
+               profile_screen(), gpgs_screen()]
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
                         "Pavilo.AdPlacementsMenu", "WebsocketController"],
-                       [event_system()] + screens)
+                       [event_system()] + screens + [invite_popup(), age_prompt()])
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root
 
