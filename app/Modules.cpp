@@ -34,6 +34,7 @@
 #include "game/simulation/actors/Cricketer.h"
 #include "game/simulation/stadium/StadiumModule.h"
 #include "game/startup/SplashScene.h"
+#include "game/ui/contest/ContestModule.h"
 #include "game/ui/framework/MenuUIController.h"
 #include "game/ui/framework/UIFrameworkModule.h"
 #include "game/ui/hud/HudModule.h"
@@ -72,6 +73,7 @@ void RegisterClasses() {
     RegisterStoreUIClasses();
     RegisterHudUIClasses();
     RegisterInGameUIClasses();
+    RegisterContestUIClasses();
     RegisterSocialUIClasses();
     // The batsmen's name cards follow the staged players' heads.
     PlayerIntroStats<GameScreenID>::ActorReaders() = {

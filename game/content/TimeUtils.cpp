@@ -55,6 +55,8 @@ void TimeUtils::SetProfileUrl(const std::string& versionControlUrl) {
     if (auto* t = Existing()) t->url = DefaultUrl();
 }
 
+std::string TimeUtils::ContentServerOrigin() { return ProfileOrigin(); }
+
 std::string TimeUtils::DefaultUrl() {
     if (!ProfileOrigin().empty()) return ProfileOrigin() + kTimePath;
     std::string host = "127.0.0.1:8080";

@@ -49,6 +49,8 @@ public:
     // The active profile's version-control address ("scheme://host[:port]/..."): the clock
     // asks the same server. A clock that already exists takes the new address.
     static void SetProfileUrl(const std::string& versionControlUrl);
+    // "scheme://host[:port]" of the active content-server profile; empty until one is chosen.
+    static std::string ContentServerOrigin();
     // The device's UTC clock, whole seconds since 1970.
     static int64_t DeviceUtcSeconds();
 

@@ -18,36 +18,31 @@ constexpr auto kTable = MakeTable();
 }  // namespace
 
 std::string Encode(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '=');
+    char* o = out.data();
+    const uint8_t* b = bytes.data();
     size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += kAlphabet[v & 63];
+    for (; i + 2 < bytes.size(); i += 3, o += 4) {
+        const uint32_t v = (b[i] << 16) | (b[i + 1] << 8) | b[i + 2];
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        o[2] = kAlphabet[(v >> 6) & 63];
+        o[3] = kAlphabet[v & 63];
     }
     const size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const uint32_t v = bytes[i] << 16;
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        const uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += kAlphabet[(v >> 18) & 63];
-        out += kAlphabet[(v >> 12) & 63];
-        out += kAlphabet[(v >> 6) & 63];
-        out += '=';
+    if (rest) {
+        const uint32_t v = (b[i] << 16) | (rest == 2 ? b[i + 1] << 8 : 0);
+        o[0] = kAlphabet[(v >> 18) & 63];
+        o[1] = kAlphabet[(v >> 12) & 63];
+        if (rest == 2) o[2] = kAlphabet[(v >> 6) & 63];
     }
     return out;
 }
 
 std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
+    std::vector<uint8_t> out(text.size() / 4 * 3);
+    size_t n = 0;
     for (size_t i = 0; i < text.size(); i += 4) {
         const bool last = i + 4 == text.size();
         int pad = 0;
@@ -66,10 +61,11 @@ std::optional<std::vector<uint8_t>> Decode(std::string_view text) {
             if (d < 0) return std::nullopt;
             v = (v << 6) | static_cast<uint32_t>(d);
         }
-        out.push_back(static_cast<uint8_t>(v >> 16));
-        if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
-        if (pad < 1) out.push_back(static_cast<uint8_t>(v));
+        out[n++] = static_cast<uint8_t>(v >> 16);
+        if (pad < 2) out[n++] = static_cast<uint8_t>(v >> 8);
+        if (pad < 1) out[n++] = static_cast<uint8_t>(v);
     }
+    out.resize(n);
     return out;
 }
 

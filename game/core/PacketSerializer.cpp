@@ -85,7 +85,8 @@ struct In {
         std::memcpy(&v, &u, 4);
         return v;
     }
-    std::string Str() {
+    // A length-prefixed name, viewed in place.
+    std::string_view Str() {
         size_t n = 0;
         for (int shift = 0; shift <= 28; shift += 7) {
             const uint8_t c = U8();
@@ -98,7 +99,7 @@ struct In {
             bad = true;
             return {};
         }
-        std::string s(b.begin() + static_cast<long>(at), b.begin() + static_cast<long>(at + n));
+        std::string_view s(reinterpret_cast<const char*>(b.data()) + at, n);
         at += n;
         return s;
     }
@@ -107,7 +108,7 @@ struct In {
 // ---- the classes' members, own fields first, then id and packetType ----
 
 struct Member {
-    std::string name;
+    const char* name;
     Wire type;
 };
 
@@ -216,9 +217,18 @@ std::shared_ptr<IPacket> Make(PacketType t) {
     return nullptr;
 }
 
-std::vector<Member> Members(IPacket& p) {
-    std::vector<Member> m;
-    Fields(p, [&m](const char* name, Wire type, auto&) { m.push_back({name, type}); });
+// A class has at most 15 own members.
+struct MemberList {
+    Member m[16];
+    size_t n = 0;
+    size_t size() const { return n; }
+    const Member* begin() const { return m; }
+    const Member* end() const { return m + n; }
+};
+
+MemberList Members(IPacket& p) {
+    MemberList m;
+    Fields(p, [&m](const char* name, Wire type, auto&) { m.m[m.n++] = {name, type}; });
     return m;
 }
 
@@ -239,6 +249,7 @@ std::vector<uint8_t> ObjectToByteArray(const IPacket* packet, std::string* error
     if (!*ClassName(p.packetType)) return fail("unknown packet type");
     if (p.id < 0 || p.id > 0xffff) return fail("id outside 0..65535");
     Out o;
+    o.b.reserve(512);
     o.U8(kHeader);
     o.I32(kRootId);
     o.I32(-1);
@@ -312,29 +323,29 @@ std::shared_ptr<IPacket> ByteArrayToObject(const std::vector<uint8_t>& bytes, st
         return refuse("the message names another code library");
     if (in.U8() != kClassWithMembersAndTypes || in.I32() != kRootId || in.bad)
         return refuse("the root is not a class record");
-    const std::string name = in.Str();
+    const std::string_view name = in.Str();
     std::shared_ptr<IPacket> packet;
     for (int t = 0; t <= 9 && !packet; ++t)
         if (name == ClassName(static_cast<PacketType>(t)))
             packet = Make(static_cast<PacketType>(t));
-    if (in.bad || !packet) return refuse("not a packet class: " + name.substr(0, 64));
+    if (in.bad || !packet) return refuse("not a packet class: " + std::string(name.substr(0, 64)));
     const auto members = Members(*packet);
     const int32_t count = in.I32();
     if (in.bad || count != static_cast<int32_t>(members.size() + 2))
-        return refuse(name + ": wrong member count");
+        return refuse(std::string(name) + ": wrong member count");
     for (const auto& m : members)
-        if (in.Str() != m.name) return refuse(name + ": unexpected member");
+        if (in.Str() != m.name) return refuse(std::string(name) + ": unexpected member");
     if (in.Str() != "id" || in.Str() != "packetType" || in.bad)
-        return refuse(name + ": unexpected member");
+        return refuse(std::string(name) + ": unexpected member");
     for (size_t i = 0; i < members.size() + 1; ++i)
-        if (in.U8() != kPrimitive) return refuse(name + ": unexpected member type");
-    if (in.U8() != kClass) return refuse(name + ": unexpected member type");
+        if (in.U8() != kPrimitive) return refuse(std::string(name) + ": unexpected member type");
+    if (in.U8() != kClass) return refuse(std::string(name) + ": unexpected member type");
     for (const auto& m : members)
         if (in.U8() != static_cast<uint8_t>(m.type))
-            return refuse(name + ": unexpected member type");
+            return refuse(std::string(name) + ": unexpected member type");
     if (in.U8() != static_cast<uint8_t>(Wire::UInt16) || in.Str() != kTypeClass ||
         in.I32() != kLibraryId || in.I32() != kLibraryId || in.bad)
-        return refuse(name + ": unexpected member type");
+        return refuse(std::string(name) + ": unexpected member type");
     Fields(*packet, [&](const char*, Wire type, auto& field) {
         using F = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<F, float>) {
@@ -348,16 +359,16 @@ std::shared_ptr<IPacket> ByteArrayToObject(const std::vector<uint8_t>& bytes, st
         }
     });
     packet->id = in.U16();
-    if (in.bad) return refuse(name + ": truncated values");
+    if (in.bad) return refuse(std::string(name) + ": truncated values");
     const PacketType expected = packet->packetType;
     if (in.U8() != kClassWithMembersAndTypes || in.I32() != kTypeObjectId ||
         in.Str() != kTypeClass || in.I32() != 1 || in.Str() != "value__" || in.U8() != kPrimitive ||
         in.U8() != static_cast<uint8_t>(Wire::Byte) || in.I32() != kLibraryId || in.bad)
-        return refuse(name + ": bad packet type record");
+        return refuse(std::string(name) + ": bad packet type record");
     if (in.U8() != static_cast<uint8_t>(expected) || in.bad)
-        return refuse(name + ": packet type does not match its class");
+        return refuse(std::string(name) + ": packet type does not match its class");
     if (in.U8() != kMessageEnd || in.bad || in.at != bytes.size())
-        return refuse(name + ": no message end, or bytes after it");
+        return refuse(std::string(name) + ": no message end, or bytes after it");
     return packet;
 }
 

@@ -14,7 +14,7 @@ namespace cricket::PacketSerializer {
 
 // The code library the records name; both peers must write and accept the same.
 inline constexpr const char* kLibraryName =
-    "Pavilo.Cricket, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    "Cricket, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 using GameEvents::NetworkEvents::IPacket;
 

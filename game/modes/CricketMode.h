@@ -87,6 +87,8 @@ protected:
     void CreateBall(const std::string& templatePath);
     // Hands a new controller of the named class to the game manager; unknown names are skipped.
     static void AddSceneController(const char* className);
+    // Adds `value` to one of the player's statistics.
+    void AddStat(UserStats key, int value);
 
 private:
     void CreateWorld();
@@ -102,7 +104,6 @@ private:
     void OnTeamSessionStarted(GameEvents::InGameEvents::OnTeamSessionStartedEvent& e);
     void OnBallCrossedBoundary(GameEvents::Ball::BallCrossedBoundary& e);
     void OnHattrick(GameEvents::InGameEvents::HattrickEvent& e);
-    void AddStat(UserStats key, int value);
     EventSubscriptions subscriptions_;
 };
 

@@ -22,6 +22,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
+#include "game/online/LocalBot.h"
 #include "game/online/NetworkController.h"
 #include "game/online/SocialUserController.h"
 #include "game/online/WebsocketController.h"
@@ -730,6 +731,7 @@ void PermissionPopup::Start() {
 
 void RegisterOnlineClasses() {
     engine::ComponentRegistry::Register<PermissionPopup>("PermissionPopup");
+    engine::ComponentRegistry::Register<Network::LocalBot>("Network.LocalBot");
     RegisterController<NetworkController>("NetworkController");
     RegisterController<WebsocketController>("WebsocketController");
     RegisterController<SocialUserController>("SocialUserController");

@@ -107,6 +107,12 @@ struct CloseUrlData {
     nlohmann::ordered_json ToJson() const;
 };
 
+// The text of a user search (sent as plain text, not as JSON).
+struct SearchUserUrlData {
+    static constexpr const char* kName = "SearchUserUrlData";
+    std::string userId;
+};
+
 struct SubmitUserContactDetailsUrlData {
     static constexpr const char* kName = "SubmitUserContactDetailsUrlData";
     std::string reward, emailid, phonenumber, type, rewarddate;
@@ -208,6 +214,39 @@ public:
     // Device login failures answered since the last success (the retries' count).
     int loginFailures() const { return loginFailures_; }
 
+    // Contest and search requests; each answer is a queued event.
+    static constexpr const char* datePattern = "yyyy-MM-dd HH:mm:ss.f";
+    static constexpr const char* rewardDatePattern = "yyyy-MM-dd";
+    static constexpr const char* predictionFixturesPath =
+        "/Pavilo/2018.1.2f1/Contest/WorldCupFixturesPrediction.json";
+    // Leaderboard rows kept per group besides the asking player's own: the screens show the
+    // first 25 ranks, and a huge answer must not fill the lists.
+    static constexpr int kMaxLeaderboardRows = 100;
+    void OnSearchUser(const std::string& userIds, GameEvents::NetworkEvents::SearchMode mode);
+    void OnSubmitUserContactDetailsEvent(const std::string& rewardAmount,
+                                         const std::string& emailId, const std::string& phoneNumber,
+                                         const std::string& type, const std::string& rewarddate,
+                                         const std::string& userID, const std::string& contestID);
+    void OnGetContestLeaderboards(const std::string& userId, const std::string& contestId);
+    void OnRequestForContestDetails();
+    void OnRequestForContestRewards(const std::string& contestId);
+    void OnRequestForMatchPredictionFixtures();
+    std::shared_ptr<engine::HttpRequest> GetMatchPredictionFixturesHttpRequest();
+    // The fixtures file's address: on the content server when its address is known, else on
+    // the game server's HTTP interface (which serves the same file).
+    std::string PredictionFixturesUrl() const;
+    // Answer handlers (the routines hand them the parsed answer).
+    void OnFoundUsers(const nlohmann::json& answer, GameEvents::NetworkEvents::SearchMode mode);
+    void OnContestDetails(const nlohmann::json& answer);
+    void OnContestLeaderboards(const nlohmann::json& answer, const std::string& userId);
+    void OnContestRewards(const nlohmann::json& answer);
+    void OnPredictionFixtures(const nlohmann::json& answer);
+    void AddContestRewardsFromJson(const nlohmann::json& array,
+                                   GameEvents::NetworkEvents::ContestRewardType type);
+    const std::vector<GameEvents::NetworkEvents::ContestRewards>& contestRewards() const {
+        return contestRewards_;
+    }
+
     // Presence and level reports.
     void onApplicationFocus(bool focus);
     void OnGameModeChanged(GameMode mode);
@@ -262,6 +301,8 @@ private:
 
     std::string currentGameMode_;
     bool inactive_ = false;
+
+    std::vector<GameEvents::NetworkEvents::ContestRewards> contestRewards_;
 
     int sceneLoadedListener_ = 0;
     EventSubscriptions subscriptions_;

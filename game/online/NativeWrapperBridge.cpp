@@ -1,6 +1,4 @@
-// The device bridge as the online client reaches it. The contest and search requests are not
-// built yet: they are logged and dropped.
-#include "engine/log/Debug.h"
+// The device bridge as the online client reaches it.
 #include "game/core/base/MatchConsts.h"
 #include "game/online/NativeWrapper.h"
 #include "game/online/NetworkController.h"
@@ -28,27 +26,32 @@ public:
         if (W().loginStatus() == HttpLoginStatus::LoggedOut) W().RequestHttpLogin();
     }
     void OnFaceboookLogin(bool loggedIn) override { W().OnFacebookLogin(loggedIn); }
-    void OnSearchUser(const std::string&, GameEvents::NetworkEvents::SearchMode) override {
-        Unavailable("user search");
+    void OnSearchUser(const std::string& userIds,
+                      GameEvents::NetworkEvents::SearchMode mode) override {
+        W().OnSearchUser(userIds, mode);
     }
-    void OnSubmitUserContactDetailsEvent(const std::string&, const std::string&, const std::string&,
-                                         const std::string&, const std::string&, const std::string&,
-                                         const std::string&) override {
-        Unavailable("prize claim");
+    void OnSubmitUserContactDetailsEvent(const std::string& rewardAmount,
+                                         const std::string& emailId, const std::string& phoneNumber,
+                                         const std::string& type, const std::string& rewarddate,
+                                         const std::string& userID,
+                                         const std::string& contestID) override {
+        W().OnSubmitUserContactDetailsEvent(rewardAmount, emailId, phoneNumber, type, rewarddate,
+                                            userID, contestID);
     }
-    void onGetContestLeaderboards(const std::string&, const std::string&) override {
-        Unavailable("contest leaderboards");
+    void onGetContestLeaderboards(const std::string& userId,
+                                  const std::string& contestId) override {
+        W().OnGetContestLeaderboards(userId, contestId);
     }
-    void OnRequestForMatchPredictionFixtures() override { Unavailable("prediction fixtures"); }
-    void OnRequestForContestDetails() override { Unavailable("contest details"); }
-    void OnRequestForContestRewards(const std::string&) override { Unavailable("contest rewards"); }
+    void OnRequestForMatchPredictionFixtures() override {
+        W().OnRequestForMatchPredictionFixtures();
+    }
+    void OnRequestForContestDetails() override { W().OnRequestForContestDetails(); }
+    void OnRequestForContestRewards(const std::string& contestId) override {
+        W().OnRequestForContestRewards(contestId);
+    }
 
 private:
     static NativeWrapper& W() { return NativeWrapper::Instance(); }
-    static void Unavailable(const char* what) {
-        engine::Debug::LogWarning(std::string("NativeWrapper : no ") + what +
-                                  " request on this build");
-    }
 };
 
 }  // namespace

@@ -27,6 +27,12 @@ std::string PictureValue(const std::string& url) {
     return mc::EscapeValue(url.size() <= 3 ? std::string("http://") : url);
 }
 
+// The squad item of a request: left out for an empty squad, since the receiver fails a
+// message whose player list is empty.
+std::string PlayersItem(const std::vector<int>& ids) {
+    return ids.empty() ? std::string() : ",players=" + mc::JoinPlayers(ids);
+}
+
 // Sends the text one frame later on whatever socket the manager has then.
 engine::Routine SendNextFrame(std::weak_ptr<bool> alive, NetworkManager* manager,
                               std::string text) {
@@ -291,11 +297,13 @@ void NetworkManager::RequestFriendsInfo(const std::vector<std::string>& friendId
 
 void NetworkManager::SendGameRequest(const GameEvents::NetworkEvents::SendGameRequest& req) {
     std::string content;
-    if (!req.friendID.empty()) content = "friendId=" + req.friendID + ",";
+    if (!req.friendID.empty()) {
+        content = "friendId=" + req.friendID + ",";
+        RememberInvited(req.friendID);
+    }
     content += "bet=" + std::to_string(req.bet) + ",name=" + mc::EscapeValue(req.myName) +
                ",level=" + std::to_string(req.myXP) + ",url=" + PictureValue(req.myUrl) +
-               ",players=" + mc::JoinPlayers(req.teamPlayers) +
-               ",teamName=" + mc::EscapeValue(req.teamName);
+               PlayersItem(req.teamPlayers) + ",teamName=" + mc::EscapeValue(req.teamName);
     SendMessage(GAME_REQUEST, content);
 }
 
@@ -305,8 +313,7 @@ void NetworkManager::RequestForContestGame(const GameEvents::NetworkEvents::Send
                 "key=" + (globals ? globals->contestKey : std::string()) + ",contestType=2,bet=" +
                     std::to_string(req.bet) + ",name=" + mc::EscapeValue(req.myName) +
                     ",level=" + std::to_string(req.myXP) + ",url=" + PictureValue(req.myUrl) +
-                    ",players=" + mc::JoinPlayers(req.teamPlayers) +
-                    ",teamName=" + mc::EscapeValue(req.teamName));
+                    PlayersItem(req.teamPlayers) + ",teamName=" + mc::EscapeValue(req.teamName));
 }
 
 void NetworkManager::OnRequestForMatchPredictionResults() {
@@ -321,11 +328,12 @@ void NetworkManager::SendMatchPrediction(const MatchPredictionEvent* e) {
 
 void NetworkManager::RespondFriendGameRequest(const RespondFriendGame& e) {
     if (!IsAlive()) return;
+    if (e.accept) RememberInvited(e.friendId);
     SendMessage(FRIEND_GAME_RESPONSE,
                 "friendId=" + e.friendId + ",accept=" + (e.accept ? "1" : "0") +
-                    ",bet=" + std::to_string(e.bet) + ",level=" + std::to_string(e.xp) + ",team=" +
-                    std::to_string(e.teamIndex) + ",teamName=" + mc::EscapeValue(e.teamName) +
-                    ",players=" + mc::JoinPlayers(e.teamPlayers));
+                    ",bet=" + std::to_string(e.bet) + ",level=" + std::to_string(e.xp) +
+                    ",team=" + std::to_string(e.teamIndex) +
+                    ",teamName=" + mc::EscapeValue(e.teamName) + PlayersItem(e.teamPlayers));
 }
 
 void NetworkManager::SendUserDetails(const SendUserDetailsEvent* e) {
@@ -411,31 +419,5 @@ void NetworkManager::OnGameModeChanged(int gameMode) { nativeWrapper_.OnGameMode
 void NetworkManager::onMultiplayerRequest() { nativeWrapper_.onMultiplayerRequest(); }
 
 void NetworkManager::OnFaceboookLogin(bool loggedIn) { nativeWrapper_.OnFaceboookLogin(loggedIn); }
-
-// ---- Packet state ---------------------------------------------------------------------------
-
-void NetworkManager::ResetPackets() {
-    packetId_ = 0;
-    lastPacketTime_ = -1;
-}
-
-void NetworkManager::SendPacket(const std::shared_ptr<IPacket>& packet) {
-    if (!packet) return;
-    if (playingWithBot_) {
-        SendMessage(INGAME_BOT, "", false);
-        return;
-    }
-    engine::Debug::LogWarning(
-        "NetworkManager : in-match packets to a remote opponent are not sent "
-        "by this client yet");
-}
-
-void NetworkManager::onReceivePackets(const std::string& ingamePacket, bool /*acknowledge*/) {
-    engine::Debug::LogWarning("NetworkManager : in-match packet dropped (" +
-                              std::to_string(ingamePacket.size()) +
-                              " bytes): this client reads no packets yet");
-}
-
-void NetworkManager::Update() {}
 
 }  // namespace cricket

@@ -2,7 +2,9 @@
 // The game's websocket client to the game server: the login address, the JSON envelope, sends
 // one frame after they are asked, the dispatch of every received message to bus events, the
 // outgoing requests, and the packet state of the running match.
+#include <bitset>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +81,7 @@ public:
 
     // ---- Incoming ----------------------------------------------------------------------
     void onReceivedMessage(const NetworkMessage& msg);
+    // One packet of an "ingame" (acknowledged) or "ingameChat"/"ingameAcknowledgement" message.
     void onReceivePackets(const std::string& ingamePacket, bool acknowledge);
 
     // ---- Outgoing ----------------------------------------------------------------------
@@ -114,9 +117,21 @@ public:
     void OnFaceboookLogin(bool loggedIn);
 
     // ---- Packet state of the running match -----------------------------------------------
-    void SendPacket(const std::shared_ptr<GameEvents::NetworkEvents::IPacket>& packet);
+    using IPacket = GameEvents::NetworkEvents::IPacket;
+    using AcknowledgementPacket = GameEvents::NetworkEvents::AcknowledgementPacket;
+    static constexpr double kResendSeconds = 5.0;
+
+    // Sends one packet: "ingameBot" against a bot, chat and acknowledgements at once, every
+    // other packet numbered, kept until acknowledged and sent as "ingame".
+    void SendPacket(const std::shared_ptr<IPacket>& packet);
+    // Numbers a new packet and queues it; a packet already waiting keeps its number.
+    void EnqueuePacket(const std::shared_ptr<IPacket>& packet);
+    // The resend check: the oldest waiting packet goes again, or the watch stops.
+    void CheckQueue();
+    // Queues an acknowledgement of the packet for the per-frame step.
+    void SendAcknowledgement(const IPacket& packet);
     void ResetPackets();
-    // The per-frame step of the packet layer.
+    // The per-frame step of the packet layer: the resend check, then one acknowledgement.
     void Update();
 
     // Read by tests and the match.
@@ -126,7 +141,20 @@ public:
     bool inactive() const { return inactive_; }
     bool playingWithBot() const { return playingWithBot_; }
     int packetId() const { return packetId_; }
+    const std::deque<std::shared_ptr<IPacket>>& packets() const { return packets_; }
+    const std::deque<std::shared_ptr<AcknowledgementPacket>>& ackPackets() const {
+        return ackPackets_;
+    }
+    double lastPacketTime() const { return lastPacketTime_; }
+    // The user the in-match messages must come from: the sender of the last match answer.
+    const std::string& opponentId() const { return opponentId_; }
     const std::shared_ptr<engine::WebSocket>& webSocket() const { return webSocket_; }
+
+protected:
+    // A socket object exists (open or not): packets are handled only then.
+    virtual bool HasSocket() const { return webSocket_ != nullptr; }
+    // Seconds of unscaled time, the clock of the resend wait.
+    virtual double UnscaledNow() const;
 
 private:
     void OnSocketOpen();
@@ -144,8 +172,18 @@ private:
     int contestId_ = 0;
     bool inactive_ = false;
     bool playingWithBot_ = false;
-    int packetId_ = 0;
+    // The packet state of the match.
+    uint16_t packetId_ = 0;
+    std::deque<std::shared_ptr<IPacket>> packets_;
+    std::deque<std::shared_ptr<AcknowledgementPacket>> ackPackets_;
+    std::bitset<65536> receivedPacketIds_;
     double lastPacketTime_ = -1;
+    // Who the in-match messages may come from, and who a game answer may come from (users
+    // this player invited or whose invitation it accepted, since the last fresh login).
+    std::string opponentId_;
+    std::vector<std::string> invitedIds_;
+    void RememberInvited(const std::string& id);
+    bool WasInvited(const std::string& id) const;
     // Shared with the routines and socket callbacks, which stop once the manager is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -87,7 +87,10 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
             }
         }
         const auto lt = static_cast<LoginType>(loginType);
-        if (lt == LoginType::Fresh) ResetPackets();
+        if (lt == LoginType::Fresh) {
+            ResetPackets();
+            invitedIds_.clear();
+        }
         EventSync(MultiplayerConnectionResponse(userId_, lt, success, joined));
         return;
     }
@@ -103,12 +106,14 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
         EventSync(FriendRequestFromFriend(msg.from));
         return;
     }
-    if (type == INGAME_PACKET) {
-        onReceivePackets(content, true);
-        return;
-    }
-    if (type == INGAME_CHAT || type == INGAME_ACK) {
-        onReceivePackets(content, false);
+    if (type == INGAME_PACKET || type == INGAME_CHAT || type == INGAME_ACK) {
+        // In-match messages count only from the opponent of the current match.
+        if (opponentId_.empty() || msg.from != opponentId_) {
+            engine::Debug::LogWarning(type + " from " + msg.from.substr(0, 64) +
+                                      " dropped: not the current opponent");
+            return;
+        }
+        onReceivePackets(content, type == INGAME_PACKET);
         return;
     }
 
@@ -216,6 +221,7 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
             EventSync(request);
         } else if (type == GAME_RESPONSE) {
             ResetPackets();
+            opponentId_ = msg.from;
             auto response = std::make_shared<GameResponse>();
             response->opponentID = msg.from;
             playingWithBot_ = false;
@@ -256,6 +262,12 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
             }
             EventSync(response);
         } else if (type == FRIEND_GAME_RESPONSE) {
+            // An answer counts only from a user this player invited or answered.
+            if (!WasInvited(msg.from)) {
+                engine::Debug::LogWarning("friendGameResponse from " + msg.from.substr(0, 64) +
+                                          " dropped: no invitation to or from them");
+                return;
+            }
             ResetPackets();
             auto answer = std::make_shared<GameResponseFromFriend>();
             answer->friendId = msg.from;
@@ -283,6 +295,7 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
                     answer->isBot = playingWithBot_;
                 }
             }
+            if (answer->friendResponse == FriendGameResponse::Accepted) opponentId_ = msg.from;
             EventSync(answer);
         } else if (type == OPPONENT_RESPONSE) {
             uint8_t status = static_cast<uint8_t>(OpponentStatus::Idle);

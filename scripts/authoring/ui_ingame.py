@@ -1,6 +1,7 @@
 """The match canvas: the HUD and the in-match screens."""
 from ui_career import reward_tally_panel  # noqa: E402
 from ui_common import *  # noqa: F401,F403
+from ui_localbot import local_bot_panel  # noqa: E402
 from ui_hud import hud_screen
 
 RED = [192, 57, 43, 255]       # out, warnings
@@ -422,4 +423,4 @@ def in_game_ui():
                        "bowling cards, toss, revive offer, player cards and the fielding editor.",
                        ["Pavilo.InGameUIController", "Pavilo.InGameAudioController", "Pavilo.AdPlacementsIngame",
                         "Pavilo.AchievementTrackerController"],
-                       [event_system()] + screens)
+                       [event_system()] + screens + [local_bot_panel()])

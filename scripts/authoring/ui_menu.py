@@ -4,6 +4,7 @@ from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
 from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
+from ui_contest import contest_screens  # noqa: E402
 from ui_social import age_prompt, gpgs_screen, invite_popup  # noqa: E402
 
 
@@ -312,7 +313,8 @@ def stadium_screen():
 def menu_ui():
     # Main menu: a column of mode buttons on the left, the main action bottom-right.
     modes = [("Exhibition", "Exhibition"), ("TestMatch", "Test Match"), ("Tournament", "Tournament"),
-             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges")]
+             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges"),
+             ("ContestRealTime", "Contest")]
     mode_buttons = [button(n, l, rect((0, 1), (0, 1), (32, -128 - i * 80), (320, 64), (0, 1)), primary=False)
                     for i, (n, l) in enumerate(modes)]
     # Highlights sit behind their buttons: a gold edge on the left.
@@ -378,7 +380,7 @@ def menu_ui():
                career_screen(), live_screen(),
                tournament_selection_screen(),
                group_stage_screen(), points_table_screen(), fixtures_screen(),
-               profile_screen(), gpgs_screen()]
+               profile_screen(), gpgs_screen()] + contest_screens()
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",

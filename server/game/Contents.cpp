@@ -85,10 +85,36 @@ std::string CleanValue(const std::string& value, size_t maxBytes) {
         if (out.size() >= maxBytes) break;
     }
     if (out.size() > maxBytes) out.resize(maxBytes);
-    // Never end inside an escape.
+    // Never end inside an escape or inside a UTF-8 sequence.
     size_t pct = out.rfind('%');
     if (pct != std::string::npos && pct + 3 > out.size()) out.resize(pct);
+    out.resize(Utf8Prefix(out));
     return out;
+}
+
+size_t Utf8Prefix(const std::string& text) {
+    size_t n = text.size();
+    size_t lead = n;
+    while (lead > 0 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+    if (lead == 0) return n;
+    unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+    size_t want = c < 0x80           ? 1
+                  : (c >> 5) == 0x6  ? 2
+                  : (c >> 4) == 0xE  ? 3
+                  : (c >> 3) == 0x1E ? 4
+                                     : 1;
+    return n - (lead - 1) < want ? lead - 1 : n;
+}
+
+bool PlainId(const std::string& id) {
+    if (id.empty() || id.size() > 128) return false;
+    for (unsigned char c : id)
+        if (c <= 0x20 || c == 0x7f || c == '/' || c == ',' || c == '=' || c == '~') return false;
+    return true;
+}
+
+bool ListableId(const std::string& id) {
+    return PlainId(id) && id.find_first_of("[]") == std::string::npos;
 }
 
 std::string CleanSquad(const std::string& players) {

@@ -26,6 +26,14 @@ std::optional<int64_t> StrictInt(const std::string& text);
 // stays as it is), control characters dropped, at most `maxBytes` bytes.
 std::string CleanValue(const std::string& value, size_t maxBytes = 256);
 
+// The length of the longest prefix of `text` that does not end inside a UTF-8 sequence.
+size_t Utf8Prefix(const std::string& text);
+
+// An id the server keeps or routes by: 1..128 printable bytes, no "/", ",", "=" or "~".
+bool PlainId(const std::string& id);
+// A plain id that can also stand in the bracketed request lists (no "[" or "]").
+bool ListableId(const std::string& id);
+
 // A squad: integer ids joined by "_" (at most 11); empty when anything in it is malformed.
 std::string CleanSquad(const std::string& players);
 

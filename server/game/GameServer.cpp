@@ -1,5 +1,6 @@
 #include "server/game/GameServer.h"
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -15,8 +16,10 @@
 
 #include "engine/log/Debug.h"
 #include "server/game/Contents.h"
+#include "server/game/Friends.h"
 #include "server/game/GameStore.h"
 #include "server/game/Presence.h"
+#include "server/game/RoomTable.h"
 
 namespace cricket::server {
 
@@ -53,14 +56,6 @@ std::string JsonString(const json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// An id the server keeps or routes by: 1..128 printable bytes, no "/", "," or "=".
-bool PlainId(const std::string& id) {
-    if (id.empty() || id.size() > 128) return false;
-    for (unsigned char c : id)
-        if (c <= 0x20 || c == 0x7f || c == '/' || c == ',' || c == '=' || c == '~') return false;
-    return true;
-}
-
 // Counts an open connection for as long as one of its sessions holds it.
 struct ConnectionToken {
     explicit ConnectionToken(std::shared_ptr<std::atomic<int>> c) : count(std::move(c)) {
@@ -85,6 +80,11 @@ struct GameServer::Impl {
     std::thread thread;
     GameStore store;
     std::unique_ptr<PresenceStore> presence = std::make_unique<InProcessPresence>();
+    RoomTable rooms;
+    Friends friends{store, presence,
+                    [this](const std::string& to, const std::string& from, const std::string& type,
+                           const std::string& content) { SendTo(to, from, type, content); }};
+    std::unique_ptr<ContestHub> contests;
     std::map<std::string, std::shared_ptr<WsSession>> sessions;
     std::map<std::string, std::unique_ptr<asio::steady_timer>> graceTimers;
     std::map<std::string, std::deque<std::string>> held;  // relays for an absent player
@@ -123,9 +123,10 @@ struct GameServer::Impl {
     void OnFocus(const std::string& user, const Pairs& p);
 
     void TakeProfile(const std::string& user, const Pairs& p);
+    // The user plays a match and has not reported its end.
+    bool Running(const std::string& user) const;
     void StartMatch(const std::string& a, const std::string& b, int64_t bet, bool friendly);
     std::string MatchAnswer(const OnlineUser& other, int toss, bool friendly) const;
-    std::string GlobalUsers(const std::string& except) const;
     void EndGrace(const std::string& user);
 };
 
@@ -189,10 +190,27 @@ public:
     std::string userId;
     std::string deviceId;
     int loginType = kFresh;
+    int64_t contestId = -1;  // the contest a contest login joined
     bool loggedIn = false;
     int badFrames = 0;
 
 private:
+    // One message's share of the client's rate: a bucket of `messageBurst` refilled at
+    // `maxMessagesPerSecond`.
+    bool TakeMessageBudget() {
+        double rate = hub_.options.maxMessagesPerSecond;
+        if (rate <= 0) return true;
+        auto now = std::chrono::steady_clock::now();
+        double burst = std::max(1.0, hub_.options.messageBurst);
+        if (budgetAt_ == std::chrono::steady_clock::time_point{}) budget_ = burst;
+        budget_ = std::min(burst,
+                           budget_ + rate * std::chrono::duration<double>(now - budgetAt_).count());
+        budgetAt_ = now;
+        if (budget_ < 1) return false;
+        budget_ -= 1;
+        return true;
+    }
+
     void Kill() {
         open_ = false;
         beast::error_code ec;
@@ -209,8 +227,22 @@ private:
                                " bytes");
                 else if (ec == beast::error::timeout)
                     self->Drop("idle time-out");
+                else if (ec == websocket::error::bad_frame_payload)
+                    self->Drop("text frame that is not UTF-8");
+                else if (ec == websocket::condition::protocol_violation)
+                    self->Drop("protocol violation (" + ec.message() + ")");
+                else if (ec != websocket::error::closed && ec != asio::error::eof &&
+                         ec != asio::error::operation_aborted &&
+                         ec != asio::error::connection_reset)
+                    engine::Debug::LogWarning("Game server: connection of " + self->Who() +
+                                              " ended: " + ec.message());
                 return self->Gone();
             }
+            if (!self->TakeMessageBudget())
+                return self->Drop(
+                    "over " +
+                    std::to_string(static_cast<int>(self->hub_.options.maxMessagesPerSecond)) +
+                    " messages a second");
             bool text = self->ws_.got_text();
             std::string data = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
@@ -261,6 +293,8 @@ private:
     bool closing_ = false;
     bool detached_ = false;
     bool gone_ = false;
+    double budget_ = 0;
+    std::chrono::steady_clock::time_point budgetAt_{};
 };
 
 // One plain connection: reads HTTP requests with a deadline and answers them, or hands the
@@ -347,6 +381,9 @@ void GameServer::Impl::Accept() {
                 }
             } else {
                 auto token = std::make_shared<ConnectionToken>(open);
+                // Small in-match frames go out at once, not held back to be coalesced.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
                 std::make_shared<HttpSession>(*this, std::move(socket), token)->Read();
             }
         }
@@ -387,13 +424,22 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
     std::string prefix = "/" + options.gameId + "/";
     if (path.rfind(prefix, 0) != 0) return fail(http::status::not_found, "unknown path");
     std::string route = path.substr(prefix.size());
+    if (auto c =
+            contests->HandleHttp(route, req.method() == http::verb::post, req.body(), routeName)) {
+        res.result(static_cast<http::status>(c->status));
+        res.set(http::field::content_type, c->contentType);
+        res.body() = std::move(c->body);
+        res.prepare_payload();
+        return res;
+    }
     static const char* kRoutes[] = {"Update/Create/DeviceInformation/",
                                     "Update/Create/User/",
                                     "updateLevel/",
                                     "Active/",
                                     "Inactive/",
                                     "modeChange/",
-                                    "onlineuser/onClose/"};
+                                    "onlineuser/onClose/",
+                                    "getUsersData/"};
     std::string which;
     for (const char* r : kRoutes)
         if (route.rfind(r, 0) == 0) which = r;
@@ -401,6 +447,11 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
     // Only the route is logged: the token and ids after it stay out of the log.
     *routeName = "/" + which;
     if (req.method() != http::verb::post) return fail(http::status::method_not_allowed, "POST");
+    if (which == "getUsersData/") {  // a plain-text list of ids
+        res.body() = friends.SearchUsers(req.body());
+        res.prepare_payload();
+        return res;
+    }
     json body = json::parse(req.body(), nullptr, false);
     if (!body.is_object()) return fail(http::status::bad_request, "body is not a JSON object");
 
@@ -500,9 +551,11 @@ void GameServer::Impl::OnUpgraded(const std::shared_ptr<WsSession>& s, const std
     s->userId = *user;
     s->deviceId = *dv;
     s->loginType = type;
-    // Contests are not kept by this server yet: no contest id is valid.
-    if (type == kContest || type == kContestReconnect)
-        return Refuse(s, kInvalidContest, "no contest open");
+    if (type == kContest || type == kContestReconnect) {
+        auto contest = contests->AdmitLogin(*user, type == kContest ? query : std::string());
+        if (!contest) return Refuse(s, kInvalidContest, "no contest open");
+        s->contestId = *contest;
+    }
 
     if (auto old = sessions.find(*user); old != sessions.end()) {
         if (type == kFresh) return Refuse(s, kLoggedIn, "user " + *user + " already logged in");
@@ -563,6 +616,8 @@ void GameServer::Impl::OnGone(const std::shared_ptr<WsSession>& s) {
     loggedIn.fetch_sub(1);
     presence->LeaveRooms(user);
     presence->DropInvitations(user);
+    friends.OnGone(user);
+    contests->OnGone(user);
     presence->SetOffline(user);
     engine::Debug::Log("Game server: " + user + " left");
     auto match = presence->MatchOf(user);
@@ -589,6 +644,7 @@ void GameServer::Impl::EndGrace(const std::string& user) {
     auto match = presence->MatchOf(user);
     if (!match || match->state != MatchRecord::State::Playing) return;
     std::string peer = match->PeerOf(user);
+    contests->OnQuit(user);
     engine::Debug::Log("Game server: " + user + " did not come back; match " +
                        std::to_string(match->id) + " abandoned");
     if (!peer.empty()) SendTo(peer, user, "gameover", "");
@@ -627,11 +683,16 @@ void GameServer::Impl::OnFrame(const std::shared_ptr<WsSession>& s, const std::s
     if (mType == "userData") return OnUserData(user, p);
     if (mType == "roomsinfo") return OnRoomsInfo(user);
     if (mType == "inGameFriends") return OnInGameFriends(user, p);
+    if (mType == "friendlist") return friends.OnFriendList(user, content);
     if (mType == "gamerequest") return OnGameRequest(user, p);
     if (mType == "botGameRequest") return OnBotRequest(user);
     if (mType == "friendGameResponse") return OnFriendGameResponse(user, p);
     if (mType == "quitmatch") return OnQuit(user);
-    if (mType == "matchend") return OnMatchEnd(user);
+    if (mType == "contest") return contests->OnMessage(user, s->contestId, p);
+    if (mType == "matchend") {
+        contests->OnMatchEnd(user, p);
+        return OnMatchEnd(user);
+    }
     if (mType == "updateLevel") return OnUpdateLevel(user, p);
     if (mType == "onFocus") return OnFocus(user, p);
 }
@@ -639,10 +700,19 @@ void GameServer::Impl::OnFrame(const std::shared_ptr<WsSession>& s, const std::s
 void GameServer::Impl::TakeProfile(const std::string& user, const Pairs& p) {
     auto online = presence->User(user);
     if (!online) return;
-    if (HasPair(p, "name")) online->name = CleanValue(PairValue(p, "name"), 64);
-    if (HasPair(p, "url")) online->url = CleanValue(PairValue(p, "url"), 512);
+    // Over-long texts are cut, with a line naming the key.
+    auto take = [&](const char* key, std::string& field, size_t max) {
+        if (!HasPair(p, key)) return;
+        const std::string& raw = PairValue(p, key);
+        field = CleanValue(raw, max);
+        if (raw.size() > max && field.size() < raw.size())
+            engine::Debug::LogWarning("Game server: " + std::string(key) + " of " + user +
+                                      " cut from " + std::to_string(raw.size()) + " bytes");
+    };
+    take("name", online->name, 64);
+    take("url", online->url, 512);
     if (auto xp = StrictInt(PairValue(p, "level")); xp && *xp >= 0) online->xp = *xp;
-    if (HasPair(p, "teamName")) online->teamName = CleanValue(PairValue(p, "teamName"), 64);
+    take("teamName", online->teamName, 64);
     // An empty or malformed squad keeps the last good one.
     if (auto squad = CleanSquad(PairValue(p, "players")); !squad.empty()) online->squad = squad;
     presence->SetOnline(*online);
@@ -657,7 +727,7 @@ void GameServer::Impl::OnUserData(const std::string& user, const Pairs& p) {
 
 void GameServer::Impl::OnRoomsInfo(const std::string& user) {
     std::map<int64_t, int> counts;
-    for (int64_t bet : options.roomBets) counts[bet] = 0;
+    for (int64_t bet : rooms.Listed()) counts[bet] = 0;
     for (auto& [bet, n] : presence->RoomCounts()) counts[bet] += n;
     std::string content;
     for (auto& [bet, n] : counts) {
@@ -668,24 +738,8 @@ void GameServer::Impl::OnRoomsInfo(const std::string& user) {
     SendTo(user, user, "roomsinfo", content);
 }
 
-std::string GameServer::Impl::GlobalUsers(const std::string& except) const {
-    std::string out = "[";
-    int listed = 0;
-    for (auto& u : presence->OnlineUsers()) {
-        if (u.userId == except) continue;
-        if (++listed > 200) break;
-        if (out.size() > 1) out += ",";
-        out += "Id=" + u.userId + ",name=" + u.name + ",level=" + std::to_string(u.xp) +
-               ",url=" + (u.url.empty() ? "http://" : u.url) +
-               ",status=" + std::to_string(u.Status());
-    }
-    return out + "]";
-}
-
 void GameServer::Impl::OnInGameFriends(const std::string& user, const Pairs& p) {
-    // Friend lists and requests are not kept yet; the global list is.
-    if (PairValue(p, "friendRequestType") == "0")
-        SendTo(user, "server", "globalUsers", GlobalUsers(user));
+    friends.OnInGameFriends(user, p);
 }
 
 std::string GameServer::Impl::MatchAnswer(const OnlineUser& other, int toss, bool friendly) const {
@@ -705,6 +759,11 @@ void GameServer::Impl::StartMatch(const std::string& a, const std::string& b, in
     if (!ua || !ub) return;
     presence->CreateMatch(a, b, bet);
     store.AddPlayedWith(a, b);
+    // Invitations still open to or from either player end with the match's start.
+    for (auto* u : {&a, &b}) {
+        presence->DropInvitations(*u);
+        friends.store().InvitationsClosed(*u, "expired");
+    }
     int toss = static_cast<int>(rng() & 1);
     const char* type = friendly ? "friendGameResponse" : "gameresponse";
     engine::Debug::Log("Game server: match of " + a + " and " + b + " for " + std::to_string(bet));
@@ -712,31 +771,71 @@ void GameServer::Impl::StartMatch(const std::string& a, const std::string& b, in
     SendTo(b, a, type, MatchAnswer(*ua, 1 - toss, friendly));
 }
 
+bool GameServer::Impl::Running(const std::string& user) const {
+    auto m = presence->MatchOf(user);
+    return m && m->state == MatchRecord::State::Playing && !(user == m->a ? m->endedA : m->endedB);
+}
+
 void GameServer::Impl::OnGameRequest(const std::string& user, const Pairs& p) {
-    if (auto m = presence->MatchOf(user); m && m->state == MatchRecord::State::Playing) return;
+    if (Running(user)) {
+        engine::Debug::LogWarning("Game server: game request of " + user +
+                                  " ignored: in a running match");
+        return;
+    }
     TakeProfile(user, p);
     std::string target = PairValue(p, "friendId");
     if (!target.empty()) return OnInvitation(user, target, p);
     auto bet = StrictInt(PairValue(p, "bet"));
-    if (!bet || *bet < 0) return;
+    if (!bet || !rooms.Exists(*bet)) {
+        engine::Debug::LogWarning("Game server: game request of " + user +
+                                  " refused: no room of bet " +
+                                  CleanValue(PairValue(p, "bet"), 24));
+        return;
+    }
     auto partner = presence->JoinRoom(user, *bet);
     if (partner) StartMatch(*partner, user, *bet, false);
 }
 
 void GameServer::Impl::OnInvitation(const std::string& user, const std::string& target,
                                     const Pairs& p) {
-    if (target == user || !PlainId(target)) return;
+    if (target == user || !PlainId(target)) {
+        engine::Debug::LogWarning("Game server: invitation of " + user +
+                                  " refused: malformed or own id");
+        return;
+    }
     presence->LeaveRooms(user);
     auto other = presence->User(target);
     if (!other || !sessions.count(target))
         return SendTo(user, target, "friendGameResponse", "accept=3");
-    if (other->inMatch) return SendTo(user, target, "friendGameResponse", "accept=4");
+    // A rematch request reaches the last opponent still finishing their side of the match.
+    auto theirs = presence->MatchOf(target);
+    if (Running(target) && !(theirs && theirs->Has(user)))
+        return SendTo(user, target, "friendGameResponse", "accept=4");
     auto me = presence->User(user);
     if (!me) return;
-    int64_t bet = StrictInt(PairValue(p, "bet")).value_or(0);
-    presence->AddInvitation(Invitation{user, target, bet});
+    auto bet = StrictInt(PairValue(p, "bet"));
+    std::string refusal;
+    if (!bet || !rooms.Exists(*bet)) refusal = "no room of that bet";
+    switch (refusal.empty() ? friends.MayInvite(user, target) : Friends::InviteCheck::Allowed) {
+        case Friends::InviteCheck::Pending:
+            engine::Debug::LogWarning("Game server: invitation of " + user + " to " + target +
+                                      " ignored: the last one still waits");
+            return;
+        case Friends::InviteCheck::NotListed:
+            refusal = "not a friend nor a listed user";
+            break;
+        case Friends::InviteCheck::Allowed:
+            break;
+    }
+    if (!refusal.empty()) {
+        engine::Debug::LogWarning("Game server: invitation of " + user + " to " + target +
+                                  " refused: " + refusal);
+        return SendTo(user, target, "friendGameResponse", "accept=0");
+    }
+    presence->AddInvitation(Invitation{user, target, *bet, Friends::Now()});
+    friends.store().InvitationOpened(user, target, *bet);
     std::string c =
-        "bet=" + std::to_string(bet) + ",name=" + me->name + ",level=" + std::to_string(me->xp) +
+        "bet=" + std::to_string(*bet) + ",name=" + me->name + ",level=" + std::to_string(me->xp) +
         ",url=" + (me->url.empty() ? "http://" : me->url) + ",team=13,teamName=" + me->teamName;
     if (!me->squad.empty()) c += ",players=" + me->squad;
     SendTo(target, user, "gamerequest", c);
@@ -744,22 +843,47 @@ void GameServer::Impl::OnInvitation(const std::string& user, const std::string& 
 
 void GameServer::Impl::OnFriendGameResponse(const std::string& user, const Pairs& p) {
     std::string inviter = PairValue(p, "friendId");
+    bool accept = PairValue(p, "accept") == "1";
+    if (!PlainId(inviter) || inviter == user) {
+        engine::Debug::LogWarning("Game server: invitation answer of " + user +
+                                  " refused: malformed or own id");
+        return;
+    }
+    // A player in a running match answers nothing: a second accept of the pair (crossing
+    // invitations, a double press) would start the match again.
+    if (Running(user)) {
+        engine::Debug::LogWarning("Game server: invitation answer of " + user +
+                                  " ignored: in a running match");
+        return;
+    }
     // Only an invitation made to this user can be answered.
     auto inv = presence->TakeInvitation(inviter, user);
     if (!inv) {
         engine::Debug::LogWarning("Game server: " + user + " answered no invitation of theirs");
+        // An accepting player waits for a verdict: the inviter withdrew or left.
+        if (accept) SendTo(user, inviter, "friendGameResponse", "accept=3");
         return;
     }
-    if (PairValue(p, "accept") != "1")
+    if (!accept) {
+        friends.store().InvitationClosed(inviter, user, "rejected");
         return SendTo(inviter, user, "friendGameResponse", "accept=2");
-    presence->TakeInvitation(user, inviter);  // crossing invitations form one match
-    if (!sessions.count(inviter)) return SendTo(user, inviter, "friendGameResponse", "accept=3");
-    if (auto m = presence->MatchOf(inviter); m && m->state == MatchRecord::State::Playing)
+    }
+    // Crossing invitations form one match.
+    if (presence->TakeInvitation(user, inviter))
+        friends.store().InvitationClosed(user, inviter, "accepted");
+    if (!sessions.count(inviter)) {
+        friends.store().InvitationClosed(inviter, user, "expired");
+        return SendTo(user, inviter, "friendGameResponse", "accept=3");
+    }
+    if (Running(inviter)) {
+        friends.store().InvitationClosed(inviter, user, "expired");
         return SendTo(user, inviter, "friendGameResponse", "accept=4");
+    }
+    friends.store().InvitationClosed(inviter, user, "accepted");
     TakeProfile(user, p);
     // Both must see each other in their latest online list before the match answer.
-    SendTo(user, "server", "globalUsers", GlobalUsers(user));
-    SendTo(inviter, "server", "globalUsers", GlobalUsers(inviter));
+    SendTo(user, "server", "globalUsers", friends.GlobalUsers(user));
+    SendTo(inviter, "server", "globalUsers", friends.GlobalUsers(inviter));
     StartMatch(inviter, user, inv->bet, true);
 }
 
@@ -782,14 +906,19 @@ void GameServer::Impl::OnBotRequest(const std::string& user) {
 
 void GameServer::Impl::OnRelay(const std::string& user, const std::string& mType,
                                const std::string& content) {
+    // Relays pass only between the two players of one current match: the sender's match and
+    // the peer's must be the same record.
     auto m = presence->MatchOf(user);
-    if (!m) {
+    std::string peer = m ? m->PeerOf(user) : std::string();
+    std::optional<MatchRecord> pm;
+    if (!peer.empty()) pm = presence->MatchOf(peer);
+    if (!m || (!peer.empty() && (!pm || pm->id != m->id))) {
         auto it = sessions.find(user);
         if (it != sessions.end() && it->second->badFrames++ < 3)
-            engine::Debug::LogWarning("Game server: relay from " + user + " outside a match");
+            engine::Debug::LogWarning("Game server: " + mType + " from " + user +
+                                      " refused: no current opponent");
         return;
     }
-    std::string peer = m->PeerOf(user);
     if (peer.empty()) return;  // bot match: nothing leaves the client
     std::string frame = Envelope(user, mType, content);
     if (auto it = sessions.find(peer); it != sessions.end()) return it->second->Send(frame);
@@ -800,8 +929,16 @@ void GameServer::Impl::OnRelay(const std::string& user, const std::string& mType
 }
 
 void GameServer::Impl::OnQuit(const std::string& user) {
+    contests->OnQuit(user);
     auto m = presence->MatchOf(user);
-    if (!m) return;
+    if (!m) {
+        // Outside a match a quit withdraws the player's waiting request and invitations.
+        bool waited = presence->LeaveRooms(user);
+        presence->DropInvitationsFrom(user);
+        friends.store().InvitationsClosed(user, "withdrawn", true);
+        if (waited) engine::Debug::Log("Game server: " + user + " withdrew a game request");
+        return;
+    }
     std::string peer = m->PeerOf(user);
     if (!peer.empty() && m->state == MatchRecord::State::Playing)
         SendTo(peer, user, "quitmatch", "");
@@ -864,11 +1001,42 @@ GameServer::Stats GameServer::GetStats() const {
 bool GameServer::Start() {
     if (running_) return true;
     std::string error;
-    if (!impl_->store.Open(options_.dataDir, &error)) {
+    if (!impl_->store.Open(options_.dataDir, &error) ||
+        !impl_->friends.Open(options_.dataDir, &error)) {
         engine::Debug::LogError("Game server: " + error);
+        impl_->store.Close();
+        return false;
+    }
+    impl_->rooms.Clear();
+    for (int64_t bet : options_.roomBets) impl_->rooms.Add(bet);
+    if (!options_.roomsFile.empty() && !impl_->rooms.Load(options_.roomsFile, &error)) {
+        engine::Debug::LogError("Game server: " + error);
+        impl_->friends.Close();
+        impl_->store.Close();
         return false;
     }
     impl_->io = std::make_unique<asio::io_context>(1);
+    Impl* hub = impl_.get();
+    impl_->contests = std::make_unique<ContestHub>(
+        options_.contests, impl_->store,
+        ContestHub::Host{
+            [hub](const std::string& to, const std::string& from, const std::string& mType,
+                  const std::string& content) { hub->SendTo(to, from, mType, content); },
+            [hub](const std::string& user, const Pairs& p) { hub->TakeProfile(user, p); },
+            [hub]() -> PresenceStore& { return *hub->presence; },
+            [hub] { return static_cast<uint64_t>(hub->rng()); },
+            [hub](double seconds, std::function<void()> f) {
+                auto timer = std::make_shared<asio::steady_timer>(*hub->io, Seconds(seconds));
+                timer->async_wait([timer, f = std::move(f)](beast::error_code ec) {
+                    if (!ec) f();
+                });
+            }});
+    if (!impl_->contests->Open(options_.dataDir, &error)) {
+        engine::Debug::LogError("Game server: " + error);
+        impl_->store.Close();
+        impl_->io.reset();
+        return false;
+    }
     try {
         auto addr = asio::ip::make_address(options_.host);
         impl_->acceptor = std::make_unique<tcp::acceptor>(*impl_->io);
@@ -882,6 +1050,8 @@ bool GameServer::Start() {
         engine::Debug::LogError(std::string("Game server cannot listen: ") + e.what());
         impl_->acceptor.reset();
         impl_->io.reset();
+        impl_->friends.Close();
+        impl_->contests->Close();
         impl_->store.Close();
         return false;
     }
@@ -902,6 +1072,8 @@ void GameServer::Stop() {
     impl_->io.reset();  // drops the sessions still queued, closing their sockets
     impl_->presence = std::make_unique<InProcessPresence>();
     impl_->loggedIn = 0;
+    impl_->friends.Close();
+    impl_->contests->Close();
     impl_->store.Close();
 }
 

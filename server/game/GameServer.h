@@ -12,6 +12,8 @@
 #include <utility>  // before Boost.Asio, which uses std::exchange without including it
 #include <vector>
 
+#include "server/game/Contests.h"
+
 namespace cricket::server {
 
 class GameServer {
@@ -21,15 +23,19 @@ public:
         std::string host = "127.0.0.1";
         uint16_t port = 0;  // 0 picks a free port
         std::string gameId = "Pavilo";
-        int maxConnections = 2048;        // further connections are closed at once
-        double loginTimeout = 10.0;       // seconds from connecting to a read request or login
-        double idleTimeout = 60.0;        // seconds of websocket silence (pings answered count)
-        size_t maxFrameBytes = 64 << 10;  // larger frames drop the client
-        size_t maxSendQueue = 512;        // messages waiting to be written to one client
-        double reconnectGrace = 75.0;     // seconds a dropped player may come back to a match
-        std::vector<int64_t> roomBets;    // rooms counted in "roomsinfo" besides those seen
-        uint64_t seed = 0;                // tosses and bot names; 0 picks one
-        bool accessLog = false;           // one line per HTTP request on stdout
+        int maxConnections = 2048;          // further connections are closed at once
+        double loginTimeout = 10.0;         // seconds from connecting to a read request or login
+        double idleTimeout = 60.0;          // seconds of websocket silence (pings answered count)
+        size_t maxFrameBytes = 64 << 10;    // larger frames drop the client
+        size_t maxSendQueue = 512;          // messages waiting to be written to one client
+        double reconnectGrace = 75.0;       // seconds a dropped player may come back to a match
+        std::vector<int64_t> roomBets;      // rooms counted in "roomsinfo" besides those seen
+        std::string roomsFile;              // the game's rooms table; requests for other bets fail
+        double maxMessagesPerSecond = 400;  // a client sending faster is dropped; 0: no limit
+        double messageBurst = 800;          // messages sent at once before the rate counts
+        uint64_t seed = 0;                  // tosses and bot names; 0 picks one
+        bool accessLog = false;             // one line per HTTP request on stdout
+        ContestHub::Options contests;
     };
 
     struct Stats {

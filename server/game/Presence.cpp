@@ -163,10 +163,27 @@ std::optional<Invitation> InProcessPresence::TakeInvitation(const std::string& f
     return inv;
 }
 
+std::optional<Invitation> InProcessPresence::FindInvitation(const std::string& from,
+                                                            const std::string& to) const {
+    std::lock_guard lock(mutex_);
+    auto it = invitations_.find({from, to});
+    if (it == invitations_.end()) return std::nullopt;
+    return it->second;
+}
+
 void InProcessPresence::DropInvitations(const std::string& userId) {
     std::lock_guard lock(mutex_);
     for (auto it = invitations_.begin(); it != invitations_.end();)
         if (it->first.first == userId || it->first.second == userId)
+            it = invitations_.erase(it);
+        else
+            ++it;
+}
+
+void InProcessPresence::DropInvitationsFrom(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    for (auto it = invitations_.begin(); it != invitations_.end();)
+        if (it->first.first == userId)
             it = invitations_.erase(it);
         else
             ++it;

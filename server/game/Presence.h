@@ -39,6 +39,7 @@ struct MatchRecord {
 struct Invitation {
     std::string from, to;
     int64_t bet = 0;
+    double sentAt = 0;  // seconds on the server's steady clock
 };
 
 class PresenceStore {
@@ -67,7 +68,10 @@ public:
     virtual void AddInvitation(const Invitation& inv) = 0;
     virtual std::optional<Invitation> TakeInvitation(const std::string& from,
                                                      const std::string& to) = 0;
-    virtual void DropInvitations(const std::string& userId) = 0;
+    virtual std::optional<Invitation> FindInvitation(const std::string& from,
+                                                     const std::string& to) const = 0;
+    virtual void DropInvitations(const std::string& userId) = 0;  // from and to the user
+    virtual void DropInvitationsFrom(const std::string& userId) = 0;
 };
 
 class InProcessPresence : public PresenceStore {
@@ -87,7 +91,10 @@ public:
     void AddInvitation(const Invitation& inv) override;
     std::optional<Invitation> TakeInvitation(const std::string& from,
                                              const std::string& to) override;
+    std::optional<Invitation> FindInvitation(const std::string& from,
+                                             const std::string& to) const override;
     void DropInvitations(const std::string& userId) override;
+    void DropInvitationsFrom(const std::string& userId) override;
 
 private:
     void SetFlags(const std::string& userId);

@@ -2,7 +2,11 @@
 // which two copies of the game meet, with its accounts in a SQLite file of --data-dir.
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "server/game/GameServer.h"
@@ -10,6 +14,13 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// The game's own rooms table, under the resources the game reads.
+std::string DefaultRoomsFile() {
+    const char* r = std::getenv("CRICKET_RESOURCES");
+    std::string root = r && *r ? r : CRICKET_SOURCE_DIR "/data";
+    return root + "/resources/CommonResources/LobbyInfo.json";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,7 +51,28 @@ int main(int argc, char** argv) {
     cli.add_option("--room-bets", o.roomBets, "Room bets always counted in rooms info")
         ->delimiter(',')
         ->check(CLI::Range(int64_t{0}, int64_t{1000000000}));
+    std::string roomsFile;
+    cli.add_option("--rooms-file", roomsFile,
+                   "The game's rooms table (JSON); game requests for other bets are refused");
+    cli.add_option("--max-messages-per-second", o.maxMessagesPerSecond,
+                   "Messages one client may send a second before it is dropped (0: no limit)")
+        ->check(CLI::Range(0.0, 1e7));
     cli.add_flag("--quiet", quiet, "No access log");
+    std::string addContest;
+    cli.add_option("--contest-key", o.contests.key, "Key every contest match request carries");
+    cli.add_option("--contest-fixtures", o.contests.fixturesFile,
+                   "Prediction fixtures file (JSON) served to the game and voted on")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--contest-bot-wait", o.contests.botWait,
+                   "Seconds a contest match search waits for a player before the bot plays")
+        ->check(CLI::Range(0.0, 600.0));
+    cli.add_option("--contest-max-score", o.contests.maxMatchScore,
+                   "Highest score one contest match can add")
+        ->check(CLI::Range(int64_t{0}, int64_t{1000000}));
+    cli.add_option("--add-contest", addContest,
+                   "Store the contest of this JSON file ({name, start, end, maxPlayers, url, "
+                   "prizes}) in the database before serving")
+        ->check(CLI::ExistingFile);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -53,6 +85,26 @@ int main(int argc, char** argv) {
     o.port = static_cast<uint16_t>(port);
     o.maxFrameBytes = maxFrame;
     if (quiet) o.accessLog = false;
+    o.messageBurst = 2 * o.maxMessagesPerSecond;
+    if (!roomsFile.empty()) {
+        o.roomsFile = roomsFile;
+    } else if (std::error_code ec; std::filesystem::exists(DefaultRoomsFile(), ec)) {
+        o.roomsFile = DefaultRoomsFile();
+    } else {
+        std::cerr << "cricket-game-server: no rooms table at " << DefaultRoomsFile()
+                  << "; every bet is a room" << std::endl;
+    }
+    if (!addContest.empty()) {
+        std::ifstream in(addContest);
+        std::string error;
+        auto row =
+            cricket::server::ReadContestRow(nlohmann::json::parse(in, nullptr, false), &error);
+        cricket::server::ContestStore store;
+        if (!row || !store.Open(o.dataDir, &error) || !store.AddContest(*row)) {
+            std::cerr << "cricket-game-server: cannot add the contest: " << error << std::endl;
+            return 2;
+        }
+    }
     cricket::server::GameServer server(o);
     if (!server.Start()) return 1;
     std::cout << server.BaseUrl() << std::endl;

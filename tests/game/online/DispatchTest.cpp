@@ -9,12 +9,18 @@ using Msg = NetworkManager::NetworkMessage;
 
 struct DispatchCase {
     using Check = std::function<void(NetworkManager&, AppGlobals&)>;
-    DispatchCase(const char* n, std::vector<Msg> m, Journal e, Check c = nullptr)
-        : name(n), messages(std::move(m)), expected(std::move(e)), check(std::move(c)) {}
+    DispatchCase(const char* n, std::vector<Msg> m, Journal e, Check c = nullptr,
+                 std::vector<std::string> i = {})
+        : name(n),
+          messages(std::move(m)),
+          expected(std::move(e)),
+          check(std::move(c)),
+          invited(std::move(i)) {}
     const char* name;
     std::vector<Msg> messages;  // (mType, from, content), in arrival order
     Journal expected;           // events heard once the bus has drained
     Check check;
+    std::vector<std::string> invited;  // users invited to a game before the messages
 };
 void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
 
@@ -126,10 +132,27 @@ const DispatchCase kCases[] = {
     {"friend_answer_keys_in_any_case",
      {{"friendGameResponse", "f2", "ACCEPT=1,TeamName=Tn,team=4,Toss=1,level=50,players=1_2"}},
      {"answer from=f2 accept=1 team=13 xp=50 toss=1 bot=0 teamName=Tn players=1_2"},
-     [](NetworkManager& m, AppGlobals&) { EXPECT_EQ(m.packetId(), 100); }},
+     [](NetworkManager& m, AppGlobals&) {
+         EXPECT_EQ(m.packetId(), 100);
+         EXPECT_EQ(m.opponentId(), "f2");
+     },
+     {"f2"}},
     {"friend_answer_unreadable_accept_is_none",
      {{"friendGameResponse", "f2", "accept=yes,teamname=a%2Cb"}},
-     {"answer from=f2 accept=0 team=13 xp=-1 toss=-1 bot=0 teamName=a,b players=none"}},
+     {"answer from=f2 accept=0 team=13 xp=-1 toss=-1 bot=0 teamName=a,b players=none"},
+     [](NetworkManager& m, AppGlobals&) { EXPECT_EQ(m.opponentId(), ""); },
+     {"f2"}},
+    // An answer from someone this player never invited (a forged rematch answer) is dropped
+    // before it touches the packet state.
+    {"friend_answer_from_a_stranger_is_dropped",
+     {{"gameresponse", "opp", "toss=1"},
+      {"friendGameResponse", "f9", "accept=1,toss=0,players=1_2"}},
+     {"match from=opp xp=-1 name= url= toss=1 bot=0 team=13 teamName= players=none"},
+     [](NetworkManager& m, AppGlobals&) {
+         EXPECT_EQ(m.packetId(), 100);
+         EXPECT_EQ(m.opponentId(), "opp");
+     },
+     {"f2"}},
     // ---- opponent, quit, game over, friend request
     {"opponent_states",
      {{"opponentResponse", "", "status=2"},
@@ -176,6 +199,8 @@ TEST_P(DispatchTest, RaisesTheEventsOfEachMessage) {
     FakeBridge bridge;
     NetworkManager manager(bridge);
     Recorder recorder;
+    for (const auto& id : c.invited)
+        manager.SendGameRequest(SendGameRequest(id, 100, "me", 1, "", 12, "T", {1}, false));
     for (const Msg& m : c.messages) manager.onReceivedMessage(m);
     EventManager::Instance().Update();
     EXPECT_EQ(recorder.Take(), c.expected);

@@ -23,6 +23,10 @@ public:
         sent.push_back(type + "|" + content);
     }
     bool IsAlive() const override { return alive; }
+
+protected:
+    // A socket object, open only when `alive`.
+    bool HasSocket() const override { return true; }
 };
 
 SendGameRequest Request(std::string friendId, std::string name, std::string url) {
@@ -53,6 +57,14 @@ const RequestCase kRequests[] = {
      [](RecordingManager& m, FakeBridge&) { m.SendGameRequest(Request("f1", "x,bot=1", "")); },
      {"gamerequest|friendId=f1,bet=100,name=x%2Cbot%3D1,level=120,url=http:%2F%2F,players=3_1_4,"
       "teamName=My%2CTeam%3D1"}},
+    {"an_empty_squad_sends_no_player_list",
+     true,
+     [](RecordingManager& m, FakeBridge&) {
+         auto r = Request("f1", "A", "");
+         r.teamPlayers.clear();
+         m.SendGameRequest(r);
+     },
+     {"gamerequest|friendId=f1,bet=100,name=A,level=120,url=http:%2F%2F,teamName=My%2CTeam%3D1"}},
     {"picture_of_three_characters_is_no_picture",
      true,
      [](RecordingManager& m, FakeBridge&) {
@@ -72,7 +84,7 @@ const RequestCase kRequests[] = {
          r.teamPlayers = {2};
          m.RequestForContestGame(r);
      },
-     {"contest|key=pvk,contestType=2,bet=100,name=Ann%5F1,level=120,url=http:%2F%2F,players=,"
+     {"contest|key=pvk,contestType=2,bet=100,name=Ann%5F1,level=120,url=http:%2F%2F,"
       "teamName=My%2CTeam%3D1",
       "contest|contestType=4",
       "contest|key=xyz,contestType=2,bet=100,name=Ann%5F1,level=120,url=http:%2F%2F,players=2,"
@@ -122,7 +134,7 @@ const RequestCase kRequests[] = {
          m.RespondFriendGameRequest(no);
      },
      {"friendGameResponse|friendId=f1,accept=1,bet=250,level=40,team=13,teamName=Tn,players=9_8",
-      "friendGameResponse|friendId=f1,accept=0,bet=0,level=1,team=5,teamName=,players="}},
+      "friendGameResponse|friendId=f1,accept=0,bet=0,level=1,team=5,teamName="}},
     {"vote_and_user_details",
      true,
      [](RecordingManager& m, FakeBridge&) {

@@ -3,8 +3,10 @@
 // Base64 text, and hostile bytes refused without decoding anything else.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 #include "game/core/Base64.h"
 #include "game/core/PacketSerializer.h"
@@ -63,6 +65,288 @@ std::shared_ptr<IPacket> Sample(PacketType t) {
             break;
     }
     return std::make_shared<StartMatchPacket>();
+}
+
+// Bytes written out by hand: hex pairs (blanks ignored) and length-prefixed names.
+struct Bytes {
+    std::vector<uint8_t> v;
+    Bytes& h(std::string_view hex) {
+        int half = -1;
+        for (char c : hex) {
+            if (c == ' ') continue;
+            const int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10;
+            if (half < 0) {
+                half = d;
+            } else {
+                v.push_back(static_cast<uint8_t>(half * 16 + d));
+                half = -1;
+            }
+        }
+        return *this;
+    }
+    Bytes& s(std::string_view name) {
+        v.push_back(static_cast<uint8_t>(name.size()));
+        v.insert(v.end(), name.begin(), name.end());
+        return *this;
+    }
+};
+
+// Header (root object 1, header id -1, version 1.0), then the code library record (id 2).
+Bytes Start() {
+    return Bytes()
+        .h("00 01000000 FFFFFFFF 01000000 00000000")
+        .h("0C 02000000")
+        .s("Cricket, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+}
+// The class record of the root: the name and the member count, then the member names.
+Bytes& Class(Bytes& b, std::string_view name, const char* count) {
+    return b.h("05 01000000").s(name).h(count);
+}
+// After the member types: the enumeration member's class and library, the class's library.
+Bytes& TypeClass(Bytes& b) { return b.s("Network.PacketType").h("02000000 02000000"); }
+// The enumeration's inline record (object 3) with its byte value, then the message end.
+Bytes& End(Bytes& b, const char* type) {
+    return b.h("05 03000000")
+        .s("Network.PacketType")
+        .h("01000000")
+        .s("value__")
+        .h("00 02 02000000")
+        .h(type)
+        .h("0B");
+}
+
+struct Golden {
+    const char* what;
+    std::shared_ptr<IPacket> packet;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<Golden> Goldens() {
+    std::vector<Golden> g;
+    auto add = [&g](const char* what, std::shared_ptr<IPacket> p, int id, Bytes b) {
+        p->id = id;
+        g.push_back({what, std::move(p), std::move(b.v)});
+    };
+    {
+        Bytes b = Start();
+        Class(b, "Network.AcknowledgementPacket", "02000000").s("id").s("packetType");
+        TypeClass(b.h("00 04").h("0E"));
+        End(b.h("6500"), "01");
+        add("acknowledgement", std::make_shared<AcknowledgementPacket>(101), 101, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.ReadyToPlayPacket", "03000000")
+            .s("equippedBatID")
+            .s("id")
+            .s("packetType");
+        TypeClass(b.h("00 00 04").h("08 0E"));
+        End(b.h("68000000").h("6500"), "02");
+        add("ready", std::make_shared<ReadyToPlayPacket>(104), 101, b);
+    }
+    {
+        auto p = std::make_shared<BowlingInfoPacket>();
+        p->marker_x = -0.25f;
+        p->marker_z = 7.5f;
+        p->speed = 88;
+        p->spin = 12;
+        p->preset = 3;
+        p->side = 1;
+        Bytes b = Start();
+        Class(b, "Network.BowlingInfoPacket", "08000000");
+        for (const char* m :
+             {"marker_x", "marker_z", "speed", "spin", "preset", "side", "id", "packetType"})
+            b.s(m);
+        TypeClass(b.h("00 00 00 00 00 00 00 04").h("0B 0B 02 02 02 02 0E"));
+        End(b.h("000080BE 0000F040 58 0C 03 01").h("6600"), "03");
+        add("bowling", p, 102, b);
+    }
+    {
+        auto p = std::make_shared<BattingInfoPacket>();
+        p->swipeDirection = 3;
+        p->timing = 2;
+        p->pos_x = 0.5f;
+        p->playerHitBallVel_x = 1.0f;
+        p->playerHitBallVel_y = -1.5f;
+        p->playerHitBallVel_z = 2.0f;
+        p->playerHitBallPos_x = 0.75f;
+        p->playerHitBallPos_y = 3.0f;
+        p->playerHitBallPos_z = 10.0f;
+        p->isPlayerCollision = 1;
+        p->elapsedTime = 0.125f;
+        p->shotType = 7;
+        p->randomFactor = 100;
+        p->canReachBall = true;
+        p->battingAnimation = 14;
+        Bytes b = Start();
+        Class(b, "Network.BattingInfoPacket", "11000000");
+        for (const char* m :
+             {"swipeDirection", "timing", "pos_x", "playerHitBallVel_x", "playerHitBallVel_y",
+              "playerHitBallVel_z", "playerHitBallPos_x", "playerHitBallPos_y",
+              "playerHitBallPos_z", "isPlayerCollision", "elapsedTime", "shotType", "randomFactor",
+              "canReachBall", "battingAnimation", "id", "packetType"})
+            b.s(m);
+        b.h("00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 04");
+        TypeClass(b.h("02 02 0B 0B 0B 0B 0B 0B 0B 02 0B 02 02 01 02 0E"));
+        b.h("03 02 0000003F 0000803F 0000C0BF 00000040 0000403F 00004040 00002041 01 0000003E")
+            .h("07 64 01 0E")
+            .h("0100");
+        End(b, "04");
+        add("batting", p, 1, b);
+    }
+    {
+        auto p = std::make_shared<BatsmanMovementPacket>();
+        p->pos_x = -2.0f;
+        Bytes b = Start();
+        Class(b, "Network.BatsmanMovementPacket", "03000000").s("pos_x").s("id").s("packetType");
+        TypeClass(b.h("00 00 04").h("0B 0E"));
+        End(b.h("000000C0").h("0200"), "05");
+        add("movement", p, 2, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.ChatMessagePacket", "03000000").s("messageType").s("id").s("packetType");
+        TypeClass(b.h("00 00 04").h("02 0E"));
+        End(b.h("05").h("0000"), "06");
+        add("chat", std::make_shared<ChatMessagePacket>(5), 0, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.SessionEndPacket", "02000000").s("id").s("packetType");
+        TypeClass(b.h("00 04").h("0E"));
+        End(b.h("0700"), "07");
+        add("session end", std::make_shared<SessionEndPacket>(), 7, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.MatchEndPacket", "02000000").s("id").s("packetType");
+        TypeClass(b.h("00 04").h("0E"));
+        End(b.h("FFFF"), "08");
+        add("match end, the highest id", std::make_shared<MatchEndPacket>(), 65535, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.TossDecisionPacket", "03000000")
+            .s("tossDecision")
+            .s("id")
+            .s("packetType");
+        TypeClass(b.h("00 00 04").h("02 0E"));
+        End(b.h("01").h("6500"), "09");
+        add("toss", std::make_shared<TossDecisionPacket>(1), 101, b);
+    }
+    {
+        Bytes b = Start();
+        Class(b, "Network.StartMatchPacket", "02000000").s("id").s("packetType");
+        TypeClass(b.h("00 04").h("0E"));
+        End(b.h("0000"), "00");
+        add("start match", std::make_shared<StartMatchPacket>(), 0, b);
+    }
+    return g;
+}
+
+TEST(PacketWire, EveryClassWritesAndReadsItsHandWrittenBytes) {
+    const auto goldens = Goldens();
+    ASSERT_EQ(goldens.size(), 10u);
+    for (const auto& g : goldens) {
+        EXPECT_EQ(PS::ObjectToByteArray(g.packet.get()), g.bytes) << g.what;
+        std::string why;
+        auto back = PS::ByteArrayToObject(g.bytes, &why);
+        ASSERT_NE(back, nullptr) << g.what << ": " << why;
+        EXPECT_EQ(back->packetType, g.packet->packetType) << g.what;
+        EXPECT_EQ(PS::ToJson(*back), PS::ToJson(*g.packet)) << g.what;
+        auto fromText = PS::FromText(Base64::Encode(g.bytes), &why);
+        ASSERT_NE(fromText, nullptr) << g.what << ": " << why;
+        EXPECT_EQ(PS::ToJson(*fromText), PS::ToJson(*g.packet)) << g.what;
+    }
+}
+
+TEST(PacketWire, EveryShortenedMessageIsRefused) {
+    for (const auto& g : Goldens())
+        for (size_t n = 0; n < g.bytes.size(); ++n) {
+            std::string why;
+            EXPECT_EQ(PS::ByteArrayToObject({g.bytes.begin(), g.bytes.begin() + long(n)}, &why),
+                      nullptr)
+                << g.what << " cut to " << n;
+            EXPECT_FALSE(why.empty());
+        }
+}
+
+// Near misses of the ready packet: well-formed messages of another shape.
+TEST(PacketWire, MessagesOfAnotherShapeAreRefused) {
+    auto ready = [](std::string_view library, std::string_view cls, const char* count,
+                    std::vector<const char*> names, const char* types, const char* infos,
+                    const char* values, const char* enumType = "02") {
+        Bytes b;
+        b.h("00 01000000 FFFFFFFF 01000000 00000000").h("0C 02000000").s(library);
+        b.h("05 01000000").s(cls).h(count);
+        for (const char* n : names) b.s(n);
+        b.h(types).h(infos).s("Network.PacketType").h("02000000 02000000").h(values);
+        b.h("05 03000000")
+            .s("Network.PacketType")
+            .h("01000000")
+            .s("value__")
+            .h("00")
+            .h(enumType)
+            .h("02000000 02")
+            .h("0B");
+        return b.v;
+    };
+    const std::string_view lib = PS::kLibraryName;
+    const std::vector<const char*> members = {"equippedBatID", "id", "packetType"};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"the reference shape (must decode)", ready(lib, "Network.ReadyToPlayPacket", "03000000",
+                                                    members, "00 00 04", "08 0E", "68000000 6500")},
+        {"another library",
+         ready("Pavilo.Cricket, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
+               "Network.ReadyToPlayPacket", "03000000", members, "00 00 04", "08 0E",
+               "68000000 6500")},
+        {"another class", ready(lib, "System.Collections.Hashtable", "03000000", members,
+                                "00 00 04", "08 0E", "68000000 6500")},
+        {"another packet class with these members",
+         ready(lib, "Network.TossDecisionPacket", "03000000", members, "00 00 04", "08 0E",
+               "68000000 6500")},
+        {"a missing member", ready(lib, "Network.ReadyToPlayPacket", "02000000",
+                                   {"id", "packetType"}, "00 04", "0E", "6500")},
+        {"an extra member", ready(lib, "Network.ReadyToPlayPacket", "04000000",
+                                  {"equippedBatID", "extra", "id", "packetType"}, "00 00 00 04",
+                                  "08 08 0E", "68000000 00000000 6500")},
+        {"a member renamed",
+         ready(lib, "Network.ReadyToPlayPacket", "03000000", {"equippedBatId", "id", "packetType"},
+               "00 00 04", "08 0E", "68000000 6500")},
+        {"members in another order",
+         ready(lib, "Network.ReadyToPlayPacket", "03000000", {"id", "equippedBatID", "packetType"},
+               "00 00 04", "0E 08", "6500 68000000")},
+        {"a wrong primitive type", ready(lib, "Network.ReadyToPlayPacket", "03000000", members,
+                                         "00 00 04", "0B 0E", "68000000 6500")},
+        {"a string member kind", ready(lib, "Network.ReadyToPlayPacket", "03000000", members,
+                                       "01 00 04", "0E", "68000000 6500")},
+        {"the enumeration value typed as an integer",
+         ready(lib, "Network.ReadyToPlayPacket", "03000000", members, "00 00 04", "08 0E",
+               "68000000 6500", "08")},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        auto p = PS::ByteArrayToObject(c.bytes, &why);
+        if (&c == &cases.front()) {
+            ASSERT_NE(p, nullptr) << why;
+            EXPECT_EQ(static_cast<ReadyToPlayPacket&>(*p).equippedBatID, 104);
+            continue;
+        }
+        EXPECT_EQ(p, nullptr) << c.what;
+        EXPECT_FALSE(why.empty()) << c.what;
+    }
+    const std::string good = Base64::Encode(cases.front().bytes);
+    for (const std::string& bad :
+         {good.substr(0, good.size() - 1), good + "=", " " + good,
+          good.substr(0, 20) + "*" + good.substr(21), std::string("AAEAAAD/////AQAAAAAAAAA")}) {
+        std::string why;
+        EXPECT_EQ(PS::FromText(bad, &why), nullptr) << bad;
+        EXPECT_FALSE(why.empty());
+    }
 }
 
 TEST(PacketWire, EveryPacketClassGoesThereAndBackWithItsFields) {

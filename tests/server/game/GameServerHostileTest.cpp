@@ -1,10 +1,12 @@
-// Hostile clients of the game server: malformed and huge frames, a thousand idle sockets, a
-// flood of logins and a client that never reads. The server drops only the offender and goes
-// on answering everyone else.
+// Hostile clients of the game server: malformed and huge frames, text that is not UTF-8, a
+// thousand idle sockets, floods of logins and of messages, a client that never reads, a socket
+// that goes silent mid-match and relays from players who are not the recipient's opponent.
+// The server drops only the offender and goes on answering everyone else.
 #include <sys/resource.h>
 
 #include <boost/beast/websocket.hpp>
 
+#include "server/game/Contents.h"
 #include "tests/server/game/GameServerSupport.h"
 
 namespace gametest {
@@ -12,10 +14,44 @@ namespace {
 
 namespace websocket = beast::websocket;
 
+cricket::server::Pairs ParsePairsOf(const std::string& content) {
+    return cricket::server::ParsePairs(content);
+}
+
 // Answers one rooms request: the client is still served.
 bool Served(Client& c) {
     c.Send("roomsinfo", "");
     return c.Next("roomsinfo").has_value();
+}
+
+// A websocket of the server's own library that logs in and is then driven by hand.
+struct RawClient {
+    asio::io_context io;
+    websocket::stream<tcp::socket> ws{io};
+    RawClient(uint16_t port, const std::string& device) {
+        std::string user = DeviceLogin(port, device);
+        ws.next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
+        ws.handshake("127.0.0.1", "/Websocket/Pavilo/" + device + "/" + user + "/tok");
+        beast::flat_buffer buf;
+        ws.read(buf);  // the login answer
+    }
+    void Send(const std::string& mType, const std::string& content) {
+        ws.text(true);
+        ws.write(asio::buffer(json{{"from", ""}, {"mType", mType}, {"content", content}}.dump()));
+    }
+};
+
+bool WaitDropped(GameServer& server, int64_t n) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.GetStats().dropped < n && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server.GetStats().dropped == n;
+}
+
+void Pair(Client& a, Client& b) {
+    a.Send("gamerequest", "bet=100,name=A,level=1,url=,players=1,teamName=T");
+    b.Send("gamerequest", "bet=100,name=B,level=1,url=,players=1,teamName=T");
+    ASSERT_TRUE(a.Next("gameresponse") && b.Next("gameresponse"));
 }
 
 TEST_F(ServerTest, MalformedFramesAreLoggedAndIgnored) {
@@ -138,6 +174,103 @@ TEST_F(ServerTest, AClientThatNeverReadsIsDroppedWhenItsQueueFills) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server_->GetStats().dropped, 1);
     EXPECT_TRUE(Served(*b));
+}
+
+TEST_F(ServerTest, TextThatIsNotUtf8DropsItsSender) {
+    auto b = Player("dev-b");
+    RawClient raw(port(), "dev-a");
+    raw.ws.text(true);
+    raw.ws.write(asio::buffer(std::string("{\"mType\":\"roomsinfo\",\"content\":\"\xff\xfe\"}")));
+    beast::flat_buffer buf;
+    beast::error_code ec;
+    raw.ws.read(buf, ec);  // the server's close
+    EXPECT_TRUE(ec) << beast::buffers_to_string(buf.data());
+    EXPECT_TRUE(WaitDropped(*server_, 1));
+    EXPECT_TRUE(Served(*b));
+}
+
+TEST_F(ServerTest, AFloodOfMessagesDropsTheFlooderOnly) {
+    options_.maxMessagesPerSecond = 50;
+    options_.messageBurst = 100;
+    Restart();
+    auto a = Player("dev-a");
+    auto b = Player("dev-b");
+    for (int i = 0; i < 80; ++i) b->Send("onFocus", "active=1,uaId=x,mode=Menu");  // in budget
+    for (int i = 0; i < 400; ++i) a->Send("roomsinfo", "");
+    EXPECT_TRUE(a->WaitClosed());
+    EXPECT_TRUE(WaitDropped(*server_, 1));
+    EXPECT_TRUE(Served(*b));
+}
+
+TEST_F(ServerTest, APeerGoneSilentMidMatchIsDroppedAndTheOtherIsTold) {
+    options_.idleTimeout = 0.6;
+    Restart();
+    auto b = Player("dev-b");
+    RawClient raw(port(), "dev-a");  // answers no ping from now on
+    raw.Send("gamerequest", "bet=100,name=A,level=1,url=,players=1,teamName=T");
+    b->Send("gamerequest", "bet=100,name=B,level=1,url=,players=1,teamName=T");
+    ASSERT_TRUE(b->Next("gameresponse"));
+    auto status = b->Next("opponentResponse", 4.0);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->content, "status=2");
+    EXPECT_EQ(server_->GetStats().dropped, 1);
+    EXPECT_TRUE(Served(*b));
+}
+
+TEST_F(ServerTest, RelaysPassOnlyBetweenTheTwoPlayersOfOneCurrentMatch) {
+    std::string ua, ub, uc;
+    auto a = Player("dev-a", &ua);
+    auto b = Player("dev-b", &ub);
+    auto c = Player("dev-c", &uc);
+    Pair(*a, *b);
+    for (const char* type : {"ingame", "ingameChat", "ingameAcknowledgement"}) {
+        c->Send(type, "Zm9v", ub);  // C names B's opponent as the sender: refused
+        a->Send(type, "QUJD", uc);  // A names C as the recipient: goes to B
+        auto m = b->Next(type);
+        ASSERT_TRUE(m) << type;
+        EXPECT_EQ(m->from, ua);
+        EXPECT_EQ(m->content, "QUJD");
+        EXPECT_FALSE(c->Next(type, 0.05)) << type;
+    }
+    EXPECT_FALSE(b->Next("ingame", 0.2));  // nothing of C's came through
+
+    // After the match B meets C: A's relays reach nobody.
+    a->Send("matchend", "bet=100");
+    b->Send("matchend", "bet=100");
+    Pair(*b, *c);
+    a->Send("ingame", "QUJD");
+    a->Send("ingameChat", "QUJD");
+    EXPECT_FALSE(b->Next("ingame", 0.2));
+    EXPECT_FALSE(b->Next("ingameChat", 0.01));
+    c->Send("ingame", "Q0NE");
+    EXPECT_EQ(b->Next("ingame")->from, uc);
+}
+
+TEST_F(ServerTest, AnEmptySquadIsNeverForwarded) {
+    std::string ua, ub;
+    auto a = Player("dev-a", &ua);
+    auto b = Player("dev-b", &ub);
+    a->Send("inGameFriends", "friendRequestType=0");
+    ASSERT_TRUE(a->Next("globalUsers"));
+    for (const char* squad : {"", "1__2", "x_1", "_"}) {
+        a->Send("gamerequest", "friendId=" + ub + ",bet=0,name=A,level=1,url=,players=" +
+                                   std::string(squad) + ",teamName=T");
+        auto inv = b->Next("gamerequest");
+        ASSERT_TRUE(inv) << squad;
+        EXPECT_FALSE(cricket::server::HasPair(ParsePairsOf(inv->content), "players")) << squad;
+        b->Send("friendGameResponse",
+                "friendId=" + ua + ",accept=0,bet=0,level=0,team=13,teamName=,players=");
+        ASSERT_TRUE(a->Next("friendGameResponse"));
+    }
+    // The accepted answers carry no empty list either.
+    a->Send("gamerequest", "friendId=" + ub + ",bet=0,name=A,level=1,url=,players=,teamName=T");
+    ASSERT_TRUE(b->Next("gamerequest"));
+    b->Send("friendGameResponse",
+            "friendId=" + ua + ",accept=1,bet=0,level=0,team=13,teamName=team Name,players=");
+    auto fa = a->Next("friendGameResponse"), fb = b->Next("friendGameResponse");
+    ASSERT_TRUE(fa && fb);
+    EXPECT_EQ(fa->content.find("players="), std::string::npos) << fa->content;
+    EXPECT_EQ(fb->content.find("players="), std::string::npos) << fb->content;
 }
 
 }  // namespace

@@ -278,6 +278,8 @@ TEST_F(ServerTest, InvitationsAreAnsweredOnlyByTheirTarget) {
     auto a = Player("dev-a", &ua);
     auto b = Player("dev-b", &ub);
     auto c = Player("dev-c", &uc);
+    a->Send("inGameFriends", "friendRequestType=0");  // B is listed to A
+    ASSERT_TRUE(a->Next("globalUsers"));
     a->Send("gamerequest", "friendId=" + ub + ",bet=0,name=A,level=10,url=,players=4_5,teamName=T");
     auto inv = b->Next("gamerequest");
     ASSERT_TRUE(inv);
@@ -287,6 +289,7 @@ TEST_F(ServerTest, InvitationsAreAnsweredOnlyByTheirTarget) {
     c->Send("friendGameResponse",
             "friendId=" + ua + ",accept=1,bet=0,level=1,team=13,teamName=,players=");
     EXPECT_FALSE(a->Next("friendGameResponse", 0.2));
+    EXPECT_EQ(c->Next("friendGameResponse")->content, "accept=3");  // C waits for no match
     b->Send("friendGameResponse",
             "friendId=" + ua + ",accept=1,bet=0,level=3,team=13,teamName=Blue,players=7_8");
     auto fa = a->Next("friendGameResponse"), fb = b->Next("friendGameResponse");

@@ -1,0 +1,54 @@
+#pragma once
+// One prepared SQLite statement with bound values, finalised on scope exit. A statement that
+// does not prepare logs the reason and then fails every step.
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/log/Debug.h"
+
+namespace cricket::server {
+
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) {
+            engine::Debug::LogError(std::string("Game store: cannot prepare: ") +
+                                    sqlite3_errmsg(db));
+            s_ = nullptr;
+        }
+    }
+    ~SqlStatement() { sqlite3_finalize(s_); }
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    explicit operator bool() const { return s_ != nullptr; }
+    SqlStatement& Bind(int i, const std::string& v) {
+        if (s_) sqlite3_bind_text(s_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    SqlStatement& Bind(int i, int64_t v) {
+        if (s_) sqlite3_bind_int64(s_, i, v);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code (logged).
+    int Step() {
+        if (!s_) return SQLITE_ERROR;
+        int rc = sqlite3_step(s_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            engine::Debug::LogError(std::string("Game store: ") + sqlite3_errmsg(db_));
+        return rc;
+    }
+    std::string Text(int col) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s_, col));
+        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s_, col))) : "";
+    }
+    int64_t Int(int col) { return sqlite3_column_int64(s_, col); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_ = nullptr;
+};
+
+}  // namespace cricket::server
