@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Guarded.h"
 #include "engine/net/Http.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/SystemInfo.h"
@@ -122,7 +123,11 @@ void GameManager::DownloadImageFromURL(const std::string& url, PictureCallback c
 }
 
 engine::Routine GameManager::DownloadImage(std::string url, PictureCallback callback) {
-    auto request = engine::HttpRequest::Get(url)->Send();
+    // Pictures come from addresses other players chose: within the picture limits only.
+    const engine::PictureLimits limits;
+    auto request = engine::HttpRequest::Get(url);
+    request->SetMaxBytes(limits.maxBytes);
+    request->Send();
     engine::Debug::Log("GameManager : picture request done at once: " +
                        std::string(request->isDone() ? "true" : "false"));
     co_await engine::WaitForAsync(request);
@@ -130,10 +135,10 @@ engine::Routine GameManager::DownloadImage(std::string url, PictureCallback call
         engine::Debug::LogWarning("GameManager : picture download failed: " + request->error());
         co_return;
     }
-    // A picture of the response's own size and format, without mip levels.
-    auto picture = engine::Texture2D::Create(1, 1);
-    if (!picture || !picture->LoadImage(request->data())) {
-        engine::Debug::LogWarning("GameManager : the response is not a picture: " + url);
+    std::string why;
+    auto picture = engine::DecodeLimitedPicture(request->data(), limits, &why);
+    if (!picture) {
+        engine::Debug::LogWarning("GameManager : picture refused (" + why + "): " + url);
         co_return;
     }
     engine::Debug::Log("GameManager : picture downloaded from " + url);

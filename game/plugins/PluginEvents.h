@@ -14,6 +14,7 @@
 
 namespace engine {
 class Image;
+class Texture2D;
 struct Sprite;
 }  // namespace engine
 
@@ -144,14 +145,39 @@ public:
     Invite(std::string m, std::function<void(bool)> cb)
         : message(std::move(m)), callback(std::move(cb)) {}
 };
-// Shares a feed link; the callback gets whether the share went through.
+// Shares a feed link: `uri` is the address shared; the callback gets whether it went through.
 class Share : public EventManager::GameEvent {
 public:
-    std::string feedLink, feedName, feedDescription, feedImage;
-    std::function<void(bool)> callback;
+    std::string uri, feedLink, feedLinkName, feedLinkDescription, imageURL;
+    std::function<void(bool)> shareCallback;
     Share() = default;
-    Share(std::string link, std::function<void(bool)> cb)
-        : feedLink(std::move(link)), callback(std::move(cb)) {}
+    Share(std::string uri_, std::function<void(bool)> cb)
+        : uri(std::move(uri_)), shareCallback(std::move(cb)) {}
+    Share(std::string uri_, std::string feedLink_, std::string feedLinkName_,
+          std::string feedLinkDescription_, std::string imageURL_, std::function<void(bool)> cb)
+        : uri(std::move(uri_)),
+          feedLink(std::move(feedLink_)),
+          feedLinkName(std::move(feedLinkName_)),
+          feedLinkDescription(std::move(feedLinkDescription_)),
+          imageURL(std::move(imageURL_)),
+          shareCallback(std::move(cb)) {}
+};
+// Posts a picture with a message.
+class PostImageData : public EventManager::GameEvent {
+public:
+    std::shared_ptr<engine::Texture2D> imageData;
+    std::string message;
+    std::function<void(bool)> callback;
+    PostImageData() = default;
+    PostImageData(std::shared_ptr<engine::Texture2D> image, std::string m,
+                  std::function<void(bool)> cb)
+        : imageData(std::move(image)), message(std::move(m)), callback(std::move(cb)) {}
+};
+// The picture address of a user id (empty while logged out).
+class GetImageURLById : public EventManager::GameEvent {
+public:
+    std::string id;
+    std::function<void(const std::string&)> callback;
 };
 }  // namespace Social::Facebook
 
@@ -164,15 +190,32 @@ public:
     Login(bool silent, std::function<void(bool)> cb)
         : isSilentAuth(silent), callback(std::move(cb)) {}
 };
+class LogOut : public EventManager::GameEvent {};
 class IsLoggedIn : public EventManager::GameEvent {
 public:
     std::function<void(bool)> callback;
 };
+// Answers (a sign-in is running, signed in).
+class IsTryingToLoggedIn : public EventManager::GameEvent {
+public:
+    std::function<void(bool, bool)> callback;
+};
 class GetUserDetails : public EventManager::GameEvent {
 public:
     UserDetailsCallback callback;
+    std::function<void()> onGetGoogleDetails;
     GetUserDetails() = default;
     explicit GetUserDetails(UserDetailsCallback cb) : callback(std::move(cb)) {}
+    explicit GetUserDetails(std::function<void()> onDetails)
+        : onGetGoogleDetails(std::move(onDetails)) {}
+};
+// The friends' ids.
+class GetFriendsList : public EventManager::GameEvent {
+public:
+    std::function<void(std::vector<std::string>*)> callback;
+    GetFriendsList() = default;
+    explicit GetFriendsList(std::function<void(std::vector<std::string>*)> cb)
+        : callback(std::move(cb)) {}
 };
 // Whether a sign-in is running and whether the player is signed in.
 class IsTryingToLoggedIn : public EventManager::GameEvent {

@@ -128,6 +128,7 @@ void RegisterAdvertClasses() {
 
 void RegisterPluginClasses() {
     RegisterController<PluginManagerController>("PluginManagerController");
+    RegisterSocialFrontEndClasses();
     RegisterAdvertClasses();
 }
 

@@ -1,10 +1,17 @@
 #pragma once
-// Desktop stand-ins for the phone's social sign-in services. Nobody can sign in here: every
-// query answers "not signed in" and every sign-in attempt fails with a log line.
+// The phone's social sign-in services on this platform: local front ends whose answers come
+// from a local configuration, "social.json" in the data folder (see README). Without a profile
+// there a sign-in is refused; with one, an interactive sign-in signs that profile in (or is
+// cancelled when the profile says so) and a silent one succeeds only when the profile was
+// signed in before. The signed-in state is kept in the data folder ("social-state.json"), like
+// a phone keeps its sign-in token. Sharing, inviting and posting a photo complete on this device
+// only. Achievements and scores are kept in the data folder per signed-in user.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -12,26 +19,38 @@ struct SocialUser {
     std::string id;
     std::string name;
     std::string pictureUrl;
+    std::string email;
+    SocialUser() = default;
+    SocialUser(std::string id_, std::string name_, std::string pictureUrl_, std::string email_ = {})
+        : id(std::move(id_)),
+          name(std::move(name_)),
+          pictureUrl(std::move(pictureUrl_)),
+          email(std::move(email_)) {}
+};
+
+struct SocialFriend {
+    std::string id;
+    std::string name;
 };
 
 class SocialService {
 public:
-    explicit SocialService(std::string name) : name_(std::move(name)) {}
+    // `configKey` names the service's object in the configuration file.
+    SocialService(std::string name, std::string configKey);
     virtual ~SocialService() = default;
     const std::string& name() const { return name_; }
-    virtual bool IsAvailable() const { return false; }
-    virtual bool IsSignedIn() const { return signedIn_; }
-    // Answers false at once: the service does not exist on this platform.
-    virtual void SignIn(bool silent, const std::function<void(bool)>& done);
-    virtual void SignOut() { signedIn_ = false; }
-    // Signs a local profile in (desktop play and tests).
-    void SignInLocal(SocialUser user) {
-        user_ = std::move(user);
-        signedIn_ = true;
-    }
-    const SocialUser* user() const { return signedIn_ ? &user_ : nullptr; }
-    // Answers null (nobody signed in).
-    virtual void GetUser(const std::function<void(const SocialUser*)>& done);
+
+    // A local profile is configured.
+    bool IsAvailable() const;
+    bool IsSignedIn() const;
+    // Answers at once: true when the profile is signed in afterwards.
+    void SignIn(bool silent, const std::function<void(bool)>& done);
+    void SignOut();
+    // Signs a given profile in for this run only (tests and tools); nothing is stored.
+    void SignInLocal(SocialUser user);
+    const SocialUser* user() const;
+    // The configured friends of the signed-in profile (none signed out).
+    std::vector<SocialFriend> friends() const;
 
     // Achievements and leaderboard scores of the signed-in user, kept in the data folder
     // ("<service>-progress.json"). Signed out, nothing changes. False when not recorded.
@@ -42,13 +61,30 @@ public:
     std::map<std::string, int64_t> achievements() const;
     std::map<std::string, int64_t> scores() const;
 
+    // Reads the configuration and the stored sign-in again (after the data folder changed).
+    void Reload();
+
 private:
+    struct Profile {
+        bool present = false;
+        bool cancelSignIn = false;
+        SocialUser user;
+        std::vector<SocialFriend> friends;
+    };
+    void EnsureLoaded() const;
+    void StoreSignedIn(bool on) const;
     std::string ProgressPath() const;
     bool Record(const char* table, const std::string& id, int64_t value, bool add, bool best);
     std::map<std::string, int64_t> Read(const char* table) const;
+
     std::string name_;
-    bool signedIn_ = false;
-    SocialUser user_;
+    std::string configKey_;
+    mutable bool loaded_ = false;
+    mutable std::string loadedFor_;
+    mutable Profile profile_;
+    mutable bool signedIn_ = false;
+    bool local_ = false;
+    SocialUser localUser_;
 };
 
 SocialService& PlayGames();

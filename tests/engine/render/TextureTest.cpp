@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture2D.h"
 
 using namespace engine;
@@ -39,6 +40,48 @@ TEST(Texture2D, BadInputLeavesTheTextureAsItWas) {
     auto rgb = Texture2D::Create(1, 1, TextureFormat::RGB24);
     rgb->SetPixel(0, 0, Color(1, 0, 0, 0.2f));
     EXPECT_EQ(rgb->GetPixel32(0, 0).a, 255);
+}
+
+TEST(PictureDecoder, OnlyPngAndJpegWithinTheLimitsAreDecoded) {
+    const auto png = [](int w, int h) { return Texture2D::Create(w, h)->EncodeToPNG(); };
+    PictureLimits limits;
+    limits.maxBytes = 4096;
+    limits.maxWidth = 64;
+    limits.maxHeight = 32;
+    auto truncated = png(16, 16);
+    truncated.resize(truncated.size() / 2);
+    auto headerOnly = png(16, 16);
+    headerOnly.resize(33);  // signature and IHDR: the size reads, the pixels do not
+    std::vector<uint8_t> huge = png(4, 4);
+    huge.resize(5000, 0);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* refusal;  // empty: decoded
+    };
+    const std::vector<Case> cases = {
+        {"a small PNG", png(64, 32), ""},
+        {"wider than the limit", png(65, 8), "pixels"},
+        {"taller than the limit", png(8, 33), "pixels"},
+        {"more bytes than the limit", huge, "bytes"},
+        {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0}, "neither PNG nor JPEG"},
+        {"JPEG signature then noise", {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3}, "header"},
+        {"half a PNG", truncated, "not a picture"},
+        {"a PNG header alone", headerOnly, "not a picture"},
+        {"nothing", {}, "no bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        auto t = DecodeLimitedPicture(c.bytes, limits, &why);
+        if (!*c.refusal) {
+            ASSERT_NE(t, nullptr) << why;
+            EXPECT_EQ(t->width(), 64);
+            continue;
+        }
+        EXPECT_EQ(t, nullptr);
+        EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+    }
 }
 
 TEST(Mesh, PrimitivesAreClosedAndFaceOutward) {
