@@ -217,11 +217,6 @@ public:
     explicit GetFriendsList(std::function<void(std::vector<std::string>*)> cb)
         : callback(std::move(cb)) {}
 };
-// Whether a sign-in is running and whether the player is signed in.
-class IsTryingToLoggedIn : public EventManager::GameEvent {
-public:
-    std::function<void(bool isTryingToLoggingIn, bool isLoggedIn)> callback;
-};
 class ShowAchievements : public EventManager::GameEvent {};
 class ShowLeaderBoards : public EventManager::GameEvent {};
 class UnlockAchievement : public EventManager::GameEvent {
