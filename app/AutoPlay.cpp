@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AutoPlayCareer.h"
+#include "app/AutoPlayMultiplayer.h"
 #include "app/AutoPlaySocial.h"
 #include "app/AutoPlayStore.h"
 #include "app/AutoPlayTournament.h"
@@ -66,7 +67,7 @@ constexpr ModeName kModes[] = {
     {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
     {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
     {"career", GameMode::CareerMode},       {"live", GameMode::LiveChallenges},
-    {"store", GameMode::QuickPlay},
+    {"store", GameMode::QuickPlay},         {"multiplayer", GameMode::RealTimeMultiplayer},
 };
 
 std::string Lower(std::string s) {
@@ -315,8 +316,19 @@ private:
             if (!why.empty()) return Fail("store: " + why);
             if (!done) return;
         }
+        // The multiplayer run goes through the squad screen and the lobby to its match.
+        if (MultiplayerRun::Wanted(S().options.mode) && !matchOver_) {
+            MarkTutorialsDone();
+            std::string why;
+            const bool done =
+                MultiplayerRun::AtMenu(engine::Time::unscaledDeltaTime, S().options.overs, why);
+            if (!why.empty()) return Fail("multiplayer: " + why);
+            if (done) menuActed_ = true;
+            return;
+        }
         menuActed_ = true;
         if (matchOver_) {
+            if (MultiplayerRun::Wanted(S().options.mode)) MultiplayerRun::Report();
             if (challenge_)
                 for (const auto& line : challenge_->Report())
                     engine::Console::Note("Autoplay: " + line);
@@ -913,7 +925,9 @@ private:
             line << "match drawn";
         else
             line << r->winningTeam->teamName() << " won"
-                 << (r->isUserWon ? " (the user's side)" : " (the computer's side)");
+                 << (r->isUserWon                               ? " (the user's side)"
+                     : MultiplayerRun::Wanted(S().options.mode) ? " (the opponent's side)"
+                                                                : " (the computer's side)");
         S().result = line.str();
     }
 
@@ -1005,6 +1019,7 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     // The store run plays one over a side.
     if (StoreRun::Wanted(options.mode)) s.options.overs = 1;
     StoreRun::Reset();
+    MultiplayerRun::Reset();
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);
     s.player = s.object->AddComponent<AutoPlayer>();

@@ -42,6 +42,7 @@
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
+#include "game/ui/online/OnlineUIModule.h"
 #include "game/ui/social/SocialModule.h"
 #include "game/ui/store/StoreModule.h"
 #include "platform/browser/Browser.h"
@@ -73,6 +74,7 @@ void RegisterClasses() {
     RegisterStoreUIClasses();
     RegisterHudUIClasses();
     RegisterInGameUIClasses();
+    RegisterOnlineUIClasses();
     RegisterContestUIClasses();
     RegisterSocialUIClasses();
     // The batsmen's name cards follow the staged players' heads.
@@ -156,7 +158,10 @@ bool Setup(const Options& options) {
     if (engine::Graphics::headless()) {
         // Without a window the game runs on the virtual clock, as fast as the machine allows,
         // and links are recorded instead of opened.
-        eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
+        if (options.pace > 0.0)
+            eng.SetClock(std::make_unique<engine::PacedClock>(options.timeStep, options.pace));
+        else
+            eng.SetClock(std::make_unique<engine::VirtualClock>(options.timeStep));
         // Nobody sees its frames or points at them: none is drawn (but for a capture) and no
         // pointer ray is cast for a mouse that is not there.
         engine::Graphics::SetDrawInterval(0);

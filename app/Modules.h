@@ -9,6 +9,9 @@ struct Options {
     // In a window: frames step by `timeStep`, paced to the wall clock, so a seeded run plays as
     // it does headless (otherwise the window runs on the wall clock).
     bool fixedStep = false;
+    // Headless: above 0, the virtual clock waits for the wall clock, `pace` game seconds to a
+    // wall second (a match against a peer on another device runs on both at one speed).
+    double pace = 0.0;
     std::string screenshot;
 };
 

@@ -116,6 +116,12 @@ int main(int argc, char** argv) {
                    "Overs a side of the autoplay match (default 2); in a test match the overs a "
                    "day, played as three sessions of a third of them (at least one over each)")
         ->check(CLI::Range(1, 50));
+    double pace = 0.0;
+    cli.add_option("--pace", pace,
+                   "Headless: run the game clock at this many game seconds to a wall-clock "
+                   "second (default: as fast as the machine allows; 1 for --autoplay "
+                   "multiplayer, whose peer plays in real time)")
+        ->check(CLI::Range(0.1, 20.0));
     std::optional<int32_t> seed;
     cli.add_option("--seed", seed,
                    "Seed of the game's random numbers (default: from the system); with "
@@ -193,6 +199,7 @@ int main(int argc, char** argv) {
     // A seeded run plays frame by frame the same in a window as headless.
     opts.fixedStep = seed.has_value();
     opts.screenshot = screenshot;
+    opts.pace = pace > 0.0 ? pace : (autoplay && autoplayMode == "multiplayer" ? 1.0 : 0.0);
     if (!cricket::app::Setup(opts)) return 3;
     cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {

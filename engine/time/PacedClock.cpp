@@ -12,15 +12,16 @@ double Seconds() {
 }
 }  // namespace
 
-PacedClock::PacedClock(double step) : step_(step), start_(Seconds()) {}
+PacedClock::PacedClock(double step, double speed)
+    : step_(step), speed_(speed > 0.0 ? speed : 1.0), start_(Seconds()) {}
 
 double PacedClock::Advance() {
     now_ += step_;
     // Behind the wall clock: no wait (the game runs slower than real time, never skips).
-    const double ahead = now_ - (Seconds() - start_);
-    if (ahead > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+    const double ahead = now_ - (Seconds() - start_) * speed_;
+    if (ahead > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead / speed_));
     // Far behind (a long frame): go on from here rather than hurry to catch up.
-    if (ahead < -step_) start_ = Seconds() - now_;
+    if (ahead < -step_) start_ = Seconds() - now_ / speed_;
     return step_;
 }
 

@@ -4,8 +4,9 @@ from ui_common import *  # noqa: F401,F403
 from ui_career import career_screen, live_screen
 from ui_store import store_screen  # noqa: E402
 from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
+from ui_online import lobby_screen  # noqa: E402
 from ui_contest import contest_screens  # noqa: E402
-from ui_social import age_prompt, gpgs_screen, invite_popup  # noqa: E402
+from ui_social import age_prompt, gpgs_screen, invite_popup, lobby_friends_parts, with_lobby_friends  # noqa: E402,E501
 
 
 def level_bar():
@@ -374,7 +375,7 @@ def menu_ui():
                      requireAnimations=False, addToPrevStack=True)
     screens = [default, main_menu,
                settings_screen(),
-               store_screen(), myteam_screen(),
+               store_screen(), myteam_screen(), with_lobby_friends(lobby_screen(lobby_friends_parts())),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),

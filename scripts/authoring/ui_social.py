@@ -87,7 +87,7 @@ def friend_requests_holder():
         button("Decline", "Decline", rect((1, 0.5), (1, 0.5), (0, 0), (140, 44), (1, 0.5)), True, 18)]}
     answer["children"][1]["components"][1]["color"] = MUTED
     row = {"name": "FriendRequestTemplate", "active": False, "components": [
-        rect((0, 1), (1, 1), (0, 0), (0, 72), (0.5, 1)), {"type": "Image", "color": PANEL}],
+        rect((0, 1), (0, 1), (0, 0), (952, 72), (0, 1)), {"type": "Image", "color": PANEL}],
         "children": [
             {"name": "UserProfilePic", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (56, 56), (0, 0.5))],
              "children": [{"name": "Picture", "components": [stretch(), {"type": "Image", "color": PRIMARY,
@@ -121,11 +121,11 @@ def friend_requests_holder():
 
 def fb_friends_panel():
     # One row per social friend; the row's "BG" is the click area the lobby routes.
-    row = {"name": "Friend", "active": False, "components": [rect((0, 1), (1, 1), (0, 0), (0, 64), (0.5, 1))],
+    row = {"name": "Friend", "active": False, "components": [rect((0, 1), (0, 1), (0, 0), (344, 64), (0, 1))],
            "children": [
                {"name": "BG", "components": [stretch(), {"type": "Image", "color": PANEL}, {"type": "Button"}]},
                {"name": "DP", "components": [rect((0, 0.5), (0, 0.5), (8, 0), (48, 48), (0, 0.5)),
-                                             {"type": "RawImage", "color": [255, 255, 255, 255], "raycastTarget": False}]},
+                                             {"type": "RawImage", "color": [60, 110, 80, 255], "raycastTarget": False}]},
                text("Name", "Friend", 20, CREAM, "MiddleLeft", rect((0, 0.5), (1, 0.5), (68, 0), (-220, 48), (0, 0.5)),
                     bold=True),
                {"name": "SentImage", "active": False, "components": [
@@ -139,7 +139,7 @@ def fb_friends_panel():
     challenge = button("ChallengeFriends", "NO FRIENDS ONLINE (0/0)",
                        rect((0, 1), (1, 1), (0, 0), (0, 56), (0.5, 1)), False, 18)
     return {"name": "FBFriendsList", "components": [
-        rect((1, 0), (1, 1), (0, 0), (360, -96), (1, 0.5)), {"type": "Image", "color": BG},
+        rect((1, 0), (1, 1), (0, -48), (360, -96), (1, 0.5)), {"type": "Image", "color": BG},
         {"type": "FacebookFriendsListUI"}],
         "children": [challenge, column_list("FriendsContent", rect((0, 0), (1, 1), (0, -36), (-16, -72)), 4), row]}
 
@@ -154,13 +154,17 @@ def marker(name, label, color, r, active=False):
 def user_row_template():
     # One user of a list or a search: level, name, picture, the markers and the row's action.
     invite = button("InviteButton", "", rect((1, 0.5), (1, 0.5), (-12, 0), (150, 44), (1, 0.5)), True, 16)
-    invite["children"] = [text("InviteImage", "INVITE", 16, CREAM, bold=True),
+    # The button's own face is clear: only the "INVITE" badge shows that the user can be invited.
+    invite["components"][1]["color"] = [0, 0, 0, 0]
+    invite["children"] = [{"name": "InviteImage", "components": [stretch(), {"type": "Image", "color": PRIMARY,
+                                                                            "raycastTarget": False}],
+                           "children": [text("Label", "INVITE", 16, CREAM, bold=True)]},
                           marker("Waiting", "WAITING...", GOLD, stretch())]
     add = button("SendFriendRequestButton", "ADD FRIEND", rect((1, 0.5), (1, 0.5), (-12, 0), (170, 44), (1, 0.5)),
                  False, 16)
     add["active"] = False
     return {"name": "UserRowTemplate", "active": False, "components": [
-        rect((0, 1), (1, 1), (0, 0), (0, 64), (0.5, 1)), {"type": "Image", "color": BG}],
+        rect((0, 1), (0, 1), (0, 0), (860, 64), (0, 1)), {"type": "Image", "color": BG}],
         "children": [
             {"name": "UserImage", "components": [rect((0, 0.5), (0, 0.5), (8, 0), (48, 48), (0, 0.5))],
              "children": [{"name": "Picture", "components": [stretch(), {"type": "Image", "color": PRIMARY,
@@ -198,7 +202,29 @@ def lobby_friends_parts():
     return {"AllFriendRequests": friend_requests_holder(), "SearchResults": search_results(), "FBFriendsList": fb}
 
 
+def find_node(node, name):
+    if node.get("name") == name:
+        return node
+    for c in node.get("children", []):
+        found = find_node(c, name)
+        if found:
+            return found
+    return None
+
+
 def with_lobby_friends(lobby):
-    # The lobby screen carries the component of its friends features beside its own.
+    # The lobby screen carries the component of its friends features beside its own, and its
+    # list holder the counts of the two lists.
     lobby["components"].append({"type": "LobbyFriends", "userRowTemplate": "UserRowTemplate"})
+    holder = find_node(lobby, "ListHolder")
+    if holder:
+        counts = [("OnlineGFCaption", "FRIENDS ONLINE", 16, 140), ("OnlineGF", "0", 160, 40),
+                  ("TotalGFCaption", "OF", 204, 28), ("TotalGF", "0", 236, 40),
+                  ("OnlineGPCaption", "PLAYERS ONLINE", 320, 140), ("OnlineGP", "0", 464, 60)]
+        for name, label, x, w in counts:
+            caption = name.endswith("Caption")
+            holder["children"].append(text(name, label, 14 if caption else 20, MUTED if caption else GOLD,
+                                           "MiddleLeft", rect((0, 0), (0, 0), (x, 8), (w, 28), (0, 0)),
+                                           bold=not caption))
+        find_node(holder, "UserDetailsContent")["components"][0] = rect((0, 1), (1, 1), (0, -16), (-32, 480), (0.5, 1))
     return lobby

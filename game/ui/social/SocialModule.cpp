@@ -5,6 +5,7 @@
 #include "game/ui/social/FriendInvitePopUp.h"
 #include "game/ui/social/FriendRequests.h"
 #include "game/ui/social/GPGSUI.h"
+#include "game/ui/social/LobbyFriends.h"
 #include "game/ui/social/Prompts.h"
 
 namespace cricket {
@@ -14,6 +15,7 @@ void RegisterSocialUIClasses() {
     ComponentRegistry::Register<FriendInvitePopUp>("FriendInvitePopUp");
     ComponentRegistry::Register<FriendRequests>("FriendRequests");
     ComponentRegistry::Register<FacebookFriendsListUI>("FacebookFriendsListUI");
+    ComponentRegistry::Register<LobbyFriends>("LobbyFriends");
     ComponentRegistry::Register<Pavilo::GPGSUI>("Pavilo.GPGSUI");
     ComponentRegistry::Register<StoringAgeAndGenderInfo>("StoringAgeAndGenderInfo");
     ComponentRegistry::Register<FB_IconChecker>("FB_IconChecker");

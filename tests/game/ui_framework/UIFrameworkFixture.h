@@ -41,6 +41,7 @@
 #include "game/ui/hud/HudModule.h"
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
+#include "game/ui/online/OnlineUIModule.h"
 #include "game/ui/store/StoreModule.h"
 
 namespace cricket::uitest {
@@ -80,6 +81,7 @@ protected:
         RegisterStoreUIClasses();
         RegisterHudUIClasses();
         RegisterInGameUIClasses();
+        RegisterOnlineUIClasses();
         RegisterAdvertClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();

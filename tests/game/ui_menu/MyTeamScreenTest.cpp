@@ -128,6 +128,10 @@ TEST_F(MyTeamScreenTest, SquadOfFifteenIsShownCountedAndStoredAndTheElevenGuards
     Part(s->gameObject(), "NextScreen")->GetComponent<engine::Button>()->Press();
     Frame(2);
     EXPECT_TRUE(Clicked("NextPanel"));
+    // The lobby opened; back to the squad.
+    EventAsync(UIScreenEvent(0, UIScreenEventType::Back));
+    Frame(90);
+    ASSERT_TRUE(s->gameObject()->activeInHierarchy());
 
     // Put a bowler in the reserves for the batsman there: 5 batsmen, 3 bowlers.
     Toggle(Squad(s, 8));

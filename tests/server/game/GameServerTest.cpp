@@ -273,6 +273,20 @@ TEST_F(ServerTest, ABotRequestWithdrawsTheWaitingRequest) {
     EXPECT_FALSE(a->Next("gameresponse", 0.01));  // exactly one match answer
 }
 
+TEST_F(ServerTest, AQuitOutsideAMatchWithdrawsTheWaitingRequest) {
+    auto a = Player("dev-a");
+    auto b = Player("dev-b");
+    a->Send("gamerequest", "bet=100,name=A,level=10,url=,players=1_2,teamName=T");
+    a->Send("quitmatch", "bet=0");
+    a->Send("roomsinfo", "");
+    auto rooms = a->Next("roomsinfo");  // answered after the quit
+    ASSERT_TRUE(rooms);
+    EXPECT_EQ(PairValue(ParsePairs(rooms->content), "100"), "0");
+    b->Send("gamerequest", "bet=100,name=B,level=10,url=,players=1_2,teamName=T");
+    EXPECT_FALSE(b->Next("gameresponse", 0.3));
+    EXPECT_FALSE(a->Next("gameresponse", 0.01));
+}
+
 TEST_F(ServerTest, InvitationsAreAnsweredOnlyByTheirTarget) {
     std::string ua, ub, uc;
     auto a = Player("dev-a", &ua);
