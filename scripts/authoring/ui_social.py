@@ -7,11 +7,6 @@ ORANGE = [255, 128, 0, 255]
 SOFT = [255, 255, 255, 30]
 
 
-def overlay_canvas(order):
-    # A nested canvas drawn above every menu screen, whatever their sibling order.
-    return [{"type": "Canvas", "overrideSorting": True, "sortingOrder": order}, {"type": "GraphicRaycaster"}]
-
-
 def invite_popup():
     window = {"name": "Window", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 300)),
                                                {"type": "Image", "color": CREAM}],
@@ -27,7 +22,8 @@ def invite_popup():
     window["children"][-1]["components"][1]["color"] = MUTED
     panel = {"name": "FriendPopUpInvite", "active": False,
              "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 170]}], "children": [window]}
-    return {"name": "FriendInvites", "components": [stretch()] + overlay_canvas(60) + [{"type": "FriendInvitePopUp"}],
+    # The last children of the menu canvas: screens are ordered among themselves, before these.
+    return {"name": "FriendInvites", "components": [stretch(), {"type": "FriendInvitePopUp"}],
             "children": [panel]}
 
 
@@ -50,8 +46,8 @@ def age_prompt():
                            field, genders,
                            button("Next", "Next", rect((0.5, 0), (0.5, 0), (0, 32), (220, 60), (0.5, 0)), True, 24)]}
     return {"name": "AgeAndGenderPrompt", "active": False,
-            "components": [stretch()] + overlay_canvas(55) + [{"type": "Image", "color": [0, 0, 0, 170]},
-                                                              {"type": "StoringAgeAndGenderInfo"}],
+            "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 170]},
+                           {"type": "StoringAgeAndGenderInfo"}],
             "children": [window]}
 
 
