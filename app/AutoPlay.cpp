@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AutoPlayCareer.h"
+#include "app/AutoPlayContest.h"
 #include "app/AutoPlayMultiplayer.h"
 #include "app/AutoPlaySocial.h"
 #include "app/AutoPlayStore.h"
@@ -63,11 +64,17 @@ struct ModeName {
     GameMode mode;
 };
 constexpr ModeName kModes[] = {
-    {"quickplay", GameMode::QuickPlay},     {"exhibition", GameMode::Exibition},
-    {"beach", GameMode::BeachCricket},      {"test", GameMode::TestMatch},
-    {"netpractice", GameMode::NetPractice}, {"tournament", GameMode::Tournament},
-    {"career", GameMode::CareerMode},       {"live", GameMode::LiveChallenges},
-    {"store", GameMode::QuickPlay},         {"multiplayer", GameMode::RealTimeMultiplayer},
+    {"quickplay", GameMode::QuickPlay},
+    {"exhibition", GameMode::Exibition},
+    {"beach", GameMode::BeachCricket},
+    {"test", GameMode::TestMatch},
+    {"netpractice", GameMode::NetPractice},
+    {"tournament", GameMode::Tournament},
+    {"career", GameMode::CareerMode},
+    {"live", GameMode::LiveChallenges},
+    {"store", GameMode::QuickPlay},
+    {"contest", GameMode::ContestRealTime},
+    {"multiplayer", GameMode::RealTimeMultiplayer},
 };
 
 std::string Lower(std::string s) {
@@ -288,7 +295,9 @@ private:
                      std::to_string(static_cast<int>(S().options.ballStallSeconds)) +
                      " s of game time (last state " + std::string(ToString(lastState_)) +
                      ", step " + std::to_string(lastSubState_) + ")");
-        } else if (!sceneName_.empty() && sceneTime_ > S().options.sceneStallSeconds) {
+        } else if (!sceneName_.empty() && sceneTime_ > S().options.sceneStallSeconds &&
+                   // The contest run waits on the server in wall time, with limits of its own.
+                   !(sceneName_ == "Menu" && ContestRun::Wanted(S().options.mode))) {
             Fail("stuck in the \"" + sceneName_ + "\" scene for " +
                  std::to_string(static_cast<int>(S().options.sceneStallSeconds)) +
                  " s of game time");
@@ -315,6 +324,20 @@ private:
             const bool done = StoreRun::AtMenu(sceneTime_, why);
             if (!why.empty()) return Fail("store: " + why);
             if (!done) return;
+        }
+        // The contest run joins the contest and finds its match before the match scene.
+        if (ContestRun::Wanted(S().options.mode)) {
+            std::string why;
+            const float dt = engine::Time::unscaledDeltaTime;
+            const bool done = matchOver_ ? ContestRun::AfterMatch(dt, why)
+                                         : ContestRun::AtMenu(dt, S().options.overs, why);
+            if (!why.empty()) return Fail(why);
+            if (!done) return;
+            if (!matchOver_) {
+                menuActed_ = true;
+                return;
+            }
+            S().result += (S().result.empty() ? "" : "; ") + ContestRun::ResultLine();
         }
         // The multiplayer run goes through the squad screen and the lobby to its match.
         if (MultiplayerRun::Wanted(S().options.mode) && !matchOver_) {
@@ -444,6 +467,7 @@ private:
     }
 
     void InMatch(double dt) {
+        if (ContestRun::Wanted(S().options.mode)) ContestRun::InMatch();
         RunPending(dt);
         if (declineRevive_) DeclineRevive();
         // A hint that nobody answers (held for two seconds) is dismissed as its button would.
@@ -906,6 +930,9 @@ private:
     void OnMatchCompleted(MatchCompletedEvent& e) {
         const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        if (r && r->winningTeam && r->loosingTeam && ContestRun::Wanted(S().options.mode))
+            ContestRun::OnMatchOver(
+                r->isUserWon, (r->isUserWon ? r->winningTeam : r->loosingTeam)->totalRunsScored());
         if (!r || !r->winningTeam || !r->loosingTeam) {
             S().result = "match over after " + std::to_string(balls_) + " balls";
             return;
@@ -1019,6 +1046,7 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     // The store run plays one over a side.
     if (StoreRun::Wanted(options.mode)) s.options.overs = 1;
     StoreRun::Reset();
+    ContestRun::Reset();
     MultiplayerRun::Reset();
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);

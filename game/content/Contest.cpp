@@ -1,10 +1,22 @@
 #include "game/content/Contest.h"
 
+#include <algorithm>
+
+#include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
 #include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {
+
+// Every position holds a whole amount of zero or more: no gap, no negative or broken amount.
+bool WholePrizes(const Contest::RewardTypeAndPrizes& table) {
+    return std::all_of(table.WinnersPrize.begin(), table.WinnersPrize.end(), [](const auto& p) {
+        const std::string& a = p.amountPerPerson;
+        return !a.empty() && a.size() <= 12 &&
+               std::all_of(a.begin(), a.end(), [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
 
 void ReadRewards(engine::FieldReader& r, const char* name,
                  std::vector<Contest::RewardTypeAndPrizes>& out) {
@@ -30,6 +42,15 @@ void ReadRewards(engine::FieldReader& r, const char* name,
             }
         }
         if (!f.ok()) r.Bad(std::string(name) + " (" + f.Errors() + ")");
+        // A table whose prizes would show a gap or a wrong amount is left out.
+        if (!WholePrizes(row)) {
+            engine::Debug::LogWarning("Contest: " + std::string(name) + " table " +
+                                      std::to_string(rows.size() + 1) + " (\"" +
+                                      row.RewardChangedOnDay +
+                                      "\") left out: a prize is missing, negative or not a "
+                                      "whole number");
+            continue;
+        }
         rows.push_back(std::move(row));
     }
     out = std::move(rows);

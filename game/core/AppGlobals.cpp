@@ -72,6 +72,8 @@ void AppGlobals::SetServerOverride(const std::string& host, const std::string& p
     if (Slot()) Slot()->ApplyServerOverride();
 }
 
+bool AppGlobals::HasServerOverride() { return !ServerOverride().first.empty(); }
+
 void AppGlobals::ApplyServerOverride() {
     const auto& [host, port] = ServerOverride();
     if (host.empty()) return;

@@ -52,6 +52,7 @@ public:
     // HTTP and websocket profiles, which are selected, in every copy of the asset that loads
     // from now on (empty host: none).
     static void SetServerOverride(const std::string& host, const std::string& port);
+    static bool HasServerOverride();
     void ApplyServerOverride();
 
     std::string GetHttpPath() const;

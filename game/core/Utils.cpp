@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/core/PacketSerializer.h"
 
 namespace cricket {
 namespace {
@@ -137,6 +139,34 @@ std::vector<std::string> Utils::Split(const std::string& text, char sep) {
         if (at == std::string::npos) return parts;
         start = at + 1;
     }
+}
+
+}  // namespace cricket
+
+namespace cricket {
+
+void Utils::PlayAnimationIfNotPlaying(engine::Component* component, const std::string& clip) {
+    auto* animator = component ? component->GetComponent<engine::Animator>() : nullptr;
+    if (!animator) return;
+    if (animator->GetCurrentAnimatorStateInfo(0).IsName(clip)) return;
+    if (animator->IsInTransition(0) && animator->GetNextAnimatorStateInfo(0).IsName(clip)) return;
+    animator->Play(clip, 0);
+}
+
+std::vector<uint8_t> Utils::ObjectToByteArray(const GameEvents::NetworkEvents::IPacket* packet) {
+    if (!packet) return {};
+    std::string error;
+    auto bytes = PacketSerializer::ObjectToByteArray(packet, &error);
+    if (bytes.empty()) engine::Debug::LogError("Utils : packet not written: " + error);
+    return bytes;
+}
+
+std::shared_ptr<GameEvents::NetworkEvents::IPacket> Utils::ByteArrayToObject(
+    const std::vector<uint8_t>& bytes) {
+    std::string error;
+    auto packet = PacketSerializer::ByteArrayToObject(bytes, &error);
+    if (!packet) engine::Debug::LogError("Utils : bytes refused: " + error);
+    return packet;
 }
 
 }  // namespace cricket

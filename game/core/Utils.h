@@ -5,10 +5,13 @@
 #include <cctype>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -20,6 +23,10 @@ namespace engine {
 class HttpRequest;
 }
 #include "game/core/base/GameConsts.h"
+
+namespace cricket::GameEvents::NetworkEvents {
+class IPacket;
+}
 
 namespace cricket {
 
@@ -141,6 +148,34 @@ public:
     }
 
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+    // When target and source are both of the one class T (their own classes, not a base):
+    // copies the source's values into the target and returns it as T; else copies nothing and
+    // returns nothing. A component class, whose base cannot be assigned, copies its own fields
+    // through its `CopyFieldsFrom(const T&)`.
+    template <class T, class B>
+    static T* GetCopyOf(B* target, const B* source) {
+        if (!target || !source || typeid(*target) != typeid(*source) ||
+            typeid(*target) != typeid(T))
+            return nullptr;
+        auto* to = dynamic_cast<T*>(target);
+        const auto* from = dynamic_cast<const T*>(source);
+        if (!to || !from) return nullptr;
+        if constexpr (std::is_copy_assignable_v<T>)
+            *to = *from;
+        else
+            to->CopyFieldsFrom(*from);
+        return to;
+    }
+
+    // Unless the object's animation state machine is in that state (or moving to it), goes
+    // to it.
+    static void PlayAnimationIfNotPlaying(engine::Component* component, const std::string& clip);
+
+    // The in-match packets' wire bytes and back; only the packet classes are written or read.
+    static std::vector<uint8_t> ObjectToByteArray(const GameEvents::NetworkEvents::IPacket* packet);
+    static std::shared_ptr<GameEvents::NetworkEvents::IPacket> ByteArrayToObject(
+        const std::vector<uint8_t>& bytes);
 
 private:
     // The process-wide engine::Random as a standard random bit generator.

@@ -321,7 +321,8 @@ void NativeWrapper::AddContestRewardsFromJson(const json& array, ContestRewardTy
 // ---- Prediction fixtures -------------------------------------------------------------------
 
 std::string NativeWrapper::PredictionFixturesUrl() const {
-    std::string origin = TimeUtils::ContentServerOrigin();
+    // A game server named on the command line serves the file itself.
+    std::string origin = AppGlobals::HasServerOverride() ? "" : TimeUtils::ContentServerOrigin();
     if (origin.empty()) {
         auto globals = AppGlobals::Instance();
         origin = globals ? globals->GetHttpPath() : std::string("http://127.0.0.1:0");

@@ -232,8 +232,8 @@ public:
     void OnRequestForContestRewards(const std::string& contestId);
     void OnRequestForMatchPredictionFixtures();
     std::shared_ptr<engine::HttpRequest> GetMatchPredictionFixturesHttpRequest();
-    // The fixtures file's address: on the content server when its address is known, else on
-    // the game server's HTTP interface (which serves the same file).
+    // The fixtures file's address: on the content server when its address is known and no game
+    // server is named on the command line, else on the game server (which serves the same file).
     std::string PredictionFixturesUrl() const;
     // Answer handlers (the routines hand them the parsed answer).
     void OnFoundUsers(const nlohmann::json& answer, GameEvents::NetworkEvents::SearchMode mode);

@@ -93,9 +93,12 @@ def contest_home_screen():
         "children": [
             text("ToggleHeader", "GET CHANCE TO WIN THESE REWARDS", 24, GOLD, "UpperLeft",
                  rect((0, 1), (1, 1), (0, -16), (-32, 36), (0.5, 1)), bold=True),
+            # Dark until the contest's reward picture arrives (the screen turns it white then).
             {"name": "RewardsImage", "components": [rect((0.5, 0), (0.5, 0), (0, 16), (672, 384), (0.5, 0)),
-                                                    {"type": "RawImage", "color": [255, 255, 255, 255],
-                                                     "raycastTarget": False}]},
+                                                    {"type": "RawImage", "color": [10, 32, 21, 255],
+                                                     "raycastTarget": False}],
+             "children": [text("RewardsHint", "THE PRIZES OF THIS CONTEST ARE LISTED UNDER PRIZES IN THE LEADERBOARDS",
+                               18, MUTED, "MiddleCenter", rect((0, 0), (1, 1), (0, 0), (-48, 0)))]},
             dict(text("ContestOrTCText", "", 20, CREAM, "UpperLeft", rect((0, 0), (1, 1), (0, -24), (-48, -88))),
                  active=False),
             dict(vertical_list("MainPredictionPanelParent", rect((0.5, 1), (0.5, 1), (0, -64), (680, 392), (0.5, 1)),
@@ -164,7 +167,7 @@ def leaderboards_screen():
                            for i, (l, x, w) in enumerate([("RANK", 0, 96), ("PLAYER", 104, 560), ("SCORE", 672, 200),
                                                           ("PRIZE", 880, 240)])]}
     board = scrolled("LeaderBoardScroll", vertical_list("LeaderBoardContent", None, 4),
-                     rect((0.5, 1), (0.5, 1), (0, -220), (1136, 336), (0.5, 1)), 336)
+                     rect((0.5, 1), (0.5, 1), (0, -220), (1120, 336), (0.5, 1)), 336)
     own = dict(vertical_list("UserRank", rect((0.5, 0), (0.5, 0), (0, 96), (1120, 52), (0.5, 0)), 0), active=False)
     own["components"].insert(1, {"type": "Image", "color": [0, 0, 0, 0], "raycastTarget": False})
     timer = [text("TournamentsEndsText", "TOURNAMENT STARTS IN", 16, MUTED, "MiddleRight",

@@ -3,6 +3,7 @@ from ui_career import reward_tally_panel  # noqa: E402
 from ui_common import *  # noqa: F401,F403
 from ui_localbot import local_bot_panel  # noqa: E402
 from ui_hud import hud_screen
+from ui_online_match import reconnection_overlay
 
 RED = [192, 57, 43, 255]       # out, warnings
 ROW = [20, 58, 38, 255]        # a card row on the panel
@@ -423,4 +424,4 @@ def in_game_ui():
                        "bowling cards, toss, revive offer, player cards and the fielding editor.",
                        ["Pavilo.InGameUIController", "Pavilo.InGameAudioController", "Pavilo.AdPlacementsIngame",
                         "Pavilo.AchievementTrackerController"],
-                       [event_system()] + screens + [local_bot_panel()])
+                       [event_system()] + screens + [local_bot_panel(), reconnection_overlay()])

@@ -314,8 +314,7 @@ def stadium_screen():
 def menu_ui():
     # Main menu: a column of mode buttons on the left, the main action bottom-right.
     modes = [("Exhibition", "Exhibition"), ("TestMatch", "Test Match"), ("Tournament", "Tournament"),
-             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges"),
-             ("ContestRealTime", "Contest")]
+             ("Career", "Career"), ("Multiplayer", "Multiplayer"), ("LiveMatchMaking", "Live Challenges")]
     mode_buttons = [button(n, l, rect((0, 1), (0, 1), (32, -128 - i * 80), (320, 64), (0, 1)), primary=False)
                     for i, (n, l) in enumerate(modes)]
     # Highlights sit behind their buttons: a gold edge on the left.
@@ -327,7 +326,7 @@ def menu_ui():
             button("Settings", "Settings", rect((1, 1), (1, 1), (-32, -208), (240, 64), (1, 1)), primary=False),
             button("VideoRewards", "Free Coins", rect((1, 1), (1, 1), (-32, -288), (240, 64), (1, 1)), primary=False),
             button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False),
-            button("GPGS", "Play Games", rect((1, 1), (1, 1), (-32, -448), (240, 64), (1, 1)), primary=False)]
+            button("ContestRealTime", "Contest", rect((1, 1), (1, 1), (-32, -448), (240, 64), (1, 1)), primary=False)]
     quick = button("QuickPlayWithEnergy", "Quick Match",
                    rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
     quick_hint = text("QuickPlayCost", "1 ENERGY", 16, MUTED, "MiddleRight",
@@ -338,6 +337,8 @@ def menu_ui():
     quick["components"][1]["color"] = [255, 255, 255, 255]
     bar = title_bar("CRICKET", back=False)
     bar["children"].append(level_bar())
+    bar["children"].append(button("GPGS", "Play Games", rect((0, 0.5), (0, 0.5), (232, 0), (180, 48), (0, 0.5)),
+                                  primary=False, size=20))
     login = modal("FirstLoginWindow", "WELCOME",
                   text("Body", "Sign in to keep your progress on every device, or play as a guest.", 22, DARK,
                        r=rect((0, 0), (1, 1), (0, 8), (-64, -180))),

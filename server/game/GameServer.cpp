@@ -998,6 +998,14 @@ GameServer::Stats GameServer::GetStats() const {
                  impl_->refused.load()};
 }
 
+void GameServer::DisconnectUser(const std::string& userId) {
+    if (!running_) return;
+    asio::post(*impl_->io, [impl = impl_.get(), userId] {
+        if (auto it = impl->sessions.find(userId); it != impl->sessions.end())
+            it->second->Drop("disconnected by the server");
+    });
+}
+
 bool GameServer::Start() {
     if (running_) return true;
     std::string error;
@@ -1033,6 +1041,7 @@ bool GameServer::Start() {
             }});
     if (!impl_->contests->Open(options_.dataDir, &error)) {
         engine::Debug::LogError("Game server: " + error);
+        impl_->friends.Close();
         impl_->store.Close();
         impl_->io.reset();
         return false;

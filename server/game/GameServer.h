@@ -1,9 +1,10 @@
 #pragma once
 // Local game server: the game's HTTP interface (device and social logins, presence and level
-// reports) and its websocket (logins, rooms, match-making, in-match relay) on one port.
-// Accounts live in SQLite in the data folder; presence, rooms and matches behind a
-// PresenceStore. Every socket is bounded: a limit on open connections, a login and an idle
-// time-out, a frame size limit and a send queue limit; whoever breaks one is dropped alone.
+// reports, user search) and its websocket (logins, rooms, match-making, friends, invitations,
+// in-match relay) on one port. Accounts, friend requests and invitations live in SQLite in the
+// data folder; presence, rooms and matches behind a PresenceStore. Every socket is bounded: a
+// limit on open connections, a login and an idle time-out, a frame size limit, a message rate
+// and a send queue limit; whoever breaks one is dropped alone.
 // All sessions run on one I/O thread, so the hub's state needs no locks.
 #include <atomic>
 #include <cstdint>
@@ -56,6 +57,9 @@ public:
     uint16_t port() const { return port_; }
     std::string BaseUrl() const;
     Stats GetStats() const;
+    // Closes the user's websocket at once, as a lost connection would end it (for tests of
+    // reconnection); nothing when the user is not connected.
+    void DisconnectUser(const std::string& userId);
 
     struct Impl;
 

@@ -21,6 +21,10 @@ class Toggle;
 
 namespace cricket {
 
+namespace PluginManager::Social {
+class UserSocialDetails;
+}
+
 class Contest;
 namespace GameEvents {
 struct ApplicationFocusEvent;
@@ -83,6 +87,7 @@ protected:
     EventSubscriptions baseSubscriptions_;
     std::shared_ptr<int> baseToken_ = std::make_shared<int>(0);
     int searchSerial_ = 0;
+    engine::GameObject* matchSearchPanel_ = nullptr;
 };
 
 namespace Pavilo {
@@ -142,6 +147,7 @@ private:
     EventSubscriptions subscriptions_;
     engine::GameObject* searchButton_ = nullptr;
     engine::GameObject* endsText_ = nullptr;
+    std::vector<std::shared_ptr<PluginManager::Social::UserSocialDetails>> pictures_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };
 

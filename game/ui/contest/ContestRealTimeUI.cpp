@@ -164,6 +164,9 @@ void ContestRealTimeUI::ContestDetailsCallback(std::shared_ptr<ContestConstants>
             record->maxPlayers, record->actualPlayers, std::to_string(record->contestId),
             record->contestStartTime, record->contestEndTime, record->url);
     }
+    // A new day's visit sees that day's fixtures, and the votes of the day before go.
+    if (record && !record->predictionFixtures.empty())
+        SetTodaysFixtures(record->predictionFixtures);
     if (!previousContestDetails) {
         // Nothing to count down to: say so rather than leave the layout's placeholder.
         engine::Debug::Log("ContestRealTimeUI : no contest is open");
@@ -207,8 +210,11 @@ engine::Routine ContestRealTimeUI::PopulateActiveContestData() {
         engine::Debug::LogWarning("ContestRealTimeUI : the reward picture is not an image");
         co_return;
     }
-    if (auto* raw = rewardsImage_ ? rewardsImage_->GetComponent<engine::RawImage>() : nullptr)
+    if (auto* raw = rewardsImage_ ? rewardsImage_->GetComponent<engine::RawImage>() : nullptr) {
         raw->texture = picture;
+        raw->SetColor(engine::Color::white());
+        SetActive(Child(rewardsImage_, "RewardsHint"), false);
+    }
 }
 
 void ContestRealTimeUI::OnFromGuestToFacebook(bool loggedIn) {
@@ -455,29 +461,31 @@ void ContestRealTimeUI::OnFixtures(ResponseForMatchPredictionFixtures&) {
     EventSync(std::make_shared<InGameEvents::GetContestConstantsEvent>(
         [this, alive](std::shared_ptr<ContestConstants> c) {
             if (alive.expired() || !c || c->predictionFixtures.empty()) return;
-            std::vector<PredictionFixture> today;
-            for (auto& f : ContestConstants::getCurrentFixture(
-                     c->predictionFixtures, static_cast<int64_t>(contest::ServerNow()))) {
-                if (f.teamId[0] < 0 || f.teamId[1] < 0) {
-                    engine::Debug::LogWarning("ContestRealTimeUI : fixture " +
-                                              std::to_string(f.matchId) +
-                                              " names a team the game does not know; left out");
-                    continue;
-                }
-                if (today.size() == 2) {
-                    engine::Debug::LogWarning("ContestRealTimeUI : fixture " +
-                                              std::to_string(f.matchId) +
-                                              " left out: two fixtures a day are shown");
-                    continue;
-                }
-                today.push_back(f);
-            }
-            currentDayFixtures = std::move(today);
-            ClearStaleSlots();
+            SetTodaysFixtures(c->predictionFixtures);
             // Fixtures that arrive after the contest started still get their panels.
             if (HaveTodaysFixtures() && isPlayerLoggedIn && contestRunning && !panelsBuilt)
                 ShowPredictionTab();
         }));
+}
+
+void ContestRealTimeUI::SetTodaysFixtures(const std::vector<PredictionFixture>& all) {
+    std::vector<PredictionFixture> today;
+    for (auto& f :
+         ContestConstants::getCurrentFixture(all, static_cast<int64_t>(contest::ServerNow()))) {
+        if (f.teamId[0] < 0 || f.teamId[1] < 0) {
+            engine::Debug::LogWarning("ContestRealTimeUI : fixture " + std::to_string(f.matchId) +
+                                      " names a team the game does not know; left out");
+            continue;
+        }
+        if (today.size() == 2) {
+            engine::Debug::LogWarning("ContestRealTimeUI : fixture " + std::to_string(f.matchId) +
+                                      " left out: two fixtures a day are shown");
+            continue;
+        }
+        today.push_back(f);
+    }
+    currentDayFixtures = std::move(today);
+    ClearStaleSlots();
 }
 
 std::pair<int, int> ContestRealTimeUI::ReadSlot(const std::string& slot) {

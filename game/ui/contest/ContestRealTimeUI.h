@@ -133,6 +133,9 @@ private:
     bool HaveTodaysFixtures() const { return currentDayFixtures && !currentDayFixtures->empty(); }
     void StorePrediction(const std::array<std::string, 2>& slots);
     void ClearStaleSlots();
+    // Today's fixtures by the server clock: those naming an unknown team are left out, and
+    // two at most are kept (the two vote slots).
+    void SetTodaysFixtures(const std::vector<PredictionFixture>& all);
     engine::GameObject* Panel(int index) const;
     void ShowShares(engine::GameObject* panel, float p1, float p2);
     void WithdrawShares(engine::GameObject* panel);

@@ -278,9 +278,11 @@ void ContestRewardsUI::OnWinnersBtnClick(engine::Button* button) {
         SetText(Child(row, "UserName"), w.name);
         if (auto* pic = Child(row, "ProfilePic")) {
             pic->SetActive(true);
-            PluginManager::Social::UserSocialDetails picture;
-            picture.SetUserImageUrl(w.userimageURL);
-            picture.UserImage(pic->GetComponentInChildren<engine::Image>(true));
+            // The record fills the image when its download ends: it lives as long as the rows.
+            auto picture = std::make_shared<PluginManager::Social::UserSocialDetails>();
+            picture->SetUserImageUrl(w.userimageURL);
+            picture->UserImage(pic->GetComponentInChildren<engine::Image>(true));
+            pictures_.push_back(std::move(picture));
         }
         if (i == 0) {
             SetText(Child(WinnersListPopUp, "Header"),
@@ -317,6 +319,7 @@ void ContestRewardsUI::OnWinnersBtnClick(engine::Button* button) {
 }
 
 void ContestRewardsUI::CloseWinners() {
+    pictures_.clear();
     if (winnerTemplate) DestroyAllButFirst(winnerTemplate->transform()->parent()->gameObject());
     SetActive(WinnersListPopUp, false);
 }

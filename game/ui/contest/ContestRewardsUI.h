@@ -21,6 +21,10 @@ class InputField;
 
 namespace cricket {
 
+namespace PluginManager::Social {
+class UserSocialDetails;
+}
+
 class Contest;
 
 template <class T>
@@ -83,6 +87,7 @@ private:
     void SetPhoneText(const std::string& s);
 
     std::array<std::string, 3> rewardContentNames_;
+    std::vector<std::shared_ptr<PluginManager::Social::UserSocialDetails>> pictures_;
     EventSubscriptions subscriptions_;
     std::shared_ptr<int> token_ = std::make_shared<int>(0);
 };

@@ -3,6 +3,8 @@
 #include "engine/scene/Registry.h"
 #include "game/ui/ingame/GameOverUI.h"
 #include "game/ui/ingame/MatchScreens.h"
+#include "game/ui/ingame/MultiplayerWaitingUI.h"
+#include "game/ui/ingame/ReConnectionUI.h"
 #include "game/ui/ingame/ScoreCardUI.h"
 #include "game/ui/ingame/TossUI.h"
 
@@ -24,6 +26,8 @@ void RegisterInGameUIClasses() {
     ComponentRegistry::Register<Pavilo::PlayerStatsUI>("Pavilo.PlayerStatsUI");
     ComponentRegistry::Register<Pavilo::FieldingPresetUI>("Pavilo.FieldingPresetUI");
     ComponentRegistry::Register<MiniCatchTest>("MiniCatchTest");
+    ComponentRegistry::Register<ReConnectionUI>("ReConnectionUI");
+    ComponentRegistry::Register<MultiplayerWaitingUI>("MultiplayerWaitingUI");
 }
 
 }  // namespace cricket

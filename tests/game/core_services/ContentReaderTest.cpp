@@ -2,6 +2,7 @@
 
 #include "ContentFixture.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
@@ -260,6 +261,24 @@ TEST_F(ContentReaderTest, CameraConfigAndContestRecords) {
     ASSERT_EQ(contest->showRewardsAndTexts.size(), 1u);
     EXPECT_EQ(contest->showRewardsAndTexts[0].rewardType, ContestRewardType::Mega);
     EXPECT_TRUE(contest->WeeklyRewards.empty());
+}
+
+// Prize tables with a gap, a negative or a broken amount are left out; the others stay.
+TEST_F(ContentReaderTest, ContestPrizeTablesWithGapsOrNegativeAmountsAreLeftOut) {
+    WriteFile(root / "resources/Contest/ContestAsset.json",
+              R"({"_type": "Contest", "DailyRewards": [
+                  {"RewardChangedOnDay": "a", "WinnersPrize": [{"amountPerPerson": "50"}, {}]},
+                  {"RewardChangedOnDay": "b", "WinnersPrize": [{"amountPerPerson": "-5"}]},
+                  {"RewardChangedOnDay": "c", "WinnersPrize": [{"amountPerPerson": "1.5"}]},
+                  {"RewardChangedOnDay": "d", "WinnersPrize": [{"amountPerPerson": "70"}, {"amountPerPerson": "0"}]}],
+                  "MegaRewards": [{"RewardChangedOnDay": "e", "WinnersPrize": [{"amountPerPerson": ""}]}]})");
+    engine::LogCapture log;
+    auto contest = ContentReader::LoadAssetType<Contest>(Contest::kPath, "Contest");
+    ASSERT_TRUE(contest);
+    ASSERT_EQ(contest->DailyRewards.size(), 1u);
+    EXPECT_EQ(contest->DailyRewards[0].RewardChangedOnDay, "d");
+    EXPECT_TRUE(contest->MegaRewards.empty());
+    EXPECT_EQ(log.Count("left out"), 4);
 }
 
 // A container made through the content manager reads its bundle when loaded, else the resources.

@@ -17,6 +17,7 @@
 #include "game/core/JsonHelper.h"
 #include "game/core/MultiKeyDictionary.h"
 #include "game/core/Utils.h"
+#include "game/events/NetworkEvents.h"
 
 namespace cricket {
 namespace {
@@ -249,3 +250,69 @@ TEST(UtilsTest, DirectoryUtil) {
 
 }  // namespace
 }  // namespace cricket
+
+namespace {
+struct Kit {
+    virtual ~Kit() = default;
+    int size = 0;
+};
+struct Bat : Kit {
+    std::string maker;
+};
+struct Ball : Kit {
+    int seam = 0;
+};
+// A component's base cannot be assigned: it copies its own fields.
+class Scorer : public engine::Component {
+public:
+    int runs = 0;
+    void CopyFieldsFrom(const Scorer& o) { runs = o.runs; }
+};
+}  // namespace
+
+TEST(UtilsCopy, CopiesOnlyBetweenObjectsOfTheSameClass) {
+    Bat a, b;
+    b.size = 5;
+    b.maker = "Marlow";
+    Kit* target = &a;
+    const Kit* source = &b;
+    EXPECT_EQ(cricket::Utils::GetCopyOf<Bat>(target, source), &a);
+    EXPECT_EQ(a.maker, "Marlow");
+    EXPECT_EQ(a.size, 5);
+    Ball c;
+    c.seam = 3;
+    const Kit* other = &c;
+    EXPECT_EQ(cricket::Utils::GetCopyOf<Bat>(target, other), nullptr);
+    EXPECT_EQ(cricket::Utils::GetCopyOf<Kit>(target, source), nullptr) << "not the objects' class";
+
+    engine::Engine::Instance().Reset();
+    auto* go = engine::GameObject::Create("scorer");
+    auto* s1 = go->AddComponent<Scorer>();
+    auto* s2 = go->AddComponent<Scorer>();
+    s2->runs = 44;
+    engine::Component* t = s1;
+    const engine::Component* f = s2;
+    EXPECT_EQ(cricket::Utils::GetCopyOf<Scorer>(t, f), s1);
+    EXPECT_EQ(s1->runs, 44);
+    EXPECT_EQ(s1->gameObject(), go);
+    engine::Engine::Instance().Reset();
+}
+
+TEST(UtilsCopy, PacketBytesCarryOnlyPackets) {
+    using namespace cricket::GameEvents::NetworkEvents;
+    engine::Debug::SetConsoleEnabled(false);
+    ReadyToPlayPacket ready(103);
+    ready.id = 7;
+    const auto bytes = cricket::Utils::ObjectToByteArray(&ready);
+    ASSERT_FALSE(bytes.empty());
+    auto back =
+        std::dynamic_pointer_cast<ReadyToPlayPacket>(cricket::Utils::ByteArrayToObject(bytes));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->equippedBatID, 103);
+    EXPECT_EQ(back->id, 7);
+    EXPECT_TRUE(cricket::Utils::ObjectToByteArray(nullptr).empty());
+    auto cut = bytes;
+    cut.resize(cut.size() / 2);
+    EXPECT_EQ(cricket::Utils::ByteArrayToObject(cut), nullptr);
+    EXPECT_EQ(cricket::Utils::ByteArrayToObject({}), nullptr);
+}

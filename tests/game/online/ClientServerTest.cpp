@@ -2,6 +2,7 @@
 // type, the live-socket and close rules, and two players meeting through the server.
 #include "OnlineSupport.h"
 #include "game/core/EventUtils.h"
+#include "game/core/PacketSerializer.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/online/NativeWrapper.h"
@@ -253,6 +254,60 @@ TEST_F(ClientServerTest, PeersQuitAndTheMatchEnds) {
     EXPECT_EQ(log.Count("Receiving - ingameChat"), 0);
     EXPECT_EQ(log.Count("AAEAAAD"), 0);
     EXPECT_EQ(log.Count("Receiving - quitmatch from " + peerId), 1);
+}
+
+// The packet layer over the real server: the relayed messages carry the peer's id, which the
+// sender check takes; packets are acknowledged, repeats acknowledged again and not raised twice.
+TEST_F(ClientServerTest, InMatchPacketsTravelBetweenTheMatchedPeers) {
+    Connect(guest, LoginType::Fresh);
+    ASSERT_EQ(Heard(1).size(), 1u);
+    std::string peerId = gametest::DeviceLogin(server_->port(), "dev2");
+    gametest::Client peer(server_->port(), "dev2", peerId);
+    ASSERT_TRUE(peer.LoggedIn());
+    manager->SendGameRequest(SendGameRequest("", 100, "A", 1, "", 12, "T", {1}, false));
+    Frames(3);
+    peer.Send("gamerequest", "bet=100,name=B,level=1,url=http://,players=1,teamName=T");
+    ASSERT_EQ(Heard(1).size(), 1u);
+    ASSERT_TRUE(peer.Next("gameresponse"));
+    EXPECT_EQ(manager->opponentId(), peerId);
+
+    std::vector<std::shared_ptr<IPacket>> heard;
+    EventSubscriptions subs;
+    subs.Add(EventManager::EventDelegate<ReceiveNetworkPacketEvent>::Bind(
+        this, [&](ReceiveNetworkPacketEvent& e) { heard.push_back(e.packet); }));
+    auto step = [&](const std::function<bool()>& done) {
+        return FramesUntil([&] {
+            manager->Update();
+            return done();
+        });
+    };
+    ReadyToPlayPacket ready(42);
+    ready.id = 7;
+    const std::string readyText = PacketSerializer::ToText(ready);
+    auto ackOf = [&](int id) {
+        auto ack = peer.Next("ingameAcknowledgement", 0.01);
+        auto p = ack ? PacketSerializer::FromText(ack->content) : nullptr;
+        return p && p->packetType == PacketType::Acknowledgement && p->id == id;
+    };
+    peer.Send("ingame", readyText);
+    ASSERT_TRUE(step([&] { return ackOf(7); })) << "acknowledged through the server";
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(static_cast<ReadyToPlayPacket&>(*heard[0]).equippedBatID, 42);
+    peer.Send("ingame", readyText);
+    ASSERT_TRUE(step([&] { return ackOf(7); })) << "a repeat is acknowledged again";
+    Frames(3);
+    EXPECT_EQ(heard.size(), 1u) << "and not raised again";
+
+    manager->SendPacket(std::make_shared<TossDecisionPacket>(1));
+    std::optional<gametest::Message> sent;
+    ASSERT_TRUE(step([&] { return (sent = peer.Next("ingame", 0.01)).has_value(); }));
+    auto toss = PacketSerializer::FromText(sent->content);
+    ASSERT_TRUE(toss);
+    EXPECT_EQ(toss->packetType, PacketType::TossDecision);
+    EXPECT_EQ(sent->from, guest);
+    ASSERT_EQ(manager->packets().size(), 1u);
+    peer.Send("ingameAcknowledgement", PacketSerializer::ToText(AcknowledgementPacket(toss->id)));
+    EXPECT_TRUE(step([&] { return manager->packets().empty(); }));
 }
 
 // The menu's websocket controller, the network controller and the client together.

@@ -277,6 +277,12 @@ TEST_F(ContestHomeTest, VotesOfAnotherDayAreClearedAndShowNoShares) {
     EXPECT_FALSE(Under(Team(0, 0), "TeamPrecentage")->activeSelf());
     EXPECT_TRUE(Team(0, 0)->GetComponent<engine::Button>()->interactable());
     EXPECT_EQ(TextOf(Under(Team(1, 0), "TeamPrecentage")), "25.0%");
+
+    // The next day's visit: today's votes become yesterday's.
+    ServerClock(kNow + 86400);
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(3);
+    EXPECT_EQ(SaveManager::GetString(ContestRealTimeUI::kPredictionKey, ""), "0_0&0_0");
 }
 
 TEST_F(ContestHomeTest, ChangeOfDecisionByRewardedVideo) {
@@ -334,6 +340,41 @@ TEST_F(ContestHomeTest, FixturesNamingUnknownTeamsAreLeftOut) {
     EXPECT_EQ(Panel(1), nullptr);
     EXPECT_EQ(home->MatchId1, 31);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "fixture 30 names a team"));
+}
+
+}  // namespace cricket::uitest
+
+#include "game/ui/framework/UIScreenManager.h"
+
+namespace cricket::uitest {
+
+TEST_F(ContestHomeTest, MainMenuLeadsThroughTheThreeContestScreens) {
+    RunningContest();
+    SaveManager::SetInt(ContestRealTimeUI::kLoginStatusKey, 2);
+    Open(MenuScreenID::MainMenu);
+    auto current = [this] {
+        for (auto& c : gm->sceneControllers)
+            if (auto* u = dynamic_cast<UIController*>(c.get()); u && u->manager())
+                return u->manager()->currentScreen;
+        return -1;
+    };
+    auto press = [this](const std::string& name) {
+        auto* go = engine::UITestDriver::Find(name, false);
+        ASSERT_NE(go, nullptr) << name;
+        go->GetComponent<engine::Button>()->Press();
+        Frame(40);
+    };
+    press("ContestRealTime");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestRealTime));
+    EXPECT_EQ(Setting(GameSettingType::GameMode), static_cast<int>(GameMode::ContestRealTime));
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(3);
+    press("GoToContestLeaderBoards");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestLeaderBoards));
+    press("RewardsInfo");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestRewards));
+    press("Back");
+    EXPECT_EQ(current(), static_cast<int>(MenuScreenID::ContestLeaderBoards));
 }
 
 }  // namespace cricket::uitest

@@ -60,12 +60,58 @@ TEST_F(ContestShotTest, ContestHomeWithTodaysFixtures) {
     EXPECT_EQ(TextOf("NoOfPeopleJoined"), "500 JOINED");
 }
 
+TEST_F(ContestShotTest, ContestHomeBeforeTheStart) {
+    RunningContest();
+    record->contestStartTime = kNow + 3 * 3600;
+    SaveManager::SetInt(ContestRealTimeUI::kLoginStatusKey, 2);
+    Open(MenuScreenID::ContestRealTime);
+    EventAsync(NE::ResponseForContestDetails{});
+    Frame(70);
+    Shot("contest_home_before_start.png");
+    EXPECT_TRUE(Shown("RewardsImage"));
+    EXPECT_EQ(TextOf("LoggedInText"), ContestRealTimeUI::kStartsIn);
+}
+
 TEST_F(ContestShotTest, ContestHomeDetailsTab) {
     Home(true);
     Obj("ContestDetailsToggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
     Frame(5);
     Shot("contest_home_details.png");
     EXPECT_TRUE(Shown("ContestOrTCText"));
+}
+
+TEST_F(ContestShotTest, LeaderboardsWithTheOwnRowBelow) {
+    RunningContest();
+    Open(MenuScreenID::ContestLeaderBoards);
+    Frame(70);
+    NE::ResponseForContestLeaderboardsEvent e;
+    NE::GroupContestLeaderboards daily;
+    daily.contestRewardType = ContestRewardType::Daily;
+    const char* names[] = {"Ondrel Vask",  "Teva Rundle", "",
+                           "Mira Solvane", "Jory Pell",   "Asha Krinn"};
+    for (int r = 1; r <= 30; ++r) {
+        NE::LeaderboardData row;
+        row.rank = r;
+        row.score = 2400 - r * 37;
+        row.userid = "p" + std::to_string(r);
+        row.name = names[(r - 1) % 6];
+        daily.leaderboardData.push_back(row);
+    }
+    NE::LeaderboardData mine;
+    mine.rank = 112;
+    mine.score = 640;
+    mine.userid = "u-me";
+    mine.name = "Quill Marrow";
+    daily.leaderboardData.push_back(mine);
+    e.groupContestLeaderboards.push_back(daily);
+    EventAsync(e);
+    Frame(5);
+    Shot("contest_leaderboards.png");
+    EXPECT_TRUE(Shown("UserRank"));
+    Obj("SearchOpponent")->GetComponent<engine::Button>()->Press();
+    Frame(5);
+    Shot("contest_leaderboards_searching.png");
+    EXPECT_EQ(TextOf("SearchOpponent"), "SEARCHING...");
 }
 
 TEST_F(ContestShotTest, PrizeClaimWithWinnersAndForm) {

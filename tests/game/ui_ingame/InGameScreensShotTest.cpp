@@ -151,4 +151,27 @@ TEST_F(InGameShotTest, BowlingCardAndPauseMenu) {
     EXPECT_GT(Share("PauseMenu", "Resume", primary), 0.3f);
 }
 
+TEST_F(InGameShotTest, WatchdogOverTheHudOfAnOnlineMatch) {
+    SetMode(GameMode::RealTimeMultiplayer);
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    Frame(3);
+    EnterState(InGameStateType::GamePlay);
+    EventAsync(UI::WaitingForPacketEvent("", true));
+    Frame(5);
+    Shot("ingame_watchdog_waiting.png");
+    EXPECT_EQ(TextUnder("ReConnectionUI", "MessageInfo"), "WAITING FOR OPPONENT");
+    EXPECT_GT(Share("ReConnectionUI", "Dot1", gold), 0.5f) << "the waiting dots are drawn";
+    // The auto-bowl countdown of the user's bowling.
+    EventAsync(UI::WaitingForPacketEvent("", false));
+    InGameEvents::OnTeamSessionStartedEvent started;
+    started.isUserTeamBatting = false;
+    EventAsync(started);
+    FSMSubStateEvent marker(static_cast<int>(InGameStateType::GamePlay));
+    marker.subState = static_cast<int>(GamePlayStateType::MarkerPlacement);
+    EventAsync(marker);
+    Seconds(4.2f);
+    Shot("ingame_watchdog_autobowl.png");
+    EXPECT_EQ(TextUnder("ReConnectionUI", "MessageInfo"), "Auto Bowling in 4 secs");
+}
+
 }  // namespace cricket::uitest

@@ -4,8 +4,12 @@
 // ends and the reconnection grace.
 #include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "server/game/Contents.h"
 #include "server/game/GameStore.h"
+#include "server/game/RoomTable.h"
 #include "tests/server/game/GameServerSupport.h"
 
 namespace gametest {
@@ -33,6 +37,8 @@ TEST(GameServerContents, PairsAreReadLenientlyAndForwardedValuesCannotAddKeys) {
     for (auto& c : values) EXPECT_EQ(CleanValue(c.in), c.out) << c.in;
     EXPECT_EQ(CleanValue(std::string(300, 'n'), 64).size(), 64u);
     EXPECT_EQ(CleanValue("abc%2C", 5), "abc");  // never cut inside an escape
+    EXPECT_EQ(CleanValue("\xc3\xa9\xc3\xa9\xc3\xa9", 5), "\xc3\xa9\xc3\xa9");  // nor a character
+    EXPECT_EQ(CleanValue("a\xe2\x82\xac", 3), "a");
 
     struct Squad {
         const char* in;
@@ -41,6 +47,49 @@ TEST(GameServerContents, PairsAreReadLenientlyAndForwardedValuesCannotAddKeys) {
         {"1_2_3", "1_2_3"}, {"", ""}, {"1__2", ""}, {"1_x", ""}, {"1_2_3_4_5_6_7_8_9_10_11_12", ""},
         {"07_8", "7_8"}};
     for (auto& s : squads) EXPECT_EQ(CleanSquad(s.in), s.out) << s.in;
+}
+
+TEST(GameServerRooms, TheGamesTableGivesTheRoomsAndMalformedTablesAreRefused) {
+    const char* resources = std::getenv("CRICKET_RESOURCES");
+    ASSERT_TRUE(resources);
+    const std::string file = std::string(resources) + "/resources/CommonResources/LobbyInfo.json";
+    cricket::server::RoomTable game;
+    std::string error;
+    ASSERT_TRUE(game.Load(file, &error)) << error;
+    std::ifstream in(file);
+    json rows = json::parse(in)["roomsData"];
+    ASSERT_GE(rows.size(), 2u);
+    const int64_t friends = rows[0]["betAmount"];
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int64_t bet = rows[i]["betAmount"];
+        EXPECT_TRUE(game.Exists(bet)) << i;
+        if (i > 0) {
+            EXPECT_EQ(game.Listed().count(bet), 1u) << i;
+        }
+    }
+    if (rows[1]["betAmount"] != friends) {  // the friends' room is no room of the lobby's list
+        EXPECT_EQ(game.Listed().count(friends), 0u);
+    }
+    EXPECT_FALSE(game.Exists(77));
+    EXPECT_FALSE(game.Exists(-100));
+    EXPECT_TRUE(cricket::server::RoomTable().Exists(70));  // no table: any bet of 0 or more
+
+    auto dir = std::filesystem::temp_directory_path() / ("rooms-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const char* bad[] = {"not json",
+                         "[]",
+                         "{\"roomsData\":{}}",
+                         "{\"roomsData\":[{\"overs\":1}]}",
+                         "{\"roomsData\":[{\"betAmount\":-5}]}",
+                         "{\"roomsData\":[{\"betAmount\":\"50\"}]}"};
+    for (const char* text : bad) {
+        std::ofstream(dir / "rooms.json") << text;
+        cricket::server::RoomTable t;
+        EXPECT_FALSE(t.Load((dir / "rooms.json").string(), &error)) << text;
+        EXPECT_TRUE(t.Exists(70)) << text;  // nothing half read
+    }
+    EXPECT_FALSE(cricket::server::RoomTable().Load((dir / "missing.json").string(), &error));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ServerTest, HttpRoutesAnswerWithTheFieldsTheClientReads) {
@@ -334,7 +383,8 @@ TEST_F(ServerTest, ADroppedPlayerMayComeBackWithinTheGraceTime) {
     b->Send("gamerequest", "bet=100,name=B,level=1,url=,players=1,teamName=T");
     ASSERT_TRUE(a->Next("gameresponse") && b->Next("gameresponse"));
 
-    a->Close();
+    server_->DisconnectUser(ua);  // as a lost connection
+    EXPECT_TRUE(a->WaitClosed());
     EXPECT_EQ(b->Next("opponentResponse")->content, "status=2");
     b->Send("ingame", "held");
     Client back(port(), "dev-a", ua, "?1");
