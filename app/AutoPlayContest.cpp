@@ -11,8 +11,10 @@
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/core/base/GameConsts.h"
+#include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/modes/ContestConstants.h"
@@ -56,6 +58,7 @@ struct Run {
     std::string shares;
     bool matched = false, bot = false;
     std::string opponent;
+    GameResponse answer;
     int64_t matchId = -1;
     bool userWon = false;
     int userRuns = 0;
@@ -120,6 +123,7 @@ void Subscribe() {
         R().matched = true;
         R().bot = e.isBot;
         R().opponent = e.opponentName;
+        R().answer = e;
     }));
     bus.AddListener(EventManager::EventDelegate<InGameEvents::ContestMatchIDEvent>::Bind(
         o, [](InGameEvents::ContestMatchIDEvent& e) { R().matchId = e.contestMatchId; }));
@@ -153,10 +157,32 @@ bool TimedOut(double, double limit, const char* what, std::string& failure) {
     return true;
 }
 
+// The signed-in player's record, when the social user controller keeps one.
+std::shared_ptr<SocialUserDetails> Me() {
+    std::shared_ptr<SocialUserDetails> me;
+    EventAsync(MySocialDetailsEvent([&me](std::shared_ptr<SocialUserDetails> d) { me = d; }));
+    return me;
+}
+
 void Next(Step s) {
     R().step = s;
     R().waited = 0.0;
     R().waitStart = {};
+}
+
+// The match found, as the leaderboards screen hands it to the match search panel: the
+// opponent recorded (a bot plays team 13), the player's team 12 against it, the match loaded.
+void HandOver(int overs) {
+    GameResponse e = R().answer;
+    if (e.isBot) e.opponentTeam = 13;
+    if (e.opponentUrl.size() < 9) e.opponentUrl.clear();
+    if (auto me = Me())
+        me->SetOpponentDetails(e.opponentID, e.opponentName, e.opponentUrl, e.opponentTeam,
+                               e.teamPlayers, e.teamName, e.opponentXP, e.isBot);
+    EventAsync(GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::TeamB, e.opponentTeam},
+                                                          {GameSettingType::TeamA, 12},
+                                                          {GameSettingType::Overs, overs}}));
+    EventSync(LoadSceneEvent("Game", true));
 }
 
 }  // namespace
@@ -210,9 +236,14 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
                             if (e.callBack) e.callBack(R().constants);
                         }));
             }
-            // A guest takes part: the contest websocket login.
-            EventAsync(ConnectMultiplayerEvent(r.guestId, "Guest", "", LoginType::ContestRealTime,
-                                               LoginError::None));
+            // A guest takes part: the contest websocket login, through the websocket controller
+            // once the signed-in player is ready, else straight to the client.
+            auto me = Me();
+            if (me && me->loginStatus == RegisterUserStatus::Ready && me->userid == r.guestId)
+                EventSync(CreateWebsocketEvent(LoginType::ContestRealTime));
+            else
+                EventAsync(ConnectMultiplayerEvent(r.guestId, "Guest", "",
+                                                   LoginType::ContestRealTime, LoginError::None));
             Next(Step::WaitConnected);
             return false;
         }
@@ -263,7 +294,11 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
             }
             return false;
         case Step::Search:
-            EventSync(SendGameRequest("", 0, "Guest", 0, "", 0, "Guest XI", {}, true));
+            if (auto me = Me())
+                EventSync(SendGameRequest("", 0, me->name.empty() ? "Guest" : me->name, me->xp(),
+                                          me->url, 0, me->MyTeamName(), me->teamPlayers, true));
+            else
+                EventSync(SendGameRequest("", 0, "Guest", 0, "", 0, "Guest XI", {}, true));
             engine::Console::Note("Autoplay: searching for a contest match");
             Next(Step::WaitMatch);
             return false;
@@ -271,8 +306,7 @@ bool ContestRun::AtMenu(double dt, int overs, std::string& failure) {
             if (r.matched && r.matchId >= 0) {
                 engine::Console::Note("Autoplay: contest match " + std::to_string(r.matchId) +
                                       " against " + (r.bot ? "the bot " : "") + r.opponent);
-                // The match scene with this mode, as the quick-match button loads it.
-                EventSync(UIEvent(1, "QuickPlay", false));
+                HandOver(overs);
                 Next(Step::Play);
                 return true;
             }

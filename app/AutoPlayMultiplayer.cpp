@@ -13,6 +13,7 @@
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/ui/menu/CardWidgets.h"
+#include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/online/MultiPlayerUI.h"
 #include "game/ui/store/MyTeamUI.h"
 
@@ -34,12 +35,16 @@ struct State {
     std::string opponent;
     bool bot = false;
     int answers = 0;
+    int online = 0;         // players online in the server's last rooms answer
+    double askedAt = -1.0;  // when the rooms were last asked for (time in the step)
 };
 State& S() {
     static State s;
     return s;
 }
 const int kToken = 0;
+// Game seconds the lobby waits for another player to come online before playing anyway.
+constexpr double kWaitForOthers = 30.0;
 
 int Coins() {
     int v = -1;
@@ -55,6 +60,11 @@ void Subscribe() {
         EventManager::EventDelegate<MultiplayerConnectionResponse>::Bind(
             &kToken, [](MultiplayerConnectionResponse& e) {
                 if (e.success) S().connected = true;
+            }));
+    bus.AddListener<RoomsInfoResponseEvent>(
+        EventManager::EventDelegate<RoomsInfoResponseEvent>::Bind(
+            &kToken, [](RoomsInfoResponseEvent& e) {
+                if (auto it = e.roomsInfo.find(0); it != e.roomsInfo.end()) S().online = it->second;
             }));
     bus.AddListener<GameResponse>(
         EventManager::EventDelegate<GameResponse>::Bind(&kToken, [](GameResponse& e) {
@@ -110,12 +120,19 @@ bool AtMenu(double dt, int overs, std::string& failure) {
     switch (s.step) {
         case Step::Menu:
             if (s.inStep < 1.0) return false;
-            s.coinsBefore = Coins();
-            engine::Debug::Log("Autoplay: the main menu's multiplayer button");
-            EventSync(std::make_shared<UIEvent>(static_cast<int>(MenuScreenID::MainMenu),
-                                                "Multiplayer", false));
-            Go(Step::Squad);
-            return false;
+            {
+                auto* menu = Shown<Pavilo::MainMenuUI>();
+                auto* button = menu ? ButtonNamed(menu->gameObject(), "Multiplayer") : nullptr;
+                if (!button || !button->IsInteractable()) {
+                    if (s.inStep > 10.0) failure = "the main menu has no multiplayer button";
+                    return false;
+                }
+                s.coinsBefore = Coins();
+                engine::Debug::Log("Autoplay: the main menu's multiplayer button");
+                button->Press();
+                Go(Step::Squad);
+                return false;
+            }
         case Step::Squad: {
             // The squad screen shows its loading panel while the login comes up.
             auto* squad = Shown<MyTeamUI>();
@@ -142,9 +159,18 @@ bool AtMenu(double dt, int overs, std::string& failure) {
             }
             // Play once the server has taken the login and the player's record has arrived.
             if (!s.connected || !lobby->mydetails || s.inStep < 2.5) {
-                if (s.inStep > 60.0)
+                if (s.inStep > 60.0 + kWaitForOthers)
                     failure = s.connected ? "the lobby never had the player's record"
                                           : "the websocket login never succeeded";
+                return false;
+            }
+            // As a player looks at the lobby's count before choosing: someone else online is
+            // worth waiting for a little, else the bot will do.
+            if (s.online < 2 && s.inStep < kWaitForOthers) {
+                if (s.inStep - s.askedAt >= 1.0) {
+                    s.askedAt = s.inStep;
+                    EventSync(std::make_shared<RequestRoomsInfoEvent>());
+                }
                 return false;
             }
             s.room = ChooseRoom(lobby, overs);

@@ -84,13 +84,15 @@ void TossGameState::OnUIInGame(UI::InGame::UIInGameEvent& e) {
             engine::Debug::LogError("TossState - IsBattingChoosen is not a bool, ignored");
         } else if (!multiplayer) {
             isUserSelectedBatting = *chosen;
-        } else {
-            if (mydetails->tossResult != 0) isUserSelectedBatting = *chosen;
-            if (mydetails->tossResult == 1 && currentTossState == ToInt(Stage::ShakeHand))
-                EventSync(SendNetworkPacketEvent(
-                    std::make_shared<TossDecisionPacket>(isUserSelectedBatting ? 1 : 0)));
+        } else if (mydetails->tossResult != 0) {
+            isUserSelectedBatting = *chosen;
         }
     }
+    // The toss winner's decision goes to the opponent as the toss ends, also when the choice
+    // screen's countdown ran out without a choice (the decision then stands as it was).
+    if (multiplayer && mydetails->tossResult == 1 && currentTossState == ToInt(Stage::ShakeHand))
+        EventSync(SendNetworkPacketEvent(
+            std::make_shared<TossDecisionPacket>(isUserSelectedBatting ? 1 : 0)));
     if (multiplayer && mydetails->tossResult == 0 && currentTossState == ToInt(Stage::MAX)) return;
     MoveToNextState(currentTossState);
     currentTossState += 1;

@@ -1,6 +1,7 @@
 """Layouts of the contest screens: the contest home with its fixture panels, the leaderboards
 and the prize claim with its winners pop-up and claim form."""
 from ui_common import *  # noqa: F401,F403
+from ui_online import match_search_panel  # noqa: E402
 
 
 def vertical_list(name, r, spacing=8):
@@ -154,6 +155,13 @@ def leaderboard_row():
                      cell("RewardBG", "RewardOfUser", 880, 240, "", GOLD)]}
 
 
+def contest_match_search_panel():
+    # The lobby's panel without its stakes: a contest match carries no bet.
+    panel = match_search_panel()
+    panel["children"] = [c for c in panel["children"] if c["name"] != "coinClubAnimPanel"]
+    return panel
+
+
 def leaderboards_screen():
     group = {"name": "Periods", "components": [rect((0, 1), (0, 1), (32, -112), (648, 56), (0, 1)),
                                               {"type": "ToggleGroup"}],
@@ -186,45 +194,13 @@ def leaderboards_screen():
     loading = {"name": "LoadingPanel", "active": False, "components": [
         rect((0.5, 1), (0.5, 1), (0, -220), (1136, 336), (0.5, 1)), {"type": "Image", "color": [0, 0, 0, 150]}],
         "children": [text("Label", "LOADING...", 26, CREAM, bold=True)]}
-    countdown = {"name": "MatchCountDown", "active": False, "components": [
-        stretch(), {"type": "Image", "color": [0, 0, 0, 170]}],
-        "children": [match_search_panel()]}
     s = screen("Pavilo.ContestLeaderBoardsUI", "ContestLeaderBoards", "ContestLeaderBoards",
                [title_bar("LEADERBOARDS"), group, timer[0], timer[1], header, board, own, empty, loading,
-                leaderboard_row()] + bottom + [countdown],
+                leaderboard_row()] + bottom + [contest_match_search_panel()],
                rowTemplate="LeaderboardRow", loadingPanel="LoadingPanel", emptyPanelText="EmptyPanelText",
-               matchCountDown="MatchCountDown", matchSearchingUI="MatchSearchPanel")
+               matchCountDown="MatchBeginCountDown", matchSearchingUI="MatchSearchPanel")
     s["active"] = False
     return s
-
-
-def player_card(n, x):
-    return {"name": "Card%d" % n, "components": [rect((0.5, 0.5), (0.5, 0.5), (x, 16), (272, 240)),
-                                                 {"type": "Image", "color": PANEL}],
-            "children": [
-                image("DP%d" % n, rect((0.5, 1), (0.5, 1), (0, -16), (88, 88), (0.5, 1)), [255, 255, 255, 255]),
-                text("Name%d" % n, "", 22, CREAM, "MiddleCenter", rect((0, 1), (1, 1), (0, -112), (-16, 32), (0.5, 1)),
-                     bold=True),
-                text("Level%d" % n, "", 18, GOLD, "MiddleCenter", rect((0, 1), (1, 1), (0, -144), (-16, 24), (0.5, 1))),
-                {"name": "TeamChoosenTxt%d" % n, "components": [rect((0, 0), (1, 0), (32, 16), (-48, 32), (0.5, 0))],
-                 "children": [text("Label", "", 18, CREAM, "MiddleLeft")]},
-                image("TeamChoosenImg%d" % n, rect((0, 0), (0, 0), (12, 16), (40, 28), (0, 0)), [255, 255, 255, 255]),
-                {"name": "BetHolder%d" % n, "components": [rect((0, 0), (1, 0), (0, 56), (0, 24), (0.5, 0))],
-                 "children": [text("Bet%d" % n, "", 18, GOLD)]}]}
-
-
-def match_search_panel():
-    return {"name": "MatchSearchPanel", "components": [
-        rect((0.5, 0.5), (0.5, 0.5), (0, 0), (640, 400)), {"type": "Image", "color": CREAM}],
-        "children": [
-            text("OversCount", "", 24, DARK, "UpperCenter", rect((0, 1), (1, 1), (0, -16), (-32, 32), (0.5, 1)), bold=True),
-            player_card(1, -152), player_card(2, 152),
-            text("VersusMark", "VS", 28, PRIMARY, "MiddleCenter", rect((0.5, 0.5), (0.5, 0.5), (0, 16), (48, 40)),
-                 bold=True),
-            {"name": "RewardAmount", "components": [rect((0.5, 0), (0.5, 0), (0, 64), (400, 28), (0.5, 0))],
-             "children": [text("Label", "", 20, DARK)]},
-            text("MatchBeginCountDown", "", 22, DARK, "MiddleCenter", rect((0, 0), (1, 0), (0, 24), (-32, 32), (0.5, 0)),
-                 bold=True)]}
 
 
 # ---- Prize claim ----------------------------------------------------------------------------

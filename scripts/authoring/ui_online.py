@@ -7,6 +7,8 @@ from ui_common import *  # noqa: F401,F403
 
 LOCK = [192, 57, 43, 255]
 DIM = [0, 0, 0, 200]
+NO_PICTURE = [255, 255, 255, 0]     # an image drawn only once the code gives it a sprite
+AVATAR = [40, 66, 52, 255]          # a player without a picture
 CARD_W, CARD_H = 210, 292
 
 # Names that sound like players, for the searching reel; fictional.
@@ -56,8 +58,8 @@ def team_chip(name, label, on=False, active=True, flag=True):
                                              "sizeDelta": [-6, -6]},
                                             {"type": "Image", "color": PANEL, "raycastTarget": False}]}]
     if flag:
-        kids.append(_img("FlagImage", rect((0.5, 1), (0.5, 1), (0, -8), (44, 30), (0.5, 1)), CREAM))
-    kids.append(text("Label", label, 12, CREAM, "LowerCenter", rect((0, 0), (1, 0), (0, 6), (-6, 20), (0.5, 0)),
+        kids.append(_img("FlagImage", rect((0.5, 1), (0.5, 1), (0, -6), (40, 26), (0.5, 1)), NO_PICTURE))
+    kids.append(text("Label", label, 11, CREAM, "MiddleCenter", rect((0, 0), (1, 0), (0, 4), (-6, 30), (0.5, 0)),
                      bold=True))
     node = {"name": name, "components": [
         rect((0, 1), (0, 1), (0, 0), (69, 70), (0, 1)), {"type": "Image", "color": PANEL},
@@ -76,6 +78,7 @@ def row(name, x, y, w, h, spacing, children, extra=None):
 
 def tab(name, label, y, on=False):
     t = toggle(name, label, rect((0, 1), (1, 1), (0, y), (-32, 52), (0.5, 1)), on, "LeftPanel")
+    t["components"][1]["color"] = BG
     t["children"][1]["components"][1]["fontSize"] = 20
     return t
 
@@ -85,7 +88,7 @@ def left_panel():
         rect((0, 0), (1, 0), (0, 0), (0, 232), (0.5, 0)), {"type": "Image", "color": [14, 42, 28, 245]}],
         "children": [text("Text", "CONNECTING...", 22, CREAM, bold=True)]}
     search = {"name": "SearchBar", "components": [
-        rect((0, 0), (1, 0), (-44, 152), (-80, 44), (0.5, 0)), {"type": "Image", "color": CREAM},
+        rect((0, 0), (1, 0), (-36, 152), (-104, 44), (0.5, 0)), {"type": "Image", "color": CREAM},
         {"type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "characterLimit": 32}],
         "children": [text("Placeholder", "PLAYER ID", 18, MUTED, "MiddleLeft", rect((0, 0), (1, 1), (10, 0), (-20, 0))),
                      text("Text", "", 18, DARK, "MiddleLeft", rect((0, 0), (1, 1), (10, 0), (-20, 0)))]}
@@ -133,11 +136,11 @@ def right_panel():
 
 def player_card(side, x):
     n = str(side)
-    kids = [_img("DP" + n, rect((0.5, 1), (0.5, 1), (0, -24), (128, 128), (0.5, 1)), CREAM),
+    kids = [_img("DP" + n, rect((0.5, 1), (0.5, 1), (0, -24), (128, 128), (0.5, 1)), AVATAR),
             text("Name" + n, "PLAYER" if side == 1 else "SEARCHING...", 28, CREAM, "UpperCenter",
                  rect((0, 1), (1, 1), (0, -168), (-16, 36), (0.5, 1)), bold=True),
             text("Level" + n, "LEVEL 1", 18, GOLD, "UpperCenter", rect((0, 1), (1, 1), (0, -206), (-16, 26), (0.5, 1))),
-            _img("TeamChoosenImg" + n, rect((0.5, 1), (0.5, 1), (-70, -246), (44, 30), (0.5, 1)), CREAM),
+            _img("TeamChoosenImg" + n, rect((0.5, 1), (0.5, 1), (-70, -246), (44, 30), (0.5, 1)), NO_PICTURE),
             {"name": "TeamChoosenTxt" + n, "components": [rect((0.5, 1), (0.5, 1), (40, -246), (170, 30), (0.5, 1))],
              "children": [text("Text", "", 18, CREAM, "MiddleLeft")]},
             {"name": "BetHolder" + n, "components": [rect((0.5, 0), (0.5, 0), (0, 20), (180, 40), (0.5, 0)),
@@ -195,7 +198,7 @@ def match_search_panel():
             _hidden(text("MatchBeginCountDown", "", 34, CREAM, "MiddleCenter",
                          rect((0.5, 0), (0.5, 0), (0, 40), (800, 56), (0.5, 0)), bold=True))]
     return {"name": "MatchSearchPanel", "active": False, "components": [
-        stretch(), {"type": "Image", "color": [6, 23, 15, 250]}, {"type": "Presentation.MatchSearchUI"}],
+        stretch(), {"type": "Image", "color": BG}, {"type": "Presentation.MatchSearchUI"}],
         "children": kids}
 
 
@@ -212,6 +215,10 @@ def lobby_screen(friends_parts=None):
     write("UIScreen Animations/CoinClubAnimator", coin_animator())
     parts = dict(friends_parts or {})
     bar = title_bar("MULTIPLAYER")
+    bar["children"] = [c for c in bar["children"] if c["name"] not in ("EnergyCaption", "Energy")]
+    for c in bar["children"]:
+        if c["name"] in ("CoinsCaption", "Coins"):
+            c["components"][0]["anchoredPosition"][0] += 88
     results = parts.get("SearchResults") or {
         "name": "SearchResults", "active": False,
         "components": [rect((0, 1), (1, 1), (0, -120), (-64, 568), (0.5, 1)), {"type": "Image", "color": PANEL}],

@@ -5,9 +5,13 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -97,6 +101,10 @@ struct GameServer::Impl {
 
     void Accept();
     // Answers one request; `route` names what was asked (no token or id).
+    http::response<http::string_body> ServePicture(const http::request<http::string_body>& req,
+                                                   const std::string& id,
+                                                   http::response<http::string_body>& res,
+                                                   std::string* routeName);
     http::response<http::string_body> HandleHttp(const http::request<http::string_body>& req,
                                                  std::string* route);
     void LogAccess(const std::string& method, const std::string& route, int status) const;
@@ -402,6 +410,34 @@ void GameServer::Impl::LogAccess(const std::string& method, const std::string& r
     std::fflush(stdout);
 }
 
+// Profile pictures of the local accounts: "/picture/<id>" answers "<id>.png" of the data
+// folder's "pictures" folder. An id names a file there only (letters, digits, "-", "_", ".").
+http::response<http::string_body> GameServer::Impl::ServePicture(
+    const http::request<http::string_body>& req, const std::string& id,
+    http::response<http::string_body>& res, std::string* routeName) {
+    constexpr size_t kMaxPictureBytes = 2u * 1024u * 1024u;
+    *routeName = "/picture/";
+    const bool plain = !id.empty() && id.size() <= 64 && id[0] != '.' &&
+                       std::all_of(id.begin(), id.end(), [](unsigned char c) {
+                           return std::isalnum(c) || c == '-' || c == '_' || c == '.';
+                       });
+    std::string bytes;
+    if (plain && req.method() == http::verb::get) {
+        std::ifstream in(std::filesystem::path(options.dataDir) / "pictures" / (id + ".png"),
+                         std::ios::binary);
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (bytes.empty() || bytes.size() > kMaxPictureBytes) {
+        res.result(http::status::not_found);
+        res.body() = json{{"result", 0}, {"error", "no picture"}}.dump();
+    } else {
+        res.set(http::field::content_type, "image/png");
+        res.body() = std::move(bytes);
+    }
+    res.prepare_payload();
+    return res;
+}
+
 http::response<http::string_body> GameServer::Impl::HandleHttp(
     const http::request<http::string_body>& req, std::string* routeName) {
     *routeName = "(unknown)";
@@ -421,6 +457,7 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
 
     std::string path(req.target().substr(0, req.target().find('?')));
     if (path.rfind("/GSGameServer/", 0) == 0) path = path.substr(13);
+    if (path.rfind("/picture/", 0) == 0) return ServePicture(req, path.substr(9), res, routeName);
     std::string prefix = "/" + options.gameId + "/";
     if (path.rfind(prefix, 0) != 0) return fail(http::status::not_found, "unknown path");
     std::string route = path.substr(prefix.size());

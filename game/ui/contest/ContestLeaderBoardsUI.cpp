@@ -18,6 +18,7 @@
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/ui/online/MatchSearchUI.h"
 
 namespace cricket {
 
@@ -59,6 +60,8 @@ void ContestLeaderBoards<T>::Awake() {
     emptyPanelText = emptyPanelName_.empty() ? nullptr : Child(me, emptyPanelName_);
     matchCountDown = matchCountDownName_.empty() ? nullptr : Child(me, matchCountDownName_);
     matchSearchPanel_ = matchSearchName_.empty() ? nullptr : Child(me, matchSearchName_);
+    if (matchSearchPanel_)
+        matchSearchingUI = matchSearchPanel_->template GetComponent<Presentation::MatchSearchUI>();
     for (auto* c : me->template GetComponentsInChildren<engine::Component>(true))
         if (c->GetTypeName() == "InfinitScroll") {
             infinitScroll = c->gameObject();
@@ -173,6 +176,7 @@ void ContestLeaderBoards<T>::OnGameResponseListener(GameResponse& e) {
     if (mydetails)
         mydetails->SetOpponentDetails(e.opponentID, e.opponentName, e.opponentUrl, e.opponentTeam,
                                       e.teamPlayers, e.teamName, e.opponentXP, e.isBot);
+    FillMatchSearch(e);
     EventAsync(Store::SavePlayedWithMultiplayerFriendDetails(e.opponentID, e.opponentName,
                                                              e.opponentUrl, e.opponentXP));
     if (e.opponentTeam != -1)
@@ -183,14 +187,29 @@ void ContestLeaderBoards<T>::OnGameResponseListener(GameResponse& e) {
     SetActive(infinitScroll, false);
     SetActive(matchCountDown, true);
     Searching(true);
-    HandOverToMatchSearch(e);
+    StartMatchSearch();
 }
 
 template <class T>
-void ContestLeaderBoards<T>::HandOverToMatchSearch(const GameResponse& e) {
-    (void)e;
-    SetActive(matchSearchPanel_, true);
-    engine::Debug::LogWarning("ContestLeaderBoards : no match search panel to hand the match to");
+void ContestLeaderBoards<T>::FillMatchSearch(const GameResponse& e) {
+    if (!matchSearchingUI) {
+        engine::Debug::LogWarning("ContestLeaderBoards : no match search panel");
+        return;
+    }
+    matchSearchingUI->SetUserInfo(mydetails ? mydetails->name : std::string(),
+                                  mydetails ? mydetails->level() : 1, 0,
+                                  mydetails ? mydetails->MyTeamName() : std::string(), 12, 2);
+    matchSearchingUI->SetOpponentInfo(e.opponentName, e.opponentLevel(),
+                                      mydetails ? mydetails->opponentTeamName : e.teamName,
+                                      e.opponentTeam, e.opponentUrl, nullptr);
+    matchSearchingUI->SetRewardAmount(-1);
+}
+
+template <class T>
+void ContestLeaderBoards<T>::StartMatchSearch() {
+    if (!matchSearchingUI) return;
+    matchSearchingUI->gameObject()->SetActive(true);
+    matchSearchingUI->Startgame();
 }
 
 template class ContestLeaderBoards<MenuScreenID>;

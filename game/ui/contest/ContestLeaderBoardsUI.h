@@ -66,8 +66,10 @@ public:
     void LoadingPanel(bool show);
     void RegisterEvents();
     void UnRegisterEvents();
-    // Fills the match search panel with both players and starts its countdown.
-    void HandOverToMatchSearch(const GameResponse& e);
+    // The match search panel: both players' cards (no bet, no reward), then its countdown to
+    // the match scene.
+    void FillMatchSearch(const GameResponse& e);
+    void StartMatchSearch();
 
     std::shared_ptr<SocialUserDetails> mydetails;
     Presentation::MatchSearchUI* matchSearchingUI = nullptr;

@@ -62,7 +62,10 @@ void MatchSearchUI::SetTeam(const char* textName, const char* imageName,
     flag.callBack = [&](std::shared_ptr<TeamFlagData> d) {
         auto* image = ImageOf(root, imageName);
         if (!image || !d || !d->flagSprite) return;
-        if (auto s = FlagSprite(d->flagSprite)) image->SetSprite(s);
+        if (auto s = FlagSprite(d->flagSprite)) {
+            image->SetSprite(s);
+            image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+        }
     };
     EventAsync(flag);
 }
@@ -92,7 +95,9 @@ void MatchSearchUI::SetUserInfo(const std::string& userName, int level, int bet,
 }
 
 void MatchSearchUI::onUserDetails(PluginManager::Social::UserSocialDetails* details) {
-    if (details) details->UserImage(ImageOf(transform(), "DP1"));
+    auto* image = ImageOf(transform(), "DP1");
+    if (details && image && details->UserImage(image))
+        image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 void MatchSearchUI::SetRewardAmount(int rewardAmount) {
@@ -129,6 +134,7 @@ void MatchSearchUI::onTextureLoaded(std::shared_ptr<engine::Texture2D> texture) 
                                     static_cast<float>(texture->height()), texture);
     s->pivot = {0.5f, 0.5f};
     image->SetSprite(s);
+    image->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 void MatchSearchUI::Startgame() {

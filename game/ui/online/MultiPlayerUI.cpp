@@ -223,7 +223,10 @@ void MultiPlayerUI<T>::callbackTeamFlagEvent(std::shared_ptr<TeamFlagData> flag)
     copy->name = std::to_string(teamFlagEvent->teamIndex);
     if (auto* image = Utils::FindChildGameObject(copy->transform(), "FlagImage", true)) {
         if (auto* img = image->GetComponent<engine::Image>())
-            if (auto s = FlagSprite(flag->flagSprite)) img->SetSprite(s);
+            if (auto s = FlagSprite(flag->flagSprite)) {
+                img->SetSprite(s);
+                img->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+            }
     }
     if (auto* t = copy->GetComponentInChildren<engine::Text>(true)) t->SetText(flag->teamName);
     if (auto* toggle = copy->GetComponent<engine::Toggle>())
@@ -315,6 +318,10 @@ template <class T>
 void MultiPlayerUI<T>::onUserStatsValues(GetUserStatsEvent::Pairs& pairs) {
     for (const auto& p : pairs)
         if (p.key == UserStats::Coins) userCoin = static_cast<float>(p.val);
+    // The title bar shows the coins the entry fees come from.
+    if (auto* bar = Find("TitleBar"))
+        if (auto* t = FirstText(Utils::FindChildGameObject(bar->transform(), "Coins", true)))
+            t->SetText(std::to_string(static_cast<int>(userCoin)));
 }
 
 template <class T>

@@ -139,6 +139,21 @@ TEST_F(TossTest, MultiplayerNeverPausesAndTheWinnerSendsTheDecisionOnlyAtShakeHa
     EXPECT_EQ(userBats, true);
 }
 
+// The choice screen's countdown ends the winner's choice without a choice: the standing
+// decision (bowl) still goes to the opponent, who would otherwise wait for it in vain.
+TEST_F(TossTest, MultiplayerWinnerWhoseChoiceTimedOutStillSendsTheDecision) {
+    details->tossResult = 1;
+    StartToss(GameMode::RealTimeMultiplayer);
+    for (int stage = 0; stage < 4; ++stage) Screen();
+    Drain();
+    EXPECT_TRUE(sent.empty());
+    Screen();  // ShakeHand, no choice made
+    Drain();
+    EXPECT_EQ(sent, std::vector<PacketType>{PacketType::TossDecision});
+    Screen();
+    EXPECT_EQ(userBats, false);
+}
+
 TEST_F(TossTest, BotDecisionIsQueuedAtEntryAndEndsTheTossAtTheFirstFrameAtMax) {
     details->tossResult = 0;
     details->isOpponentBot = true;

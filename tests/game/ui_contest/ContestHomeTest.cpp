@@ -141,13 +141,20 @@ TEST_F(ContestHomeTest, GuestConfirmsTheChoiceAndLogsIntoTheContestSocket) {
     EventAsync(NE::MultiplayerConnectionResponse("u-me", LoginType::ContestRealTime, true, 0));
     EXPECT_EQ(TextOf("NoOfPeopleJoined"), "500 JOINED");
 
+    // The device back key (the screen's escape action) leaves the socket and keeps listening.
+    for (auto& fn : *home->GetEscapeAction()) fn();
+    Frame(2);
+    EXPECT_EQ(disconnects, 1);
+    EventAsync(NE::MultiplayerConnectionResponse("u-me", LoginType::ContestRealTime, true, 30));
+    EXPECT_EQ(TextOf("NoOfPeopleJoined"), "503 JOINED");
+
     // The Back button leaves the socket and stops listening.
     Press(Under(home->gameObject(), "Back"));
     Frame(2);
-    EXPECT_EQ(disconnects, 1);
+    EXPECT_EQ(disconnects, 2);
     EXPECT_FALSE(home->isWebsocketActive);
     EventAsync(NE::MultiplayerConnectionResponse("u-me", LoginType::ContestRealTime, true, 50));
-    EXPECT_EQ(TextOf("NoOfPeopleJoined"), "500 JOINED");
+    EXPECT_EQ(TextOf("NoOfPeopleJoined"), "503 JOINED");
 }
 
 TEST_F(ContestHomeTest, CountdownTextsAcrossTheirThresholds) {

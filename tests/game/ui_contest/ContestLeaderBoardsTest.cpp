@@ -244,9 +244,44 @@ TEST_F(ContestLeaderBoardsTest, FoundOpponentSetsTheMatchUp) {
     EXPECT_TRUE(me->isOpponentBot);
     EXPECT_EQ(me->opponentTeamPlayers.size(), 11u);
     EXPECT_EQ(played, std::vector<std::string>{"bot-7"});
-    EXPECT_TRUE(Shown("MatchCountDown"));
     EXPECT_EQ(TextOf("SearchOpponent"), "PLAY");
     EXPECT_EQ(quits, 0);
+    // The match search panel: both cards, no bet, no reward, and its countdown to the match.
+    EXPECT_TRUE(Shown("MatchSearchPanel"));
+    EXPECT_EQ(TextOf("Name1"), "Quill Marrow");
+    EXPECT_EQ(TextOf("Name2"), "Rhun Talbeck");
+    EXPECT_EQ(TextOf("OversCount"), "2 OVERS MATCH");
+    EXPECT_FALSE(Shown("RewardAmount"));
+    EXPECT_FALSE(Shown("Bet1"));
+    EXPECT_FALSE(Shown("SearchingReel")) << "the searching reel stops once the opponent is known";
+    EXPECT_EQ(TextOf("MatchBeginCountDown"), "Match Begins in 5");
+    Frame(60 * 5 + 10);
+    EXPECT_EQ(scenes, std::vector<std::string>{"Game"});
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+TEST_F(ContestLeaderBoardsTest, LeavingTheContestSocketEndsTheMatchAnswers) {
+    auto* s = OpenBoards();
+    Frame(70);
+    Obj("SearchOpponent")->GetComponent<engine::Button>()->Press();
+    Frame(2);
+    // The contest home's Back leaves the socket: the board hears no match answer after it.
+    EventAsync(NE::DisconnectWebsocketEvent(LoginType::ContestRealTime));
+    NE::GameResponse found;
+    found.opponentID = "o1";
+    EventAsync(found);
+    Frame(2);
+    EXPECT_TRUE(me->opponentID.empty());
+    EXPECT_FALSE(Shown("MatchSearchPanel"));
+    EXPECT_TRUE(s->searchingOpponent);
+    // A new visit listens again.
+    s->gameObject()->SetActive(false);
+    s->gameObject()->SetActive(true);
+    EventAsync(NE::MultiplayerConnectionResponse("u-me", LoginType::ContestRealTime, true, 3));
+    EXPECT_FALSE(Shown("LoadingPanel"));
 }
 
 }  // namespace cricket::uitest

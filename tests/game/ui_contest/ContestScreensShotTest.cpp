@@ -112,6 +112,15 @@ TEST_F(ContestShotTest, LeaderboardsWithTheOwnRowBelow) {
     Frame(5);
     Shot("contest_leaderboards_searching.png");
     EXPECT_EQ(TextOf("SearchOpponent"), "SEARCHING...");
+    NE::GameResponse found;
+    found.opponentID = "o-9";
+    found.opponentName = "Rhun Talbeck";
+    found.opponentXP = 450;
+    found.isBot = true;
+    EventAsync(found);
+    Frame(40);
+    Shot("contest_match_found.png");
+    EXPECT_TRUE(Shown("MatchSearchPanel"));
 }
 
 TEST_F(ContestShotTest, PrizeClaimWithWinnersAndForm) {

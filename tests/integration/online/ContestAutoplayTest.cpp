@@ -181,6 +181,9 @@ TEST_F(ContestAutoplayTest, GuestVotesPlaysAContestMatchAndSeesItsNewRank) {
     }
     EXPECT_TRUE(std::regex_search(out, match, std::regex("contest match (\\d+) against the bot")))
         << out;
+    // The match is played on the field against the bot, ball by ball, to its result.
+    EXPECT_NE(out.find("Autoplay: ball 1:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("abandoned"), std::string::npos) << out;
     ASSERT_TRUE(
         std::regex_search(out, rank, std::regex("contest rank (\\d+) with score (\\d+) after a")))
         << out;

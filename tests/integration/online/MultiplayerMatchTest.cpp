@@ -1,0 +1,200 @@
+// Two headless copies of the game, each with its own data folder, play one real-time match
+// against each other through a real game server process on a free loopback port, both driven
+// by `--autoplay multiplayer`: they are paired in the lobby's first room, play the same balls,
+// end with the same scorecard and winner, and the coins move by the room's bet on both.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A child process writing its output to a file.
+class Child {
+public:
+    Child(const char* exe, const std::vector<std::string>& args, const fs::path& out) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            FILE* o = std::freopen(out.c_str(), "w", stdout);
+            FILE* e = std::freopen((out.string() + ".err").c_str(), "w", stderr);
+            (void)o;
+            (void)e;
+            std::vector<char*> argv{const_cast<char*>(exe)};
+            for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(exe, argv.data());
+            _exit(127);
+        }
+    }
+    ~Child() { Stop(); }
+    // Waits for the process to end by itself; its exit status, or -1 when it had to be killed.
+    int Wait(double seconds) {
+        if (pid_ <= 0) return status_;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        int st = 0;
+        while (waitpid(pid_, &st, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > end) {
+                ::kill(pid_, SIGKILL);
+                waitpid(pid_, &st, 0);
+                pid_ = -1;
+                return status_ = -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        pid_ = -1;
+        return status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    }
+    void Stop() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        Wait(20.0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> WaitFor(const fs::path& file, const std::regex& pattern,
+                                   double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        std::smatch m;
+        const std::string text = ReadFile(file);
+        if (std::regex_search(text, m, pattern)) return m.size() > 1 ? m[1].str() : m[0].str();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::regex& pattern) {
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
+        out.push_back((*it)[0].str());
+    return out;
+}
+
+// What one side printed of its match.
+struct Outcome {
+    std::string opponent;  // the "paired with" line
+    std::vector<std::string> balls;
+    std::string first, second;  // "runs/wickets (overs)" of the winner (or first side) and other
+    std::string winner;         // "user", "opponent" or "draw"
+    int coinsBefore = -1, coinsAfter = -1, bet = -1;
+};
+
+Outcome Read(const std::string& out) {
+    Outcome o;
+    std::smatch m;
+    if (std::regex_search(out, m, std::regex("Autoplay: paired with (.*)"))) o.opponent = m[1];
+    o.balls = Lines(out, std::regex("Autoplay: ball \\d+: [^\\n]*"));
+    if (std::regex_search(
+            out, m,
+            std::regex("match over after \\d+ balls: \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), "
+                       "\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)); ([^\\n]*)"))) {
+        o.first = m[1];
+        o.second = m[2];
+        const std::string end = m[3];
+        o.winner = end.find("drawn") != std::string::npos         ? "draw"
+                   : end.find("user's side") != std::string::npos ? "user"
+                                                                  : "opponent";
+    }
+    if (std::regex_search(out, m,
+                          std::regex("Autoplay: coins (-?\\d+) -> (-?\\d+) \\(bet (\\d+)\\)"))) {
+        o.coinsBefore = std::stoi(m[1]);
+        o.coinsAfter = std::stoi(m[2]);
+        o.bet = std::stoi(m[3]);
+    }
+    return o;
+}
+
+class MultiplayerMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cricket-mp-match-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "server");
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(MultiplayerMatchTest, TwoGamesArePairedPlayTheSameMatchAndTheBetMovesTheCoins) {
+    Child server(GAME_SERVER_EXE, {"--data-dir", (dir / "server").string(), "--port", "0"},
+                 dir / "server.out");
+    auto url = WaitFor(dir / "server.out", std::regex("(http://127\\.0\\.0\\.1:\\d+)"), 20);
+    ASSERT_TRUE(url) << ReadFile(dir / "server.out.err");
+
+    // The game clock runs at a few times the wall clock: both sides at one speed, the packets
+    // between them on loopback arriving in a small fraction of a ball.
+    auto game = [&](const std::string& name) {
+        fs::create_directories(dir / name);
+        return std::make_unique<Child>(
+            CRICKET_EXE,
+            std::vector<std::string>{"--headless", "--autoplay", "multiplayer", "--overs", "1",
+                                     "--server", *url, "--data-dir", (dir / name).string(),
+                                     "--pace", "4"},
+            dir / (name + ".out"));
+    };
+    auto a = game("a");
+    auto b = game("b");
+    const int rcA = a->Wait(240), rcB = b->Wait(240);
+    const std::string outA = ReadFile(dir / "a.out"), outB = ReadFile(dir / "b.out");
+    ASSERT_EQ(rcA, 0) << outA << ReadFile(dir / "a.out.err");
+    ASSERT_EQ(rcB, 0) << outB << ReadFile(dir / "b.out.err");
+
+    const Outcome oa = Read(outA), ob = Read(outB);
+    EXPECT_FALSE(oa.opponent.empty());
+    EXPECT_EQ(oa.opponent.find("the bot"), std::string::npos) << "paired with each other";
+    EXPECT_EQ(ob.opponent.find("the bot"), std::string::npos);
+    EXPECT_GE(oa.balls.size(), 6u);
+    EXPECT_EQ(oa.balls, ob.balls) << "the same deliveries on both devices";
+    ASSERT_FALSE(oa.winner.empty()) << outA;
+    ASSERT_FALSE(ob.winner.empty()) << outB;
+    // Each names the winner's score first: the same two scores, and the same winner seen from
+    // both sides.
+    EXPECT_EQ(oa.first, ob.first);
+    EXPECT_EQ(oa.second, ob.second);
+    if (oa.winner == "draw") {
+        EXPECT_EQ(ob.winner, "draw");
+    } else {
+        EXPECT_EQ(ob.winner, oa.winner == "user" ? "opponent" : "user");
+    }
+
+    // The room's bet: taken from both, the winner gets the reward of twice the bet (a draw gives
+    // half of it back to each).
+    for (const Outcome* o : {&oa, &ob}) {
+        EXPECT_EQ(o->coinsBefore, 500);
+        EXPECT_EQ(o->bet, 50);
+    }
+    const int deltaA = oa.coinsAfter - oa.coinsBefore, deltaB = ob.coinsAfter - ob.coinsBefore;
+    if (oa.winner == "draw") {
+        EXPECT_EQ(deltaA, 0);
+        EXPECT_EQ(deltaB, 0);
+    } else {
+        const int bet = oa.bet;
+        EXPECT_EQ(deltaA, oa.winner == "user" ? bet : -bet);
+        EXPECT_EQ(deltaB, ob.winner == "user" ? bet : -bet);
+    }
+}
+
+}  // namespace
