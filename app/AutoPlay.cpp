@@ -14,6 +14,7 @@
 #include "app/AutoPlayCareer.h"
 #include "app/AutoPlayContest.h"
 #include "app/AutoPlayMultiplayer.h"
+#include "app/AutoPlaySocial.h"
 #include "app/AutoPlayStore.h"
 #include "app/AutoPlayTournament.h"
 #include "engine/anim/Animator.h"
@@ -183,6 +184,7 @@ public:
         if (name == "Menu" && tournament_) {
             AtTournamentMenu(dt);
         } else if (name == "Menu") {
+            SocialRun::AnswerPrompts(dt);
             AtMenu();
             AtTestMatchMenu(dt);
             std::string why;

@@ -43,6 +43,7 @@
 #include "game/ui/ingame/MatchScreens.h"
 #include "game/ui/menu/MenuModule.h"
 #include "game/ui/online/OnlineUIModule.h"
+#include "game/ui/social/SocialModule.h"
 #include "game/ui/store/StoreModule.h"
 #include "platform/browser/Browser.h"
 
@@ -75,6 +76,7 @@ void RegisterClasses() {
     RegisterInGameUIClasses();
     RegisterOnlineUIClasses();
     RegisterContestUIClasses();
+    RegisterSocialUIClasses();
     // The batsmen's name cards follow the staged players' heads.
     PlayerIntroStats<GameScreenID>::ActorReaders() = {
         [](IActor* a) { return a ? a->GetActorType() : -1; },

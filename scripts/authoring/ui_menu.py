@@ -6,6 +6,7 @@ from ui_store import store_screen  # noqa: E402
 from ui_myteam import myteam_screen, team_players_panel  # noqa: E402
 from ui_online import lobby_screen  # noqa: E402
 from ui_contest import contest_screens  # noqa: E402
+from ui_social import age_prompt, gpgs_screen, invite_popup, lobby_friends_parts, with_lobby_friends  # noqa: E402,E501
 
 
 def level_bar():
@@ -336,6 +337,8 @@ def menu_ui():
     quick["components"][1]["color"] = [255, 255, 255, 255]
     bar = title_bar("CRICKET", back=False)
     bar["children"].append(level_bar())
+    bar["children"].append(button("GPGS", "Play Games", rect((0, 0.5), (0, 0.5), (232, 0), (180, 48), (0, 0.5)),
+                                  primary=False, size=20))
     login = modal("FirstLoginWindow", "WELCOME",
                   text("Body", "Sign in to keep your progress on every device, or play as a guest.", 22, DARK,
                        r=rect((0, 0), (1, 1), (0, 8), (-64, -180))),
@@ -373,18 +376,18 @@ def menu_ui():
                      requireAnimations=False, addToPrevStack=True)
     screens = [default, main_menu,
                settings_screen(),
-               store_screen(), myteam_screen(), lobby_screen(),
+               store_screen(), myteam_screen(), with_lobby_friends(lobby_screen(lobby_friends_parts())),
                team_selection_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),
                tournament_selection_screen(),
                group_stage_screen(), points_table_screen(), fixtures_screen(),
-               profile_screen()] + contest_screens()
+               profile_screen(), gpgs_screen()] + contest_screens()
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
                         "Pavilo.AdPlacementsMenu", "WebsocketController"],
-                       [event_system()] + screens)
+                       [event_system()] + screens + [invite_popup(), age_prompt()])
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root
 

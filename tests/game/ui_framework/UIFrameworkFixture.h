@@ -42,6 +42,7 @@
 #include "game/ui/ingame/InGameModule.h"
 #include "game/ui/menu/MenuModule.h"
 #include "game/ui/online/OnlineUIModule.h"
+#include "game/ui/social/SocialModule.h"
 #include "game/ui/store/StoreModule.h"
 
 namespace cricket::uitest {
@@ -82,6 +83,7 @@ protected:
         RegisterHudUIClasses();
         RegisterInGameUIClasses();
         RegisterOnlineUIClasses();
+        RegisterSocialUIClasses();
         RegisterAdvertClasses();
         assets = ContentManager::Instance().Load<AssetDataController>(nullptr);
         assets->RegisterListners();
