@@ -146,8 +146,10 @@ def myteam_screen():
                  "children": [squad_card(), store_card(), combo_entry]}
     invite = {"name": "FriendInvitePopUp", "active": False, "components": [rect((0, 0), (0, 0), (0, 0), (0, 0))]}
     begins = {"name": "MatchBeginsInPanel", "active": False, "components": [
-        stretch(), {"type": "Image", "color": [0, 0, 0, 200]}],
-        "children": [text("Text", "MATCH BEGINS", 40, CREAM, bold=True)]}
+        stretch(), {"type": "Image", "color": [0, 0, 0, 200]}, {"type": "Presentation.MatchSearchUI"}],
+        "children": [text("Text", "MATCH BEGINS", 40, CREAM, bold=True,
+                          r=rect((0, 0.5), (1, 0.5), (0, 40), (0, 64))),
+                     dict(text("MatchBeginCountDown", "", 28, GOLD, r=rect((0, 0.5), (1, 0.5), (0, -32), (0, 48))), active=False)]}
     fields = dict(ROLE_SPRITES)
     return screen("MyTeamUI", "MyTeam", "MyTeam",
                   [bar, name_field, user, level, picture] + stats + counters +

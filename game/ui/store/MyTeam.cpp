@@ -7,6 +7,7 @@
 #include "game/core/Utils.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
+#include "game/ui/online/MatchSearchUI.h"
 
 namespace cricket {
 
@@ -206,7 +207,11 @@ void MyTeam<T>::OnFriendGameResponseListener(const FriendGameAnswer& answer) {
 template <class T>
 void MyTeam<T>::ShowFriendLineUps() {
     this->canGoBack = false;
-    if (matchBeginsInPanel) matchBeginsInPanel->SetActive(true);
+    if (!matchBeginsInPanel) return;
+    matchBeginsInPanel->SetActive(true);
+    // The panel counts down and then loads the match.
+    if (auto* search = matchBeginsInPanel->GetComponent<Presentation::MatchSearchUI>())
+        search->Startgame();
 }
 
 template class MyTeam<MenuScreenID>;

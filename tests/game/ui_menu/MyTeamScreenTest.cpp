@@ -4,6 +4,8 @@
 // and a friend's accepted game; and the read-only squad panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
@@ -434,6 +436,11 @@ TEST_F(MyTeamScreenTest, AcceptedFriendGameSetsTheMatchAndStopsGoingBack) {
     EXPECT_EQ(Setting(GameSettingType::Overs), 3);
     EXPECT_TRUE(s->matchBeginsInPanel->activeSelf());
     EXPECT_FALSE(s->canGoBack);
+    // The panel counts down five seconds, then the match loads, once.
+    Frame(240);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 0);
+    Frame(180);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 1);
 }
 
 TEST_F(MyTeamScreenTest, SquadPanelFollowsTheStoredOrderAndIsRebuiltOnEachShowing) {
