@@ -34,17 +34,22 @@ def _picture(name, x, level_at_right):
     return _node(name, _top_left(x, -8, 60, 60), [_img(MUTED)], [badge])
 
 
+def _top_centre(x, y, w, h):
+    # Under the score bar, clear of the field view at the top left and the field panel at the right.
+    return rect((0.5, 1), (0.5, 1), (x, y), (w, h), (0, 1))
+
+
 def _players_panel():
     kids = [
         _picture("PlayerProfilePic", 8, True),
-        text("nameTxt", "", 20, CREAM, "MiddleLeft", _top_left(92, -8, 158, 30), True),
+        text("nameTxt", "", 16, CREAM, "MiddleLeft", _top_left(92, -8, 158, 30), True),
         text("UserCaption", "YOU", 14, MUTED, "MiddleLeft", _top_left(92, -38, 158, 24)),
         text("Versus", "VS", 20, GOLD, "MiddleCenter", _top_left(250, -20, 40, 36), True),
-        text("opponent_nameTxt", "OPPONENT", 20, CREAM, "MiddleRight", _top_left(290, -8, 166, 30), True),
+        text("opponent_nameTxt", "OPPONENT", 16, CREAM, "MiddleRight", _top_left(290, -8, 166, 30), True),
         text("OpponentCaption", "OPPONENT", 14, MUTED, "MiddleRight", _top_left(290, -38, 152, 24)),
         _picture("OpponentProfilePic", 472, False),
     ]
-    return _node("PlayerProfileImagesPanel", _top_left(16, -84, 540, 76), [_img(BAR)], kids)
+    return _node("PlayerProfileImagesPanel", _top_centre(-270, -84, 540, 76), [_img(BAR)], kids)
 
 
 def _quit_confirmation():
@@ -70,15 +75,15 @@ def _chat():
     chat_button = button("ChatButton", "CHAT", rect((0, 0), (0, 0), (32, 300), (124, 48), (0, 0)), True, 22)
 
     def bubble(name, x, color):
-        return _node(name, _top_left(x, -168, 200, 44), [_img(color)], [
+        return _node(name, _top_centre(x, -168, 200, 44), [_img(color)], [
             text("Text", "", 18, DARK, "MiddleCenter", rect((0, 0), (1, 1), (0, 0), (-16, 0)), True)], active=False)
     return _node("MultiPlayerChat", stretch(), [{"type": "Presentation.MultiPlayerChatUI"}],
-                 [chat_button, holder, bubble("PlayerMsgHolder", 148, CREAM), bubble("OpponentMsgHolder", 356, GOLD)])
+                 [chat_button, holder, bubble("PlayerMsgHolder", -270, CREAM), bubble("OpponentMsgHolder", 70, GOLD)])
 
 
 def multiplayer_hud():
     """The HUD's multiplayer part: the players' cards, the quit button and the quick chat."""
-    quit_button = button("MultiPlayerQuit", "QUIT", _top_left(16, -168, 120, 44), False, 20)
+    quit_button = button("MultiPlayerQuit", "QUIT", _top_centre(282, -84, 120, 44), False, 20)
     quit_button["children"][1]["components"][1]["color"] = RED
     players = _node("MultiPlayerChildHUD", stretch(), [{"type": "Pavilo.MultiPlayerChildHUD"}],
                     [_players_panel(), quit_button, _quit_confirmation()])
