@@ -22,58 +22,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/integration/online/ChildProcess.h"
+
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
 
-// A child process with its output in files; ended with SIGTERM when the object goes.
-class Child {
-public:
-    Child(const char* exe, const std::vector<std::string>& args, const fs::path& out) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (!std::freopen(out.c_str(), "w", stdout) ||
-                !std::freopen((out.string() + ".err").c_str(), "w", stderr))
-                _exit(126);
-            std::vector<char*> argv{const_cast<char*>(exe)};
-            for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(exe, argv.data());
-            _exit(127);
-        }
-    }
-    ~Child() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            Wait(20.0);
-        }
-    }
-    // The exit status once it ends within `seconds` (-1 when killed or still running).
-    int Wait(double seconds) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int st = 0;
-        while (waitpid(pid_, &st, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                ::kill(pid_, SIGKILL);
-                waitpid(pid_, &st, 0);
-                pid_ = -1;
-                return -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        pid_ = -1;
-        return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Child = itest::ChildProcess;
+using itest::ReadFile;
 
 std::string Utc(std::time_t t, const char* format) {
     std::tm tm{};

@@ -17,72 +17,15 @@
 #include <thread>
 #include <vector>
 
+#include "tests/integration/online/ChildProcess.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-// A child process writing its output to a file.
-class Child {
-public:
-    Child(const char* exe, const std::vector<std::string>& args, const fs::path& out) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            FILE* o = std::freopen(out.c_str(), "w", stdout);
-            FILE* e = std::freopen((out.string() + ".err").c_str(), "w", stderr);
-            (void)o;
-            (void)e;
-            std::vector<char*> argv{const_cast<char*>(exe)};
-            for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(exe, argv.data());
-            _exit(127);
-        }
-    }
-    ~Child() { Stop(); }
-    // Waits for the process to end by itself; its exit status, or -1 when it had to be killed.
-    int Wait(double seconds) {
-        if (pid_ <= 0) return status_;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int st = 0;
-        while (waitpid(pid_, &st, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                ::kill(pid_, SIGKILL);
-                waitpid(pid_, &st, 0);
-                pid_ = -1;
-                return status_ = -1;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        pid_ = -1;
-        return status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    }
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        Wait(20.0);
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::optional<std::string> WaitFor(const fs::path& file, const std::regex& pattern,
-                                   double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        std::smatch m;
-        const std::string text = ReadFile(file);
-        if (std::regex_search(text, m, pattern)) return m.size() > 1 ? m[1].str() : m[0].str();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return std::nullopt;
-}
+using Child = itest::ChildProcess;
+using itest::ReadFile;
+using itest::WaitFor;
 
 std::vector<std::string> Lines(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> out;

@@ -24,71 +24,16 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "tests/integration/online/ChildProcess.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
 
-// A child process; stopped with SIGTERM (and reaped) when the object goes.
-class Process {
-public:
-    Process(const char* exe, const std::vector<std::string>& args, const fs::path& out) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            FILE* o = std::freopen(out.c_str(), "w", stdout);
-            FILE* e = std::freopen((out.string() + ".err").c_str(), "w", stderr);
-            (void)o;
-            (void)e;
-            std::vector<char*> argv{const_cast<char*>(exe)};
-            for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(exe, argv.data());
-            _exit(127);
-        }
-    }
-    ~Process() { Stop(); }
-    // Asks the process to end and waits for it; its exit status (-1 when killed).
-    int Stop(double seconds = 20.0) {
-        if (pid_ <= 0) return status_;
-        ::kill(pid_, SIGTERM);
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int st = 0;
-        while (waitpid(pid_, &st, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > end) {
-                ::kill(pid_, SIGKILL);
-                waitpid(pid_, &st, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        pid_ = -1;
-        status_ = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Waits until the file holds a match of the pattern; the first group of the match.
-std::optional<std::string> WaitFor(const fs::path& file, const std::regex& pattern,
-                                   double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        std::smatch m;
-        std::string text = ReadFile(file);
-        if (std::regex_search(text, m, pattern)) return m.size() > 1 ? m[1].str() : m[0].str();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return std::nullopt;
-}
+using Process = itest::ChildProcess;
+using itest::ReadFile;
+using itest::WaitFor;
 
 // The device login over plain HTTP: the guest id the server gives the device.
 std::string DeviceLogin(uint16_t port, const std::string& dvId) {
