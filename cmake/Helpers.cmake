@@ -54,9 +54,15 @@ endfunction()
 
 # cricket_test_cost(COST n TESTS name ...): the named tests (as CTest lists them) are started
 # before cheaper ones in a parallel run, so the longest do not start last. The names are read
-# when CTest loads the folder's tests, after the executables' own lists.
+# when CTest loads the folder's tests, after the executables' own lists. SERIAL runs each of
+# them with nothing else beside it (two games racing each other in real time, which a loaded
+# machine would put out of step).
 function(cricket_test_cost)
-  cmake_parse_arguments(A "" "COST" "TESTS" ${ARGN})
+  cmake_parse_arguments(A "SERIAL" "COST" "TESTS" ${ARGN})
+  set(serial "")
+  if(A_SERIAL)
+    set(serial " RUN_SERIAL TRUE")
+  endif()
   set(file "${CMAKE_CURRENT_BINARY_DIR}/test_costs.cmake")
   get_property(started DIRECTORY PROPERTY CRICKET_TEST_COSTS SET)
   if(NOT started)
@@ -65,7 +71,7 @@ function(cricket_test_cost)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
   endif()
   foreach(t ${A_TESTS})
-    file(APPEND ${file} "set_tests_properties([==[${t}]==] PROPERTIES COST ${A_COST})\n")
+    file(APPEND ${file} "set_tests_properties([==[${t}]==] PROPERTIES COST ${A_COST}${serial})\n")
   endforeach()
 endfunction()
 
