@@ -33,6 +33,9 @@ const Globals* Tuning() {
     auto g = Globals::Instance();
     return g ? g.get() : &defaults;
 }
+
+// Well under one fixed step: ball times are sums of equal steps.
+constexpr float kBatHitTolerance = 1e-4f;
 }  // namespace
 
 // ---- Runner ---------------------------------------------------------------------------------
@@ -324,7 +327,10 @@ void Batsman::SetBattingParameters(const CricketBall::PredictionPoint& point,
     }
 }
 
-void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) { battingParamSet = false; }
+void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) {
+    battingParamSet = false;
+    batHitPending = false;
+}
 
 void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     if (currentSwipe != SwipeDirection::None) return;
@@ -344,12 +350,30 @@ void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     const float untilBall = totalTimeToReachPlayer - e.timeElapsedSinceBallRelease;
     if (e.canReach) {
         EventAsync(batCanHitBallEvent);
-        Invoke("CallBatHit", untilBall, [this] { CallBatHit(); });
+        batHitBallTime = e.timeElapsedSinceBallRelease + untilBall;
+        batHitDeadline = engine::Time::preciseTime + std::max(0.0f, untilBall);
+        batHitPending = true;
         Invoke("SetStateToBatting", isFrontFootMode ? 0.4f : untilBall - Tuning()->batsmanHitFrame,
                [this] { SetStateToBatting(); });
     } else if (e.swipeDirection != SwipeDirection::None) {
         Invoke("SetStateToBatting", untilBall, [this] { SetStateToBatting(); });
     }
+}
+
+// Timed on the ball's fixed steps rather than on frames from the moment the stroke was chosen:
+// the frame a stroke is chosen on differs between the two devices of an online match.
+void Batsman::UpdateBatHit() {
+    if (!batHitPending) return;
+    bool answered = false, due = false;
+    EventAsync(BallStateEvent([this, &answered, &due](BallStateEvent& answer) {
+        answered = true;
+        due = answer.ballState != BallState::Bowling ||
+              answer.timeElapsed + kBatHitTolerance >= batHitBallTime;
+    }));
+    if (!answered) due = engine::Time::preciseTime + 1e-5 >= batHitDeadline;
+    if (!due) return;
+    batHitPending = false;
+    CallBatHit();
 }
 
 void Batsman::CallBatHit() {
@@ -396,6 +420,7 @@ void Batsman::OnTutorialState(BattingTutorialStateEvent& e) { battingTutorialSta
 
 void Batsman::UpdateActor() {
     Cricketer::UpdateActor();
+    UpdateBatHit();
     if (battingTutorialState == BattingTutorialState::WAITING_FOR_TIMING_HINT && battingParamSet) {
         battingTutorialRemainingTime -= engine::Time::deltaTime;
         if (battingTutorialRemainingTime <= 0.2f) {

@@ -109,6 +109,12 @@ public:
     bool battingParamSet = false;
     float batsmanTargetPointX = 0.0f;
     bool moveToTarget = false;
+    // The stroke meets the ball once the ball's own clock reaches this time since release, so
+    // that a stroke played from a packet hits on the same ball step as on the batting device.
+    // Without a ball answering its state the frame clock times the stroke.
+    bool batHitPending = false;
+    float batHitBallTime = 0.0f;
+    double batHitDeadline = 0.0;
 
 private:
     void OnDrag(GameEvents::DragEvent& e);
@@ -118,6 +124,7 @@ private:
     void OnTargetPosition(GameEvents::BatsmanTargetPositionEvent& e);
     void OnFrontFoot(GameEvents::InGameEvents::FrontFootModeEvent& e);
     void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
+    void UpdateBatHit();
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;

@@ -232,6 +232,56 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     EXPECT_EQ(hits.events[0].direction, SwipeDirection::DownLeft);
 }
 
+// A ball in flight on the fixed steps, answering state queries as the ball controller does.
+class FlyingBall : public engine::Component {
+public:
+    void FixedUpdate() override { time += engine::Time::fixedDeltaTime; }
+    float time = 0.0f;
+};
+
+// The two devices of an online match choose one stroke on different frames (the remote one
+// when its packet comes); both must meet the ball on the same step of its flight.
+TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn) {
+    std::vector<float> hitAt;
+    for (int chosenAfter : {20, 21, 22, 23, 24, 25}) {
+        auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+        auto* ball = engine::GameObject::Create("Ball")->AddComponent<FlyingBall>();
+        auto answer =
+            EventManager::EventDelegate<BallStateEvent>::Bind(this, [ball](BallStateEvent& e) {
+                e.ballState = BallState::Bowling;
+                e.timeElapsed = ball->time;
+                if (e.callback) e.callback(e);
+            });
+        EventManager::Instance().AddListener(answer);
+        Caught<BatHitEvent> hits;
+        CricketBall::PredictionPoint point;
+        point.position = {striker->transform()->position().x - 0.1f, 1, 9};
+        point.time = 0.91f;
+        striker->SetBattingParameters(point, 0.0f);
+        Frames(chosenAfter);
+        BatsmanActionEvent e;
+        e.swipeDirection = SwipeDirection::DownLeft;
+        e.timing = ShotTiming::GOOD;
+        e.canReach = true;
+        e.battingAnimation = BattingAnimation::DownLeft_OffDrive;
+        e.timeElapsedSinceBallRelease = ball->time;
+        EventAsync(e);
+        float at = -1;
+        for (int i = 0; i < 60 && hits.events.empty(); ++i) {
+            Frames(1);
+            if (!hits.events.empty()) at = ball->time;
+        }
+        EventManager::Instance().RemoveListener(answer);
+        engine::Destroy(striker->gameObject());
+        engine::Destroy(ball->gameObject());
+        Frames(1);
+        ASSERT_EQ(hits.events.size(), 1u) << "chosen after " << chosenAfter << " frames";
+        hitAt.push_back(at);
+    }
+    for (size_t i = 0; i < hitAt.size(); ++i)
+        EXPECT_NEAR(hitAt[i], 0.92f, 1e-4f) << "case " << i << ": the first step at the contact";
+}
+
 TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
     auto* striker = Spawn<Batsman>(CricketerType::Batsman);
     Caught<BatHitEvent> hits;
