@@ -192,6 +192,7 @@ void Batsman::Initialize() {
     subscriptions_.Add(this, &Batsman::OnBatsmanAction);
     subscriptions_.Add(this, &Batsman::OnTutorialState);
     subscriptions_.Add(this, &Batsman::OnBallComplete);
+    subscriptions_.Add(this, &Batsman::OnBallRelease);
     subscriptions_.Add(this, &Batsman::OnTargetPosition);
     subscriptions_.Add(this, &Batsman::OnFrontFoot);
     for (auto* c : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
@@ -332,6 +333,9 @@ void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) {
     batHitPending = false;
 }
 
+// A stroke still waiting belongs to an earlier ball (a replay cut short).
+void Batsman::OnBallRelease(Ball::BallReleaseEvent&) { batHitPending = false; }
+
 void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     if (currentSwipe != SwipeDirection::None) return;
     SetStateTo(ToInt(BatsmanActionType::Anticipation));
@@ -350,9 +354,16 @@ void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     const float untilBall = totalTimeToReachPlayer - e.timeElapsedSinceBallRelease;
     if (e.canReach) {
         EventAsync(batCanHitBallEvent);
-        batHitBallTime = e.timeElapsedSinceBallRelease + untilBall;
-        batHitDeadline = engine::Time::preciseTime + std::max(0.0f, untilBall);
-        batHitPending = true;
+        // A ball on its way waits to come to the contact on its own clock; otherwise (a replay
+        // raising its stroke before its ball is let go, no ball at all) the frame clock times it.
+        bool bowling = false;
+        EventAsync(BallStateEvent([&bowling](BallStateEvent& answer) {
+            bowling = answer.ballState == BallState::Bowling;
+        }));
+        if (bowling)
+            batHitPending = true;
+        else
+            Invoke("CallBatHit", untilBall, [this] { CallBatHit(); });
         Invoke("SetStateToBatting", isFrontFootMode ? 0.4f : untilBall - Tuning()->batsmanHitFrame,
                [this] { SetStateToBatting(); });
     } else if (e.swipeDirection != SwipeDirection::None) {
@@ -360,17 +371,17 @@ void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     }
 }
 
-// Timed on the ball's fixed steps rather than on frames from the moment the stroke was chosen:
-// the frame a stroke is chosen on differs between the two devices of an online match.
+// Timed on the ball's fixed steps rather than on frames from the moment the stroke was chosen,
+// and against this delivery's contact, which a stroke from a packet can come before: the frame
+// a stroke is chosen on differs between the two devices of an online match. A ball that stops
+// being bowled first (it struck the stumps or the pads) takes the stroke at once.
 void Batsman::UpdateBatHit() {
     if (!batHitPending) return;
-    bool answered = false, due = false;
-    EventAsync(BallStateEvent([this, &answered, &due](BallStateEvent& answer) {
-        answered = true;
+    bool due = true;
+    EventAsync(BallStateEvent([this, &due](BallStateEvent& answer) {
         due = answer.ballState != BallState::Bowling ||
-              answer.timeElapsed + kBatHitTolerance >= batHitBallTime;
+              (battingParamSet && answer.timeElapsed + kBatHitTolerance >= totalTimeToReachPlayer);
     }));
-    if (!answered) due = engine::Time::preciseTime + 1e-5 >= batHitDeadline;
     if (!due) return;
     batHitPending = false;
     CallBatHit();

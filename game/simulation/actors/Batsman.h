@@ -109,12 +109,8 @@ public:
     bool battingParamSet = false;
     float batsmanTargetPointX = 0.0f;
     bool moveToTarget = false;
-    // The stroke meets the ball once the ball's own clock reaches this time since release, so
-    // that a stroke played from a packet hits on the same ball step as on the batting device.
-    // Without a ball answering its state the frame clock times the stroke.
+    // A stroke that reaches, waiting for the bowled ball to come to the contact.
     bool batHitPending = false;
-    float batHitBallTime = 0.0f;
-    double batHitDeadline = 0.0;
 
 private:
     void OnDrag(GameEvents::DragEvent& e);
@@ -125,6 +121,7 @@ private:
     void OnFrontFoot(GameEvents::InGameEvents::FrontFootModeEvent& e);
     void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
     void UpdateBatHit();
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;

@@ -240,10 +240,16 @@ public:
 };
 
 // The two devices of an online match choose one stroke on different frames (the remote one
-// when its packet comes); both must meet the ball on the same step of its flight.
+// when its packet comes, which can be before the delivery's contact is known); both must meet
+// the ball on the same step of its flight.
 TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn) {
-    std::vector<float> hitAt;
-    for (int chosenAfter : {20, 21, 22, 23, 24, 25}) {
+    struct Case {
+        int chosenAfter;  // frames after release
+        bool beforeContactKnown;
+    };
+    const Case cases[] = {{20, false}, {21, false}, {22, false}, {23, false},
+                          {24, false}, {25, false}, {2, true},   {3, true}};
+    for (const Case& c : cases) {
         auto* striker = Spawn<Batsman>(CricketerType::Batsman);
         auto* ball = engine::GameObject::Create("Ball")->AddComponent<FlyingBall>();
         auto answer =
@@ -256,9 +262,13 @@ TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn)
         Caught<BatHitEvent> hits;
         CricketBall::PredictionPoint point;
         point.position = {striker->transform()->position().x - 0.1f, 1, 9};
-        point.time = 0.91f;
+        point.time = 0.5f;
+        // The last delivery's contact, then this one's once its flight is predicted.
         striker->SetBattingParameters(point, 0.0f);
-        Frames(chosenAfter);
+        EventAsync(InGameEvents::MatchDataAfterBallCompleteEvent());
+        point.time = 0.91f;
+        if (!c.beforeContactKnown) striker->SetBattingParameters(point, 0.0f);
+        Frames(c.chosenAfter);
         BatsmanActionEvent e;
         e.swipeDirection = SwipeDirection::DownLeft;
         e.timing = ShotTiming::GOOD;
@@ -266,6 +276,10 @@ TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn)
         e.battingAnimation = BattingAnimation::DownLeft_OffDrive;
         e.timeElapsedSinceBallRelease = ball->time;
         EventAsync(e);
+        if (c.beforeContactKnown) {
+            Frames(5);
+            striker->SetBattingParameters(point, 0.0f);
+        }
         float at = -1;
         for (int i = 0; i < 60 && hits.events.empty(); ++i) {
             Frames(1);
@@ -275,11 +289,10 @@ TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn)
         engine::Destroy(striker->gameObject());
         engine::Destroy(ball->gameObject());
         Frames(1);
-        ASSERT_EQ(hits.events.size(), 1u) << "chosen after " << chosenAfter << " frames";
-        hitAt.push_back(at);
+        ASSERT_EQ(hits.events.size(), 1u) << "chosen after " << c.chosenAfter << " frames";
+        EXPECT_NEAR(at, 0.92f, 1e-4f)
+            << "chosen after " << c.chosenAfter << " frames: the first step at the contact";
     }
-    for (size_t i = 0; i < hitAt.size(); ++i)
-        EXPECT_NEAR(hitAt[i], 0.92f, 1e-4f) << "case " << i << ": the first step at the contact";
 }
 
 TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
