@@ -269,10 +269,7 @@ TEST_F(ReconnectTest, AServerRestartBreaksBothAndTheyPlayAgain) {
 // Two `--autoplay multiplayer` games, one of them through the relay, whose socket is closed in
 // the middle of the match: the game answers the reconnect question, the match goes on, and
 // both end with the same deliveries, the same two scores and one winner.
-// Disabled: the two devices play the ball out apart (the opponent's stroke is applied when its
-// packet arrives, and running calls are not sent), so after a resend they can count different
-// runs off one ball; the match goes on, but the scorecards do not always agree.
-TEST_F(ReconnectTest, DISABLED_AnAutoplayMatchGoesOnOverADroppedConnection) {
+TEST_F(ReconnectTest, AnAutoplayMatchGoesOnOverADroppedConnection) {
     const uint16_t port = StartServer();
     ASSERT_NE(port, 0);
     Relay relay(port);
