@@ -448,6 +448,11 @@ void GameOverUI::UpdateUIElemenets(GameMode mode) {
         case GameMode::RealTimeMultiplayer:
             FindButtons();
             Show(RewardInfo, false);
+            // The multiplayer panel claims the reward; a replay or a next match of this screen's
+            // own would leave the server's match behind.
+            ingame::SetActive(ingame::Child(this, "Reward"), false);
+            Show(Restart, false);
+            Show(Next, false);
             ingame::SetActive(Multiplayer, true);
             break;
         case GameMode::TestMatch:

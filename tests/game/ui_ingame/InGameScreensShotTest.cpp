@@ -261,6 +261,12 @@ TEST_F(OnlineShotTest, ResultOfAWin) {
     EXPECT_EQ(TextUnder("Multiplayer", "resultText"), "You won the match !");
     EXPECT_GT(Share("Multiplayer", "userRibbon", gold), 0.5f);
     EXPECT_GT(Share("Multiplayer", "Rematch", primary), 0.3f);
+    // One claim, the panel's; no replay or next match of the screen's own.
+    for (const char* own : {"Reward", "Restart", "Next"}) {
+        auto* go = Under("GameOver", own);
+        ASSERT_TRUE(go) << own;
+        EXPECT_FALSE(go->activeInHierarchy()) << own;
+    }
 }
 
 }  // namespace cricket::uitest
