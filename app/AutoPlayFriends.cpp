@@ -34,7 +34,6 @@ enum class Step {
     Invited,      // inviter: the friend's answer
     WaitInvite,   // invited player: the invitation, answered by the social prompts
     Matched,      // the match-begins countdown runs
-    Done,
 };
 
 struct State {
@@ -73,6 +72,8 @@ void Say(const std::string& what) {
 void Go(Step s) {
     S().step = s;
     S().inStep = 0.0;
+    S().askedAt = -100.0;
+    S().tabOff = false;
 }
 
 void Subscribe() {
@@ -271,8 +272,10 @@ bool AtMenu(double dt, int overs, std::string& failure) {
         Go(s.friendId.empty() ? Step::WaitRequest : Step::Search);
         return false;
     }
+    // An accepted game takes the player from the lobby back to the squad screen's countdown.
+    const bool answered = s.accepted > 0 && (s.step == Step::Invited || s.step == Step::WaitInvite);
     auto* lobby = Shown<Pavilo::MultiPlayerUI>();
-    if (!lobby && s.step != Step::Matched) {
+    if (!lobby && s.step != Step::Matched && !answered) {
         failure = "the lobby was left";
         return false;
     }
@@ -336,7 +339,7 @@ bool AtMenu(double dt, int overs, std::string& failure) {
                 }
                 return false;
             }
-            Say("the invitation was accepted");
+            Say("has its invitation accepted by " + s.friendId);
             Go(Step::Matched);
             return false;
         case Step::WaitInvite:
