@@ -300,7 +300,8 @@ private:
                      " s of game time (last state " + std::string(ToString(lastState_)) +
                      ", step " + std::to_string(lastSubState_) + ")");
         } else if (!sceneName_.empty() && sceneTime_ > S().options.sceneStallSeconds &&
-                   // The contest run waits on the server in wall time, with limits of its own.
+                   // The contest run waits on the server in wall time, the friends run on the
+                   // other player; both have limits of their own.
                    !(sceneName_ == "Menu" && (ContestRun::Wanted(S().options.mode) ||
                                               FriendsRun::Wanted(S().options.mode)))) {
             Fail("stuck in the \"" + sceneName_ + "\" scene for " +
