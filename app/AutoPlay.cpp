@@ -625,12 +625,16 @@ private:
 
     // A prompt is answered when the step still waits for it a moment later: a screen that
     // moves the step on by itself (an animation, a count-down) is left to do so.
-    // The online match's connection questions: reconnect, and wait for a silent opponent.
+    // The online match's connection questions: reconnect, and wait for a silent opponent, but
+    // not for ever: the third time without a ball in between the match is ended.
     void OnPopUp(UIPopUP::UIPopUPEvent& e) {
         if ((e.title == "Your Connection is Lost" || e.title == "OPPONENT NOT RESPONDING") &&
             e.yesEvent) {
-            engine::Debug::Log("Autoplay: answers \"" + e.title + "\" with yes");
-            connectionAnswer_ = e.yesEvent;
+            const bool giveUp =
+                e.title == "OPPONENT NOT RESPONDING" && ++silentWaits_ >= kSilentWaits && e.noEvent;
+            engine::Debug::Log("Autoplay: answers \"" + e.title + "\" with " +
+                               (giveUp ? "no" : "yes"));
+            connectionAnswer_ = giveUp ? e.noEvent : e.yesEvent;
             connectionAnswerIn_ = 1.0;
         }
     }
@@ -924,6 +928,7 @@ private:
         sinceBall_ = 0.0;
         swipeIn_ = -1.0;
         ++balls_;
+        silentWaits_ = 0;
         runsCalled_ = 0;
         meter_.clear();
         const bool struck = struck_;
@@ -1045,6 +1050,8 @@ private:
     std::function<void()> pending_;
     std::function<void()> connectionAnswer_;
     double connectionAnswerIn_ = 0.0;
+    static constexpr int kSilentWaits = 3;
+    int silentWaits_ = 0;
     int serial_ = 0, pendingSerial_ = 0;
     double pendingIn_ = 0.0;
     InGameStateType lastState_ = InGameStateType::None;

@@ -34,6 +34,10 @@ public:
     bool HasHook(int id) const;
 
     void Step();
+    // Drops the part step waiting in the fixed-step accumulator: the next fixed step comes a
+    // whole step of scaled time from now, so a simulation started here (a ball let go) steps
+    // on the same frames after it however far the frame clock had run before.
+    void RestartFixedSteps() { fixedAccumulator_ = 0.0; }
     // Runs until Application::Quit or maxFrames (0 = no limit) frames.
     int Run(int64_t maxFrames);
 

@@ -20,9 +20,11 @@ public:
     bool enableMiniCatch = true;
     float multiplayerBowlerDelay = 2.0f;
     // Unscaled seconds a multiplayer delivery waits for the opponent's ready packet, and the
-    // bowler's mid-pitch pause for the batting packet, before the match is abandoned.
+    // bowler's mid-pitch pause for the batting packet, before the match is abandoned. The pause
+    // outlasts the connection watchdog's questions about a silent opponent, whose answer ends
+    // the match first.
     float opponentWaitTimeout = 30.0f;
-    float battingPacketWaitTimeout = 20.0f;
+    float battingPacketWaitTimeout = 60.0f;
 
     GamePlayGameState();
     ~GamePlayGameState() override;

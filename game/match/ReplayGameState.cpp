@@ -76,7 +76,9 @@ void ReplayGameState::OnStateUpdate(engine::Animator*, const engine::AnimatorSta
             EventSync(batsmanMoveEvent);
         }
     }
-    if (!batEventRaised && currentBatActionInfo && currentBatActionInfo->actionEvent &&
+    // Not before the replayed ball is let go, even for a stroke chosen at its release.
+    if (!batEventRaised && startTimer && currentBatActionInfo &&
+        currentBatActionInfo->actionEvent &&
         timer >= currentBatActionInfo->actionEvent->timeElapsedSinceBallRelease) {
         RaiseBatActionEvent();
         batEventRaised = true;

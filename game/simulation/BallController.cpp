@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -291,6 +292,8 @@ void BallController::OnBallReleaseEvent(Ball::BallReleaseEvent& e) {
     float T = d / bowlingSpeed;
     if (IsSpinner(e.style)) T *= kSpinFlightFactor;
     ball->SetBowlingDuration(T);
+    // The flight's steps then fall on the same frames after the release on every device.
+    engine::Engine::Instance().RestartFixedSteps();
     ball->StartBowling(r, markerPosition);
 }
 

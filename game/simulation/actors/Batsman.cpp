@@ -33,6 +33,9 @@ const Globals* Tuning() {
     auto g = Globals::Instance();
     return g ? g.get() : &defaults;
 }
+
+// Well under one fixed step: ball times are sums of equal steps.
+constexpr float kBatHitTolerance = 1e-4f;
 }  // namespace
 
 // ---- Runner ---------------------------------------------------------------------------------
@@ -189,6 +192,7 @@ void Batsman::Initialize() {
     subscriptions_.Add(this, &Batsman::OnBatsmanAction);
     subscriptions_.Add(this, &Batsman::OnTutorialState);
     subscriptions_.Add(this, &Batsman::OnBallComplete);
+    subscriptions_.Add(this, &Batsman::OnBallRelease);
     subscriptions_.Add(this, &Batsman::OnTargetPosition);
     subscriptions_.Add(this, &Batsman::OnFrontFoot);
     for (auto* c : gameObject()->GetComponentsInChildren<engine::BoxCollider>(true))
@@ -324,7 +328,13 @@ void Batsman::SetBattingParameters(const CricketBall::PredictionPoint& point,
     }
 }
 
-void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) { battingParamSet = false; }
+void Batsman::OnBallComplete(MatchDataAfterBallCompleteEvent&) {
+    battingParamSet = false;
+    batHitPending = false;
+}
+
+// A stroke still waiting belongs to an earlier ball (a replay cut short).
+void Batsman::OnBallRelease(Ball::BallReleaseEvent&) { batHitPending = false; }
 
 void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     if (currentSwipe != SwipeDirection::None) return;
@@ -344,12 +354,37 @@ void Batsman::OnBatsmanAction(BatsmanActionEvent& e) {
     const float untilBall = totalTimeToReachPlayer - e.timeElapsedSinceBallRelease;
     if (e.canReach) {
         EventAsync(batCanHitBallEvent);
-        Invoke("CallBatHit", untilBall, [this] { CallBatHit(); });
+        // A ball on its way waits to come to the contact on its own clock; otherwise (a replay
+        // raising its stroke before its ball is let go, no ball at all) the frame clock times it.
+        bool bowling = false;
+        EventAsync(BallStateEvent([&bowling](BallStateEvent& answer) {
+            bowling = answer.ballState == BallState::Bowling;
+        }));
+        if (bowling)
+            batHitPending = true;
+        else
+            Invoke("CallBatHit", untilBall, [this] { CallBatHit(); });
         Invoke("SetStateToBatting", isFrontFootMode ? 0.4f : untilBall - Tuning()->batsmanHitFrame,
                [this] { SetStateToBatting(); });
     } else if (e.swipeDirection != SwipeDirection::None) {
         Invoke("SetStateToBatting", untilBall, [this] { SetStateToBatting(); });
     }
+}
+
+// Timed on the ball's fixed steps rather than on frames from the moment the stroke was chosen,
+// and against this delivery's contact, which a stroke from a packet can come before: the frame
+// a stroke is chosen on differs between the two devices of an online match. A ball that stops
+// being bowled first (it struck the stumps or the pads) takes the stroke at once.
+void Batsman::UpdateBatHit() {
+    if (!batHitPending) return;
+    bool due = true;
+    EventAsync(BallStateEvent([this, &due](BallStateEvent& answer) {
+        due = answer.ballState != BallState::Bowling ||
+              (battingParamSet && answer.timeElapsed + kBatHitTolerance >= totalTimeToReachPlayer);
+    }));
+    if (!due) return;
+    batHitPending = false;
+    CallBatHit();
 }
 
 void Batsman::CallBatHit() {
@@ -396,6 +431,7 @@ void Batsman::OnTutorialState(BattingTutorialStateEvent& e) { battingTutorialSta
 
 void Batsman::UpdateActor() {
     Cricketer::UpdateActor();
+    UpdateBatHit();
     if (battingTutorialState == BattingTutorialState::WAITING_FOR_TIMING_HINT && battingParamSet) {
         battingTutorialRemainingTime -= engine::Time::deltaTime;
         if (battingTutorialRemainingTime <= 0.2f) {

@@ -109,6 +109,8 @@ public:
     bool battingParamSet = false;
     float batsmanTargetPointX = 0.0f;
     bool moveToTarget = false;
+    // A stroke that reaches, waiting for the bowled ball to come to the contact.
+    bool batHitPending = false;
 
 private:
     void OnDrag(GameEvents::DragEvent& e);
@@ -118,6 +120,8 @@ private:
     void OnTargetPosition(GameEvents::BatsmanTargetPositionEvent& e);
     void OnFrontFoot(GameEvents::InGameEvents::FrontFootModeEvent& e);
     void OnNetworkPacket(GameEvents::NetworkEvents::ReceiveNetworkPacketEvent& e);
+    void UpdateBatHit();
+    void OnBallRelease(GameEvents::Ball::BallReleaseEvent& e);
 
     Presentation::AIController _aiController;
     GameEvents::BatHitEvent batHitEvent;

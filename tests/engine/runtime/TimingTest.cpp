@@ -1,6 +1,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -264,6 +265,29 @@ TEST_F(TimingTest, FixedStepsFollowScaledTime) {
     Time::timeScale = 0.5f;
     Frames(2);
     EXPECT_EQ(f->n, 10);
+}
+
+TEST_F(TimingTest, RestartedFixedStepsFallOnTheSameFramesWhateverRanBefore) {
+    struct Fixed : engine::Component {
+        int n = 0;
+        void FixedUpdate() override { ++n; }
+    };
+    auto* f = GameObject::Create("f")->AddComponent<Fixed>();
+    engine::Engine::Instance().SetClock(std::make_unique<engine::VirtualClock>(1.0 / 60.0));
+    std::vector<std::vector<int>> patterns;
+    for (int before : {0, 1, 2, 4, 5}) {
+        Frames(before);
+        engine::Engine::Instance().RestartFixedSteps();
+        std::vector<int> steps;
+        for (int i = 0; i < 12; ++i) {
+            const int was = f->n;
+            Frames(1);
+            steps.push_back(f->n - was);
+        }
+        patterns.push_back(steps);
+    }
+    for (const auto& p : patterns) EXPECT_EQ(p, patterns[0]);
+    EXPECT_EQ(std::accumulate(patterns[0].begin(), patterns[0].end(), 0), 10) << "0.2 s of steps";
 }
 
 TEST_F(TimingTest, SmoothDeltaTimeFollowsUnevenFramesPartWay) {

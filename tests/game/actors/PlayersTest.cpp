@@ -232,6 +232,69 @@ TEST_F(PlayersTest, StrokesAreTimedAgainstTheBallAndOneAtATime) {
     EXPECT_EQ(hits.events[0].direction, SwipeDirection::DownLeft);
 }
 
+// A ball in flight on the fixed steps, answering state queries as the ball controller does.
+class FlyingBall : public engine::Component {
+public:
+    void FixedUpdate() override { time += engine::Time::fixedDeltaTime; }
+    float time = 0.0f;
+};
+
+// The two devices of an online match choose one stroke on different frames (the remote one
+// when its packet comes, which can be before the delivery's contact is known); both must meet
+// the ball on the same step of its flight.
+TEST_F(PlayersTest, AStrokeMeetsTheBallOnTheSameStepWhicheverFrameItWasChosenOn) {
+    struct Case {
+        int chosenAfter;  // frames after release
+        bool beforeContactKnown;
+    };
+    const Case cases[] = {{20, false}, {21, false}, {22, false}, {23, false},
+                          {24, false}, {25, false}, {2, true},   {3, true}};
+    for (const Case& c : cases) {
+        auto* striker = Spawn<Batsman>(CricketerType::Batsman);
+        auto* ball = engine::GameObject::Create("Ball")->AddComponent<FlyingBall>();
+        auto answer =
+            EventManager::EventDelegate<BallStateEvent>::Bind(this, [ball](BallStateEvent& e) {
+                e.ballState = BallState::Bowling;
+                e.timeElapsed = ball->time;
+                if (e.callback) e.callback(e);
+            });
+        EventManager::Instance().AddListener(answer);
+        Caught<BatHitEvent> hits;
+        CricketBall::PredictionPoint point;
+        point.position = {striker->transform()->position().x - 0.1f, 1, 9};
+        point.time = 0.5f;
+        // The last delivery's contact, then this one's once its flight is predicted.
+        striker->SetBattingParameters(point, 0.0f);
+        EventAsync(InGameEvents::MatchDataAfterBallCompleteEvent());
+        point.time = 0.91f;
+        if (!c.beforeContactKnown) striker->SetBattingParameters(point, 0.0f);
+        Frames(c.chosenAfter);
+        BatsmanActionEvent e;
+        e.swipeDirection = SwipeDirection::DownLeft;
+        e.timing = ShotTiming::GOOD;
+        e.canReach = true;
+        e.battingAnimation = BattingAnimation::DownLeft_OffDrive;
+        e.timeElapsedSinceBallRelease = ball->time;
+        EventAsync(e);
+        if (c.beforeContactKnown) {
+            Frames(5);
+            striker->SetBattingParameters(point, 0.0f);
+        }
+        float at = -1;
+        for (int i = 0; i < 60 && hits.events.empty(); ++i) {
+            Frames(1);
+            if (!hits.events.empty()) at = ball->time;
+        }
+        EventManager::Instance().RemoveListener(answer);
+        engine::Destroy(striker->gameObject());
+        engine::Destroy(ball->gameObject());
+        Frames(1);
+        ASSERT_EQ(hits.events.size(), 1u) << "chosen after " << c.chosenAfter << " frames";
+        EXPECT_NEAR(at, 0.92f, 1e-4f)
+            << "chosen after " << c.chosenAfter << " frames: the first step at the contact";
+    }
+}
+
 TEST_F(PlayersTest, ABallOnTheLegsPassesAnOffDriveWhateverItsTiming) {
     auto* striker = Spawn<Batsman>(CricketerType::Batsman);
     Caught<BatHitEvent> hits;

@@ -266,13 +266,15 @@ TEST_F(ReconnectTest, AServerRestartBreaksBothAndTheyPlayAgain) {
     EXPECT_EQ(peers[1]->Stop(), 0);
 }
 
-// Two `--autoplay multiplayer` games, one of them through the relay, whose socket is closed in
-// the middle of the match: the game answers the reconnect question, the match goes on, and
-// both end with the same deliveries, the same two scores and one winner.
-// Disabled: the two devices play the ball out apart (the opponent's stroke is applied when its
-// packet arrives, and running calls are not sent), so after a resend they can count different
-// runs off one ball; the match goes on, but the scorecards do not always agree.
-TEST_F(ReconnectTest, DISABLED_AnAutoplayMatchGoesOnOverADroppedConnection) {
+// Two `--autoplay multiplayer` games, one of them through the relay, whose socket is closed (or
+// whose network is gone for 5 s of the games' time) in the middle of the match: the game answers
+// the reconnect question, the match goes on, and both end with the same deliveries, the same two
+// scores and one winner. The games run at four game seconds to a wall second.
+constexpr int kGamePace = 4;
+
+class AutoplayMatch : public ReconnectTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AutoplayMatch, GoesOnOverADroppedConnectionAndBothEndWithTheSameScorecard) {
     const uint16_t port = StartServer();
     ASSERT_NE(port, 0);
     Relay relay(port);
@@ -282,14 +284,15 @@ TEST_F(ReconnectTest, DISABLED_AnAutoplayMatchGoesOnOverADroppedConnection) {
             CRICKET_EXE,
             std::vector<std::string>{"--headless", "--autoplay", "multiplayer", "--overs", "1",
                                      "--server", "http://127.0.0.1:" + std::to_string(to),
-                                     "--data-dir", (dir / name).string(), "--pace", "4"},
+                                     "--data-dir", (dir / name).string(), "--pace",
+                                     std::to_string(kGamePace)},
             dir / (name + ".out")));
         return dir / (name + ".out");
     };
     const auto a = game("a", relay.port());
     const auto b = game("b", port);
     ASSERT_TRUE(WaitFor(a, std::regex("Autoplay: ball 3:"), 180)) << Log(a) << Log(b);
-    relay.Break(0);
+    relay.Break(GetParam() / kGamePace);
     const std::regex over("match over after \\d+ balls: ([^\\n]*)");
     const auto endA = WaitFor(a, over, 180);
     const auto endB = WaitFor(b, over, 180);
@@ -314,5 +317,8 @@ TEST_F(ReconnectTest, DISABLED_AnAutoplayMatchGoesOnOverADroppedConnection) {
     EXPECT_EQ(ma[1].str(), mb[1].str());
     EXPECT_EQ(ma[2].str(), mb[2].str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Breaks, AutoplayMatch, ::testing::Values(0.0, 5.0),
+                         [](const auto& info) { return info.param > 0 ? "Cut5s" : "Closed"; });
 
 }  // namespace
