@@ -13,6 +13,7 @@
 
 #include "app/AutoPlayCareer.h"
 #include "app/AutoPlayContest.h"
+#include "app/AutoPlayFriends.h"
 #include "app/AutoPlayMultiplayer.h"
 #include "app/AutoPlaySocial.h"
 #include "app/AutoPlayStore.h"
@@ -75,6 +76,7 @@ constexpr ModeName kModes[] = {
     {"store", GameMode::QuickPlay},
     {"contest", GameMode::ContestRealTime},
     {"multiplayer", GameMode::RealTimeMultiplayer},
+    {"friends", GameMode::RealTimeMultiplayer},
 };
 
 std::string Lower(std::string s) {
@@ -298,8 +300,10 @@ private:
                      " s of game time (last state " + std::string(ToString(lastState_)) +
                      ", step " + std::to_string(lastSubState_) + ")");
         } else if (!sceneName_.empty() && sceneTime_ > S().options.sceneStallSeconds &&
-                   // The contest run waits on the server in wall time, with limits of its own.
-                   !(sceneName_ == "Menu" && ContestRun::Wanted(S().options.mode))) {
+                   // The contest run waits on the server in wall time, the friends run on the
+                   // other player; both have limits of their own.
+                   !(sceneName_ == "Menu" && (ContestRun::Wanted(S().options.mode) ||
+                                              FriendsRun::Wanted(S().options.mode)))) {
             Fail("stuck in the \"" + sceneName_ + "\" scene for " +
                  std::to_string(static_cast<int>(S().options.sceneStallSeconds)) +
                  " s of game time");
@@ -340,6 +344,21 @@ private:
                 return;
             }
             S().result += (S().result.empty() ? "" : "; ") + ContestRun::ResultLine();
+        }
+        // The friends run: a friend request, an invitation and the friends' match; after it the
+        // inviter looks at the friends tab once more.
+        if (FriendsRun::Wanted(S().options.mode)) {
+            MarkTutorialsDone();
+            std::string why;
+            const float dt = engine::Time::unscaledDeltaTime;
+            const bool done = matchOver_ ? FriendsRun::AfterMatch(dt, why)
+                                         : FriendsRun::AtMenu(dt, S().options.overs, why);
+            if (!why.empty()) return Fail("friends: " + why);
+            if (!done) return;
+            if (!matchOver_) {
+                menuActed_ = true;
+                return;
+            }
         }
         // The multiplayer run goes through the squad screen and the lobby to its match.
         if (MultiplayerRun::Wanted(S().options.mode) && !matchOver_) {
@@ -974,9 +993,11 @@ private:
             line << "match drawn";
         else
             line << r->winningTeam->teamName() << " won"
-                 << (r->isUserWon                               ? " (the user's side)"
-                     : MultiplayerRun::Wanted(S().options.mode) ? " (the opponent's side)"
-                                                                : " (the computer's side)");
+                 << (r->isUserWon ? " (the user's side)"
+                     : MultiplayerRun::Wanted(S().options.mode) ||
+                             FriendsRun::Wanted(S().options.mode)
+                         ? " (the opponent's side)"
+                         : " (the computer's side)");
         S().result = line.str();
     }
 
@@ -1074,6 +1095,8 @@ void AutoPlay::Start(const AutoPlayOptions& options) {
     StoreRun::Reset();
     ContestRun::Reset();
     MultiplayerRun::Reset();
+    FriendsRun::Reset();
+    FriendsRun::SetFriend(options.friendId);
     s.object = engine::GameObject::Create("AutoPlay");
     engine::DontDestroyOnLoad(s.object);
     s.player = s.object->AddComponent<AutoPlayer>();

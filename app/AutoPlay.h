@@ -19,6 +19,8 @@ struct AutoPlayOptions {
     // Game seconds without a completed ball (in a match) or without a scene change (elsewhere).
     double ballStallSeconds = 60.0;
     double sceneStallSeconds = 180.0;
+    // The friends run: the other player's user id makes this one the inviter.
+    std::string friendId;
 };
 
 // The game-mode value for a name ("quickplay", "exhibition", "test", ...), or -1.

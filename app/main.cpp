@@ -20,6 +20,7 @@
 #include "game/core/AppGlobals.h"
 #include "game/core/GameManager.h"
 #include "game/plugins/ads/AdvertsRunner.h"
+#include "game/ui/social/SocialCommon.h"
 #include "platform/device/DeviceLibrary.h"
 
 namespace {
@@ -116,11 +117,18 @@ int main(int argc, char** argv) {
                    "Overs a side of the autoplay match (default 2); in a test match the overs a "
                    "day, played as three sessions of a third of them (at least one over each)")
         ->check(CLI::Range(1, 50));
+    std::string friendId;
+    cli.add_option("--friend", friendId,
+                   "With --autoplay friends: the other player's user id; this player sends the "
+                   "friend request and the invitation (without it, it answers them)")
+        ->check([](const std::string& v) {
+            return cricket::social::IsUserId(v) ? std::string() : std::string("expected a user id");
+        });
     double pace = 0.0;
     cli.add_option("--pace", pace,
                    "Headless: run the game clock at this many game seconds to a wall-clock "
                    "second (default: as fast as the machine allows; 1 for --autoplay "
-                   "multiplayer, whose peer plays in real time)")
+                   "multiplayer and friends, whose peer plays in real time)")
         ->check(CLI::Range(0.1, 20.0));
     std::optional<int32_t> seed;
     cli.add_option("--seed", seed,
@@ -199,7 +207,9 @@ int main(int argc, char** argv) {
     // A seeded run plays frame by frame the same in a window as headless.
     opts.fixedStep = seed.has_value();
     opts.screenshot = screenshot;
-    opts.pace = pace > 0.0 ? pace : (autoplay && autoplayMode == "multiplayer" ? 1.0 : 0.0);
+    const bool peerInRealTime =
+        autoplay && (autoplayMode == "multiplayer" || autoplayMode == "friends");
+    opts.pace = pace > 0.0 ? pace : (peerInRealTime ? 1.0 : 0.0);
     if (!cricket::app::Setup(opts)) return 3;
     cricket::PluginManager::Ads::AdvertsRunner::Configure(adverts);
     if (!server.empty()) {
@@ -214,6 +224,7 @@ int main(int argc, char** argv) {
         ap.mode = autoplayMode;
         ap.overs = overs;
         ap.seed = seed;
+        ap.friendId = friendId;
         cricket::app::AutoPlay::Start(ap);
     }
 

@@ -7,6 +7,8 @@
 #include "game/core/Utils.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
+#include "game/events/UIEvents.h"
+#include "game/ui/framework/UITypes.h"
 #include "game/ui/online/MatchSearchUI.h"
 
 namespace cricket {
@@ -38,6 +40,10 @@ void MyTeam<T>::OnEnable() {
     if (!managed_) return;
     RegisterEvents();
     StartConnection();
+    if (lineUpsPending_) {
+        lineUpsPending_ = false;
+        ShowFriendLineUps();
+    }
 }
 
 template <class T>
@@ -208,6 +214,13 @@ template <class T>
 void MyTeam<T>::ShowFriendLineUps() {
     this->canGoBack = false;
     if (!matchBeginsInPanel) return;
+    // Accepted while another screen (the lobby) is shown: the countdown runs once this screen
+    // is back.
+    if (!this->gameObject()->activeInHierarchy()) {
+        lineUpsPending_ = true;
+        EventSync(UIScreenEvent(this->GetScreenID(), UIScreenEventType::Switch));
+        return;
+    }
     matchBeginsInPanel->SetActive(true);
     // The panel counts down and then loads the match.
     if (auto* search = matchBeginsInPanel->GetComponent<Presentation::MatchSearchUI>())

@@ -84,6 +84,8 @@ protected:
     // instantiated is not a showing.
     bool managed_ = false;
     AliveToken lobbyAlive_;
+    // A friend's accepted game waits for this screen to be shown again.
+    bool lineUpsPending_ = false;
     EventSubscriptions lobbySubscriptions_;
 };
 

@@ -286,7 +286,9 @@ void MyTeamUI::OnDisable() {
     inputSubscriptions_.Clear();
     SetActive(HolderOf(availablePlayersContent), false);
     SetActive(HolderOf(customTeamPlayersContent), false);
-    MyTeam<MenuScreenID>::OnDisable();
+    // The online listeners stay while another screen (the lobby) is shown: a friend's accepted
+    // game brings the squad screen back for its countdown.
+    UIScreen<MenuScreenID>::OnDisable();
 }
 
 void MyTeamUI::OnDestroy() {

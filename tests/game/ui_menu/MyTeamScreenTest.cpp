@@ -443,6 +443,34 @@ TEST_F(MyTeamScreenTest, AcceptedFriendGameSetsTheMatchAndStopsGoingBack) {
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 1);
 }
 
+// The invitation is sent from the lobby, which has replaced the squad screen: the answer still
+// reaches the squad screen, which comes back for its countdown and loads the match once.
+TEST_F(MyTeamScreenTest, AcceptedFriendGameInTheLobbyBringsTheSquadScreenBackForTheCountdown) {
+    Listen<MySocialDetailsEvent>([](MySocialDetailsEvent& e) {
+        if (e.callback) e.callback(std::make_shared<SocialUserDetails>());
+    });
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    s->OnOnlineUsersResponseEvent({{"u-7", "Rival", "", 240, 1}});
+    Part(s->gameObject(), "NextScreen")->GetComponent<engine::Button>()->Press();
+    Frame(90);
+    ASSERT_FALSE(s->gameObject()->activeInHierarchy()) << "the lobby is shown";
+
+    auto accepted = std::make_shared<NetworkEvents::GameResponseFromFriend>();
+    accepted->friendId = "u-7";
+    accepted->friendResponse = FriendGameResponse::Accepted;
+    EventSync(accepted);
+    Frame(30);
+    EXPECT_TRUE(s->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(s->matchBeginsInPanel->activeInHierarchy());
+    EXPECT_FALSE(s->canGoBack);
+    EXPECT_EQ(Setting(GameSettingType::TeamA), 12);
+    Frame(240);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 0);
+    Frame(180);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), "Game"), 1);
+}
+
 TEST_F(MyTeamScreenTest, SquadPanelFollowsTheStoredOrderAndIsRebuiltOnEachShowing) {
     auto* s = Open();
     ASSERT_NE(s, nullptr);
