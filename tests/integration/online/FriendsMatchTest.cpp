@@ -130,15 +130,17 @@ TEST_F(FriendsMatchTest, AFriendRequestAnInvitationAMatchAndThePresenceOfTheFrie
     const std::string outA = ReadFile(dir / "a.out");
     ASSERT_EQ(rcA, 0) << outA << ReadFile(dir / "a.out.err");
 
-    // Both played the match, at least its first innings: when the two devices count a ball
-    // apart, one of them abandons the match once the other has left it.
-    for (const std::string* out : {&outA, &outB}) {
-        const std::regex ball("Autoplay: ball \\d+:");
-        EXPECT_GE(std::distance(std::sregex_iterator(out->begin(), out->end(), ball),
-                                std::sregex_iterator()),
-                  6)
-            << *out;
-    }
+    // Both played the same match: the same balls, one over a side at least begun by both.
+    auto balls = [](const std::string& out) {
+        const std::regex ball("Autoplay: ball \\d+: [^\\n]*");
+        std::vector<std::string> v;
+        for (std::sregex_iterator it(out.begin(), out.end(), ball), end; it != end; ++it)
+            v.push_back(it->str());
+        return v;
+    };
+    const auto ballsA = balls(outA), ballsB = balls(outB);
+    EXPECT_GE(ballsA.size(), 6u) << outA;
+    EXPECT_EQ(ballsA, ballsB) << "the same deliveries on both devices";
     // Online before the match: B is not offline in A's friends tab until B has gone.
     EXPECT_LT(outA.find("A sees " + idB + " online"), outA.find("A sees " + idB + " offline"));
 
