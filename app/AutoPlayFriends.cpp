@@ -1,5 +1,6 @@
 #include "app/AutoPlayFriends.h"
 
+#include "app/AutoPlayMultiplayer.h"
 #include "engine/log/Console.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
@@ -177,35 +178,12 @@ void LookAtFriendsTab(Pavilo::MultiPlayerUI* lobby) {
 bool ToLobby(std::string& failure) {
     auto& s = S();
     switch (s.step) {
-        case Step::Menu: {
-            if (s.inStep < 1.0) return false;
-            auto* menu = Shown<Pavilo::MainMenuUI>();
-            auto* button = menu ? ButtonNamed(menu->gameObject(), "Multiplayer") : nullptr;
-            if (!button) {
-                if (s.inStep > 10.0) failure = "the main menu has no multiplayer button";
-                return false;
-            }
-            engine::Debug::Log("Autoplay: the main menu's multiplayer button");
-            button->Press();
-            Go(Step::Squad);
+        case Step::Menu:
+            if (MultiplayerRun::PressMenuMultiplayer(s.inStep, failure)) Go(Step::Squad);
             return false;
-        }
-        case Step::Squad: {
-            auto* squad = Shown<MyTeamUI>();
-            if (!squad) {
-                if (s.inStep > 10.0) failure = "the squad screen did not open";
-                return false;
-            }
-            if (s.inStep < 2.5) return false;
-            auto* next = ButtonNamed(squad->gameObject(), "NextScreen");
-            if (!next) {
-                failure = "the squad screen has no button to the lobby";
-                return false;
-            }
-            next->Press();
-            Go(Step::Lobby);
+        case Step::Squad:
+            if (MultiplayerRun::PressSquadToLobby(s.inStep, failure)) Go(Step::Lobby);
             return false;
-        }
         case Step::Lobby: {
             auto* lobby = Shown<Pavilo::MultiPlayerUI>();
             if (!lobby) {

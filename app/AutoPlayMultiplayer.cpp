@@ -113,44 +113,49 @@ bool Wanted(const std::string& mode) { return mode == "multiplayer"; }
 
 bool OpponentIsBot() { return S().bot; }
 
+bool PressMenuMultiplayer(double inStep, std::string& failure) {
+    if (inStep < 1.0) return false;
+    auto* menu = Shown<Pavilo::MainMenuUI>();
+    auto* button = menu ? ButtonNamed(menu->gameObject(), "Multiplayer") : nullptr;
+    if (!button || !button->IsInteractable()) {
+        if (inStep > 10.0) failure = "the main menu has no multiplayer button";
+        return false;
+    }
+    engine::Debug::Log("Autoplay: the main menu's multiplayer button");
+    button->Press();
+    return true;
+}
+
+bool PressSquadToLobby(double inStep, std::string& failure) {
+    // The squad screen shows its loading panel while the login comes up.
+    auto* squad = Shown<MyTeamUI>();
+    if (!squad) {
+        if (inStep > 10.0) failure = "the squad screen did not open";
+        return false;
+    }
+    if (inStep < 2.5) return false;
+    auto* next = ButtonNamed(squad->gameObject(), "NextScreen");
+    if (!next) {
+        failure = "the squad screen has no button to the lobby";
+        return false;
+    }
+    engine::Debug::Log("Autoplay: the squad screen's way to the lobby");
+    next->Press();
+    return true;
+}
+
 bool AtMenu(double dt, int overs, std::string& failure) {
     Subscribe();
     auto& s = S();
     s.inStep += dt;
     switch (s.step) {
         case Step::Menu:
-            if (s.inStep < 1.0) return false;
-            {
-                auto* menu = Shown<Pavilo::MainMenuUI>();
-                auto* button = menu ? ButtonNamed(menu->gameObject(), "Multiplayer") : nullptr;
-                if (!button || !button->IsInteractable()) {
-                    if (s.inStep > 10.0) failure = "the main menu has no multiplayer button";
-                    return false;
-                }
-                s.coinsBefore = Coins();
-                engine::Debug::Log("Autoplay: the main menu's multiplayer button");
-                button->Press();
-                Go(Step::Squad);
-                return false;
-            }
-        case Step::Squad: {
-            // The squad screen shows its loading panel while the login comes up.
-            auto* squad = Shown<MyTeamUI>();
-            if (!squad) {
-                if (s.inStep > 10.0) failure = "the squad screen did not open";
-                return false;
-            }
-            if (s.inStep < 2.5) return false;
-            auto* next = ButtonNamed(squad->gameObject(), "NextScreen");
-            if (!next) {
-                failure = "the squad screen has no button to the lobby";
-                return false;
-            }
-            engine::Debug::Log("Autoplay: the squad screen's way to the lobby");
-            next->Press();
-            Go(Step::Lobby);
+            if (s.coinsBefore < 0 && s.inStep >= 1.0) s.coinsBefore = Coins();
+            if (PressMenuMultiplayer(s.inStep, failure)) Go(Step::Squad);
             return false;
-        }
+        case Step::Squad:
+            if (PressSquadToLobby(s.inStep, failure)) Go(Step::Lobby);
+            return false;
         case Step::Lobby: {
             auto* lobby = Shown<Pavilo::MultiPlayerUI>();
             if (!lobby) {

@@ -73,6 +73,15 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The autoplay's per-ball lines ("Autoplay: ball N: ...") in a game's output.
+inline std::vector<std::string> BallLines(const std::string& text) {
+    static const std::regex ball("Autoplay: ball \\d+: [^\\n]*");
+    std::vector<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), ball), end; it != end; ++it)
+        out.push_back(it->str());
+    return out;
+}
+
 // Waits until the file holds a match of the pattern: its first group (or the whole match).
 inline std::optional<std::string> WaitFor(const std::filesystem::path& file,
                                           const std::regex& pattern, double seconds) {

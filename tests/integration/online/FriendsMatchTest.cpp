@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using Child = itest::ChildProcess;
+using itest::BallLines;
 using itest::ReadFile;
 using itest::WaitFor;
 
@@ -131,14 +132,7 @@ TEST_F(FriendsMatchTest, AFriendRequestAnInvitationAMatchAndThePresenceOfTheFrie
     ASSERT_EQ(rcA, 0) << outA << ReadFile(dir / "a.out.err");
 
     // Both played the same match: the same balls, one over a side at least begun by both.
-    auto balls = [](const std::string& out) {
-        const std::regex ball("Autoplay: ball \\d+: [^\\n]*");
-        std::vector<std::string> v;
-        for (std::sregex_iterator it(out.begin(), out.end(), ball), end; it != end; ++it)
-            v.push_back(it->str());
-        return v;
-    };
-    const auto ballsA = balls(outA), ballsB = balls(outB);
+    const auto ballsA = BallLines(outA), ballsB = BallLines(outB);
     EXPECT_GE(ballsA.size(), 6u) << outA;
     EXPECT_EQ(ballsA, ballsB) << "the same deliveries on both devices";
     // Online before the match: B is not offline in A's friends tab until B has gone.

@@ -24,15 +24,9 @@ namespace fs = std::filesystem;
 namespace {
 
 using Child = itest::ChildProcess;
+using itest::BallLines;
 using itest::ReadFile;
 using itest::WaitFor;
-
-std::vector<std::string> Lines(const std::string& text, const std::regex& pattern) {
-    std::vector<std::string> out;
-    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it)
-        out.push_back((*it)[0].str());
-    return out;
-}
 
 // What one side printed of its match.
 struct Outcome {
@@ -47,7 +41,7 @@ Outcome Read(const std::string& out) {
     Outcome o;
     std::smatch m;
     if (std::regex_search(out, m, std::regex("Autoplay: paired with (.*)"))) o.opponent = m[1];
-    o.balls = Lines(out, std::regex("Autoplay: ball \\d+: [^\\n]*"));
+    o.balls = BallLines(out);
     if (std::regex_search(
             out, m,
             std::regex("match over after \\d+ balls: \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), "

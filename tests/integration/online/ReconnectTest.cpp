@@ -31,6 +31,7 @@ using asio::ip::tcp;
 namespace {
 
 using Process = itest::ChildProcess;
+using itest::BallLines;
 using itest::ReadFile;
 using itest::WaitFor;
 
@@ -300,15 +301,8 @@ TEST_P(AutoplayMatch, GoesOnOverADroppedConnectionAndBothEndWithTheSameScorecard
     EXPECT_TRUE(
         WaitFor(dir / "a" / "cricket.log", std::regex("Your Connection is Lost\" with yes"), 1))
         << "the dropped game reconnected through the question";
-    auto balls = [](const fs::path& out) {
-        const std::string text = ReadFile(out);
-        const std::regex ball("Autoplay: ball \\d+: [^\\n]*");
-        std::vector<std::string> v;
-        for (std::sregex_iterator it(text.begin(), text.end(), ball), end; it != end; ++it)
-            v.push_back(it->str());
-        return v;
-    };
-    EXPECT_EQ(balls(a), balls(b)) << "the same deliveries on both devices";
+    EXPECT_EQ(BallLines(ReadFile(a)), BallLines(ReadFile(b)))
+        << "the same deliveries on both devices";
     // Both name the winner's score first; the result line differs only by whose side won.
     const std::regex scores("\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\))");
     std::smatch ma, mb;
