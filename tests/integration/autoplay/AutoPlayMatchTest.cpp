@@ -148,11 +148,14 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
                            << first.legal << "), " << second.runs << "/" << second.wickets << " ("
                            << second.legal << ")";
     }
-    // Six legal balls make an over; only an innings' last over may be short.
+    // Six legal balls make an over; only an innings' last over may be short (a chase of one
+    // run can be won by a wide before any legal ball).
+    ASSERT_FALSE(first.legalPerOver.empty());
     for (const auto* i : {&first, &second}) {
-        ASSERT_FALSE(i->legalPerOver.empty());
         for (size_t o = 0; o + 1 < i->legalPerOver.size(); ++o) EXPECT_EQ(i->legalPerOver[o], 6);
-        EXPECT_LE(i->legalPerOver.back(), 6);
+        if (!i->legalPerOver.empty()) {
+            EXPECT_LE(i->legalPerOver.back(), 6);
+        }
         EXPECT_LE(i->legal, 6) << "one over a side";
     }
     // The result follows from the totals.
