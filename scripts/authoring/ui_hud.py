@@ -276,8 +276,9 @@ def hud_screen():
         _panel("videoImage", _r((0, 0.5), (0, 0.5), (12, 0), (24, 24), (0, 0.5)), CREAM, active=False)]}
     ribbon = _panel("FreeHitRibbon", _r((0.5, 1), (0.5, 1), (0, -84), (240, 40), (0.5, 1)), RED, [
         text("Label", "FREE HIT", 22, CREAM, bold=True)], active=False)
+    # Below the online match's players' panel (which ends 160 px down).
     speed = {"name": "BowlerSpeed", "components": [
-        _r((0.5, 1), (0.5, 1), (0, -132), (260, 44), (0.5, 1)), {"type": "CanvasGroup", "alpha": 0},
+        _r((0.5, 1), (0.5, 1), (0, -168), (260, 38), (0.5, 1)), {"type": "CanvasGroup", "alpha": 0},
         {"type": "Animator", "controller": "UIScreen Animations/BowlerSpeedAnimator"}], "children": [
         _panel("Back", stretch(), BAR),
         text("BowlerSpeedTxt", "", 22, GOLD, "MiddleCenter", bold=True)]}

@@ -53,8 +53,9 @@ def toss_screen():
         label("Timer", "", 22, GOLD, rect((0.5, 0), (0.5, 0), (0, 8), (400, 32), (0.5, 0)), "MiddleCenter", True)],
         [0, 0, 0, 0]))
     lost = hidden(card("UserLost", stretch(), [
-        button("Continue", "Continue", rect((0.5, 0.5), (0.5, 0.5), (-130, 0), (220, 72)), True, 26),
-        button("ChangeDecision", "Change (Video)", rect((0.5, 0.5), (0.5, 0.5), (130, 0), (220, 72)), False, 22)],
+        # Wide enough for the online match's "Match Will Begin in 5" on one line.
+        button("Continue", "Continue", rect((0.5, 0.5), (0.5, 0.5), (-150, 0), (280, 72)), True, 22),
+        button("ChangeDecision", "Change (Video)", rect((0.5, 0.5), (0.5, 0.5), (150, 0), (240, 72)), False, 22)],
         [0, 0, 0, 0]))
     content = card("ContentPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (720, 360)), [
         label("Title", "TOSS", 36, CREAM, rect((0, 1), (1, 1), (0, -24), (0, 48), (0.5, 1)), "UpperCenter", True),
@@ -404,7 +405,7 @@ def fielding_screen():
 
 
 def default_screen():
-    banner = hidden({"name": "TextInfo", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 120), (520, 72)),
+    banner = hidden({"name": "TextInfo", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 110), (520, 72)),
                                                          {"type": "Image", "color": [0, 0, 0, 153], "raycastTarget": False}],
                      "children": [text("Text", "", 36, CREAM, bold=True)]})
     celebrate = hidden({"name": "gratification", "components": [rect((0.5, 0.5), (0.5, 0.5), (0, 40), (720, 200))],
