@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "server/game/GameStore.h"
 #include "server/game/Presence.h"
+#include "server/game/SqlStatement.h"
 
 namespace cricket::server {
 
@@ -234,37 +235,8 @@ std::optional<ContestRow> ReadContestRow(const json& j, std::string* error) {
 // ---------------------------------------------------------------------------------------------
 // Store
 
-struct ContestStore::Statement {
-    sqlite3_stmt* s = nullptr;
-    sqlite3* db;
-    Statement(sqlite3* d, const char* sql) : db(d) {
-        if (!d || sqlite3_prepare_v2(d, sql, -1, &s, nullptr) != SQLITE_OK) {
-            engine::Debug::LogError(std::string("Contest store: cannot prepare: ") +
-                                    (d ? sqlite3_errmsg(d) : "not open"));
-            s = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(s); }
-    Statement& Bind(int i, const std::string& v) {
-        if (s) sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int i, int64_t v) {
-        if (s) sqlite3_bind_int64(s, i, v);
-        return *this;
-    }
-    int Step() {
-        if (!s) return SQLITE_ERROR;
-        int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            engine::Debug::LogError(std::string("Contest store: ") + sqlite3_errmsg(db));
-        return rc;
-    }
-    std::string Text(int col) {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s, col))) : "";
-    }
-    int64_t Int(int col) { return sqlite3_column_int64(s, col); }
+struct ContestStore::Statement : SqlStatement {
+    Statement(sqlite3* d, const char* sql) : SqlStatement(d, sql, "Contest store") {}
 };
 
 ContestStore::ContestStore() = default;
@@ -337,19 +309,15 @@ std::optional<int64_t> ContestStore::AddContest(const ContestRow& row) {
 }
 
 namespace {
-ContestRow RowOf(sqlite3_stmt* s) {
-    auto text = [&](int c) {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
-        return t ? std::string(t) : std::string();
-    };
+ContestRow RowOf(SqlStatement& s) {
     ContestRow r;
-    r.id = sqlite3_column_int64(s, 0);
-    r.name = text(1);
-    r.start = sqlite3_column_int64(s, 2);
-    r.end = sqlite3_column_int64(s, 3);
-    r.maxPlayers = sqlite3_column_int64(s, 4);
-    r.url = text(5);
-    json prizes = json::parse(text(6), nullptr, false);
+    r.id = s.Int(0);
+    r.name = s.Text(1);
+    r.start = s.Int(2);
+    r.end = s.Int(3);
+    r.maxPlayers = s.Int(4);
+    r.url = s.Text(5);
+    json prizes = json::parse(s.Text(6), nullptr, false);
     for (int k = 0; k < 3; ++k)
         if (prizes.is_object() && prizes.contains(kKindKeys[k]) && prizes[kKindKeys[k]].is_array())
             for (const json& a : prizes[kKindKeys[k]])
@@ -363,7 +331,7 @@ std::optional<ContestRow> ContestStore::Contest(int64_t id) {
                  "SELECT id, name, start, end, max_players, url, prizes FROM contests WHERE id=?");
     st.Bind(1, id);
     if (st.Step() != SQLITE_ROW) return std::nullopt;
-    return RowOf(st.s);
+    return RowOf(st);
 }
 
 std::vector<ContestRow> ContestStore::Current(int64_t now) {
@@ -372,7 +340,7 @@ std::vector<ContestRow> ContestStore::Current(int64_t now) {
                  " ORDER BY start, id");
     st.Bind(1, now);
     std::vector<ContestRow> out;
-    while (st.Step() == SQLITE_ROW) out.push_back(RowOf(st.s));
+    while (st.Step() == SQLITE_ROW) out.push_back(RowOf(st));
     return out;
 }
 

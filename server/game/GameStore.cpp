@@ -8,43 +8,12 @@
 #include <random>
 
 #include "engine/log/Debug.h"
+#include "server/game/SqlStatement.h"
 
 namespace cricket::server {
 
-// One prepared statement, finalised on scope exit.
-struct GameStore::Statement {
-    sqlite3_stmt* s = nullptr;
-    sqlite3* db;
-    Statement(sqlite3* d, const char* sql) : db(d) {
-        if (sqlite3_prepare_v2(d, sql, -1, &s, nullptr) != SQLITE_OK) {
-            engine::Debug::LogError(std::string("Game store: cannot prepare: ") +
-                                    sqlite3_errmsg(d));
-            s = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(s); }
-    explicit operator bool() const { return s != nullptr; }
-    Statement& Bind(int i, const std::string& v) {
-        if (s) sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int i, int64_t v) {
-        if (s) sqlite3_bind_int64(s, i, v);
-        return *this;
-    }
-    // SQLITE_ROW, SQLITE_DONE or an error code.
-    int Step() {
-        if (!s) return SQLITE_ERROR;
-        int rc = sqlite3_step(s);
-        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            engine::Debug::LogError(std::string("Game store: ") + sqlite3_errmsg(db));
-        return rc;
-    }
-    std::string Text(int col) {
-        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
-        return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(s, col))) : "";
-    }
-    int64_t Int(int col) { return sqlite3_column_int64(s, col); }
+struct GameStore::Statement : SqlStatement {
+    Statement(sqlite3* d, const char* sql) : SqlStatement(d, sql, "Game store") {}
 };
 
 GameStore::GameStore() = default;

@@ -12,10 +12,12 @@ namespace cricket::server {
 
 class SqlStatement {
 public:
-    SqlStatement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) {
-            engine::Debug::LogError(std::string("Game store: cannot prepare: ") +
-                                    sqlite3_errmsg(db));
+    // `store` names the database in the log lines.
+    SqlStatement(sqlite3* db, const char* sql, const char* store = "Game store")
+        : db_(db), store_(store) {
+        if (!db || sqlite3_prepare_v2(db, sql, -1, &s_, nullptr) != SQLITE_OK) {
+            engine::Debug::LogError(std::string(store_) +
+                                    ": cannot prepare: " + (db ? sqlite3_errmsg(db) : "not open"));
             s_ = nullptr;
         }
     }
@@ -37,7 +39,7 @@ public:
         if (!s_) return SQLITE_ERROR;
         int rc = sqlite3_step(s_);
         if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-            engine::Debug::LogError(std::string("Game store: ") + sqlite3_errmsg(db_));
+            engine::Debug::LogError(std::string(store_) + ": " + sqlite3_errmsg(db_));
         return rc;
     }
     std::string Text(int col) {
@@ -48,6 +50,7 @@ public:
 
 private:
     sqlite3* db_;
+    const char* store_;
     sqlite3_stmt* s_ = nullptr;
 };
 
