@@ -40,6 +40,7 @@
 #include "game/events/UIEvents.h"
 #include "game/match/MatchRecords.h"
 #include "game/ui/ingame/ReConnectionUI.h"
+#include "tests/integration/online/PeerStartUp.h"
 
 namespace {
 
@@ -284,29 +285,13 @@ int main(int argc, char** argv) {
                      "POLICY\n";
         return 2;
     }
-    const std::string dataDir = argv[2];
-    std::string why;
-    if (!engine::DataFolderLock::Acquire(dataDir, &why)) {
-        std::cerr << why << "\n";
-        return 6;
-    }
-    engine::Paths::resources = argv[1];
-    engine::Paths::dataDir = dataDir;
-    engine::Debug::SetConsoleEnabled(false);
-    engine::Debug::SetLogFile(dataDir + "/cricket.log");
-    std::signal(SIGTERM, OnSignal);
-    engine::Prefs::SetInt("IsFirstTime", 1);
-
-    cricket::app::Options opts;
-    opts.headless = true;
-    if (!cricket::app::Setup(opts)) return 3;
-    AppGlobals::SetServerOverride(argv[3], argv[4]);
-    if (!engine::SceneManager::LoadSceneNow("Splash")) return 4;
+    if (const int rc = itest::StartPeer(argv[1], argv[2], argv[3], argv[4], OnSignal)) return rc;
 
     Player player(std::atoi(argv[5]), std::atoi(argv[6]), argv[7]);
     auto& eng = engine::Engine::Instance();
     // Frames are paced to the wall clock, so game-time waits and the server's keep one pace.
-    const auto frame = std::chrono::microseconds(static_cast<int>(opts.timeStep * 1e6));
+    const auto frame =
+        std::chrono::microseconds(static_cast<int>(cricket::app::Options{}.timeStep * 1e6));
     auto next = Clock::now();
     while (!engine::Application::quitRequested() && !g_signalled) {
         player.Listen();

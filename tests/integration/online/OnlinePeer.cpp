@@ -23,6 +23,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
+#include "tests/integration/online/PeerStartUp.h"
 
 namespace {
 
@@ -138,25 +139,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: online_peer RESOURCES DATA_DIR SERVER_HOST SERVER_PORT BET\n";
         return 2;
     }
-    const std::string dataDir = argv[2];
-    std::string why;
-    if (!engine::DataFolderLock::Acquire(dataDir, &why)) {
-        std::cerr << why << "\n";
-        return 6;
-    }
-    engine::Paths::resources = argv[1];
-    engine::Paths::dataDir = dataDir;
-    engine::Debug::SetConsoleEnabled(false);
-    engine::Debug::SetLogFile(dataDir + "/cricket.log");
-    std::signal(SIGTERM, OnSignal);
-    // A later launch: the first launch's permission pop-up was answered.
-    engine::Prefs::SetInt("IsFirstTime", 1);
-
-    cricket::app::Options opts;
-    opts.headless = true;
-    if (!cricket::app::Setup(opts)) return 3;
-    AppGlobals::SetServerOverride(argv[3], argv[4]);
-    if (!engine::SceneManager::LoadSceneNow("Splash")) return 4;
+    if (const int rc = itest::StartPeer(argv[1], argv[2], argv[3], argv[4], OnSignal)) return rc;
 
     Player player(std::atoi(argv[5]));
     auto& eng = engine::Engine::Instance();
