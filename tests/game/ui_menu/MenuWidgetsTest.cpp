@@ -98,6 +98,9 @@ TEST_F(MenuWidgetsTest, EnergyDisplayShowsTheEnergyAndCountsDownToTheNextPoint) 
 }
 
 TEST_F(MenuWidgetsTest, EnergyCountdownWaitsForTheServerClock) {
+    // Only this display asks: the menu's title bars carry displays of their own.
+    for (auto* other : engine::FindObjectsOfType<EnergyDisplay>(true))
+        other->gameObject()->SetActive(false);
     clockHasTime = false;
     int asked = 0;
     Listen<Energy::GetTimeToRegen>([&](Energy::GetTimeToRegen& e) {
