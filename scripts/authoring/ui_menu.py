@@ -362,7 +362,7 @@ def menu_ui():
                                   primary=False, size=20))
     # The games-service icon beside its button, tinted by the sign-in state.
     bar["children"].append({"name": "GPGSIconHolder", "components": [
-        rect((0, 0.5), (0, 0.5), (420, 0), (40, 40), (0, 0.5)), {"type": "Presentation.GPGSIconChecker"}],
+        rect((0, 0.5), (0, 0.5), (184, 0), (40, 40), (0, 0.5)), {"type": "Presentation.GPGSIconChecker"}],
         "children": [{"name": "GPGSIcon", "components": [
             stretch(), {"type": "Image", "sprite": "UI Prefabs/Icons/GamesService", "color": [109, 109, 109, 255],
                         "raycastTarget": False}]}]})
