@@ -52,12 +52,22 @@ std::string FallOfWickets(const TeamSessionInfo& info) {
         s += std::to_string(k++) + "-" + std::to_string(total) + "       ";
     return s;
 }
-int TotalExtras(const TeamSessionInfo& info) {
-    return info.noBallsFaced() + info.widesBallsFaced() + info.legByesRunsScored() +
-           info.byesRunsScored();
-}
+int TotalExtras(const TeamSessionInfo& info) { return info.extrasRunsScored(); }
 void SetContinueText(engine::Button* b, const std::string& text) {
     if (b) ingame::SetText(b->gameObject(), text);
+}
+// The row's own active texts in hierarchy order: those whose objects are switched on up to the
+// row. A row can be made while the card is hidden, when nothing under it is active in the
+// scene.
+std::vector<engine::Text*> RowTexts(engine::GameObject* row) {
+    std::vector<engine::Text*> out;
+    for (auto* t : row->GetComponentsInChildren<engine::Text>(true)) {
+        bool on = true;
+        for (auto* g = t->gameObject(); g && g != row; g = g->parentObject())
+            on = on && g->activeSelf();
+        if (on) out.push_back(t);
+    }
+    return out;
 }
 }  // namespace
 
@@ -174,7 +184,7 @@ void BatsmanSelection<GameScreenID>::callbackAllBatsman(std::shared_ptr<TeamSess
                                    std::to_string(info->totalWicketsFallen()));
     ingame::SetText(totalOvers, ingame::Shortest(info->totalOversFaced()));
     ingame::SetText(noballs, std::to_string(info->noBallsFaced()));
-    ingame::SetText(wides, std::to_string(info->widesBallsFaced()));
+    ingame::SetText(wides, std::to_string(info->widesRunsScored()));
     ingame::SetText(byes, std::to_string(info->byesRunsScored()));
     ingame::SetText(legByes, std::to_string(info->legByesRunsScored()));
     ingame::SetText(totalExtras, std::to_string(TotalExtras(*info)));
@@ -201,7 +211,7 @@ void BatsmanSelection<GameScreenID>::fillBatsmanRecords(TeamSessionInfo& info) {
             row->SetActive(true);
             slot = std::make_unique<ToggleItem>();
             slot->toggle = row->GetComponentInChildren<engine::Toggle>(true);
-            slot->txtControls = row->GetComponentsInChildren<engine::Text>(false);
+            slot->txtControls = RowTexts(row);
             if (auto* type = Utils::FindChildGameObject(row->transform(), "TypeOfPlayer", true))
                 slot->playerTypeImage = type->GetComponent<engine::Image>();
             if (auto* t = slot->toggle) {
@@ -423,7 +433,7 @@ void BowlerSelection<GameScreenID>::callbackAllBowlers(std::shared_ptr<TeamSessi
         ingame::SetText(totalOvers, "Overs : " + ingame::Shortest(bowling->totalOversBowled()));
     if (batting) {
         ingame::SetText(noballs, std::to_string(batting->noBallsFaced()));
-        ingame::SetText(wides, std::to_string(batting->widesBallsFaced()));
+        ingame::SetText(wides, std::to_string(batting->widesRunsScored()));
         ingame::SetText(byes, std::to_string(batting->byesRunsScored()));
         ingame::SetText(legByes, std::to_string(batting->legByesRunsScored()));
         ingame::SetText(totalExtras, std::to_string(TotalExtras(*batting)));

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "app/AutoPlay.h"
 #include "app/Modules.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UITestDriver.h"
+#include "game/core/Utils.h"
 #include "game/online/NativeWrapper.h"
 #include "tests/engine/render/Xvfb.h"
 #include "tests/support/GameReset.h"
@@ -202,6 +205,68 @@ TEST_F(ScreenFlowTest, TossWaitsForThePlayer) {
     ASSERT_TRUE(Click(won ? "Batting" : "Continue"));
     EXPECT_TRUE(
         Until([] { return !Shown("Batting") && !Shown("Continue") && !Shown("Heads"); }, 300));
+}
+
+// A test match's first break, reached by the autoplay: the card lists every batsman of the side,
+// with how the dismissed one got out and what each who batted made.
+TEST_F(ScreenFlowTest, BreakCardListsEveryBatsman) {
+    app::AutoPlayOptions ao;
+    ao.mode = "test";
+    ao.overs = 1;
+    ao.seed = 5;
+    app::AutoPlay::Start(ao);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    engine::GameObject* card = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            card = engine::UITestDriver::Find("ScoreCard");
+            return card && TextOf("TeamName") == "Lunch Break";
+        },
+        60000))
+        << "the first break";
+    Shot("flow_break_card.png");
+    auto* holder = Utils::FindChildGameObject(card->transform(), "RecordsHolder", false);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->transform()->childCount(), 12) << "a header and eleven rows";
+    int batted = 0;
+    for (int j = 1; j < 12; ++j) {
+        auto* row = holder->transform()->GetChild(j);
+        auto text = [row](const char* n) {
+            auto* go = Utils::FindChildGameObject(row, n, false);
+            auto* t = go ? go->GetComponent<engine::Text>() : nullptr;
+            return t ? t->text() : std::string("(none)");
+        };
+        SCOPED_TRACE(j);
+        EXPECT_FALSE(text("BatsmenName").empty());
+        EXPECT_NE(text("BatsmenName"), "(none)");
+        batted += text("ScoreAndBalls").empty() ? 0 : 1;
+    }
+    EXPECT_GE(batted, 2) << "the two at the crease at least";
+    app::AutoPlay::Stop();
+}
+
+// The result of a quick match played by the autoplay: the margin and both innings under the
+// result line, and no claim of nothing.
+TEST_F(ScreenFlowTest, QuickMatchResultTellsTheMatch) {
+    app::AutoPlayOptions ao;
+    ao.mode = "quickplay";
+    ao.overs = 1;
+    ao.seed = 3;
+    app::AutoPlay::Start(ao);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(Until([] { return Shown("ResultScores"); }, 60000)) << "the result screen";
+    Frames(20);
+    Shot("flow_result_quick_match.png");
+    const std::string scores = TextOf("ResultScores");
+    EXPECT_TRUE(scores.find(" won by ") != std::string::npos ||
+                scores.find("tied") != std::string::npos)
+        << scores;
+    EXPECT_NE(scores.find(" ov)"), std::string::npos) << scores;
+    if (auto* claim = engine::UITestDriver::Find("ClaimText")) {
+        EXPECT_NE(TextOf("ClaimText"), "Claim 0");
+        EXPECT_NE(claim, nullptr);
+    }
+    app::AutoPlay::Stop();
 }
 
 }  // namespace
