@@ -1071,6 +1071,8 @@ private:
             const auto& v = b->batHitBallInfo.velocity;
             if (struck && (v.x != 0.0f || v.z != 0.0f))
                 line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
+            else if (!struck && b->ballType != BallType::Wide)
+                line << " (not hit)";  // missed, left alone or struck on the pad
             line << ", " << b->scoreInfo.extrasScored << " extras";
             const char* byes = b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes";
             if (b->ballType == BallType::Wide)
@@ -1086,25 +1088,40 @@ private:
         }
     }
 
-    // A test match's innings, as its record keeps them.
-    static std::string TestInnings() {
-        std::string line;
+    // A test match's innings, as its record keeps them; a match out of time leaves its last
+    // innings open, shown with its score so far.
+    std::string TestInnings(bool outOfTime) const {
+        std::vector<std::string> parts;
+        std::string previous;
         EventAsync(GetTestMatchInningsDataEvent([&](std::vector<TestMatchInningsData>* innings) {
             if (!innings) return;
             for (const auto& i : *innings) {
-                if (!line.empty()) line += ", ";
-                line += i.battingTeamIndex == 0
-                            ? std::string("-")
-                            : std::to_string(i.score) + "/" + std::to_string(i.wickets);
+                if (i.battingTeamIndex == 0) {
+                    parts.push_back("-");
+                    continue;
+                }
+                parts.push_back(std::to_string(i.score) + "/" + std::to_string(i.wickets));
+                previous = parts.back();
             }
         }));
+        const auto& m = lastMatchData_;
+        const std::string open = std::to_string(m.battingTeamScore) + "/" +
+                                 std::to_string(m.battingTeamWicketsFallenCount);
+        if (outOfTime && m.oversBowled > 0.0f && open != previous)
+            for (auto& p : parts)
+                if (p == "-") {
+                    p = open + " (not finished)";
+                    break;
+                }
+        std::string line;
+        for (const auto& p : parts) line += (line.empty() ? "" : ", ") + p;
         if (!line.empty()) engine::Console::Note("Autoplay: test innings: " + line);
         return line;
     }
 
     void OnMatchCompleted(MatchCompletedEvent& e) {
-        const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        const std::string innings = TestInnings(r && r->margin.kind == MatchMargin::Kind::Drawn);
         if (r && r->winningTeam && r->loosingTeam && ContestRun::Wanted(S().options.mode))
             ContestRun::OnMatchOver(
                 r->isUserWon, (r->isUserWon ? r->winningTeam : r->loosingTeam)->totalRunsScored());
