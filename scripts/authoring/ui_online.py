@@ -120,6 +120,14 @@ def right_panel():
     holder = {"name": "RoomsPanelHolder", "components": [stretch()], "children": [
         text("RoomsCaption", "CHOOSE A ROOM", 20, MUTED, "MiddleLeft", rect((0, 1), (1, 1), (0, 0), (0, 32), (0.5, 1))),
         rooms,
+        # In place of the rooms while the game server cannot be reached.
+        _hidden({"name": "NoServer", "components": [rect((0, 1), (0, 1), (0, -40), (892, CARD_H), (0, 1)),
+                                                     {"type": "Image", "color": PANEL, "raycastTarget": False}],
+                 "children": [text("NoServerTitle", "OFFLINE", 28, GOLD, "MiddleCenter",
+                                   rect((0, 1), (1, 1), (0, -48), (-64, 40), (0.5, 1)), bold=True),
+                              text("NoServerText", "The game server cannot be reached. The rooms open "
+                                   "when it can.", 22, CREAM, "MiddleCenter",
+                                   rect((0, 0.5), (1, 0.5), (0, -16), (-96, 96)))]}),
         text("TeamCaption", "PLAY AS", 20, MUTED, "MiddleLeft", rect((0, 1), (1, 1), (0, -378), (0, 32), (0.5, 1))),
         teams,
         text("Hint", "The winner takes the reward; the entry fee is taken when the match begins.", 16, MUTED,

@@ -366,6 +366,9 @@ void PlayerManager::OnTossGameStateEnter() {
         teamA, [&](std::shared_ptr<TeamJerseyData> d) { a = d; }));
     EventAsync(Data::TeamInfo::GetTeamJerseyData(
         teamB, [&](std::shared_ptr<TeamJerseyData> d) { b = d; }));
+    if (Umpire* u = umpire())
+        u->playTossOnce = mode != ToInt(GameMode::RealTimeMultiplayer) &&
+                          mode != ToInt(GameMode::ContestRealTime);
     if (mode == ToInt(GameMode::TestMatch)) return;
     IActor* f1 = GetActor(CricketerType::Fielder1);
     IActor* f2 = GetActor(CricketerType::Fielder2);
