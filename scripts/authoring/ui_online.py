@@ -223,8 +223,9 @@ def lobby_screen(friends_parts=None):
     write("UIScreen Animations/CoinClubAnimator", coin_animator())
     parts = dict(friends_parts or {})
     bar = title_bar("MULTIPLAYER")
-    bar["children"] = [c for c in bar["children"] if c["name"] not in ("EnergyCaption", "Energy")]
-    for c in bar["children"]:
+    balance = next(c for c in bar["children"] if c["name"] == "Balance")
+    balance["children"] = [c for c in balance["children"] if c["name"] not in ("EnergyCaption", "Energy")]
+    for c in balance["children"]:
         if c["name"] in ("CoinsCaption", "Coins"):
             c["components"][0]["anchoredPosition"][0] += 88
     results = parts.get("SearchResults") or {

@@ -334,7 +334,10 @@ void PlayerManager::SetTeamJersy(const std::shared_ptr<TeamJerseyData>& batting,
     }
     if (!kitsBuilt_) {
         teamAJersy = TeamKit(white, batting.get());
-        teamBJersy = TeamKit(white, bowling.get());
+        // The side in the field first changes its shirt when the two look alike.
+        const TeamJerseyData bowlingKit =
+            bowling ? (batting ? KitAgainst(*bowling, *batting) : *bowling) : TeamJerseyData{};
+        teamBJersy = TeamKit(white, bowling ? &bowlingKit : nullptr);
         if (exchangeJersy) std::swap(teamAJersy, teamBJersy);
         kitsBuilt_ = true;
     } else {
@@ -380,7 +383,8 @@ void PlayerManager::OnTossGameStateEnter() {
     f1->SetJersy(kitA);
     if (f2) {
         auto kitB = std::make_shared<engine::Material>(*material);
-        kitB->mainTexture = TeamKit(white, b.get());
+        const TeamJerseyData changed = b ? (a ? KitAgainst(*b, *a) : *b) : TeamJerseyData{};
+        kitB->mainTexture = TeamKit(white, b ? &changed : nullptr);
         f2->SetJersy(kitB);
     }
 }
