@@ -196,8 +196,14 @@ public:
     }
 
 private:
+    // The scene's handler drops every listener when its scene goes: they are made again on
+    // the first frame without them.
     void Subscribe() {
         auto& bus = EventManager::Instance();
+        if (!bus.HasListener(this, &AutoPlayer::OnStateEvent)) Listen(bus);
+        if (challenge_) challenge_->Subscribe();
+    }
+    void Listen(EventManager& bus) {
         bus.AddListener(this, &AutoPlayer::OnStateEvent);
         bus.AddListener(this, &AutoPlayer::OnOverCompleted);
         bus.AddListener(this, &AutoPlayer::OnMatchData);
@@ -214,7 +220,6 @@ private:
         bus.AddListener(this, &AutoPlayer::OnBatHit);
         bus.AddListener(this, &AutoPlayer::OnStriker);
         bus.AddListener(this, &AutoPlayer::OnPopUp);
-        if (challenge_) challenge_->Subscribe();
     }
     void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
     void OnBatHit(BatHitEvent& e) {
@@ -542,6 +547,16 @@ private:
 
     void Continue() { EventSync(UIInGameEvent()); }
 
+    // The active object of that name, as GameObject::Find answers, kept from the last look-up
+    // while it stays so.
+    static engine::GameObject* Find(engine::Ref<engine::GameObject>& kept,
+                                    const std::string& name) {
+        if (auto* go = kept.get(); go && go->activeInHierarchy() && go->name == name) return go;
+        auto* go = engine::GameObject::Find(name);
+        kept = go;
+        return go;
+    }
+
     // Batting, the batsmen run when the run button lights up after a stroke, as a player
     // presses it: a moment to look, and at most three runs a ball.
     void RunCalls(double dt) {
@@ -549,7 +564,7 @@ private:
         // Off the pad the batsmen stay: a leg bye is no run for a batsman who played no stroke.
         if (runLookIn_ > 0.0 || runsCalled_ >= 3 || !struck_) return;
         runLookIn_ = 0.25;
-        auto* go = engine::GameObject::Find("RUN");
+        auto* go = Find(runButton_, "RUN");
         if (!go || !go->activeInHierarchy()) return;
         auto* b = go->GetComponent<engine::Button>();
         if (!b || !b->IsInteractable()) return;
@@ -910,7 +925,7 @@ private:
         watchedFor_ = 0.0f;
     }
     void WatchMeter() {
-        auto* bar = engine::GameObject::Find(meter_);
+        auto* bar = Find(meterObject_, meter_);
         auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
         watchedFor_ += engine::Time::unscaledDeltaTime;
         if (!image || !bar->activeInHierarchy()) {
@@ -1036,6 +1051,7 @@ private:
     SwipeDirection struckWith_ = SwipeDirection::Up;
     ShotType strokeType_ = ShotType::GROUNDED;
     std::string meter_;  // the meter being watched, if any
+    engine::Ref<engine::GameObject> meterObject_, runButton_;
     float mark_ = 0.7f;
     float lastFill_ = -1.0f, watchedFor_ = 0.0f;
     static constexpr float kLongestWatch = 5.0f;
