@@ -105,7 +105,7 @@ public:
         float dtBall = 0;                      // ball seconds
         engine::Vector3 fall{0, 0, 0};         // 0.5 g dtBall^2: the drop over one step
         engine::Vector3 gravityStep{0, 0, 0};  // g dt ballTimeScale: velocity gained
-        float rollLoss = 0;                    // speed lost per step while rolling
+        float rollFactor = 1;                  // speed kept per step while rolling
         float groundY = 0;                     // ball centre height at a ground contact
     };
     StepConstants MakeStepConstants(float dt) const;
@@ -133,6 +133,7 @@ public:
     std::shared_ptr<GameEvents::BallPredictionDoneEvent> ballPredictionEvent;
     engine::Vector3 gravity{0, -9.81f, 0};
     float ballTimeScale = 0.5f;
+    // Seconds of ball time per rollingFriction factor while rolling (see ApplyDrag).
     float drag = 0.01f;
     float horizontalFriction = 0.95f;
     float verticalFriction = 0.5f;
@@ -140,8 +141,6 @@ public:
     float shortPitchVerticalFriction = 0.8f;
     float rollConsiderValue = 2.5f;
     float rollingFriction = 0.99f;
-    // Metres per ball second a rolling ball loses each ball second, as on grass (see ApplyDrag).
-    float rollingDeceleration = 5.0f;
     engine::Vector3 spinOffsetVector{0, 12, 0};
     engine::Vector3 groundCenter{0, 0, 0};
     float outerSquareRadius = 100;
@@ -168,12 +167,10 @@ private:
                                          bool rolling, const StepConstants& k) {
         return rolling ? p + v * k.dtBall : p + v * k.dtBall + k.fall;
     }
-    // Falling: gravity. Rolling: the same speed lost every step, down to rest.
+    // Falling: gravity. Rolling: the speed kept per step (see MakeStepConstants).
     static engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling,
                                      const StepConstants& k) {
-        if (!rolling) return v + k.gravityStep;
-        const float m = engine::Vec3::Magnitude(v);
-        return m > k.rollLoss ? v * (1.0f - k.rollLoss / m) : engine::Vector3(0, 0, 0);
+        return rolling ? v * k.rollFactor : v + k.gravityStep;
     }
     // The step itself, on values the caller keeps in registers: the prediction's loop runs it
     // on its own locals, the flight on its FlightState.
