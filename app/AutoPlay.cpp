@@ -306,8 +306,43 @@ private:
         engine::Application::Quit();
     }
 
+    // The states that show something (an introduction, a replay, the statistics) and go on by
+    // themselves: the game does not wait for the player in them.
+    static bool IsShow(InGameStateType s) {
+        using T = InGameStateType;
+        switch (s) {
+            case T::TeamIntro:
+            case T::BatsmanIntro:
+            case T::BatsmanExit:
+            case T::Umpire:
+            case T::Replay:
+            case T::WagonWheel:
+            case T::Cheerleaders:
+            case T::ThirdUmpire:
+            case T::Celebrations:
+            case T::Hawkeye:
+            case T::OverEconomyStats:
+            case T::BatsmanStats:
+            case T::BowlerStats:
+            case T::BatsmanTaunting:
+            case T::FielderTaunting:
+            case T::BatsmanMilestone:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The ball clock runs while the game waits for the player; a show has the scene's limit.
     void Watch(double dt) {
-        if (sceneName_ == "Game" && matchLoaded_ && !matchOver_) {
+        if (sceneName_ == "Game" && matchLoaded_ && !matchOver_ && IsShow(lastState_)) {
+            showTime_ += dt;
+            if (showTime_ > S().options.sceneStallSeconds)
+                Fail("the match stalled: the " + std::string(ToString(lastState_)) +
+                     " state ran for " +
+                     std::to_string(static_cast<int>(S().options.sceneStallSeconds)) +
+                     " s of game time");
+        } else if (sceneName_ == "Game" && matchLoaded_ && !matchOver_) {
             sinceBall_ += dt;
             if (sinceBall_ > S().options.ballStallSeconds)
                 Fail("the match stalled: no ball completed for " +
@@ -597,6 +632,7 @@ private:
     void OnStateEvent(InGameStateEvent& e) {
         if (e.operation != StateOperation::Enter) return;
         lastState_ = e.stateType;
+        showTime_ = 0.0;
         ++serial_;
         lastSubState_ = 0;
         if (e.stateType == InGameStateType::Toss) {
@@ -1035,7 +1071,7 @@ private:
 
     std::unique_ptr<TournamentDriver> tournament_;
     std::string sceneName_;
-    double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
+    double sceneTime_ = 0.0, sinceBall_ = 0.0, showTime_ = 0.0, leaveAfter_ = -1.0;
     float swipeIn_ = -1.0f, timeToReach_ = 0.5f, tapIn_ = -1.0f;
     bool swipeNow_ = false;
     double tutorialHeld_ = 0.0;
