@@ -64,9 +64,9 @@ else
   echo "played in $(( $(date +%s) - start )) s; logs in $OUT"
 fi
 
-# Per-ball line: "Autoplay: ball N: <BallType>, R off the bat[ (sector, stroke)], E extras[
-# (kind)][, out <WicketType>]" (a sector only when the bat met the ball; the stroke "pushed",
-# "along the ground" or "lofted"); "Autoplay: an innings starts; the user's side bats|bowls"
+# Per-ball line: "Autoplay: ball N: <BallType>, R off the bat[ (sector, stroke)| (not hit)], E
+# extras[ (kind)][, out <WicketType>]" (a sector only when the bat met the ball; the stroke
+# "pushed", "along the ground" or "lofted"); "Autoplay: an innings starts; the user's side bats|bowls"
 # before each innings; the match's last lines: the result and "exit S".
 awk '
   function paren(s) { return match(s, /\([^)]*\)/) ? substr(s, RSTART + 1, RLENGTH - 2) : "" }
@@ -82,7 +82,8 @@ awk '
       part = substr(line, RSTART, RLENGTH)
       bat = part + 0
       p = paren(part)
-      if (p != "") { sector = p; sub(/,.*/, "", sector); stroke = p; sub(/^[^,]*(, )?/, "", stroke) }
+      # "(not hit)": the bat missed the ball, or it was left alone or struck the pad.
+      if (p != "" && p != "not hit") { sector = p; sub(/,.*/, "", sector); stroke = p; sub(/^[^,]*(, )?/, "", stroke) }
     }
     if (match(line, /[0-9]+ extras( \([^)]*\))?/)) {
       part = substr(line, RSTART, RLENGTH)
@@ -94,13 +95,11 @@ awk '
     batRuns += bat; extRuns += ext
     legal = (type == "Valid")
     if (legal) legalBalls++
-    else if (type == "Wide") { wides++ }
-    else { noBalls++ }
-    # Byes on a legal ball are its extras; on a wide or no-ball those the kind names as byes,
-    # all but the penalty run. The rest of a wide are wides, of a no-ball its penalty.
-    byes = legal ? ext : (kind ~ /byes/ && ext > 1 ? ext - 1 : 0)
-    if (!legal && type == "Wide") wideRuns += ext - byes
-    else if (!legal) noBallRuns += ext - byes
+    else if (type == "Wide") { wides++; wideRuns += ext }
+    else { noBalls++; noBallRuns += (kind ~ /byes/ && ext > 1 ? 1 : ext) }
+    # Byes on a legal ball are its extras, on a no-ball all but its own run; a wide has none.
+    byes = legal ? ext : (type == "Wide" ? 0 : (ext > 1 ? ext - 1 : 0))
+    if (kind !~ /byes/) byes = 0
     if (byes > 0) { if (kind ~ /leg/) legByeRuns += byes; else byeRuns += byes }
     if (legal && (bat == 4 || bat == 6)) boundaries++
     if (bat == 4) fours++
