@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/match/MatchRecords.h"
 #include "game/match/TeamSession.h"
 #include "game/match/TestMatchData.h"
 
@@ -59,6 +60,9 @@ public:
                             const std::string& sessionManagerSavedData);
     // Overs the next playing session gives the engine.
     int OversForNextSession() const;
+    // Overs still to come today: three sessions of `oversLimitPerSessionBreak` overs at least,
+    // so a day shorter than three overs plays its three one-over sessions; never below 0.
+    int oversLeftInDay() const;
     void raiseSetBattingTeamEvent();
     void setBattingTeam(bool isUserTeam);
     void onOverCompleted();
@@ -90,6 +94,8 @@ private:
     void addTeamSessionEndInfo(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                                const std::shared_ptr<TeamSessionInfo>& bowlingTeam);
     bool CheckForThirdInnngsEnd() const;
+    // How the finished match was decided, from the recorded innings and the totals.
+    MatchMargin Margin(uint8_t winner, bool drawn, int scoresA, int scoresB) const;
     // Takes the breaks of sessions whose overs an innings end used up; true when one moved.
     bool CatchUpBreaks();
     void RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,

@@ -9,6 +9,7 @@
 #include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/MatchResult.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchManager.h"
 
@@ -94,19 +95,25 @@ public:
 TEST_F(TestMatchTest, SessionsShareTheDaysOvers) {
     struct Case {
         Mode mode;
-        int oversPerDay, bowledToday, perSession, next;
+        int oversPerDay, bowledToday, perSession, next, leftToday;
     };
     const Case cases[] = {
-        {Mode::Pro, 20, 0, 6, 6},       {Mode::Pro, 20, 13, 6, 5}, {Mode::Pro, 30, 10, 10, 10},
-        {Mode::Pro, 2, 0, 1, 1},  // fewer than three overs a day: still one over a session
-        {Mode::Classic, 20, 13, 20, 7},
+        {Mode::Pro, 20, 0, 6, 6, 20},
+        {Mode::Pro, 20, 13, 6, 5, 7},
+        {Mode::Pro, 30, 10, 10, 10, 20},
+        // Fewer than three overs a day: still one over a session, and three of them.
+        {Mode::Pro, 2, 0, 1, 1, 3},
+        {Mode::Pro, 1, 2, 1, 1, 1},
+        {Mode::Classic, 20, 13, 20, 7, 7},
+        {Mode::Classic, 20, 21, 20, 7, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oversPerDay);
         TestMatchManager m(kUser, kCpu, static_cast<uint8_t>(c.oversPerDay), false, c.mode);
         m.oversBowledInCurrentDay = static_cast<uint8_t>(c.bowledToday);
         EXPECT_EQ(m.oversLimitPerSessionBreak(), c.perSession);
-        EXPECT_EQ(m.OversForNextSession(), c.next);
+        if (c.bowledToday <= c.oversPerDay) EXPECT_EQ(m.OversForNextSession(), c.next);
+        EXPECT_EQ(m.oversLeftInDay(), c.leftToday) << "never below none";
     }
 }
 
@@ -223,6 +230,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         const char* name;
         std::function<bool(TestMatchTest&, TestMatchManager&)> play;  // true: match over
         bool draw, userWon;
+        const char* margin;
     };
     const Case cases[] = {
         {"equal totals after four innings",
@@ -233,7 +241,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.raiseSetBattingTeamEvent();
              return t.Innings(m, kCpu, 150);
          },
-         true, false},
+         true, false, "match tied"},
         {"user ahead after four innings",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 200);
@@ -241,7 +249,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              t.Innings(m, kUser, 100);
              return t.Innings(m, kCpu, 120);
          },
-         false, true},
+         false, true, "won by 30 runs"},
         {"stumps on day 5 with the last innings open: a draw, not the leader's win",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 300);
@@ -251,7 +259,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.inningsBreakType = GameLogic::TestMatchData::InningsBreakType::TeaBreak;
              return t.Break(m, kCpu, 40);
          },
-         true, false},
+         true, false, "match drawn"},
         {"innings defeat after a follow-on",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -259,7 +267,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.onFollowonImposeDecision(true);
              return t.Innings(m, kCpu, 200);
          },
-         false, true},
+         false, true, "won by an innings and 50 runs"},
         {"innings defeat completed at day-5 stumps",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -269,7 +277,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.isCurrentDayCompleted = true;
              return t.Innings(m, kCpu, 200);
          },
-         false, true},
+         false, true, "won by an innings and 50 runs"},
         {"follow-on side bowled out ahead at day-5 stumps: a draw, no sixth day",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -279,14 +287,14 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.isCurrentDayCompleted = true;
              return t.Innings(m, kCpu, 300);
          },
-         true, false},
+         true, false, "match drawn"},
         {"behind after batting twice against one innings",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 100);
              t.Innings(m, kCpu, 300);
              return t.Innings(m, kUser, 150);
          },
-         false, false},
+         false, false, "won by an innings and 50 runs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,6 +308,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->isDraw, c.draw);
         EXPECT_EQ(r->isUserWon, c.userWon);
+        EXPECT_EQ(MatchMarginText(r->margin), c.margin);
         // The result screen names both sides, also for a draw at stumps.
         EXPECT_TRUE(r->winningTeam && r->loosingTeam);
         EXPECT_LE(static_cast<int>(m.currentDay), static_cast<int>(Day::Day5));
