@@ -4,8 +4,8 @@
 // --benchmark_filter=/20 for a 20-over match).
 //
 // BM_WindowMatchFrames: the same autoplay match in a 1280 x 720 window on a private X server
-// (software OpenGL), on the wall clock as the game runs there: the mean and worst frame of its
-// first 900 frames on the field.
+// (software OpenGL), on the wall clock as the game runs there: the mean, 95th percentile and worst
+// frame of its first 900 frames on the field.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlay.h"
 #include "app/Modules.h"
@@ -135,6 +136,8 @@ void BM_WindowMatchFrames(benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
         double sum = 0.0, worst = 0.0;
         int64_t matchFrames = 0;
+        std::vector<double> times;
+        times.reserve(kMatchFrames);
         auto& eng = engine::Engine::Instance();
         const auto start = Clock::now();
         while (!engine::Application::quitRequested() && matchFrames < kMatchFrames &&
@@ -146,11 +149,18 @@ void BM_WindowMatchFrames(benchmark::State& state) {
             if (scene && scene->name() == "Game") {
                 sum += ms;
                 worst = std::max(worst, ms);
+                times.push_back(ms);
                 ++matchFrames;
             }
         }
 
         state.PauseTiming();
+        if (!times.empty()) {
+            const size_t k = (times.size() * 95 + 99) / 100 - 1;
+            std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k),
+                             times.end());
+            state.counters["frame_p95_ms"] = times[k];
+        }
         if (matchFrames < kMatchFrames)
             state.SkipWithError(("only " + std::to_string(matchFrames) + " match frames").c_str());
         state.counters["match_frames"] = static_cast<double>(matchFrames);
