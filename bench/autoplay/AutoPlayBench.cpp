@@ -21,6 +21,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -138,6 +139,8 @@ void BM_WindowMatchFrames(benchmark::State& state) {
         int64_t matchFrames = 0;
         std::vector<double> times;
         times.reserve(kMatchFrames);
+        int64_t drawCalls = 0;
+        auto* gl = dynamic_cast<engine::GLRenderer*>(&engine::Graphics::renderer());
         auto& eng = engine::Engine::Instance();
         const auto start = Clock::now();
         while (!engine::Application::quitRequested() && matchFrames < kMatchFrames &&
@@ -150,6 +153,7 @@ void BM_WindowMatchFrames(benchmark::State& state) {
                 sum += ms;
                 worst = std::max(worst, ms);
                 times.push_back(ms);
+                drawCalls += gl ? gl->drawCalls() : 0;
                 ++matchFrames;
             }
         }
@@ -166,6 +170,8 @@ void BM_WindowMatchFrames(benchmark::State& state) {
         state.counters["match_frames"] = static_cast<double>(matchFrames);
         state.counters["frame_mean_ms"] = matchFrames ? sum / static_cast<double>(matchFrames) : 0;
         state.counters["frame_worst_ms"] = worst;
+        state.counters["draw_calls_mean"] =
+            matchFrames ? static_cast<double>(drawCalls) / static_cast<double>(matchFrames) : 0;
         cricket::app::AutoPlay::Stop();
         cricket::app::Shutdown();
         engine::Prefs::Close();

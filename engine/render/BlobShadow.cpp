@@ -143,7 +143,9 @@ void ShadowTextureRenderer::CollectCasters(const Matrix4x4& projection) {
             hi = glm::max(hi, Vector2(q.x, q.y));
         }
         if (hi.x < -1 || hi.y < -1 || lo.x > 1 || lo.y > 1) continue;
-        casters_.push_back({mr->mesh.get(), model});
+        // A few pixels across in the texture: the coarse copy casts the same silhouette.
+        const Mesh* coarse = CoarsePrimitive(mr->mesh.get());
+        casters_.push_back({coarse ? coarse : mr->mesh.get(), model});
     }
 }
 
