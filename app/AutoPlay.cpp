@@ -46,6 +46,7 @@
 #include "game/match/BallData.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/MatchResult.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchData.h"
 #include "game/simulation/Batting_System.h"
@@ -85,6 +86,24 @@ std::string Lower(std::string s) {
             s.end());
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
+}
+
+// The match a mode plays, as the start line names it: "a quick match", "an exhibition match".
+std::string MatchKind(GameMode mode) {
+    switch (mode) {
+        case GameMode::QuickPlay:
+            return "a quick match";
+        case GameMode::Exibition:
+            return "an exhibition match";
+        case GameMode::BeachCricket:
+            return "a beach cricket match";
+        case GameMode::TestMatch:
+            return "a test match";
+        case GameMode::NetPractice:
+            return "a net practice session";
+        default:
+            return "a " + std::string(ToString(mode)) + " match";
+    }
 }
 
 // The side of "12/3 (2.0 ov)".
@@ -466,7 +485,11 @@ private:
 
     void StartNewMatch(GameMode mode) {
         const bool test = mode == GameMode::TestMatch;
-        engine::Console::Note("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
+        if (!TakeMatchEnergy(mode)) {
+            Fail("not enough energy for the match");
+            return;
+        }
+        engine::Console::Note("Autoplay: starting " + MatchKind(mode) + " of " +
                               std::to_string(S().options.overs) +
                               (test ? " overs a day" : " overs a side"));
         EventAsync(
@@ -482,6 +505,23 @@ private:
     static void MarkTutorialsDone() {
         for (const char* key : {"BattingTutorialCompleted", "BowlingTutorialCompleted"})
             if (SaveManager::GetString(key, "") != "true") SaveManager::SetString(key, "true");
+    }
+
+    // A match started from the menu costs the energy its start button charges: the main menu's
+    // "QuickPlayWithEnergy" and the team screen's "PlayWithEnergy" (exhibition, beach and test
+    // matches) take one point and leave it as the price of a restart. Net practice has no
+    // start button and costs nothing.
+    static bool TakeMatchEnergy(GameMode mode) {
+        if (mode == GameMode::NetPractice) return true;
+        constexpr int kMatchEnergy = 1;
+        EnsureEnergyForOneMatch();
+        bool taken = false;
+        EventAsync(
+            CheckEnergyBeforeDelegateInvokeEvent(kMatchEnergy, [&](bool ok) { taken = ok; }));
+        if (!taken) return false;
+        EventAsync(GameSettingsEvent(
+            GameSettingsEvent::Pairs{{GameSettingType::CurrentMatchEnergyRequired, kMatchEnergy}}));
+        return true;
     }
 
     // Continuing costs one energy point, which regenerates over real minutes; the player of a
@@ -850,9 +890,12 @@ private:
             key = {static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f),
                    lastMatchData_.battingTeamScore, lastMatchData_.battingTeamWicketsFallenCount,
                    userBatting_ ? 1 : 0};
-        uint32_t h = static_cast<uint32_t>(*S().options.seed);
-        for (int v : key) h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
-        engine::Random::InitState(static_cast<int32_t>(h));
+        // A tournament's fixtures share their positions: the sides tell them apart.
+        const bool fixture = AutoPlayModeFromName(S().options.mode) == ToInt(GameMode::Tournament);
+        engine::Random::InitState(fixture ? OverSeed(*S().options.seed, key,
+                                                     lastMatchData_.battingTeamName,
+                                                     lastMatchData_.bowlingTeamName)
+                                          : OverSeed(*S().options.seed, key));
     }
 
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
@@ -994,9 +1037,14 @@ private:
             if (struck && (v.x != 0.0f || v.z != 0.0f))
                 line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
             line << ", " << b->scoreInfo.extrasScored << " extras";
-            if (b->scoreInfo.byesType != ByesType::None)
-                line << " (" << (b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes")
-                     << ")";
+            const char* byes = b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes";
+            if (b->ballType == BallType::Wide)
+                line << " (wides)";
+            else if (b->ballType != BallType::Valid)
+                line << (ByeRuns(*b) > 0 ? std::string(" (no-ball and ") + byes + ")"
+                                         : std::string(" (no-ball)"));
+            else if (ByeRuns(*b) > 0)
+                line << " (" << byes << ")";
             if (b->wicketInfo.wicketType != WicketType::None)
                 line << ", out " << ToString(b->wicketInfo.wicketType);
             engine::Console::Note(line.str());
@@ -1040,11 +1088,9 @@ private:
         } else {
             line << Score(*r->winningTeam) << ", " << Score(*r->loosingTeam) << "; ";
         }
-        if (r->isDraw)
-            line << "match drawn";
-        else
-            line << r->winningTeam->teamName() << " won"
-                 << (r->isUserWon ? " (the user's side)"
+        line << MatchResultText(*r);
+        if (!r->isDraw)
+            line << (r->isUserWon ? " (the user's side)"
                      : MultiplayerRun::Wanted(S().options.mode) ||
                              FriendsRun::Wanted(S().options.mode)
                          ? " (the opponent's side)"
@@ -1123,6 +1169,21 @@ std::string StrokeSector(float vx, float vz, bool leftHanded) {
     static const char* const kLeg[] = {"mid-on", "mid-wicket", "square leg", "fine leg"};
     const int i = m < 30.0f ? 0 : m < 75.0f ? 1 : m < 120.0f ? 2 : 3;
     return a >= 0.0f ? kOff[i] : kLeg[i];
+}
+
+int32_t OverSeed(int32_t seed, const std::vector<int>& position, const std::string& sideA,
+                 const std::string& sideB) {
+    uint32_t h = static_cast<uint32_t>(seed);
+    for (int v : position) h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
+    if (sideA.empty() && sideB.empty()) return static_cast<int32_t>(h);
+    // Each side's name hashed on its own and the two added: the order does not matter.
+    auto name = [](const std::string& s) {
+        uint32_t n = 2166136261u;
+        for (unsigned char c : s) n = (n ^ c) * 16777619u;
+        return n;
+    };
+    h = (h ^ (name(sideA) + name(sideB))) * 16777619u + 0x9e3779b9u;
+    return static_cast<int32_t>(h);
 }
 
 int AutoPlayModeFromName(const std::string& name) {

@@ -327,5 +327,17 @@ TEST(AutoPlayStrokeSector, SectorsAreNamedFromTheStrikersEnd) {
             << c.vx << ", " << c.vz << (c.leftHanded ? " left-hander" : " right-hander");
 }
 
+// A tournament's matches reach the same positions (first over, no score) against different
+// sides: the fixture's sides change the over's numbers, and who bats first does not.
+TEST(AutoPlayOverSeed, TheFixtureSeedsTheOverTooAndRepeats) {
+    const std::vector<int> start{0, 0, 0, 1};
+    const int32_t hawks = app::OverSeed(21, start, "Harbour Gulls", "Northgate Owls");
+    EXPECT_EQ(hawks, app::OverSeed(21, start, "Northgate Owls", "Harbour Gulls"));
+    EXPECT_NE(hawks, app::OverSeed(21, start, "Harbour Gulls", "Riverside Kites"));
+    EXPECT_NE(hawks, app::OverSeed(21, start));
+    EXPECT_NE(hawks, app::OverSeed(22, start, "Harbour Gulls", "Northgate Owls"));
+    EXPECT_NE(app::OverSeed(21, start), app::OverSeed(21, {6, 0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace cricket
