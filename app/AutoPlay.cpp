@@ -52,6 +52,7 @@
 #include "game/simulation/Batting_System.h"
 #include "game/simulation/Bowling_System.h"
 #include "game/simulation/SwipeDirectionMiss.h"
+#include "game/ui/framework/UITypes.h"
 
 namespace cricket::app {
 
@@ -491,7 +492,9 @@ private:
         }
         engine::Console::Note("Autoplay: starting " + MatchKind(mode) + " of " +
                               std::to_string(S().options.overs) +
-                              (test ? " overs a day" : " overs a side"));
+                              (test                            ? " overs a day"
+                               : mode == GameMode::NetPractice ? " overs"
+                                                               : " overs a side"));
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
                                                        {GameSettingType::Overs, S().options.overs},
@@ -567,7 +570,27 @@ private:
         StartNewMatch(GameMode::TestMatch);
     }
 
+    // Leaves the nets as a player does: the HUD's pause button, the pause menu's "Quit" and yes
+    // to its question; the run's line sums the session up.
+    void LeaveNets(double dt) {
+        if (leaveNetsIn_ < 0.0 || (leaveNetsIn_ -= dt) > 0.0) return;
+        leaveNetsIn_ = -1.0;
+        const auto& m = lastMatchData_;
+        char overs[32];
+        std::snprintf(overs, sizeof overs, "%.1f", static_cast<double>(m.oversBowled));
+        S().result = "net practice over after " + std::to_string(balls_) +
+                     " balls: " + m.battingTeamName + " " + std::to_string(m.battingTeamScore) +
+                     "/" + std::to_string(m.battingTeamWicketsFallenCount) + " (" + overs +
+                     " ov); the session is left through the pause menu";
+        matchOver_ = true;
+        sceneTime_ = 0.0;
+        engine::Debug::Log("Autoplay: the pause button, then the pause menu's Quit");
+        EventSync(UIEvent(ToInt(GameScreenID::HUD), "Pause", false));
+        EventSync(UIEvent(ToInt(GameScreenID::PauseMenu), "Quit", false));
+    }
+
     void InMatch(double dt) {
+        LeaveNets(dt);
         if (ContestRun::Wanted(S().options.mode)) ContestRun::InMatch();
         RunPending(dt);
         if (declineRevive_) DeclineRevive();
@@ -719,6 +742,12 @@ private:
     // The online match's connection questions: reconnect, and wait for a silent opponent, but
     // not for ever: the third time without a ball in between the match is ended.
     void OnPopUp(UIPopUP::UIPopUPEvent& e) {
+        if (leavingNets_ && e.title == "QUIT" && e.yesEvent) {
+            engine::Debug::Log("Autoplay: answers \"QUIT\" with yes");
+            connectionAnswer_ = e.yesEvent;
+            connectionAnswerIn_ = 0.5;
+            return;
+        }
         if ((e.title == "Your Connection is Lost" || e.title == "OPPONENT NOT RESPONDING") &&
             e.yesEvent) {
             const bool giveUp =
@@ -827,6 +856,12 @@ private:
     // ---- Seeded runs: every over starts from the seed and the match position -------------
 
     void OnOverCompleted(OverCompletedEvent&) {
+        // A net session has no end of its own: after the run's overs the player leaves it.
+        if (AutoPlayModeFromName(S().options.mode) == ToInt(GameMode::NetPractice) &&
+            ++oversDone_ >= S().options.overs && !leavingNets_) {
+            leavingNets_ = true;
+            leaveNetsIn_ = 1.0;
+        }
         overStarts_ = true;
         // The next over's bowler releases from his own hand: aim it as a resumed over would.
         hasRelease_ = false;
@@ -1036,6 +1071,8 @@ private:
             const auto& v = b->batHitBallInfo.velocity;
             if (struck && (v.x != 0.0f || v.z != 0.0f))
                 line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
+            else if (!struck && b->ballType != BallType::Wide)
+                line << " (not hit)";  // missed, left alone or struck on the pad
             line << ", " << b->scoreInfo.extrasScored << " extras";
             const char* byes = b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes";
             if (b->ballType == BallType::Wide)
@@ -1051,25 +1088,40 @@ private:
         }
     }
 
-    // A test match's innings, as its record keeps them.
-    static std::string TestInnings() {
-        std::string line;
+    // A test match's innings, as its record keeps them; a match out of time leaves its last
+    // innings open, shown with its score so far.
+    std::string TestInnings(bool outOfTime) const {
+        std::vector<std::string> parts;
+        std::string previous;
         EventAsync(GetTestMatchInningsDataEvent([&](std::vector<TestMatchInningsData>* innings) {
             if (!innings) return;
             for (const auto& i : *innings) {
-                if (!line.empty()) line += ", ";
-                line += i.battingTeamIndex == 0
-                            ? std::string("-")
-                            : std::to_string(i.score) + "/" + std::to_string(i.wickets);
+                if (i.battingTeamIndex == 0) {
+                    parts.push_back("-");
+                    continue;
+                }
+                parts.push_back(std::to_string(i.score) + "/" + std::to_string(i.wickets));
+                previous = parts.back();
             }
         }));
+        const auto& m = lastMatchData_;
+        const std::string open = std::to_string(m.battingTeamScore) + "/" +
+                                 std::to_string(m.battingTeamWicketsFallenCount);
+        if (outOfTime && m.oversBowled > 0.0f && open != previous)
+            for (auto& p : parts)
+                if (p == "-") {
+                    p = open + " (not finished)";
+                    break;
+                }
+        std::string line;
+        for (const auto& p : parts) line += (line.empty() ? "" : ", ") + p;
         if (!line.empty()) engine::Console::Note("Autoplay: test innings: " + line);
         return line;
     }
 
     void OnMatchCompleted(MatchCompletedEvent& e) {
-        const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        const std::string innings = TestInnings(r && r->margin.kind == MatchMargin::Kind::Drawn);
         if (r && r->winningTeam && r->loosingTeam && ContestRun::Wanted(S().options.mode))
             ContestRun::OnMatchOver(
                 r->isUserWon, (r->isUserWon ? r->winningTeam : r->loosingTeam)->totalRunsScored());
@@ -1138,6 +1190,9 @@ private:
     std::shared_ptr<BatAnimationValidator> reach_;
     std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;
+    int oversDone_ = 0;
+    bool leavingNets_ = false;
+    double leaveNetsIn_ = -1.0;
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
     bool overStarts_ = true, logOverStart_ = false, followOnOffered_ = false;

@@ -195,6 +195,30 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
               events.end());
 }
 
+// A net session has no end of its own: the player leaves it through the pause menu after the
+// run's overs, and the run sums it up and finishes at the menu.
+TEST_F(AutoPlayMatchTest, ANetSessionIsLeftThroughThePauseMenuAfterTheRunsOvers) {
+    app::AutoPlayOptions options;
+    options.mode = "netpractice";
+    options.overs = 1;
+    options.seed = 7;
+    app::AutoPlay::Start(options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    auto& eng = engine::Engine::Instance();
+    int overs = 0;
+    for (int frame = 0; frame < 100000 && !engine::Application::quitRequested(); ++frame) {
+        EventManager::Instance().AddListener<OverCompletedEvent>(
+            EventManager::EventDelegate<OverCompletedEvent>::Bind(
+                &overs, [&overs](OverCompletedEvent&) { ++overs; }));
+        eng.Step();
+    }
+    ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+    ASSERT_TRUE(app::AutoPlay::Finished()) << "back at the menu";
+    EXPECT_EQ(overs, 1) << "no over bowled past the run's";
+    EXPECT_EQ(app::AutoPlay::ResultLine().rfind("net practice over after ", 0), 0u)
+        << app::AutoPlay::ResultLine();
+}
+
 // A seeded ten-over match with lofted strokes goes on past its nineteenth delivery to the
 // result: every ball completes within the autoplay's minute of game time.
 class TenOverMatchTest : public AutoPlayMatchTest, public ::testing::WithParamInterface<int> {};
