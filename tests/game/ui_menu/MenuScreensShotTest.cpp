@@ -706,8 +706,8 @@ TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
             ->GetComponent<engine::Text>()
             ->text();
     };
-    EXPECT_EQ(balance("Coins"), "350");
-    EXPECT_EQ(balance("Energy"), "4");
+    EXPECT_EQ(balance("CoinsValue"), "350");
+    EXPECT_EQ(balance("EnergyValue"), "4/5");
 
     auto press = [&](const char* name) {
         auto* go = Utils::FindChildGameObject(parent->transform(), name, true);

@@ -8,7 +8,9 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "game/content/PlayerData.h"
 #include "game/core/SaveManager.h"
@@ -18,6 +20,7 @@
 #include "game/events/FieldEvents.h"
 #include "game/plugins/PluginProxies.h"
 #include "game/plugins/ads/AdManager.h"
+#include "game/ui/menu/ScrollWidgets.h"
 #include "game/ui/store/MyTeamUI.h"
 #include "game/ui/store/TeamPlayersUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
@@ -215,6 +218,46 @@ TEST_F(MyTeamScreenTest, DraggingASquadCardOntoAnotherExchangesPlacesAndNumbersA
     }));
     ASSERT_EQ(answered.size(), 15u);
     EXPECT_EQ(std::to_string(answered[2]), a);
+}
+
+// The strips above and below the squad scroll the list while a card is carried over them.
+TEST_F(MyTeamScreenTest, TheSquadListScrollsWhileACardIsDraggedOverItsEdges) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    Frame(40);
+    auto* up = Find<AutoSmoothScroll>("ScrollUpZone");
+    auto* down = Find<AutoSmoothScroll>("ScrollDownZone");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(down->currentScrollBar, nullptr);
+    EXPECT_EQ(down->currentScrollBar, up->currentScrollBar);
+    auto* bar = down->currentScrollBar;
+    auto* list = bar->GetComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->verticalScrollbar(), bar);
+    const float top = bar->value();
+    engine::PointerEventData pointer;
+    down->OnPointerEnter(pointer);
+    Frame(20);
+    EXPECT_FLOAT_EQ(bar->value(), top) << "no card carried: nothing moves";
+
+    HoldTapEvent hold;  // pick up the ninth card
+    const auto p = engine::UITestDriver::ScreenCenter(Squad(s, 9));
+    hold.mousePosition = {p.x, p.y, 0};
+    EventAsync(hold);
+    Frame(2);
+    ASSERT_TRUE(s->movablePrefab->activeSelf());
+    down->OnPointerEnter(pointer);
+    Frame(30);
+    const float lowered = bar->value();
+    EXPECT_LT(lowered, top - 0.3f) << "toward the end of the squad";
+    down->OnPointerExit(pointer);
+    Frame(10);
+    EXPECT_FLOAT_EQ(bar->value(), lowered) << "stops when the card leaves the strip";
+    up->OnPointerEnter(pointer);
+    Frame(30);
+    EXPECT_GT(bar->value(), lowered + 0.2f) << "and back toward the top";
+    up->OnPointerExit(pointer);
 }
 
 TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoTheSquad) {
