@@ -18,6 +18,8 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/FieldEvents.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/plugins/PluginProxies.h"
 #include "game/plugins/ads/AdManager.h"
 #include "game/ui/menu/ScrollWidgets.h"
@@ -543,6 +545,50 @@ TEST_F(MyTeamScreenTest, SquadPanelFollowsTheStoredOrderAndIsRebuiltOnEachShowin
         }
         EXPECT_EQ(shown, order) << "showing " << showing;
     }
+}
+
+// Team 13: the online opponent's eleven with the opponent's name and level.
+TEST_F(MyTeamScreenTest, OpponentPanelShowsTheOpponentsElevenNameAndLevel) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto* source = Utils::FindChildGameObject(ui->transform(), "TeamPlayersPanel", true);
+    ASSERT_NE(source, nullptr);
+    // A copy on the shown screen (the profile screen that holds the panel is hidden).
+    source->SetActive(false);
+    auto* copy = engine::Instantiate(source, s->transform());
+    source->SetActive(true);
+    auto* view = copy->GetComponent<TeamPlayersUI>();
+    view->teamID = 13;
+    auto details = std::make_shared<SocialUserDetails>();
+    details->opponetName = "Rusk Amberley";
+    details->opponentXP = 250;  // level 3
+    std::vector<int> eleven;    // the opponent plays with team 2's eleven, stored as slot 13
+    EventAsync(Data::TeamInfo::GetTeamPlayersData(2, true, [&](Data::PlayerDataList* l) {
+        for (auto& pl : *l) eleven.push_back(pl->ID);
+    }));
+    ASSERT_EQ(eleven.size(), 11u);
+    details->SetOpponentTeamPlayers(eleven);
+    Listen<MySocialDetailsEvent>([&](MySocialDetailsEvent& e) {
+        if (e.callback) e.callback(details);
+    });
+    copy->SetActive(true);
+    Frame(3);
+    auto text = [&](const char* child) {
+        auto* go = Utils::FindChildGameObject(copy->transform(), child, true);
+        auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("UserNameBG"), "Rusk Amberley");
+    EXPECT_EQ(text("LevelTextBg"), "Level\n3");
+    for (const char* hidden : {"totalMatches", "totalMatchesRuns"})
+        if (auto* go = Utils::FindChildGameObject(copy->transform(), hidden, true))
+            EXPECT_FALSE(go->activeSelf()) << hidden;
+    std::vector<std::string> cards, expected;
+    for (int i = 0; i < view->TeamPlayerContent->childCount(); ++i)
+        if (auto* c = view->TeamPlayerContent->GetChild(i)->gameObject(); c->activeSelf())
+            cards.push_back(c->name);
+    for (int id : eleven) expected.push_back(std::to_string(id));
+    EXPECT_EQ(cards, expected) << "the opponent's eleven";
 }
 
 }  // namespace cricket::uitest
