@@ -509,9 +509,19 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
         std::string last = JsonString(social, "fLastName");
         if (!last.empty()) name += (name.empty() ? "" : " ") + last;
         int64_t xp = StrictInt(JsonString(social, "userLevel")).value_or(0);
-        auto login = store.LoginSocial(dv, fb, CleanValue(name, 64),
-                                       CleanValue(JsonString(social, "fProfilePic"), 512), xp);
-        if (!login) return answer(json{{"result", 0}, {"error", "unknown device"}});
+        // The social service's secret for the account comes as a header, beside the record.
+        std::string secret(req[kSocialTokenHeader]);
+        std::string refused;
+        auto login =
+            store.LoginSocial(dv, fb, secret, CleanValue(name, 64),
+                              CleanValue(JsonString(social, "fProfilePic"), 512), xp, &refused);
+        if (!login) {
+            engine::Debug::LogWarning("Game server: social login of " + fb +
+                                      " refused: " + refused);
+            return answer(
+                json{{"result", 0},
+                     {"error", refused == "unknown device" ? "unknown device" : "refused"}});
+        }
         engine::Debug::Log("Game server: social login of " + fb);
         return answer(json{{"result", 1}, {"SocialId", login->socialId}, {"userLevel", login->xp}});
     }
@@ -713,8 +723,12 @@ void GameServer::Impl::OnFrame(const std::shared_ptr<WsSession>& s, const std::s
     const std::string user = s->userId;
     std::string mType = j["mType"].get<std::string>();
     std::string content = j.value("content", std::string());
-    if (mType == "ingame" || mType == "ingameChat" || mType == "ingameAcknowledgement")
+    if (mType == "ingame" || mType == "ingameChat" || mType == "ingameAcknowledgement") {
+        if (content.size() > options.maxRelayBytes)
+            return s->Drop(mType + " of " + std::to_string(content.size()) + " bytes, over " +
+                           std::to_string(options.maxRelayBytes));
         return OnRelay(user, mType, content);
+    }
     if (mType == "ingameBot") return;
     Pairs p = ParsePairs(content);
     if (mType == "userData") return OnUserData(user, p);

@@ -13,6 +13,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/PluginEvents.h"
+#include "platform/social/SocialServices.h"
 
 namespace cricket::testing {
 namespace {
@@ -351,6 +352,9 @@ protected:
                     details.SocialID = "fb777000111";
                     details.UserName = "Ravi Fielder";
                     details.UserEmail = "ravi@example.test";
+                    platform::SocialUser signedIn("fb777000111", "Ravi Fielder", "");
+                    signedIn.secret = accessToken;
+                    platform::Facebook().SignInLocal(signedIn);
                     if (e.callback) e.callback(&details);
                 }));
         bus.AddListener(EventManager::EventDelegate<GameEvents::GetUserStatsEvent>::Bind(
@@ -367,6 +371,7 @@ protected:
             token.get(), [this](GameEvents::UserProfileEvent& e) { profile.push_back(e); }));
     }
     PluginManager::Social::UserSocialDetails details;
+    std::string accessToken = "ravi-secret-1";
     std::string socialId;
     int socialLevel = -1;
     std::vector<GameEvents::UserProfileEvent> profile;
@@ -398,6 +403,18 @@ TEST_F(SocialLoginTest, StoredFacebookUserIsRegisteredAfterTheDeviceLoginAndLogs
     w.OnFacebookLogin(true);
     ASSERT_TRUE(StepUntil([&] { return !socialId.empty(); }));
     EXPECT_EQ(socialLevel, 400);
+    EXPECT_FALSE(log.Contains(accessToken)) << "the social secret stays out of the log";
+
+    // The server checks the secret the login carries: another one is refused.
+    accessToken = "someone-else";
+    socialId.clear();
+    w.OnFacebookLogin(true);
+    StepFrames(5);
+    ASSERT_TRUE(StepUntil([&] { return engine::Http::Running() == 0; }));
+    StepFrames(5);
+    EXPECT_TRUE(socialId.empty());
+    EXPECT_EQ(SaveManager::GetString("userSocialId", ""), "fb777000111");
+    platform::Facebook().SignOut();
 
     LoginHeard guest;
     guest.Listen();
