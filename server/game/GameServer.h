@@ -28,6 +28,7 @@ public:
         uint16_t port = 0;  // 0 picks a free port
         std::string gameId = "Pavilo";
         int maxConnections = 2048;          // further connections are closed at once
+        int maxConnectionsPerAddress = 64;  // the same for one client address
         double loginTimeout = 10.0;         // seconds from connecting to a read request or login
         double idleTimeout = 60.0;          // seconds of websocket silence (pings answered count)
         size_t maxFrameBytes = 64 << 10;    // larger frames drop the client

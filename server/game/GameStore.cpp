@@ -107,11 +107,20 @@ std::optional<GameStore::DeviceLogin> GameStore::LoginDevice(const std::string& 
     if (!db_ || dvId.empty()) return std::nullopt;
     std::string ua = NewActiveId();
     {
-        Statement q(db_, "SELECT guest_id FROM devices WHERE dv_id=?");
+        Statement q(db_, "SELECT guest_id, ua_id FROM devices WHERE dv_id=?");
         if (q.Bind(1, dvId).Step() == SQLITE_ROW) {
             std::string guest = q.Text(0);
+            std::string stored = q.Text(1);
             Statement u(db_, "UPDATE devices SET ua_id=? WHERE dv_id=?");
-            if (u.Bind(1, ua).Bind(2, dvId).Step() != SQLITE_DONE) return std::nullopt;
+            if (u.Bind(1, ua).Bind(2, dvId).Step() != SQLITE_DONE) {
+                // A known device logs in from what is stored when the store cannot be written
+                // (disk full, busy): it keeps its last user-active id.
+                if (stored.empty()) return std::nullopt;
+                engine::Debug::LogWarning("Game store: device login of " + guest +
+                                          " keeps its stored user-active id: the new one was not "
+                                          "written");
+                return DeviceLogin{guest, stored};
+            }
             return DeviceLogin{guest, ua};
         }
     }

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     cli.add_option("--game-id", o.gameId, "Game id of the addresses");
     cli.add_option("--max-connections", o.maxConnections, "Open connections served at once")
         ->check(Within(1, 100000, true));
+    cli.add_option("--max-connections-per-address", o.maxConnectionsPerAddress,
+                   "Open connections served at once for one client address")
+        ->check(Within(1, 100000, true));
     cli.add_option("--login-timeout", o.loginTimeout,
                    "Seconds allowed from connecting to a request or login")
         ->check(Within(0.1, 600.0, false));

@@ -58,6 +58,43 @@ TEST(DeviceLibraryTest, DeviceIdIsMadeOncePerDataFolderAndTheOptionWins) {
     std::filesystem::remove_all(base);
 }
 
+// An empty, damaged or cut-off device id file, or none, beside preferences that still hold the
+// device id logged in with: that id is used (and written back), with a warning.
+TEST(DeviceLibraryTest, TheKeptDeviceIdWinsOverADamagedFile) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cricket-device-kept-" + std::to_string(::getpid()));
+    const std::string kept = "dv-0123456789abcdef";
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // none: no file
+    };
+    const Case cases[] = {
+        {"empty", ""}, {"cut off", "dv-01234"}, {"damaged", "../x y"}, {"missing", std::nullopt}};
+    const std::string savedData = engine::Paths::dataDir;
+    auto& d = platform::DeviceLibrary::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Paths::dataDir = dir.string();
+        ASSERT_TRUE(engine::Prefs::Open());
+        engine::Prefs::SetString("deviceID", kept);
+        if (c.file) std::ofstream(dir / "device-id") << *c.file;
+        d.Reset();
+        d.SetDataFolder(dir.string());
+        engine::LogCapture log;
+        EXPECT_EQ(d.DeviceId(), kept);
+        EXPECT_TRUE(log.Contains("the device id kept in the preferences is used"));
+        std::string stored;
+        std::getline(std::ifstream(dir / "device-id"), stored);
+        EXPECT_EQ(stored, kept);
+        engine::Prefs::Close();
+    }
+    d.Reset();
+    engine::Paths::dataDir = savedData;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DeviceLibraryTest, DeviceIdRules) {
     struct Case {
         std::string id;

@@ -57,6 +57,8 @@ TEST(GameServerCommandLine, NumberOptionsOutsideTheirBoundsAndARoomsFolderAreRef
         {"--port", "65536"},
         {"--max-connections", "inf"},
         {"--max-connections", "2.5"},
+        {"--max-connections-per-address", "nan"},
+        {"--max-connections-per-address", "0"},
         {"--login-timeout", "nan"},
         {"--login-timeout", "1e300"},
         {"--idle-timeout", "nan"},

@@ -83,6 +83,7 @@ TEST_F(ServerTest, AFrameOverTheLimitDropsOnlyItsSender) {
 
 TEST_F(ServerTest, AThousandIdleSocketsTimeOutAndOthersAreServedMeanwhile) {
     options_.loginTimeout = 0.5;
+    options_.maxConnectionsPerAddress = 2000;  // all of them from this one address
     Restart();
     rlimit lim{};
     getrlimit(RLIMIT_NOFILE, &lim);
@@ -126,6 +127,33 @@ TEST_F(ServerTest, ConnectionsOverTheLimitAreRefusedAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(server_->GetStats().refused, 3);
     EXPECT_TRUE(Served(*a));
+}
+
+// Slow connections from one address hold at most its share; requests from other addresses are
+// all answered meanwhile.
+TEST_F(ServerTest, SlowConnectionsOfOneAddressLeaveRoomForOthers) {
+    options_.maxConnections = 30;
+    options_.maxConnectionsPerAddress = 8;
+    options_.loginTimeout = 10.0;
+    Restart();
+    asio::io_context io;
+    std::vector<tcp::socket> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.emplace_back(io);
+        beast::error_code ec;
+        slow.back().open(tcp::v4(), ec);
+        slow.back().bind(tcp::endpoint(asio::ip::make_address("127.0.0.2"), 0), ec);
+        ASSERT_FALSE(ec) << ec.message();
+        slow.back().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port()), ec);
+    }
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (server_->GetStats().refused < 32 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server_->GetStats().refused, 32);
+    int answered = 0;
+    for (int i = 0; i < 20; ++i)
+        answered += DeviceLogin(port(), "dev-" + std::to_string(i)).empty() ? 0 : 1;
+    EXPECT_EQ(answered, 20);
 }
 
 TEST_F(ServerTest, AFloodOfLoginsLeavesOneSocketPerUser) {
