@@ -196,8 +196,14 @@ public:
     }
 
 private:
+    // The scene's handler drops every listener when its scene goes: they are made again on
+    // the first frame without them.
     void Subscribe() {
         auto& bus = EventManager::Instance();
+        if (!bus.HasListener(this, &AutoPlayer::OnStateEvent)) Listen(bus);
+        if (challenge_) challenge_->Subscribe();
+    }
+    void Listen(EventManager& bus) {
         bus.AddListener(this, &AutoPlayer::OnStateEvent);
         bus.AddListener(this, &AutoPlayer::OnOverCompleted);
         bus.AddListener(this, &AutoPlayer::OnMatchData);
@@ -214,7 +220,6 @@ private:
         bus.AddListener(this, &AutoPlayer::OnBatHit);
         bus.AddListener(this, &AutoPlayer::OnStriker);
         bus.AddListener(this, &AutoPlayer::OnPopUp);
-        if (challenge_) challenge_->Subscribe();
     }
     void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
     void OnBatHit(BatHitEvent&) { struck_ = true; }
@@ -291,8 +296,43 @@ private:
         engine::Application::Quit();
     }
 
+    // The states that show something (an introduction, a replay, the statistics) and go on by
+    // themselves: the game does not wait for the player in them.
+    static bool IsShow(InGameStateType s) {
+        using T = InGameStateType;
+        switch (s) {
+            case T::TeamIntro:
+            case T::BatsmanIntro:
+            case T::BatsmanExit:
+            case T::Umpire:
+            case T::Replay:
+            case T::WagonWheel:
+            case T::Cheerleaders:
+            case T::ThirdUmpire:
+            case T::Celebrations:
+            case T::Hawkeye:
+            case T::OverEconomyStats:
+            case T::BatsmanStats:
+            case T::BowlerStats:
+            case T::BatsmanTaunting:
+            case T::FielderTaunting:
+            case T::BatsmanMilestone:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // The ball clock runs while the game waits for the player; a show has the scene's limit.
     void Watch(double dt) {
-        if (sceneName_ == "Game" && matchLoaded_ && !matchOver_) {
+        if (sceneName_ == "Game" && matchLoaded_ && !matchOver_ && IsShow(lastState_)) {
+            showTime_ += dt;
+            if (showTime_ > S().options.sceneStallSeconds)
+                Fail("the match stalled: the " + std::string(ToString(lastState_)) +
+                     " state ran for " +
+                     std::to_string(static_cast<int>(S().options.sceneStallSeconds)) +
+                     " s of game time");
+        } else if (sceneName_ == "Game" && matchLoaded_ && !matchOver_) {
             sinceBall_ += dt;
             if (sinceBall_ > S().options.ballStallSeconds)
                 Fail("the match stalled: no ball completed for " +
@@ -530,6 +570,16 @@ private:
 
     void Continue() { EventSync(UIInGameEvent()); }
 
+    // The active object of that name, as GameObject::Find answers, kept from the last look-up
+    // while it stays so.
+    static engine::GameObject* Find(engine::Ref<engine::GameObject>& kept,
+                                    const std::string& name) {
+        if (auto* go = kept.get(); go && go->activeInHierarchy() && go->name == name) return go;
+        auto* go = engine::GameObject::Find(name);
+        kept = go;
+        return go;
+    }
+
     // Batting, the batsmen run when the run button lights up after a stroke, as a player
     // presses it: a moment to look, and at most three runs a ball.
     void RunCalls(double dt) {
@@ -537,7 +587,7 @@ private:
         // Off the pad the batsmen stay: a leg bye is no run for a batsman who played no stroke.
         if (runLookIn_ > 0.0 || runsCalled_ >= 3 || !struck_) return;
         runLookIn_ = 0.25;
-        auto* go = engine::GameObject::Find("RUN");
+        auto* go = Find(runButton_, "RUN");
         if (!go || !go->activeInHierarchy()) return;
         auto* b = go->GetComponent<engine::Button>();
         if (!b || !b->IsInteractable()) return;
@@ -570,6 +620,7 @@ private:
     void OnStateEvent(InGameStateEvent& e) {
         if (e.operation != StateOperation::Enter) return;
         lastState_ = e.stateType;
+        showTime_ = 0.0;
         ++serial_;
         lastSubState_ = 0;
         if (e.stateType == InGameStateType::Toss) {
@@ -898,7 +949,7 @@ private:
         watchedFor_ = 0.0f;
     }
     void WatchMeter() {
-        auto* bar = engine::GameObject::Find(meter_);
+        auto* bar = Find(meterObject_, meter_);
         auto* image = bar ? bar->GetComponent<engine::Image>() : nullptr;
         watchedFor_ += engine::Time::unscaledDeltaTime;
         if (!image || !bar->activeInHierarchy()) {
@@ -1003,7 +1054,7 @@ private:
 
     std::unique_ptr<TournamentDriver> tournament_;
     std::string sceneName_;
-    double sceneTime_ = 0.0, sinceBall_ = 0.0, leaveAfter_ = -1.0;
+    double sceneTime_ = 0.0, sinceBall_ = 0.0, showTime_ = 0.0, leaveAfter_ = -1.0;
     float swipeIn_ = -1.0f, timeToReach_ = 0.5f, tapIn_ = -1.0f;
     bool swipeNow_ = false;
     double tutorialHeld_ = 0.0;
@@ -1016,6 +1067,7 @@ private:
     SwipeDirection stroke_ = SwipeDirection::Up;
     bool struck_ = false;
     std::string meter_;  // the meter being watched, if any
+    engine::Ref<engine::GameObject> meterObject_, runButton_;
     float mark_ = 0.7f;
     float lastFill_ = -1.0f, watchedFor_ = 0.0f;
     static constexpr float kLongestWatch = 5.0f;

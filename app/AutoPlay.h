@@ -2,8 +2,8 @@
 // The computer as the player: answers the first-launch pop-up, starts a match from the menu,
 // plays the user's side of every delivery and every screen prompt through the events the
 // screens and the touch input raise, and quits at the menu once the match is over. A match
-// without a completed ball for a minute of game time, or a scene that never moves on, ends the
-// run with a failure.
+// without a completed ball for a minute of game time in which it waits for the player, or a
+// scene that never moves on, ends the run with a failure.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +16,9 @@ struct AutoPlayOptions {
     // With a seed, every over starts the random numbers afresh from the seed and the match
     // position, so a match resumed from its last completed over plays on as it would have.
     std::optional<int32_t> seed;
-    // Game seconds without a completed ball (in a match) or without a scene change (elsewhere).
+    // Game seconds without a completed ball while the match waits for the player (the time of
+    // a show such as a replay or the wagon wheel is left out: one show may last the scene's
+    // limit), or without a scene change (elsewhere).
     double ballStallSeconds = 60.0;
     double sceneStallSeconds = 180.0;
     // The friends run: the other player's user id makes this one the inviter.

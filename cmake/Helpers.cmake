@@ -21,6 +21,7 @@ function(cricket_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE CRICKET_SOURCE_DIR="${CRICKET_SOURCE_ROOT}")
 endfunction()
 
 # Adds every immediate subfolder that has a CMakeLists.txt, in name order.

@@ -349,10 +349,9 @@ void Animator::Evaluate(float deltaTime) {
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     if (t.conditions.empty() && !t.hasExitTime) return false;
     for (const auto& c : t.conditions) {
-        const Param* p = nullptr;
-        for (auto& q : params_)
-            if (q.hash == c.parameterHash) p = &q;
-        if (!p) return false;
+        if (c.parameterIndex < 0 || c.parameterIndex >= static_cast<int>(params_.size()))
+            return false;
+        const Param* p = &params_[c.parameterIndex];
         const bool isNumber = p->type == AnimatorControllerParameterType::Int ||
                               p->type == AnimatorControllerParameterType::Float;
         const float v =

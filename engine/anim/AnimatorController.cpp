@@ -395,6 +395,24 @@ int BindingIndex(AnimatorController& ctrl, AnimatorControllerLayer& layer,
     return index;
 }
 
+// Gives every transition condition the place of its parameter (the last of that name).
+void CompileConditions(AnimatorController& ctrl) {
+    auto resolve = [&](std::vector<AnimatorTransition>& list) {
+        for (auto& t : list)
+            for (auto& c : t.conditions) {
+                c.parameterIndex = -1;
+                for (size_t i = 0; i < ctrl.parameters.size(); ++i)
+                    if (ctrl.parameters[i].nameHash == c.parameterHash)
+                        c.parameterIndex = static_cast<int>(i);
+            }
+    };
+    for (auto& layer : ctrl.layers) {
+        resolve(layer.anyStateTransitions);
+        for (auto& s : layer.states) resolve(s.transitions);
+        for (auto& m : layer.machines) resolve(m.exitTransitions);
+    }
+}
+
 // Gives every clip track of every state its controller binding (and, for a state that can
 // play mirrored, its partner's), and each layer its list.
 void CompileBindings(AnimatorController& ctrl) {
@@ -548,6 +566,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
             LayerBuilder(layer, *ctrl, resolver).Build(lj["stateMachine"]);
         }
         CompileBindings(*ctrl);
+        CompileConditions(*ctrl);
     } catch (const ParseError& e) {
         if (error) *error = e.what();
         return nullptr;

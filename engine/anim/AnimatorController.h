@@ -41,6 +41,9 @@ struct AnimatorCondition {
     std::string parameter;
     int parameterHash = 0;
     float threshold = 0.0f;
+    // The parameter's place in the controller's list (an animator's values follow that
+    // order); -1 when the controller has no such parameter.
+    int parameterIndex = -1;
 };
 
 // A state behaviour as stored: class name and the field values given to its ReadFields.

@@ -77,8 +77,11 @@ void Send(Collider* self, const char* what, F&& f) {
     std::vector<std::shared_ptr<Component>> comps = go->components();
     for (auto& c : comps) {
         if (c->destroyed()) continue;
-        GuardedCall(std::string(what) + " of " + c->GetTypeName() + " on '" + go->name + "'",
-                    [&] { f(c.get()); });
+        GuardedCallNamed(
+            [&] {
+                return std::string(what) + " of " + c->GetTypeName() + " on '" + go->name + "'";
+            },
+            [&] { f(c.get()); });
     }
 }
 

@@ -181,8 +181,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
-    Vector3 v = localRotation_ * (localScale_ * p) + localPosition_;
-    return parent_ ? parent_->TransformPoint(v) : v;
+    if (!parent_) return localRotation_ * (localScale_ * p) + localPosition_;
+    return Vector3(localToWorldMatrix() * Vector4(p, 1.0f));
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }

@@ -28,7 +28,8 @@ const char* GraphicsName(GameManager::GameGraphicsType type) {
 // Runs one controller step; a failure is logged and goes no further.
 template <class F>
 bool Guarded(const char* what, F&& f) {
-    return engine::GuardedCall(std::string("GameManager : controller ") + what, std::forward<F>(f));
+    return engine::GuardedCallNamed(
+        [what] { return std::string("GameManager : controller ") + what; }, std::forward<F>(f));
 }
 
 }  // namespace

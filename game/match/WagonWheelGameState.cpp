@@ -29,7 +29,8 @@ void WagonWheelGameState::ReadFields(const nlohmann::json& f) {
         WagonWheelStateVariables view;
         engine::FieldReader e(v);
         e("subState", view.subState)("timeIntervelEachBall", view.timeIntervelEachBall)(
-            "waitTimeAfterBallsCompleted", view.waitTimeAfterBallsCompleted);
+            "waitTimeAfterBallsCompleted", view.waitTimeAfterBallsCompleted)(
+            "longestTimeEachBall", view.longestTimeEachBall);
         if (const auto* sel = e.Find("StatsTypeSelection"); sel && sel->is_object()) {
             engine::FieldReader c(*sel);
             c("BatsmanCelebration", view.StatsTypeSelection.BatsmanCelebration)(
@@ -89,6 +90,9 @@ void WagonWheelGameState::OnStateExit(engine::Animator* a, const engine::Animato
     GameState::OnStateExit(a, info, layer);
     active_ = false;
     destroyFakeBalls();
+    // The shots are drawn: nothing of them is kept until the next view.
+    std::vector<BatsmanBallData>().swap(ballsList);
+    if (sendBallDataEvent) sendBallDataEvent->batsmanBallData.reset();
 }
 
 void WagonWheelGameState::onReceiveBatsmanBallsData(std::shared_ptr<BatsmanInfo>,
@@ -152,6 +156,11 @@ void WagonWheelGameState::ChangeSubState(int subState) {
             }
             currentBallIndex = 0;
             timmer = 0.0f;
+            eachBallInterval_ = view->timeIntervelEachBall;
+            if (const size_t shots = ShotsFrom(0);
+                view->longestTimeEachBall > 0.0f && shots > 1 &&
+                eachBallInterval_ * static_cast<float>(shots - 1) > view->longestTimeEachBall)
+                eachBallInterval_ = view->longestTimeEachBall / static_cast<float>(shots - 1);
             if (!initFakeBall()) EndCurrentSubState();
             break;
         case SubStates::None:
@@ -160,12 +169,25 @@ void WagonWheelGameState::ChangeSubState(int subState) {
     }
 }
 
+namespace {
+// A ball the wagon wheel draws: a scoring shot or a stroke that met the ball.
+bool IsShot(const BatsmanBallData& ball) {
+    const bool hit = !(ball.BatHitBallInfo.initialPosition == engine::Vector3(0, 0, 0));
+    return ball.ScoringData.playerScored != 0 || hit;
+}
+}  // namespace
+
+size_t WagonWheelGameState::ShotsFrom(size_t index) const {
+    size_t n = 0;
+    for (size_t i = index; i < ballsList.size(); ++i) n += IsShot(ballsList[i]) ? 1 : 0;
+    return n;
+}
+
 bool WagonWheelGameState::initFakeBall() {
     while (currentBallIndex < ballsList.size()) {
         const BatsmanBallData& ball = ballsList[currentBallIndex++];
         timmer = 0.0f;
-        const bool hit = !(ball.BatHitBallInfo.initialPosition == engine::Vector3(0, 0, 0));
-        if (ball.ScoringData.playerScored == 0 && !hit) continue;
+        if (!IsShot(ball)) continue;
         if (sendBallDataEvent) {
             sendBallDataEvent->batsmanBallData = std::make_shared<BatsmanBallData>(ball);
             EventAsync(sendBallDataEvent);
@@ -181,7 +203,7 @@ void WagonWheelGameState::Update() {
     if (currentSubState == SubStates::EachBall) {
         timmer += engine::Time::deltaTime;
         const bool remain = currentBallIndex < ballsList.size();
-        if (remain && timmer >= view->timeIntervelEachBall) {
+        if (remain && timmer >= eachBallInterval_) {
             if (!initFakeBall()) EndCurrentSubState();
         } else if (!remain && timmer >= view->waitTimeAfterBallsCompleted) {
             EndCurrentSubState();

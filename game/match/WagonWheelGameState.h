@@ -24,6 +24,9 @@ struct WagonWheelStateVariables {
     StatsSubStates subState = StatsSubStates::None;
     float timeIntervelEachBall = 0.0f;
     float waitTimeAfterBallsCompleted = 0.0f;
+    // The one-by-one view of a long innings comes closer together so that its shots fly within
+    // this time (seconds; 0: no bound).
+    float longestTimeEachBall = 10.0f;
     cricket::StatsTypeSelection StatsTypeSelection;
 };
 
@@ -32,8 +35,8 @@ public:
     using SubStates = StatsSubStates;
 
     // Settings: {"subStatesInfo": [{"subState": "EachBall" | 1, "timeIntervelEachBall": 0.5,
-    // "waitTimeAfterBallsCompleted": 2, "StatsTypeSelection": {"BatsmanCelebration": true,
-    // "BattingTeamScoreCelebration": false}}, ...]}
+    // "waitTimeAfterBallsCompleted": 2, "longestTimeEachBall": 10, "StatsTypeSelection":
+    // {"BatsmanCelebration": true, "BattingTeamScoreCelebration": false}}, ...]}
     std::vector<WagonWheelStateVariables> subStatesInfo;
 
     WagonWheelGameState();
@@ -76,8 +79,10 @@ private:
     bool ViewApplies(const WagonWheelStateVariables& view) const;
     const WagonWheelStateVariables* CurrentView() const;
     void Finish();
+    size_t ShotsFrom(size_t index) const;
     bool active_ = false;
     bool finished_ = false;
+    float eachBallInterval_ = 0.0f;  // of the one-by-one view being shown
 };
 
 }  // namespace cricket

@@ -360,7 +360,8 @@ def menu_ui():
                              "textThemeGroupList": [{"textsToColor": ["TitleBar/Title"]}],
                              "buttonThemeGroupList": [{"buttonsToColor": ["QuickPlayWithEnergy"]}]}]},
                         level_popup, login],
-                       feedbackURL="https://feedback.pavilo.example/cricket", requiredEnergy=1)
+                       feedbackURL="https://feedback.pavilo.example/cricket", requiredEnergy=1,
+                       canGoBack=False)
 
     def simple(name, sid, title, body, next_button=False):
         kids = [title_bar(title),

@@ -13,6 +13,7 @@
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
 #include "game/core/base/EventManager.h"
+#include "tests/support/SourceDir.h"
 
 namespace cricket::testing {
 
@@ -29,7 +30,7 @@ inline void ResetGameState() {
 // The project's own data folder (CRICKET_RESOURCES, else the source tree's data/).
 inline std::string ProjectResources() {
     const char* r = std::getenv("CRICKET_RESOURCES");
-    return (r && *r) ? std::string(r) : std::string(CRICKET_SOURCE_DIR) + "/data";
+    return (r && *r) ? std::string(r) : cricket::testing::SourceDir() + "/data";
 }
 
 // A clean game reading the project's data, on a fixed step of 0.02 s.

@@ -10,6 +10,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -38,3 +39,12 @@ private:
 const auto* kRegistered = ::testing::AddGlobalTestEnvironment(new TestDataDir());
 
 }  // namespace
+
+namespace cricket::testing {
+
+const std::string& SourceDir() {
+    static const std::string dir = CRICKET_SOURCE_DIR;
+    return dir;
+}
+
+}  // namespace cricket::testing

@@ -214,6 +214,8 @@ void CrowdProperties::Awake() {
         if (auto* t = transform()->Find(crowd2Path_)) crowd2 = t->gameObject();
     for (const auto& p : objectPaths_)
         if (auto* t = transform()->Find(p)) objects.emplace_back(t);
+    // The figures carry nothing but meshes: without a drawn frame there is nothing to sway.
+    if (engine::Graphics::headless()) SetEnabled(false);
 }
 
 void CrowdProperties::Update() {
@@ -227,8 +229,6 @@ void CrowdProperties::Update() {
         timer -= step;
         if (timer < 0) isForward = true;
     }
-    // The figures carry nothing but meshes: only a drawn frame shows them sway.
-    if (engine::Graphics::headless()) return;
     const float angle = min + (max - min) * std::clamp(timer, 0.0f, 1.0f);
     for (auto& o : objects)
         if (engine::Transform* t = o.get()) t->SetLocalEulerAngles({angle, 0, 0});

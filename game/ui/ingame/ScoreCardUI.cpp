@@ -59,6 +59,19 @@ int TotalExtras(const TeamSessionInfo& info) {
 void SetContinueText(engine::Button* b, const std::string& text) {
     if (b) ingame::SetText(b->gameObject(), text);
 }
+// The row's own active texts in hierarchy order: those whose objects are switched on up to the
+// row. A row can be made while the card is hidden, when nothing under it is active in the
+// scene.
+std::vector<engine::Text*> RowTexts(engine::GameObject* row) {
+    std::vector<engine::Text*> out;
+    for (auto* t : row->GetComponentsInChildren<engine::Text>(true)) {
+        bool on = true;
+        for (auto* g = t->gameObject(); g && g != row; g = g->parentObject())
+            on = on && g->activeSelf();
+        if (on) out.push_back(t);
+    }
+    return out;
+}
 }  // namespace
 
 // ---- Batting card ---------------------------------------------------------------------------
@@ -201,7 +214,7 @@ void BatsmanSelection<GameScreenID>::fillBatsmanRecords(TeamSessionInfo& info) {
             row->SetActive(true);
             slot = std::make_unique<ToggleItem>();
             slot->toggle = row->GetComponentInChildren<engine::Toggle>(true);
-            slot->txtControls = row->GetComponentsInChildren<engine::Text>(false);
+            slot->txtControls = RowTexts(row);
             if (auto* type = Utils::FindChildGameObject(row->transform(), "TypeOfPlayer", true))
                 slot->playerTypeImage = type->GetComponent<engine::Image>();
             if (auto* t = slot->toggle) {

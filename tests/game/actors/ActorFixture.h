@@ -32,6 +32,7 @@
 #include "game/simulation/actors/ActorSpawner.h"
 #include "game/simulation/actors/ActorsModule.h"
 #include "game/simulation/actors/IActor.h"
+#include "tests/support/SourceDir.h"
 
 namespace cricket::testing {
 
@@ -61,7 +62,7 @@ protected:
         engine::Engine::Instance().Reset();
         savedResources = engine::Paths::resources;
         const char* data = std::getenv("CRICKET_RESOURCES");
-        engine::Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        engine::Paths::resources = data && *data ? data : (cricket::testing::SourceDir() + "/data");
         engine::Assets::Reset();
         Globals::ResetInstance();
         EventManager::Instance().Release();

@@ -14,6 +14,7 @@
 #include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"
 #include "tests/engine/render/RenderFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         if (IsSkipped()) return;
         saved = Paths::resources;
         const char* data = std::getenv("CRICKET_RESOURCES");
-        Paths::resources = data && *data ? data : CRICKET_SOURCE_DIR "/data";
+        Paths::resources = data && *data ? data : (cricket::testing::SourceDir() + "/data");
         Assets::Reset();
         RegisterRenderClasses();
         RegisterPhysicsClasses();

@@ -28,6 +28,7 @@
 #include "game/modes/challenges/ChallengeSeries.h"
 #include "game/modes/challenges/ChallengesModule.h"
 #include "server/content/ContentServer.h"
+#include "tests/support/SourceDir.h"
 #include "tests/support/TestZip.h"
 
 namespace fs = std::filesystem;
@@ -344,7 +345,8 @@ TEST_F(BundleLoader, PendingDownloadsFetchOnlyMissingBundles) {
 // scripts/pack-bundles.sh zips it: the live challenges come from the download, not the built-in
 // copy, and so does a series picture.
 TEST_F(BundleLoader, DownloadedDailyContentServesTheLiveChallengesAndTheirPictures) {
-    const fs::path src = fs::path(CRICKET_SOURCE_DIR) / "data" / "bundles" / "DailyContent";
+    const fs::path src =
+        fs::path(cricket::testing::SourceDir()) / "data" / "bundles" / "DailyContent";
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (!e.is_regular_file()) continue;
@@ -354,7 +356,7 @@ TEST_F(BundleLoader, DownloadedDailyContentServesTheLiveChallengesAndTheirPictur
     }
     ASSERT_FALSE(files.empty());
     MakeZip(base / "www" / "bundles" / "DailyContent.zip", files);
-    engine::Paths::resources = std::string(CRICKET_SOURCE_DIR) + "/data";
+    engine::Paths::resources = cricket::testing::SourceDir() + "/data";
     engine::RegisterMediaAssetKinds();
     cricket::RegisterChallengeClasses();
     cricket::AssetDataController assets(nullptr);

@@ -15,6 +15,7 @@
 #include "game/content/TeamDataContainer.h"
 #include "game/core/EventUtils.h"
 #include "game/events/SaveManagerBaseEvent.h"
+#include "tests/support/SourceDir.h"
 
 namespace cricket::test {
 namespace {
@@ -117,7 +118,7 @@ std::vector<int> Ids(TeamDataContainer&, int team, bool eleven) {
 
 TEST_F(TeamDataTest, ShippedCatalogue) {
     const char* root = std::getenv("CRICKET_RESOURCES");
-    std::string path = std::string(root ? root : CRICKET_SOURCE_DIR "/data") +
+    std::string path = std::string(root ? root : (cricket::testing::SourceDir() + "/data")) +
                        "/resources/GameData/GameContent.json";
     std::ifstream in(path);
     ASSERT_TRUE(in) << path;
@@ -128,7 +129,7 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
 
     // The container reads the same catalogue from the built-in resources by itself.
     std::string savedRoot = engine::Paths::resources;
-    engine::Paths::resources = root ? root : CRICKET_SOURCE_DIR "/data";
+    engine::Paths::resources = root ? root : (cricket::testing::SourceDir() + "/data");
     engine::Assets::Reset();
     TeamDataContainer local;
     local.ReadLocal();
@@ -343,7 +344,7 @@ TEST_F(TeamDataTest, MissingCatalogueAndGroups) {
 // catalogue is read instead; a wrong-shaped built-in catalogue is an error naming its file.
 TEST_F(TeamDataTest, WrongShapedCatalogueIsAnErrorAndTheBuiltInCopyIsUsed) {
     const char* root = std::getenv("CRICKET_RESOURCES");
-    const std::string shipped = root ? root : CRICKET_SOURCE_DIR "/data";
+    const std::string shipped = root ? root : (cricket::testing::SourceDir() + "/data");
     const std::string savedRoot = engine::Paths::resources;
     const auto tmp = std::filesystem::temp_directory_path() /
                      ("cricket-gamecontent-" + std::to_string(::getpid()));

@@ -13,6 +13,7 @@
 #include "game/core/Utils.h"
 #include "game/online/LocalBot.h"
 #include "game/online/NativeWrapper.h"
+#include "tests/support/SourceDir.h"
 
 namespace cricket::onlinetest {
 namespace {
@@ -21,7 +22,7 @@ using Network::LocalBot;
 
 // The panel's description in the match canvas, switched on.
 nlohmann::json PanelData() {
-    std::ifstream in(std::string(CRICKET_SOURCE_DIR) + "/data/resources/UI Prefabs/InGameUI.json");
+    std::ifstream in(cricket::testing::SourceDir() + "/data/resources/UI Prefabs/InGameUI.json");
     const auto root = nlohmann::json::parse(in);
     std::function<const nlohmann::json*(const nlohmann::json&)> find =
         [&](const nlohmann::json& n) -> const nlohmann::json* {

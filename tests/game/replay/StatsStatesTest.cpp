@@ -142,6 +142,26 @@ TEST_F(StatsStatesTest, WagonWheelViewsFollowTheCelebration) {
     EXPECT_TRUE(In("Done"));
 }
 
+TEST_F(StatsStatesTest, WagonWheelOfALongInningsFliesEveryShotWithinItsLongestTime) {
+    // 41 shots 0.5 s apart would take 20 s: they come 0.25 s apart to fit in 10 s.
+    batsmanBalls.assign(41, Shot(1, true));
+    json each = View("EachBall", true, false, 0.5f, 1.0f);
+    each["longestTimeEachBall"] = 10.0f;
+    StartState(
+        Behaviour("WagonWheelGameState", "WagonWheel", {{"subStatesInfo", json::array({each})}}));
+    host->SetHKBatsmanCelebration(true);
+    Ticks(2);
+    ASSERT_TRUE(In("S"));
+    Ticks(100);  // 5 s
+    EXPECT_GE(shotRuns.size(), 19u);
+    EXPECT_LE(shotRuns.size(), 23u);
+    Ticks(110);  // 10.5 s
+    EXPECT_EQ(shotRuns.size(), 41u);
+    EXPECT_TRUE(In("S")) << "the view waits its time after the last shot";
+    Ticks(30);
+    EXPECT_TRUE(In("Done"));
+}
+
 TEST_F(StatsStatesTest, WagonWheelEndsWithoutShotsOrCelebration) {
     struct Case {
         const char* name;

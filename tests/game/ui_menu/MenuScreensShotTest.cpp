@@ -35,6 +35,7 @@
 #include "game/ui/store/StoreUI.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_menu/MenuFixture.h"
+#include "tests/support/SourceDir.h"
 
 namespace cricket::uitest {
 
@@ -175,7 +176,7 @@ TEST_F(MenuShotTest, DownloadedLiveSeriesShowTheirPictures) {
     PastTheTutorial();
     RegisterChallengeClasses();
     ASSERT_TRUE(engine::Assets::RegisterBundle(
-        "DailyContent", std::string(CRICKET_SOURCE_DIR) + "/data/bundles/DailyContent"));
+        "DailyContent", cricket::testing::SourceDir() + "/data/bundles/DailyContent"));
     ControlLayer::ChallengeController challenges;
     challenges.Initialize();
     using GameEvents::ChallengeEvents::LoadChallengesEvent;
