@@ -251,10 +251,15 @@ Quaternion Quat::AngleAxis(float degrees, const Vector3& axis) {
 }
 
 Quaternion Quat::Euler(float x, float y, float z) {
-    Quaternion qx = glm::angleAxis(x * Mathf::Deg2Rad, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(y * Mathf::Deg2Rad, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(z * Mathf::Deg2Rad, Vector3(0, 0, 1));
-    return qy * qx * qz;
+    // qy * qx * qz of the three axis rotations, with the products of their zero components
+    // left out (the rest are the same operations in the same order).
+    const float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f,
+                hz = z * Mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx);
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    const float aw = cy * cx, ax = cy * sx, ay = sy * cx, az = -(sy * sx);
+    return Quaternion(aw * cz - az * sz, ax * cz + ay * sz, ay * cz - ax * sz, aw * sz + az * cz);
 }
 
 namespace {

@@ -202,7 +202,11 @@ bool Physics::GetIgnoreLayerCollision(int l1, int l2) {
 
 void Physics::Simulate() {
     auto& st = S();
-    std::vector<Entry> entries;
+    // Scratch kept between steps (nothing of it is read once the contacts are delivered).
+    static std::vector<Entry> entries;
+    static std::vector<uint64_t> ids;
+    static std::vector<size_t> active;
+    entries.clear();
     for (Collider* c : Live()) {
         Entry e;
         e.c = c;
@@ -222,7 +226,7 @@ void Physics::Simulate() {
         entries.push_back(e);
     }
     if (!st.touching.empty()) {
-        std::vector<uint64_t> ids;
+        ids.clear();
         for (auto& [key, t] : st.touching) {
             ids.push_back(key.first);
             ids.push_back(key.second);
@@ -243,10 +247,11 @@ void Physics::Simulate() {
         int sweeper = -1;  // entry index of the sphere whose sweep alone found it
         float t = 0.0f;
     };
-    std::vector<Found> found;
+    static std::vector<Found> found;
+    found.clear();
     const size_t n = entries.size();
     // Only pairs with a collider that moved or touched something last step can change.
-    std::vector<size_t> active;
+    active.clear();
     for (size_t i = 0; i < n; ++i)
         if (entries[i].moved || entries[i].touching) active.push_back(i);
     for (size_t ai : active) {
@@ -262,10 +267,10 @@ void Physics::Simulate() {
             if (A.body == B.body) continue;
             if (GetIgnoreLayerCollision(A.c->gameObject()->layer, B.c->gameObject()->layer))
                 continue;
+            if (!A.box.Intersects(B.box)) continue;
             const Key key{A.c->instanceId(), B.c->instanceId()};
             const bool was = st.touching.count(key) > 0;
             if (!A.moved && !B.moved && !was) continue;
-            if (!A.box.Intersects(B.box)) continue;
 
             const bool trigger = A.c->isTrigger || B.c->isTrigger;
             int sweeper = -1;

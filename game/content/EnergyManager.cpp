@@ -44,24 +44,32 @@ float EnergyManager::RegenMinutes() {
     return g ? g->energyRegenTime : 0.0f;
 }
 
-std::string EnergyManager::FormatTimeStamp(int64_t seconds) {
+std::string EnergyManager::FormatTimeStamp(double seconds) {
     using namespace std::chrono;
-    const sys_seconds t{std::chrono::seconds(seconds)};
+    const auto millis = static_cast<int64_t>(std::floor(seconds * 1000.0));
+    const int64_t whole = millis >= 0 ? millis / 1000 : -((-millis + 999) / 1000);
+    const int fraction = static_cast<int>(millis - whole * 1000);
+    const sys_seconds t{std::chrono::seconds(whole)};
     const sys_days day = floor<days>(t);
     const year_month_day ymd{day};
     const hh_mm_ss<std::chrono::seconds> hms{t - day};
-    char buf[32];
+    char buf[40];
     std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d",
                   static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                   static_cast<int>(ymd.year()), static_cast<int>(hms.hours().count()),
                   static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
-    return buf;
+    std::string out = buf;
+    if (fraction > 0) {
+        std::snprintf(buf, sizeof buf, ".%03d", fraction);
+        out += buf;
+    }
+    return out;
 }
 
-std::optional<int64_t> EnergyManager::ParseTimeStamp(const std::string& text) {
-    // Exactly MM/dd/yyyy HH:mm:ss.
-    if (text.size() != 19) return std::nullopt;
-    static constexpr const char* kShape = "00/00/0000 00:00:00";
+std::optional<double> EnergyManager::ParseTimeStamp(const std::string& text) {
+    // Exactly MM/dd/yyyy HH:mm:ss, or that and .fff.
+    static constexpr const char* kShape = "00/00/0000 00:00:00.000";
+    if (text.size() != 19 && text.size() != 23) return std::nullopt;
     for (size_t i = 0; i < text.size(); ++i) {
         const bool digit = kShape[i] == '0';
         if (digit != (text[i] >= '0' && text[i] <= '9')) return std::nullopt;
@@ -77,7 +85,10 @@ std::optional<int64_t> EnergyManager::ParseTimeStamp(const std::string& text) {
                              day(static_cast<unsigned>(num(3, 2)))};
     const int h = num(11, 2), m = num(14, 2), s = num(17, 2);
     if (!ymd.ok() || h > 23 || m > 59 || s > 59) return std::nullopt;
-    return sys_days(ymd).time_since_epoch().count() * 86400LL + h * 3600 + m * 60 + s;
+    const int64_t whole =
+        sys_days(ymd).time_since_epoch().count() * 86400LL + h * 3600 + m * 60 + s;
+    const int millis = text.size() == 23 ? num(20, 3) : 0;
+    return static_cast<double>(whole) + millis / 1000.0;
 }
 
 EnergyManager::EnergyManager(int energyLeft) {
@@ -90,7 +101,7 @@ void EnergyManager::LoadTimeStampFromPrefs() {
     const std::string text = SaveManager::GetString(kTimeStampKey, "");
     startPending_ = false;
     if (text.empty()) {
-        energyRegenTimeStamp_ = kEarliest;
+        energyRegenTimeStamp_ = static_cast<double>(kEarliest);
         return;
     }
     if (auto t = ParseTimeStamp(text)) {
@@ -107,7 +118,7 @@ void EnergyManager::LoadTimeStampFromPrefs() {
 bool EnergyManager::StartPeriodNow() {
     auto now = Now();
     if (!now) return false;
-    energyRegenTimeStamp_ = static_cast<int64_t>(std::floor(*now));
+    energyRegenTimeStamp_ = *now;
     startPending_ = false;
     SaveCurrentTimeStamp();
     return true;
@@ -120,7 +131,7 @@ void EnergyManager::SaveCurrentTimeStamp() {
 double EnergyManager::TimeSinceLastRegen() const {
     auto now = Now();
     if (!now) return 0.0;
-    return (*now - static_cast<double>(energyRegenTimeStamp_)) / 60.0;
+    return (*now - energyRegenTimeStamp_) / 60.0;
 }
 
 double EnergyManager::GetTimeToRegen() const { return RegenMinutes() - TimeSinceLastRegen(); }
@@ -144,11 +155,11 @@ void EnergyManager::CheckForEnergyRegen() {
     }
     if (!(minutes > period)) return;
     int amount = 0;
-    if (energyRegenTimeStamp_ < kYear2000)
+    if (energyRegenTimeStamp_ < static_cast<double>(kYear2000))
         amount = Limit();
     else
         amount = static_cast<int>(static_cast<float>(minutes) / period);
-    energyRegenTimeStamp_ = static_cast<int64_t>(std::floor(*now));
+    energyRegenTimeStamp_ = *now;
     SaveCurrentTimeStamp();
     AddEnergy(amount);
 }

@@ -40,11 +40,12 @@ public:
     void CheckForEnergyRegen();
 
     int remainingEnergy() const { return remainingEnergy_; }
-    int64_t periodStart() const { return energyRegenTimeStamp_; }
+    // Seconds since 1970, with the fraction of the clock's time it was taken at.
+    double periodStart() const { return energyRegenTimeStamp_; }
 
-    // "MM/dd/yyyy HH:mm:ss" of the whole seconds, and its exact reverse.
-    static std::string FormatTimeStamp(int64_t seconds);
-    static std::optional<int64_t> ParseTimeStamp(const std::string& text);
+    // "MM/dd/yyyy HH:mm:ss", then ".fff" when the time has milliseconds, and its exact reverse.
+    static std::string FormatTimeStamp(double seconds);
+    static std::optional<double> ParseTimeStamp(const std::string& text);
 
 private:
     static int Limit();
@@ -53,7 +54,7 @@ private:
     // The clock's time as a period start, once the clock has one.
     bool StartPeriodNow();
 
-    int64_t energyRegenTimeStamp_ = kEarliest;
+    double energyRegenTimeStamp_ = static_cast<double>(kEarliest);
     int remainingEnergy_ = 0;
     std::shared_ptr<GameEvents::UserProfileEvent> profileEvent_;
     float secondTimer_ = 0.0f;

@@ -22,7 +22,9 @@ enum : uint8_t {
 enum : uint8_t { kPrimitive = 0, kClass = 4 };
 enum class Wire : uint8_t { Bool = 1, Byte = 2, Int32 = 8, Single = 11, UInt16 = 14 };
 
-constexpr int32_t kRootId = 1, kLibraryId = 2, kTypeObjectId = 3;
+// Objects are numbered as they are met: the packet 1, its library 2, the enumeration member 3.
+// The enumeration is a value type, and a value type's record carries its id negated.
+constexpr int32_t kRootId = 1, kLibraryId = 2, kTypeObjectId = -3;
 constexpr const char* kTypeClass = "Network.PacketType";
 constexpr size_t kMaxName = 256;
 
@@ -296,7 +298,7 @@ std::vector<uint8_t> ObjectToByteArray(const IPacket* packet, std::string* error
     });
     if (!ok) return fail(why);
     o.U16(static_cast<uint16_t>(p.id));
-    // The enumeration member: an inline record with its one value.
+    // The enumeration member: an inline value-type record with its one value.
     o.U8(kClassWithMembersAndTypes);
     o.I32(kTypeObjectId);
     o.Str(kTypeClass);

@@ -8,7 +8,9 @@
 #include "game/content/RewardController.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/ControllerRegistry.h"
+#include "game/core/CricketUtils.h"
 #include "game/core/StatStatesGlobals.h"
+#include "game/events/NetworkEvents.h"
 #include "game/match/BallData.h"
 #include "game/match/BallDataGameState.h"
 #include "game/match/CricketSceneHandler.h"
@@ -156,6 +158,10 @@ void RegisterMatchClasses() {
     };
     ai.totalRuns = [](const TeamSessionInfo& t) { return static_cast<int>(t.totalRunsScored()); };
     ai.userWon = [](const GameCompletedBase& g) { return g.isUserWon; };
+    // The level of the signed-in player's current opponent, by the experience rule.
+    ai.opponentLevel = [](const SocialUserDetails& d) {
+        return CricketUtils::GetCurrentLevelFromTotalXP(d.opponentXP);
+    };
 }
 
 }  // namespace cricket

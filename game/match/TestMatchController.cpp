@@ -78,6 +78,8 @@ void TestMatchController::OnUserSelectedMatchData(GameEvents::GameSettingsEvent:
     }
     if (resumed && !SavedRecordUsable(static_cast<uint8_t>(teamA), static_cast<uint8_t>(teamB)))
         resumed = false;
+    // A new run's settings hold the default teams, not the saved match's.
+    if (resumed) TeamsOfSavedRecord(teamA, teamB);
     if (overs < 1 || overs > 255) {
         engine::Debug::LogError("TestMatchController - overs per day out of range: " +
                                 std::to_string(overs) + "; using 1");
@@ -176,6 +178,25 @@ bool TestMatchController::SavedRecordUsable(uint8_t teamA, uint8_t teamB) {
     engine::Debug::LogError("TestMatchManager - the saved test match cannot be continued (" + why +
                             "): moved to \"" + aside + "\", starting a new match");
     return false;
+}
+
+void TestMatchController::TeamsOfSavedRecord(int& teamA, int& teamB) const {
+    auto teams = [](const std::string& text, const char* a, const char* b) {
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        auto team = [&j](const char* key) {
+            return j.is_object() && j.contains(key) && j[key].is_number_integer() &&
+                           j[key].get<int64_t>() >= 1 && j[key].get<int64_t>() <= 255
+                       ? static_cast<int>(j[key].get<int64_t>())
+                       : 0;
+        };
+        return std::pair<int, int>{team(a), team(b)};
+    };
+    const auto named = teams(getSerializedData(SaveDataType::TestMatchManager), "teamA", "teamB");
+    if (named.first && named.second) return;
+    const auto engine = teams(getSerializedData(SaveDataType::SessionManager), "TeamA", "TeamB");
+    if (!engine.first || !engine.second) return;
+    teamA = engine.first;
+    teamB = engine.second;
 }
 
 std::string TestMatchController::getSerializedData(SaveDataType type) const {

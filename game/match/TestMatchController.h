@@ -51,6 +51,9 @@ private:
     // Whether the stored record can be continued; one that cannot is moved aside under the
     // key with "-corrupt" added, with an error line.
     bool SavedRecordUsable(uint8_t teamA, uint8_t teamB);
+    // The teams of a saved record whose test-match part names none (written as 0): those of
+    // its innings engine part. Unchanged when the record names its teams or has no others.
+    void TeamsOfSavedRecord(int& teamA, int& teamB) const;
     void OnInitDone(GameEvents::InGameEvents::SessionManagerInitDone& e);
     void OnSetBattingTeam(GameEvents::InGameEvents::SetBattingTeam& e);
     void OnTeamSessionComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);

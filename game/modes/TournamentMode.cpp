@@ -332,6 +332,18 @@ MatchResult TournamentMode::MakeScorecard(int16_t team1, int16_t team2, bool tea
 
 void TournamentMode::RecordResult(const MatchResult& result) {
     if (currentLeagueID < 0 || currentLeagueID >= static_cast<int>(leagues.size())) return;
+    // The stored progress reads each result back as its fixture's: a result of other sides is
+    // not the fixture's, and the fixture stays to be played.
+    const LeagueInfo& fixture = *leagues[static_cast<size_t>(currentLeagueID)];
+    if (!fixture.Involves(result.winnerTeam.teamId) ||
+        !fixture.Involves(result.looserTeam.teamId) ||
+        result.winnerTeam.teamId == result.looserTeam.teamId) {
+        engine::Debug::LogWarning(std::string(kLog) + "a result of teams " +
+                                  std::to_string(result.winnerTeam.teamId) + " and " +
+                                  std::to_string(result.looserTeam.teamId) + " is not fixture " +
+                                  fixture.ToString() + "; not recorded");
+        return;
+    }
     UpdatePoolTable(result);
     oneMatchCompleteEvent->leagueID = currentLeagueID;
     oneMatchCompleteEvent->winnerTeam = result.winnerTeam.teamId;

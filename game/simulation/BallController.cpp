@@ -387,6 +387,7 @@ engine::GameObject* BallController::MakeStatsCopy(const StatsReplay& replay, boo
     // knocks over no stumps. The match ball keeps its own.
     if (auto* contacts = copy->GetComponent<Presentation::BallCollider>())
         contacts->SetEnabled(false);
+    if (auto* b = copy->GetComponent<CricketBall>()) b->DropPrediction();
     if (auto* trail = copy->GetComponentInChildren<engine::TrailRenderer>(true)) {
         if (!hawkEyeTrailMaterial)
             hawkEyeTrailMaterial =

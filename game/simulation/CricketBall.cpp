@@ -118,6 +118,12 @@ void CricketBall::AllowPredictionCalculation(bool isAllow) {
     InitializePredition();
 }
 
+void CricketBall::DropPrediction() {
+    allowPrediction = false;
+    std::vector<PredictionPoint>().swap(predictedPath);
+    ballPredictionEvent.reset();
+}
+
 void CricketBall::InitializePredition() {
     if (!predictedPath.empty()) return;
     predictedPath.resize(kPathLength);

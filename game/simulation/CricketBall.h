@@ -62,6 +62,8 @@ public:
     float GetTimeElapsed() const { return timeElapsed; }
 
     void AllowPredictionCalculation(bool isAllow);
+    // A copy that only replays a recorded flight predicts nothing: its path buffer is let go.
+    void DropPrediction();
     void SetBoundaryParamaters(const engine::Vector3& center, float outerRadius);
     void SetSwing(float swing) { swingDirection.x = swing; }
     void SetBowlingDuration(float time) { bowlingDuration = time; }

@@ -197,15 +197,16 @@ def result_screen():
                           label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-44, 0), (-328, 100))),
                           button("WatchVideoToEquipStoreItem", "Try it (Video)", rect((1, 0.5), (1, 0.5), (-16, 8), (176, 56), (1, 0.5)), False, 18),
                           label("EquippedStatusText", "", 16, GOLD, rect((1, 0), (1, 0), (-16, 4), (176, 24), (1, 0)), "MiddleCenter")]}
-    failure = hidden(card("Failure", rect((0.5, 1), (0.5, 1), (0, -40), (760, 220), (0.5, 1)), [
+    failure = hidden(card("Failure", rect((0.5, 1), (0.5, 1), (0, -40), (760, 280), (0.5, 1)), [
         label("LostText", "", 36, CREAM, rect((0, 1), (1, 1), (0, -24), (-48, 48), (0.5, 1)), "UpperCenter", True),
         offer]))
-    reward = {"name": "Reward", "components": [rect((0.5, 1), (0.5, 1), (0, -276), (760, 104), (0.5, 1)),
+    reward = {"name": "Reward", "components": [rect((0.5, 1), (0.5, 1), (0, -336), (760, 104), (0.5, 1)),
                                                {"type": "Image", "color": PANEL, "raycastTarget": False}],
               "children": [
-                  button("Claim", "", rect((0, 0.5), (0, 0.5), (24, 0), (240, 64), (0, 0.5)), True, 24),
-                  button("WatchVideo", "Double (Video)", rect((0, 0.5), (0, 0.5), (280, 0), (220, 64), (0, 0.5)), False, 20),
-                  button("FBShare", "Double (Share)", rect((0, 0.5), (0, 0.5), (516, 0), (220, 64), (0, 0.5)), False, 20)]}
+                  button("Claim", "", rect((0, 0.5), (0, 0.5), (24, 0), (210, 64), (0, 0.5)), True, 24),
+                  button("WatchVideo", "Double (Video)", rect((0, 0.5), (0, 0.5), (250, 0), (200, 64), (0, 0.5)), False, 20),
+                  button("FBShare", "Double (Share)", rect((0, 0.5), (0, 0.5), (466, 0), (200, 64), (0, 0.5)), False, 20),
+                  button("RewardInfo", "?", rect((1, 0.5), (1, 0.5), (-24, 0), (56, 56), (1, 0.5)), False, 24)]}
     reward["children"][0]["children"] = [text("ClaimText", "Claim 0", 26, CREAM, bold=True)]
     info = reward_tally_panel()
     row_texts = [("Innings", 16, 140, MUTED), ("TeamName", 160, 260, CREAM), ("Runs", 424, 140, GOLD),
@@ -240,14 +241,17 @@ def result_screen():
     multiplayer = hidden(card("Multiplayer", rect((0.5, 1), (0.5, 1), (0, -24), (1000, 236), (0.5, 1)),
                               multiplayer_result()))
     multiplayer["components"].append({"type": "Pavilo.MultiplayerResultScreen"})
-    nav = [button("RewardInfo", "?", rect((0.5, 1), (0.5, 1), (412, -300), (56, 56), (0.5, 1)), False, 24),
-           button("MainMenu", "Main Menu", rect((0, 0), (0, 0), (32, 24), (220, 60), (0, 0)), False, 24),
+    nav = [button("MainMenu", "Main Menu", rect((0, 0), (0, 0), (32, 24), (220, 60), (0, 0)), False, 24),
            button("Store", "Store", rect((0, 0), (0, 0), (268, 24), (180, 60), (0, 0)), False, 24),
            button("Restart", "Play Again", rect((1, 0), (1, 0), (-268, 24), (220, 60), (1, 0)), False, 24),
            button("Next", "Next", rect((1, 0), (1, 0), (-32, 24), (220, 60), (1, 0)), True, 26)]
     return hidden(screen("Pavilo.GameOverUI", "GameOver", "GameOver", [
         {"name": "Backdrop", "components": [stretch(), {"type": "Image", "color": BG}]},
-        success, failure, multiplayer, reward] + nav + [info, summary, rate]))
+        success, failure,
+        # The margin and both innings of a match, under the result line.
+        hidden(label("ResultScores", "", 20, CREAM, rect((0.5, 1), (0.5, 1), (0, -120), (712, 56), (0.5, 1)),
+                     "UpperCenter")),
+        multiplayer, reward] + nav + [info, summary, rate]))
 
 
 # ---- Pause -----------------------------------------------------------------------------------------

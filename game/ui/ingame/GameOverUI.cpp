@@ -1,5 +1,6 @@
 #include "game/ui/ingame/GameOverUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Templates.h"
@@ -20,6 +21,8 @@
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/TeamSession.h"
+#include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchData.h"
 #include "game/online/MatchQuitEvents.h"
 #include "game/plugins/AdEvents.h"
@@ -177,6 +180,33 @@ void MatchSummary::OnInnings(std::vector<TestMatchInningsData>* innings) {
                                        std::to_string(d.topBowlersInfo[0].runsGiven));
         row->SetActive(true);
     }
+}
+
+// ---- Result in words -------------------------------------------------------------------------
+
+std::string InningsScoreText(TeamSessionInfo& side) {
+    return side.teamName() + " " + std::to_string(side.totalRunsScored()) + "/" +
+           std::to_string(side.totalWicketsFallen()) + " (" +
+           ingame::Shortest(side.totalOversFaced()) + " ov)";
+}
+
+std::string ResultMarginText(const CricketMatchCompleted& result) {
+    if (!result.winningTeam || !result.loosingTeam) return std::string();
+    auto& winner = *result.winningTeam;
+    auto& loser = *result.loosingTeam;
+    if (result.isDraw || winner.totalRunsScored() == loser.totalRunsScored()) return "Match tied";
+    auto plural = [](int n, const char* one) {
+        return std::to_string(n) + " " + one + (n == 1 ? "" : "s");
+    };
+    if (winner.isSessionEnded() ==
+        static_cast<int>(Sessions::SessionCompleteType::TargetScoreReached)) {
+        const int side =
+            winner.teamSession ? static_cast<int>(winner.teamSession->playerIDs.size()) : 0;
+        const int inHand = std::max(0, (side > 1 ? side - 1 : 10) - winner.totalWicketsFallen());
+        return winner.teamName() + " won by " + plural(inHand, "wicket");
+    }
+    return winner.teamName() + " won by " +
+           plural(winner.totalRunsScored() - loser.totalRunsScored(), "run");
 }
 
 // ---- The match scene's result screen --------------------------------------------------------
@@ -403,8 +433,9 @@ void GameOverUI::UpdateUIElemenets(GameMode mode) {
             [[fallthrough]];
         case GameMode::Exibition:
         case GameMode::QuickPlay:
+            // Equal scores in a limited-overs match are a tie, not a draw.
             if (draw)
-                FailurePanel("Draw");
+                FailurePanel("Match Tied");
             else if (won)
                 Won();
             else
@@ -466,6 +497,31 @@ void GameOverUI::UpdateUIElemenets(GameMode mode) {
             engine::Debug::LogError("GameOverUI - Unknown gamecompleted type");
             break;
     }
+    if (mode != GameMode::RealTimeMultiplayer && mode != GameMode::TestMatch) {
+        ShowMatchScores();
+        HideEmptyReward();
+    }
+}
+
+void GameOverUI::ShowMatchScores() {
+    auto* result = dynamic_cast<CricketMatchCompleted*>(matchComptdData.get());
+    auto* scores = ingame::Child(this, "ResultScores");
+    if (!scores) return;
+    if (!result || !result->winningTeam || !result->loosingTeam) {
+        ingame::SetActive(scores, false);
+        return;
+    }
+    ingame::SetActive(scores, true);
+    ingame::SetText(scores, ResultMarginText(*result) + "\n" +
+                                InningsScoreText(*result->winningTeam) + "   " +
+                                InningsScoreText(*result->loosingTeam));
+}
+
+// A mode that pays nothing offers no claim and nothing to double.
+void GameOverUI::HideEmptyReward() {
+    if (Soft(rewardData) > 0) return;
+    ingame::SetActive(ingame::Child(this, "Reward"), false);
+    Show(RewardInfo, false);
 }
 
 void GameOverUI::StoreBatOffer() {

@@ -75,6 +75,15 @@ private:
     ingame::AliveToken alive_;
 };
 
+class CricketMatchCompleted;
+class TeamSessionInfo;
+
+// A side's innings in one line: "Aldmere 45/3 (4.2 ov)".
+std::string InningsScoreText(TeamSessionInfo& side);
+// How a limited-overs match ended, from the two sides' innings: "Aldmere won by 12 runs",
+// "Aldmere won by 4 wickets", "Match tied"; empty without both innings.
+std::string ResultMarginText(const CricketMatchCompleted& result);
+
 namespace Pavilo {
 
 class GameOverUI : public cricket::GameOverUI<GameScreenID>, public IMatchRewardResult {
@@ -134,6 +143,8 @@ private:
     void SetClaimText(const std::string& prefix);
     void SceneLoadTo(int menuScreen);
     void SetStar(int index, bool full);
+    void ShowMatchScores();
+    void HideEmptyReward();
 
     engine::Text *CompletedText = nullptr, *LostText = nullptr, *ChallengeNumber = nullptr,
                  *ClaimText = nullptr, *storeDescription = nullptr, *EquippedStatusText = nullptr;

@@ -56,9 +56,33 @@ TEST_F(Energy, RegeneratesWholePeriodsUpToTheLimit) {
 TEST_F(Energy, TimeStampTextRoundTripsAndOnlyItsOwnFormatIsRead) {
     EXPECT_EQ(EnergyManager::FormatTimeStamp(1797748329), "12/20/2026 06:32:09");
     EXPECT_EQ(EnergyManager::ParseTimeStamp("12/20/2026 06:32:09"), 1797748329);
+    EXPECT_EQ(EnergyManager::FormatTimeStamp(1797748329.25), "12/20/2026 06:32:09.250");
+    EXPECT_EQ(EnergyManager::ParseTimeStamp("12/20/2026 06:32:09.250"), 1797748329.25);
+    EXPECT_EQ(EnergyManager::FormatTimeStamp(-62135596800.0), "01/01/0001 00:00:00");
     for (const char* bad : {"20/12/2026 06:32:09", "12/20/2026 6:32:09", "2026-12-20 06:32:09",
-                            "12/20/2026 06:32:09 PM", "02/30/2026 00:00:00", "garbage"})
+                            "12/20/2026 06:32:09 PM", "02/30/2026 00:00:00", "garbage",
+                            "12/20/2026 06:32:09.25", "12/20/2026 06:32:09,250"})
         EXPECT_FALSE(EnergyManager::ParseTimeStamp(bad).has_value()) << bad;
+}
+
+// A period starts at the clock's time with its fraction, in memory and in the stored text, so a
+// period measured across a restart is as long as one measured in one run.
+TEST_F(Energy, ThePeriodStartKeepsTheClocksFractionAcrossARestart) {
+    StartedMinutesAgo(95);
+    clock = kNow + 0.75;
+    EnergyManager m(4);
+    ASSERT_EQ(m.remainingEnergy(), 7);
+    EXPECT_EQ(m.periodStart(), kNow + 0.75);
+    EXPECT_EQ(SaveManager::GetString(EnergyManager::kTimeStampKey, ""), "01/01/2027 00:00:00.750");
+    clock = kNow + 1800.5;  // a quarter of a second short of a whole period
+    m.CheckForEnergyRegen();
+    EXPECT_EQ(m.remainingEnergy(), 7);
+    EnergyManager restarted(7);
+    EXPECT_EQ(restarted.periodStart(), kNow + 0.75);
+    EXPECT_EQ(restarted.remainingEnergy(), 7);
+    clock = kNow + 1800.8;
+    restarted.CheckForEnergyRegen();
+    EXPECT_EQ(restarted.remainingEnergy(), 8);
 }
 
 TEST_F(Energy, MissingTimeStampRefillsButAForeignOneStartsThePeriodNow) {

@@ -2,6 +2,10 @@
 // the computer both ways round and against a bot; the remote packets, the mid-pitch wait and
 // the multiplayer time-outs; the tutorials' continue and loft steps.
 #include "GamePlayFixture.h"
+#include "game/core/CricketUtils.h"
+#include "game/core/SaveManager.h"
+#include "game/match/MatchRecords.h"
+#include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/Batting_System.h"
 
 namespace cricket::flowtest {
@@ -21,20 +25,28 @@ public:
         calls.push_back("remote-shot");
         owner.ChangeSubStateToBatting();
     }
-    void Ask_AI_To_Bat(const AdaptiveAI*) override {
+    void Ask_AI_To_Bat(const AdaptiveAI* ai) override {
         calls.push_back("ai-shot");
+        if (ai) targets.push_back(ai->target);
         owner.ChangeSubStateToBatting();
+    }
+    void AskBotToBat(const AdaptiveAI* ai, const engine::Vector3&) override {
+        calls.push_back("bot-shot");
+        if (ai) targets.push_back(ai->target);
     }
     void OnBallCrossedDelayed() override { calls.push_back("late-packet"); }
     GamePlayGameState& owner;
     std::vector<std::string>& calls;
+    std::vector<int> targets;  // the computer's target at each shot it is asked for
 };
 
 class GamePlayTest : public GamePlayFixture {
 protected:
     void ScriptBatting() {
         SideSystemsFactory::Batting() = [this](GamePlayGameState& s) {
-            return std::make_unique<ScriptedBatting>(s, batCalls);
+            auto side = std::make_unique<ScriptedBatting>(s, batCalls);
+            batting = side.get();
+            return side;
         };
     }
     // The whole of one delivery with the user batting against the computer.
@@ -77,6 +89,7 @@ protected:
         for (int i = 0; i < 20 && step() == Step::None; ++i) Frame();
     }
     std::vector<std::string> batCalls;
+    ScriptedBatting* batting = nullptr;
 };
 
 TEST_F(GamePlayTest, UserBatsAFullOverAgainstTheComputer) {
@@ -113,6 +126,69 @@ TEST_F(GamePlayTest, UserBowlsAFullOverAndTheComputerBats) {
     EXPECT_EQ(markersRequested, 0) << "the user places every marker";
     EXPECT_EQ(batCalls, std::vector<std::string>(6, "ai-shot"));
 }
+
+// Against an online bot the computer bats to a rate drawn from the opponent's level (level 5:
+// 11 to 12 an over); in other modes to the user's stored rate.
+struct TargetCase {
+    GameMode mode;
+    int level;
+    int lowest, highest;  // the computer's target over two overs
+};
+
+class ComputerTargetTest : public GamePlayTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(ComputerTargetTest, TheComputerBatsToTheOnlineOpponentsLevel) {
+    const TargetCase c = GetParam();
+    EventManager::Instance().AddListener<GameEvents::GameSettingsEvent>(
+        EventManager::EventDelegate<GameEvents::GameSettingsEvent>::Bind(
+            token.get(), [&c](GameEvents::GameSettingsEvent& e) {
+                if (!e.IsGetEvent()) return;
+                bool asked = false;
+                for (auto& p : *e.KeyPairs())
+                    if (p.key == GameSettingType::GameMode) {
+                        p.val = ToInt(c.mode);
+                        asked = true;
+                    }
+                if (asked) e.Callback()(*e.KeyPairs());
+            }));
+    SaveManager::SetFloat(AdaptiveAI::PP_RECORDED_RUNRATE, 6.0f);
+    const bool online = c.mode != GameMode::QuickPlay;
+    details->isOpponentBot = online;
+    while (CricketUtils::GetCurrentLevelFromTotalXP(details->opponentXP) < c.level)
+        details->opponentXP += 10;
+    ASSERT_EQ(CricketUtils::GetCurrentLevelFromTotalXP(details->opponentXP), c.level);
+    ScriptBatting();
+    StartGamePlay();
+    auto start = std::make_shared<OnTeamSessionStartedEvent>();
+    start->isMultiplayer = online;
+    start->matchData = std::make_shared<GameLogic::MatchData>();
+    start->matchData->totalOvers = 2;
+    host->SetHKIsUserBatting(false);
+    EventSync(start);
+    Frames(2);
+    if (online) Receive(std::make_shared<ReadyToPlayPacket>(3));
+    StartDelivery();
+    ASSERT_EQ(step(), Step::MarkerPlacement);
+    PlaceMarker({0, 0, 2});
+    Settings(InGameSettingType::BowlingSpeed, 50);
+    Settings(InGameSettingType::BowlingSpin, 50);
+    Frames(online ? 70 : 1);  // a bot game waits 2 s after the bowler's packet
+    ASSERT_EQ(step(), Step::BowlerRun);
+    RunUpAndRelease();
+    if (!online) EventAsync(GameEvents::BattingParamSetEvent(true));
+    ASSERT_NE(batting, nullptr);
+    ASSERT_EQ(batting->targets.size(), 1u) << "the computer is asked for its shot";
+    EXPECT_GE(batting->targets[0], c.lowest);
+    EXPECT_LE(batting->targets[0], c.highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ComputerTargetTest,
+                         ::testing::Values(TargetCase{GameMode::RealTimeMultiplayer, 5, 22, 24},
+                                           TargetCase{GameMode::ContestRealTime, 9, 30, 32},
+                                           TargetCase{GameMode::QuickPlay, 5, 12, 12}),
+                         [](const ::testing::TestParamInfo<TargetCase>& i) {
+                             return std::string(ToString(i.param.mode));
+                         });
 
 TEST_F(GamePlayTest, ABotMatchOverWithTheUserBatting) {
     details->isOpponentBot = true;

@@ -20,7 +20,11 @@
 #include "game/core/SaveManager.h"
 #include "game/core/base/EventManager.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/events/InMatchEvents.h"
 #include "game/events/SettingsEvent.h"
+#include "game/match/MatchRecords.h"
+#include "game/match/TeamSession.h"
+#include "game/match/TeamSessionInfo.h"
 #include "game/modes/TournamentMode.h"
 #include "tests/support/GameReset.h"
 
@@ -535,6 +539,65 @@ TEST_F(TournamentTest, ABadStoredTextIsRefusedWholeAndTheTournamentStartsAnew) {
         EXPECT_EQ(SaveManager::GetString("USERDATA", ""), "Coins:100");
         m.UnRegisterEvents();
     }
+}
+
+// Every text the mode stores reads back as written: each project tournament played out, won
+// and lost, and before each of the user's fixtures a played match whose cards name a side
+// outside the fixture. That result is not recorded: the fixture stays to be played.
+TEST_F(TournamentTest, EveryStoredTextReadsBack) {
+    const auto list = ProjectTournaments();
+    auto card = [](int16_t team, int runs) {
+        auto s = std::make_shared<Sessions::TeamSession>(nullptr, static_cast<uint8_t>(team), "T",
+                                                         "T", std::vector<int>{}, nullptr, nullptr);
+        s->SetSessionAvailable(SessionType::Batting, false);
+        s->battingInfo->runsScored = static_cast<int16_t>(runs);
+        return std::make_shared<TeamSessionInfo>(s, nullptr);
+    };
+    int texts = 0;
+    for (const auto& t : list) {
+        for (bool userWins : {true, false}) {
+            SCOPED_TRACE(t->Title + (userWins ? " won" : " lost"));
+            mode.SetTournaments(list);
+            ASSERT_TRUE(mode.SelectTournament(t->ID));
+            const auto teams = mode.TeamsOfTournament(*t);
+            const int16_t user = teams.front();
+            auto readsBack = [&](const char* when) {
+                const std::string text = Stored(t->ID);
+                if (text.empty()) return;
+                ++texts;
+                TournamentMode other;
+                other.Initialize(GameMode::Tournament);
+                other.SetTournaments(list);
+                ASSERT_TRUE(other.LoadProgression(t->ID)) << when << ": " << text;
+                EXPECT_EQ(other.ProgressionText(), text) << when;
+            };
+            mode.StartTournament(user, 1);
+            readsBack("start");
+            for (int played = 0; Current() && played < 200; ++played) {
+                const LeagueInfo fixture = *Current();
+                int16_t outsider = -1;
+                for (int16_t team : teams)
+                    if (!fixture.Involves(team)) outsider = team;
+                if (outsider >= 0) {
+                    auto r = std::make_shared<CricketMatchCompleted>();
+                    r->winningTeam = card(user, 40);
+                    r->loosingTeam = card(outsider, 30);
+                    InGameEvents::MatchCompletedEvent done;
+                    done.matchCompletedData = r;
+                    engine::LogCapture log;
+                    EventAsync(done);
+                    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not recorded"));
+                    ASSERT_TRUE(Current());
+                    EXPECT_EQ(Current()->ToString(), fixture.ToString()) << "still to be played";
+                    readsBack("after a result of other sides");
+                }
+                EventAsync(AutoPlayUserMatchEvent(userWins));
+                readsBack("after a fixture");
+            }
+            EXPECT_TRUE(Stored(t->ID).empty()) << "played out";
+        }
+    }
+    EXPECT_GT(texts, 20);
 }
 
 // Another mode object continues from the stored text alone, as after the game was closed or

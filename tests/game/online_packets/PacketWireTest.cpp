@@ -104,9 +104,10 @@ Bytes& Class(Bytes& b, std::string_view name, const char* count) {
 }
 // After the member types: the enumeration member's class and library, the class's library.
 Bytes& TypeClass(Bytes& b) { return b.s("Network.PacketType").h("02000000 02000000"); }
-// The enumeration's inline record (object 3) with its byte value, then the message end.
+// The enumeration's inline record with its byte value, then the message end. The record is the
+// third object met and a value type, so its id is written negated: -3.
 Bytes& End(Bytes& b, const char* type) {
-    return b.h("05 03000000")
+    return b.h("05 FDFFFFFF")
         .s("Network.PacketType")
         .h("01000000")
         .s("value__")
@@ -275,13 +276,15 @@ TEST(PacketWire, EveryShortenedMessageIsRefused) {
 TEST(PacketWire, MessagesOfAnotherShapeAreRefused) {
     auto ready = [](std::string_view library, std::string_view cls, const char* count,
                     std::vector<const char*> names, const char* types, const char* infos,
-                    const char* values, const char* enumType = "02") {
+                    const char* values, const char* enumType = "02",
+                    const char* enumId = "FDFFFFFF") {
         Bytes b;
         b.h("00 01000000 FFFFFFFF 01000000 00000000").h("0C 02000000").s(library);
         b.h("05 01000000").s(cls).h(count);
         for (const char* n : names) b.s(n);
         b.h(types).h(infos).s("Network.PacketType").h("02000000 02000000").h(values);
-        b.h("05 03000000")
+        b.h("05")
+            .h(enumId)
             .s("Network.PacketType")
             .h("01000000")
             .s("value__")
@@ -327,6 +330,12 @@ TEST(PacketWire, MessagesOfAnotherShapeAreRefused) {
         {"the enumeration value typed as an integer",
          ready(lib, "Network.ReadyToPlayPacket", "03000000", members, "00 00 04", "08 0E",
                "68000000 6500", "08")},
+        {"the enumeration record numbered as a reference object",
+         ready(lib, "Network.ReadyToPlayPacket", "03000000", members, "00 00 04", "08 0E",
+               "68000000 6500", "02", "03000000")},
+        {"the enumeration record numbered as the root",
+         ready(lib, "Network.ReadyToPlayPacket", "03000000", members, "00 00 04", "08 0E",
+               "68000000 6500", "02", "FFFFFFFF")},
     };
     for (const auto& c : cases) {
         std::string why;
@@ -380,7 +389,7 @@ TEST(PacketWire, TheRecordNamesItsClassMembersAndTypes) {
     EXPECT_EQ(b[b.size() - 2], 3);
     EXPECT_EQ(b.back(), 11);
     // The id as an unsigned 16-bit value just before the enumeration record.
-    const size_t enumRecord = s.rfind(std::string("\x05\x03\0\0\0", 5));
+    const size_t enumRecord = s.rfind(std::string("\x05\xFD\xFF\xFF\xFF", 5));
     ASSERT_NE(enumRecord, std::string::npos);
     EXPECT_EQ(b[enumRecord - 2] | (b[enumRecord - 1] << 8), 101);
 }
@@ -432,7 +441,7 @@ TEST(PacketWire, HostileBytesAreRefused) {
          [&] {
              // canReachBall sits two bytes before the last byte member of the values.
              auto b = bytes;
-             const size_t idAt = s.rfind(std::string("\x05\x03\0\0\0", 5)) - 2;
+             const size_t idAt = s.rfind(std::string("\x05\xFD\xFF\xFF\xFF", 5)) - 2;
              b[idAt - 2] = 7;
              return b;
          }()},

@@ -86,11 +86,12 @@ protected:
         bus.AddListener(&engineDouble, &FakeEngine::OnSave);
         bus.AddListener(&engineDouble, &FakeEngine::OnReset);
     }
-    std::unique_ptr<TestMatchController> Start(bool resumed) {
+    // The match settings: teams 12 and 13 unless given (a new run's settings hold 1 and 2).
+    std::unique_ptr<TestMatchController> Start(bool resumed, int teamA = 12, int teamB = 13) {
         auto c = std::make_unique<TestMatchController>();
         c->RegisterEvents();
-        Pairs pairs{{Key::TeamA, 12},
-                    {Key::TeamB, 13},
+        Pairs pairs{{Key::TeamA, teamA},
+                    {Key::TeamB, teamB},
                     {Key::Overs, 30},
                     {Key::IsSavedSession, resumed ? 1 : 0}};
         c->OnUserSelectedMatchData(pairs);
@@ -319,6 +320,38 @@ TEST_F(SavedTestMatch, ResumeReadsTheManagerBackAndTheDecidedMatchClearsTheSave)
     EventAsync(OnTeamSessionComplete(std::make_shared<TeamSessionInfo>(bat, nullptr),
                                      std::make_shared<TeamSessionInfo>(bowl, nullptr)));
     EXPECT_EQ(Stored(), "");
+}
+
+// A match resumed in a new run, whose settings hold the default teams, plays on with its own:
+// those of the test-match part, or, in a record that writes them as 0, the innings engine's.
+TEST_F(SavedTestMatch, AResumedMatchKeepsItsTeamsWhetherTheRecordNamesThemOrWritesZeros) {
+    {
+        auto c = Start(false);
+        c->testMatchManager->setBattingTeam(false);
+        for (int i = 0; i < 3; ++i) c->testMatchManager->onOverCompleted();
+        EventAsync(SaveGameState());
+        EventManager::Instance().Update();
+        c->Release();
+    }
+    const auto saved = nlohmann::ordered_json::parse(Stored());
+    for (bool zeros : {false, true}) {
+        SCOPED_TRACE(zeros ? "teams written as 0" : "teams named");
+        auto record = saved;
+        auto manager = nlohmann::ordered_json::parse(
+            record[TestMatchController::kManagerMember].get<std::string>());
+        if (zeros) manager["teamA"] = manager["teamB"] = 0;
+        record[TestMatchController::kManagerMember] = manager.dump();
+        SaveManager::SetString(TestMatchController::kSavedSessionKey, record.dump());
+        engineDouble.resets.clear();
+        auto c = Start(true, 1, 2);
+        auto& m = *c->testMatchManager;
+        EXPECT_EQ(m.teamA, 12);
+        EXPECT_EQ(m.teamB, 13);
+        EXPECT_EQ(m.battingTeamIndex, 13);
+        EXPECT_EQ(m.oversBowledInCurrentDay, 3);
+        EXPECT_EQ(engineDouble.resets.size(), 1u) << "the innings under way is restored";
+        c->Release();
+    }
 }
 
 // A stored test match that cannot be continued (not JSON, not a record, a part that does not

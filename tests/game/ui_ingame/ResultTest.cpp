@@ -6,7 +6,10 @@
 #include "game/content/StoreData.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
+#include "game/match/BaseStats.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/TeamSession.h"
+#include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchData.h"
 #include "game/online/MatchQuitEvents.h"
 #include "game/ui/ingame/GameOverUI.h"
@@ -244,8 +247,8 @@ TEST_F(ResultTest, PanelsPerMode) {
     const Case cases[] = {
         {"quick play won", GameMode::QuickPlay, true, false, "Success", "CompletedText",
          "You won the match", false, true},
-        {"quick play drawn", GameMode::QuickPlay, false, true, "Failure", "LostText", "Draw", false,
-         true},
+        {"quick play tied", GameMode::QuickPlay, false, true, "Failure", "LostText", "Match Tied",
+         false, true},
         {"exhibition lost", GameMode::Exibition, false, false, "Failure", "LostText",
          "You lost the match", false, true},
         {"tournament league win", GameMode::Tournament, true, false, "Success", "CompletedText",
@@ -265,6 +268,47 @@ TEST_F(ResultTest, PanelsPerMode) {
         EXPECT_EQ(Active("Next"), c.next);
         EXPECT_EQ(Active("Restart"), c.restart);
     }
+}
+
+// The margin in words, from the two innings: by runs when the winner batted first, by the
+// wickets left when he chased the target down, a tie on equal scores.
+TEST(ResultMarginTextTest, MarginFromTheTwoInnings) {
+    using Sessions::SessionCompleteType;
+    auto side = [](const char* name, int runs, int wickets, SessionCompleteType end) {
+        auto s = std::make_shared<Sessions::TeamSession>(nullptr, 0, name, name,
+                                                         std::vector<int>(11, 1), nullptr, nullptr);
+        s->battingInfo = std::make_shared<BattingStats>();
+        s->battingInfo->runsScored = static_cast<int16_t>(runs);
+        s->battingInfo->ballsFaced = 26;
+        s->wicketsFallen = static_cast<uint8_t>(wickets);
+        s->sessionCompleteType = end;
+        return std::make_shared<TeamSessionInfo>(s, nullptr);
+    };
+    struct Case {
+        int winRuns, winWickets;
+        SessionCompleteType winEnd;
+        int loseRuns;
+        bool draw;
+        const char* text;
+    };
+    const Case cases[] = {
+        {45, 3, SessionCompleteType::OversComplete, 33, false, "Aldmere won by 12 runs"},
+        {34, 1, SessionCompleteType::OversComplete, 33, false, "Aldmere won by 1 run"},
+        {34, 6, SessionCompleteType::TargetScoreReached, 33, false, "Aldmere won by 4 wickets"},
+        {34, 9, SessionCompleteType::TargetScoreReached, 33, false, "Aldmere won by 1 wicket"},
+        {33, 4, SessionCompleteType::OversComplete, 33, true, "Match tied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CricketMatchCompleted r;
+        r.isDraw = c.draw;
+        r.winningTeam = side("Aldmere", c.winRuns, c.winWickets, c.winEnd);
+        r.loosingTeam = side("Brevonia", c.loseRuns, 10, SessionCompleteType::WicketsCompleted);
+        EXPECT_EQ(ResultMarginText(r), c.text);
+    }
+    EXPECT_EQ(InningsScoreText(*side("Aldmere", 45, 3, SessionCompleteType::OversComplete)),
+              "Aldmere 45/3 (4.2 ov)");
+    EXPECT_EQ(ResultMarginText(CricketMatchCompleted{}), "") << "no innings, no margin";
 }
 
 TEST_F(ResultTest, TournamentStagesEndings) {

@@ -245,5 +245,29 @@ TEST_F(ScreenFlowTest, BreakCardListsEveryBatsman) {
     app::AutoPlay::Stop();
 }
 
+// The result of a quick match played by the autoplay: the margin and both innings under the
+// result line, and no claim of nothing.
+TEST_F(ScreenFlowTest, QuickMatchResultTellsTheMatch) {
+    app::AutoPlayOptions ao;
+    ao.mode = "quickplay";
+    ao.overs = 1;
+    ao.seed = 3;
+    app::AutoPlay::Start(ao);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    ASSERT_TRUE(Until([] { return Shown("ResultScores"); }, 60000)) << "the result screen";
+    Frames(20);
+    Shot("flow_result_quick_match.png");
+    const std::string scores = TextOf("ResultScores");
+    EXPECT_TRUE(scores.find(" won by ") != std::string::npos ||
+                scores.find("tied") != std::string::npos)
+        << scores;
+    EXPECT_NE(scores.find(" ov)"), std::string::npos) << scores;
+    if (auto* claim = engine::UITestDriver::Find("ClaimText")) {
+        EXPECT_NE(TextOf("ClaimText"), "Claim 0");
+        EXPECT_NE(claim, nullptr);
+    }
+    app::AutoPlay::Stop();
+}
+
 }  // namespace
 }  // namespace cricket
