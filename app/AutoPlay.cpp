@@ -46,11 +46,13 @@
 #include "game/match/BallData.h"
 #include "game/match/InGameSettings.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/MatchResult.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchData.h"
 #include "game/simulation/Batting_System.h"
 #include "game/simulation/Bowling_System.h"
 #include "game/simulation/SwipeDirectionMiss.h"
+#include "game/ui/framework/UITypes.h"
 
 namespace cricket::app {
 
@@ -85,6 +87,24 @@ std::string Lower(std::string s) {
             s.end());
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
+}
+
+// The match a mode plays, as the start line names it: "a quick match", "an exhibition match".
+std::string MatchKind(GameMode mode) {
+    switch (mode) {
+        case GameMode::QuickPlay:
+            return "a quick match";
+        case GameMode::Exibition:
+            return "an exhibition match";
+        case GameMode::BeachCricket:
+            return "a beach cricket match";
+        case GameMode::TestMatch:
+            return "a test match";
+        case GameMode::NetPractice:
+            return "a net practice session";
+        default:
+            return "a " + std::string(ToString(mode)) + " match";
+    }
 }
 
 // The side of "12/3 (2.0 ov)".
@@ -466,9 +486,15 @@ private:
 
     void StartNewMatch(GameMode mode) {
         const bool test = mode == GameMode::TestMatch;
-        engine::Console::Note("Autoplay: starting a " + std::string(ToString(mode)) + " match of " +
+        if (!TakeMatchEnergy(mode)) {
+            Fail("not enough energy for the match");
+            return;
+        }
+        engine::Console::Note("Autoplay: starting " + MatchKind(mode) + " of " +
                               std::to_string(S().options.overs) +
-                              (test ? " overs a day" : " overs a side"));
+                              (test                            ? " overs a day"
+                               : mode == GameMode::NetPractice ? " overs"
+                                                               : " overs a side"));
         EventAsync(
             GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
                                                        {GameSettingType::Overs, S().options.overs},
@@ -482,6 +508,23 @@ private:
     static void MarkTutorialsDone() {
         for (const char* key : {"BattingTutorialCompleted", "BowlingTutorialCompleted"})
             if (SaveManager::GetString(key, "") != "true") SaveManager::SetString(key, "true");
+    }
+
+    // A match started from the menu costs the energy its start button charges: the main menu's
+    // "QuickPlayWithEnergy" and the team screen's "PlayWithEnergy" (exhibition, beach and test
+    // matches) take one point and leave it as the price of a restart. Net practice has no
+    // start button and costs nothing.
+    static bool TakeMatchEnergy(GameMode mode) {
+        if (mode == GameMode::NetPractice) return true;
+        constexpr int kMatchEnergy = 1;
+        EnsureEnergyForOneMatch();
+        bool taken = false;
+        EventAsync(
+            CheckEnergyBeforeDelegateInvokeEvent(kMatchEnergy, [&](bool ok) { taken = ok; }));
+        if (!taken) return false;
+        EventAsync(GameSettingsEvent(
+            GameSettingsEvent::Pairs{{GameSettingType::CurrentMatchEnergyRequired, kMatchEnergy}}));
+        return true;
     }
 
     // Continuing costs one energy point, which regenerates over real minutes; the player of a
@@ -527,7 +570,27 @@ private:
         StartNewMatch(GameMode::TestMatch);
     }
 
+    // Leaves the nets as a player does: the HUD's pause button, the pause menu's "Quit" and yes
+    // to its question; the run's line sums the session up.
+    void LeaveNets(double dt) {
+        if (leaveNetsIn_ < 0.0 || (leaveNetsIn_ -= dt) > 0.0) return;
+        leaveNetsIn_ = -1.0;
+        const auto& m = lastMatchData_;
+        char overs[32];
+        std::snprintf(overs, sizeof overs, "%.1f", static_cast<double>(m.oversBowled));
+        S().result = "net practice over after " + std::to_string(balls_) +
+                     " balls: " + m.battingTeamName + " " + std::to_string(m.battingTeamScore) +
+                     "/" + std::to_string(m.battingTeamWicketsFallenCount) + " (" + overs +
+                     " ov); the session is left through the pause menu";
+        matchOver_ = true;
+        sceneTime_ = 0.0;
+        engine::Debug::Log("Autoplay: the pause button, then the pause menu's Quit");
+        EventSync(UIEvent(ToInt(GameScreenID::HUD), "Pause", false));
+        EventSync(UIEvent(ToInt(GameScreenID::PauseMenu), "Quit", false));
+    }
+
     void InMatch(double dt) {
+        LeaveNets(dt);
         if (ContestRun::Wanted(S().options.mode)) ContestRun::InMatch();
         RunPending(dt);
         if (declineRevive_) DeclineRevive();
@@ -679,6 +742,12 @@ private:
     // The online match's connection questions: reconnect, and wait for a silent opponent, but
     // not for ever: the third time without a ball in between the match is ended.
     void OnPopUp(UIPopUP::UIPopUPEvent& e) {
+        if (leavingNets_ && e.title == "QUIT" && e.yesEvent) {
+            engine::Debug::Log("Autoplay: answers \"QUIT\" with yes");
+            connectionAnswer_ = e.yesEvent;
+            connectionAnswerIn_ = 0.5;
+            return;
+        }
         if ((e.title == "Your Connection is Lost" || e.title == "OPPONENT NOT RESPONDING") &&
             e.yesEvent) {
             const bool giveUp =
@@ -787,6 +856,12 @@ private:
     // ---- Seeded runs: every over starts from the seed and the match position -------------
 
     void OnOverCompleted(OverCompletedEvent&) {
+        // A net session has no end of its own: after the run's overs the player leaves it.
+        if (AutoPlayModeFromName(S().options.mode) == ToInt(GameMode::NetPractice) &&
+            ++oversDone_ >= S().options.overs && !leavingNets_) {
+            leavingNets_ = true;
+            leaveNetsIn_ = 1.0;
+        }
         overStarts_ = true;
         // The next over's bowler releases from his own hand: aim it as a resumed over would.
         hasRelease_ = false;
@@ -850,9 +925,12 @@ private:
             key = {static_cast<int>(lastMatchData_.oversBowled * 10.0f + 0.5f),
                    lastMatchData_.battingTeamScore, lastMatchData_.battingTeamWicketsFallenCount,
                    userBatting_ ? 1 : 0};
-        uint32_t h = static_cast<uint32_t>(*S().options.seed);
-        for (int v : key) h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
-        engine::Random::InitState(static_cast<int32_t>(h));
+        // A tournament's fixtures share their positions: the sides tell them apart.
+        const bool fixture = AutoPlayModeFromName(S().options.mode) == ToInt(GameMode::Tournament);
+        engine::Random::InitState(fixture ? OverSeed(*S().options.seed, key,
+                                                     lastMatchData_.battingTeamName,
+                                                     lastMatchData_.bowlingTeamName)
+                                          : OverSeed(*S().options.seed, key));
     }
 
     void OnSessionStarted(OnTeamSessionStartedEvent& e) {
@@ -993,35 +1071,57 @@ private:
             const auto& v = b->batHitBallInfo.velocity;
             if (struck && (v.x != 0.0f || v.z != 0.0f))
                 line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
+            else if (!struck && b->ballType != BallType::Wide)
+                line << " (not hit)";  // missed, left alone or struck on the pad
             line << ", " << b->scoreInfo.extrasScored << " extras";
-            if (b->scoreInfo.byesType != ByesType::None)
-                line << " (" << (b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes")
-                     << ")";
+            const char* byes = b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes";
+            if (b->ballType == BallType::Wide)
+                line << " (wides)";
+            else if (b->ballType != BallType::Valid)
+                line << (ByeRuns(*b) > 0 ? std::string(" (no-ball and ") + byes + ")"
+                                         : std::string(" (no-ball)"));
+            else if (ByeRuns(*b) > 0)
+                line << " (" << byes << ")";
             if (b->wicketInfo.wicketType != WicketType::None)
                 line << ", out " << ToString(b->wicketInfo.wicketType);
             engine::Console::Note(line.str());
         }
     }
 
-    // A test match's innings, as its record keeps them.
-    static std::string TestInnings() {
-        std::string line;
+    // A test match's innings, as its record keeps them; a match out of time leaves its last
+    // innings open, shown with its score so far.
+    std::string TestInnings(bool outOfTime) const {
+        std::vector<std::string> parts;
+        std::string previous;
         EventAsync(GetTestMatchInningsDataEvent([&](std::vector<TestMatchInningsData>* innings) {
             if (!innings) return;
             for (const auto& i : *innings) {
-                if (!line.empty()) line += ", ";
-                line += i.battingTeamIndex == 0
-                            ? std::string("-")
-                            : std::to_string(i.score) + "/" + std::to_string(i.wickets);
+                if (i.battingTeamIndex == 0) {
+                    parts.push_back("-");
+                    continue;
+                }
+                parts.push_back(std::to_string(i.score) + "/" + std::to_string(i.wickets));
+                previous = parts.back();
             }
         }));
+        const auto& m = lastMatchData_;
+        const std::string open = std::to_string(m.battingTeamScore) + "/" +
+                                 std::to_string(m.battingTeamWicketsFallenCount);
+        if (outOfTime && m.oversBowled > 0.0f && open != previous)
+            for (auto& p : parts)
+                if (p == "-") {
+                    p = open + " (not finished)";
+                    break;
+                }
+        std::string line;
+        for (const auto& p : parts) line += (line.empty() ? "" : ", ") + p;
         if (!line.empty()) engine::Console::Note("Autoplay: test innings: " + line);
         return line;
     }
 
     void OnMatchCompleted(MatchCompletedEvent& e) {
-        const std::string innings = TestInnings();
         auto r = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        const std::string innings = TestInnings(r && r->margin.kind == MatchMargin::Kind::Drawn);
         if (r && r->winningTeam && r->loosingTeam && ContestRun::Wanted(S().options.mode))
             ContestRun::OnMatchOver(
                 r->isUserWon, (r->isUserWon ? r->winningTeam : r->loosingTeam)->totalRunsScored());
@@ -1040,11 +1140,9 @@ private:
         } else {
             line << Score(*r->winningTeam) << ", " << Score(*r->loosingTeam) << "; ";
         }
-        if (r->isDraw)
-            line << "match drawn";
-        else
-            line << r->winningTeam->teamName() << " won"
-                 << (r->isUserWon ? " (the user's side)"
+        line << MatchResultText(*r);
+        if (!r->isDraw)
+            line << (r->isUserWon ? " (the user's side)"
                      : MultiplayerRun::Wanted(S().options.mode) ||
                              FriendsRun::Wanted(S().options.mode)
                          ? " (the opponent's side)"
@@ -1092,6 +1190,9 @@ private:
     std::shared_ptr<BatAnimationValidator> reach_;
     std::shared_ptr<SwipeDirectionMiss> miss_;
     int balls_ = 0, runsCalled_ = 0;
+    int oversDone_ = 0;
+    bool leavingNets_ = false;
+    double leaveNetsIn_ = -1.0;
     double runLookIn_ = 0.0;
     int testMenuStep_ = 0;
     bool overStarts_ = true, logOverStart_ = false, followOnOffered_ = false;
@@ -1123,6 +1224,21 @@ std::string StrokeSector(float vx, float vz, bool leftHanded) {
     static const char* const kLeg[] = {"mid-on", "mid-wicket", "square leg", "fine leg"};
     const int i = m < 30.0f ? 0 : m < 75.0f ? 1 : m < 120.0f ? 2 : 3;
     return a >= 0.0f ? kOff[i] : kLeg[i];
+}
+
+int32_t OverSeed(int32_t seed, const std::vector<int>& position, const std::string& sideA,
+                 const std::string& sideB) {
+    uint32_t h = static_cast<uint32_t>(seed);
+    for (int v : position) h = (h ^ static_cast<uint32_t>(v)) * 16777619u + 0x9e3779b9u;
+    if (sideA.empty() && sideB.empty()) return static_cast<int32_t>(h);
+    // Each side's name hashed on its own and the two added: the order does not matter.
+    auto name = [](const std::string& s) {
+        uint32_t n = 2166136261u;
+        for (unsigned char c : s) n = (n ^ c) * 16777619u;
+        return n;
+    };
+    h = (h ^ (name(sideA) + name(sideB))) * 16777619u + 0x9e3779b9u;
+    return static_cast<int32_t>(h);
 }
 
 int AutoPlayModeFromName(const std::string& name) {

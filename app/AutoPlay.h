@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cricket::app {
 
@@ -33,6 +34,12 @@ std::string AutoPlayModeNames();
 // striker's end: "mid-off", "cover", "point", "third man" on his off side, "mid-on",
 // "mid-wicket", "square leg", "fine leg" on his leg side.
 std::string StrokeSector(float vx, float vz, bool leftHanded);
+
+// The number an over's random draws start from: the run's seed, the over's place in the match
+// and, when given, the fixture (the two sides, in either order), so that the matches of a
+// tournament differ and each is played the same every run.
+int32_t OverSeed(int32_t seed, const std::vector<int>& position, const std::string& sideA = {},
+                 const std::string& sideB = {});
 
 class AutoPlay {
 public:

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/log/Console.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
@@ -175,10 +176,10 @@ void AtMatchStart() {
 
 void Report() {
     auto& s = S();
-    engine::Debug::Log("Autoplay store: coins before " + std::to_string(s.coinsBefore) +
-                       ", after the unlock " + std::to_string(s.coinsAfterUnlock) +
-                       ", after the match " + std::to_string(Coins()) + "; bat used " +
-                       s.matchBatName + " (" + std::to_string(s.matchBat) + ")");
+    engine::Console::Note("Autoplay store: coins before " + std::to_string(s.coinsBefore) +
+                          ", after the unlock " + std::to_string(s.coinsAfterUnlock) +
+                          ", after the match " + std::to_string(Coins()) + "; bat used " +
+                          s.matchBatName + " (" + std::to_string(s.matchBat) + ")");
 }
 
 }  // namespace cricket::app::StoreRun

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/log/Console.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/scene/GameObject.h"
@@ -121,8 +122,14 @@ struct TournamentDriver::Impl {
         engine::Debug::Log("Autoplay: " + championLine);
     }
 
-    void Did(const std::string& what) {
-        if (what != lastStep) engine::Debug::Log("Autoplay: " + what);
+    // A step of the run; `told` ones are the run's own summary and go to the console too.
+    void Did(const std::string& what, bool told = false) {
+        if (what != lastStep) {
+            if (told)
+                engine::Console::Note("Autoplay: " + what);
+            else
+                engine::Debug::Log("Autoplay: " + what);
+        }
         lastStep = what;
         stuck = 0.0;
         wait = 0.5;  // the screen opens at the next drains
@@ -156,8 +163,9 @@ struct TournamentDriver::Impl {
                 // The run's overs stand for the carousel's choice (it offers no short counts).
                 if (auto* ts = screen->GetComponent<Pavilo::TeamSelectionUI>())
                     ts->numberOfOvers = overs;
-                Did("team selection starts the tournament with " + std::to_string(overs) +
-                    " overs a side");
+                Did("starting tournament " + std::to_string(id) + " with " + std::to_string(overs) +
+                        " overs a side",
+                    true);
                 b->Press();
             }
             return false;
@@ -181,7 +189,8 @@ struct TournamentDriver::Impl {
     bool AtSelection(engine::GameObject* screen) {
         if (auto* offer = ActiveScreen("TornamentMatchPopUP")) {
             if (auto* b = ButtonNamed("Continue", offer)) {
-                Did("tournament " + std::to_string(id) + " is continued from its stored progress");
+                Did("tournament " + std::to_string(id) + " is continued from its stored progress",
+                    true);
                 b->Press();
             }
             return false;
@@ -246,8 +255,8 @@ bool TournamentDriver::AtMenu(double dt) { return impl_->Step(dt); }
 
 void TournamentDriver::OnMatchOver(const std::string& result) {
     ++impl_->matches;
-    engine::Debug::Log("Autoplay: tournament match " + std::to_string(impl_->matches) + " (" +
-                       std::string(ToString(impl_->stage)) + "): " + result);
+    engine::Console::Note("Autoplay: tournament match " + std::to_string(impl_->matches) + " (" +
+                          std::string(ToString(impl_->stage)) + "): " + result);
     impl_->wait = 1.0;
 }
 

@@ -79,10 +79,10 @@ awk '
     legal = (type == "Valid")
     if (legal) legalBalls++
     else if (type == "Wide") { wides++; wideRuns += ext }
-    else { noBalls++; noBallRuns += ext }
-    # Byes on a legal ball are its extras; on a wide or no-ball all but the penalty run.
-    byes = legal ? ext : (ext > 1 ? ext - 1 : 0)
-    if (byes > 0) { if (kind ~ /leg/) legByeRuns += byes; else byeRuns += byes }
+    else { noBalls++; noBallRuns += (kind ~ /byes/ && ext > 1 ? 1 : ext) }
+    # Byes on a legal ball are its extras, on a no-ball all but its own run; a wide has none.
+    byes = legal ? ext : (type == "Wide" ? 0 : (ext > 1 ? ext - 1 : 0))
+    if (byes > 0 && kind ~ /byes/) { if (kind ~ /leg/) legByeRuns += byes; else byeRuns += byes }
     if (legal && (bat == 4 || bat == 6)) boundaries++
     if (bat == 4) fours++
     if (bat == 6) sixes++

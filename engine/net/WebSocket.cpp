@@ -124,8 +124,9 @@ struct WebSocket::Impl {
         ws.async_read(buffer, [this](beast::error_code ec, size_t) {
             if (ec) {
                 if (ec == websocket::error::closed) return Finish(PeerReport());
-                // A close this side asked for is reported when it completes.
-                if (state == State::Closing) return;
+                // A close this side asked for is reported when it completes (it may complete
+                // first: the read it cut short is then no error either).
+                if (closeAsked || state == State::Closing || state == State::Closed) return;
                 if (ec == websocket::error::message_too_big) {
                     PushError("frame over the size limit");
                     return Finish(CloseReport{1009, "frame too big", false});

@@ -89,4 +89,19 @@ std::string MiniBallData::ToString() const {
            "releaseBallInfo:" + releaseBallInfo.ToString();
 }
 
+int ByeRuns(const BallData& ball) {
+    const int extras = ball.scoreInfo.extrasScored;
+    if (ball.scoreInfo.byesType == ByesType::None) return 0;
+    switch (ball.ballType) {
+        case BallType::Valid:
+            return extras;
+        case BallType::Wide:
+            return 0;
+        case BallType::LegNoBall:
+        case BallType::HighNoBall:
+            return extras > 1 ? extras - 1 : 0;
+    }
+    return 0;
+}
+
 }  // namespace cricket

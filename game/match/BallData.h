@@ -97,4 +97,8 @@ public:
 
 std::string VectorText(const engine::Vector3& v);
 
+// The byes or leg byes of a delivery: every extra of a legal ball, none of a wide (its runs are
+// all wides), those of a no-ball beyond its own run.
+int ByeRuns(const BallData& ball);
+
 }  // namespace cricket

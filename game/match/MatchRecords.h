@@ -41,10 +41,27 @@ public:
     bool isUserWon = false;
 };
 
+// How a match was decided, as a result line states it.
+struct MatchMargin {
+    enum class Kind : int {
+        Unknown = 0,         // only the winner is known
+        Runs = 1,            // the side batting first (last in a test) defended its total
+        Wickets = 2,         // the side batting last reached its target
+        InningsAndRuns = 3,  // a test won batting once against two innings
+        Tied = 4,            // equal scores once every innings is over
+        Drawn = 5,           // a test match out of time
+    };
+    Kind kind = Kind::Unknown;
+    int runs = 0;
+    int wickets = 0;
+    int ballsToSpare = 0;  // of a limited-overs chase
+};
+
 class CricketMatchCompleted : public GameCompletedBase {
 public:
     std::shared_ptr<TeamSessionInfo> winningTeam;
     std::shared_ptr<TeamSessionInfo> loosingTeam;
+    MatchMargin margin;
 };
 
 class CricketChallengeCompleted : public GameCompletedBase {
@@ -57,6 +74,7 @@ namespace GameLogic {
 using cricket::CricketChallengeCompleted;
 using cricket::CricketMatchCompleted;
 using cricket::GameCompletedBase;
+using cricket::MatchMargin;
 }  // namespace GameLogic
 
 }  // namespace cricket

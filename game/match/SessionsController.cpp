@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "game/core/EventUtils.h"
 #include "game/core/base/EventManager.h"
+#include "game/match/MatchResult.h"
 #include "game/match/SessionManager.h"
 
 namespace cricket::ControlLayer {
@@ -213,6 +214,9 @@ void SessionsController::OnProcessBallData(ProcessBallDataEvent&) {
     result->isUserWon = isUserWon;
     result->winningTeam = winner;
     result->loosingTeam = loser;
+    // The side batting at the end is the one that chased.
+    if (auto chaser = m->GetBattingTeamInfo(), first = m->GetBowlingTeamInfo(); chaser && first)
+        result->margin = LimitedOversMargin(*first, *chaser, m->numberOfOversInMatch);
     auto e = std::make_shared<MatchCompletedEvent>();
     e->matchCompletedData = result;
     EventSync(e);

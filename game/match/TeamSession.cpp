@@ -87,10 +87,12 @@ bool TeamSession::ProcessBatting(const BallData& ball, bool raiseEvents) {
         ++noBallsFaced;
     else if (ball.ballType == BallType::Wide)
         ++wideBallsFaced;
+    // Runs of a wide are all wides; a no-ball's own run is a no-ball, the rest run byes.
+    const int byes = ByeRuns(ball);
     if (score.byesType == ByesType::LegBye)
-        runsScoredByLegByes = static_cast<int16_t>(runsScoredByLegByes + score.extrasScored);
+        runsScoredByLegByes = static_cast<int16_t>(runsScoredByLegByes + byes);
     else if (score.byesType == ByesType::Bye)
-        runsScoredByByes = static_cast<int16_t>(runsScoredByByes + score.extrasScored);
+        runsScoredByByes = static_cast<int16_t>(runsScoredByByes + byes);
     if (ball.ballType == BallType::Valid) ++striker->battingInfo->ballsFaced;
     striker->battingInfo->RunsScored(score.playerScored);
     striker->AddBatsmanBallData(&ball);

@@ -66,6 +66,13 @@ const std::vector<std::shared_ptr<BowlerInfo>>& TeamSessionInfo::allBowlersInfo(
     return _allBowlersInfo;
 }
 
+int TeamSessionInfo::extrasRunsScored() const {
+    int bat = 0;
+    for (const auto& p : teamSession->playerSessions)
+        if (p && p->battingInfo) bat += p->battingInfo->runsScored;
+    return totalRunsScored() - bat;
+}
+
 std::shared_ptr<BowlerInfo> TeamSessionInfo::activeBowlerInfo() {
     int id = activeBowlerID();
     for (const auto& e : allBowlersInfo())

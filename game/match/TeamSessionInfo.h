@@ -32,6 +32,12 @@ public:
     int16_t noBallsFaced() const { return teamSession->noBallsFaced; }
     int16_t byesRunsScored() const { return teamSession->runsScoredByByes; }
     int16_t legByesRunsScored() const { return teamSession->runsScoredByLegByes; }
+    // Every run not off the bat: the side's total less its batsmen's runs.
+    int extrasRunsScored() const;
+    // Runs of wides: the extras that are neither byes, leg byes nor a no-ball's own run.
+    int widesRunsScored() const {
+        return extrasRunsScored() - byesRunsScored() - legByesRunsScored() - noBallsFaced();
+    }
     const std::vector<int16_t>& fallOfWickets() const { return teamSession->fallOfWickets; }
     bool isTargetReached() const { return teamSession->IsTargetCrossedInChasing(); }
     int isSessionEnded() const { return static_cast<int>(teamSession->sessionCompleteType); }

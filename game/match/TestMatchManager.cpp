@@ -264,6 +264,7 @@ void TestMatchManager::RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo
     }
     // A draw is no win for anybody.
     result->isUserWon = !result->isDraw && winner == teamA;
+    result->margin = Margin(winner, drawn, a, b);
     engine::Debug::LogError(
         std::string("TestMatchManager - IsMatchCompleted: True, canRaiseMatchCompletedEvent: "
                     "True, isMatchDraw: ") +
@@ -271,6 +272,37 @@ void TestMatchManager::RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo
     auto e = std::make_shared<MatchCompletedEvent>();
     e->matchCompletedData = result;
     EventSync(e);
+}
+
+MatchMargin TestMatchManager::Margin(uint8_t winner, bool drawn, int scoresA, int scoresB) const {
+    MatchMargin m;
+    if (drawn) {
+        m.kind = MatchMargin::Kind::Drawn;
+        return m;
+    }
+    if (scoresA == scoresB) {
+        m.kind = MatchMargin::Kind::Tied;
+        return m;
+    }
+    int winnerInnings = 0, loserInnings = 0;
+    const Innings* last = nullptr;
+    for (const auto& i : inningsWiseData) {
+        if (!i) continue;
+        ++(i->battingTeamIndex == winner ? winnerInnings : loserInnings);
+        if (!last || i->inningsCount > last->inningsCount) last = i.get();
+    }
+    m.runs = std::abs(scoresA - scoresB);
+    if (winnerInnings < loserInnings) {
+        m.kind = MatchMargin::Kind::InningsAndRuns;
+    } else if (last && last->battingTeamIndex == winner) {
+        // The side batting last got there.
+        m.kind = MatchMargin::Kind::Wickets;
+        m.runs = 0;
+        m.wickets = std::max(0, 10 - static_cast<int>(last->wickets));
+    } else {
+        m.kind = MatchMargin::Kind::Runs;
+    }
+    return m;
 }
 
 bool TestMatchManager::CheckForThirdInnngsEnd() const {

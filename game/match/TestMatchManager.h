@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/match/MatchRecords.h"
 #include "game/match/TeamSession.h"
 #include "game/match/TestMatchData.h"
 
@@ -90,6 +91,8 @@ private:
     void addTeamSessionEndInfo(const std::shared_ptr<TeamSessionInfo>& battingTeam,
                                const std::shared_ptr<TeamSessionInfo>& bowlingTeam);
     bool CheckForThirdInnngsEnd() const;
+    // How the finished match was decided, from the recorded innings and the totals.
+    MatchMargin Margin(uint8_t winner, bool drawn, int scoresA, int scoresB) const;
     // Takes the breaks of sessions whose overs an innings end used up; true when one moved.
     bool CatchUpBreaks();
     void RaiseMatchCompleted(const std::shared_ptr<TeamSessionInfo>& battingTeam,

@@ -336,7 +336,25 @@ void CricketMode::CreateGround() {
 
 // ---- Statistics -----------------------------------------------------------------------------
 
+void CricketMode::HoldStatsUntilSaved() {
+    holdStats_ = true;
+    heldStats_.clear();
+}
+
+void CricketMode::CreditHeldStats() {
+    const auto held = std::move(heldStats_);
+    heldStats_.clear();
+    const bool holding = holdStats_;
+    holdStats_ = false;
+    for (const auto& [key, value] : held) AddStat(key, value);
+    holdStats_ = holding;
+}
+
 void CricketMode::AddStat(UserStats key, int value) {
+    if (holdStats_) {
+        heldStats_.emplace_back(key, value);
+        return;
+    }
     profileEvent->keyIndex = ToInt(key);
     profileEvent->value = value;
     profileEvent->replaceExistingValue = false;
@@ -370,8 +388,11 @@ void CricketMode::OnHattrick(HattrickEvent&) {
 void CricketMode::RaiseCenturyEvents(BatsmanCelebration& e) {
     if (!isUserBatting || !e.batsmanInfo || !e.batsmanInfo->battingInfo) return;
     const int runs = e.batsmanInfo->battingInfo->RunsScored();
-    auto queue = [](UserStats key, int value) {
-        EventSync(std::make_shared<UserProfileEvent>(ToInt(key), value, false));
+    auto queue = [this](UserStats key, int value) {
+        if (holdStats_)
+            heldStats_.emplace_back(key, value);
+        else
+            EventSync(std::make_shared<UserProfileEvent>(ToInt(key), value, false));
     };
     if (runs >= 50 && runs <= 99) {
         queue(UserStats::HalfCenturiesCount, 1);
@@ -384,6 +405,9 @@ void CricketMode::RaiseCenturyEvents(BatsmanCelebration& e) {
 // ---- End of the match -----------------------------------------------------------------------
 
 void CricketMode::OnMatchComplete(MatchCompletedEvent& eventData) {
+    // The match is over: what it held is credited, and nothing more is held.
+    CreditHeldStats();
+    holdStats_ = false;
     const bool won = eventData.matchCompletedData && eventData.matchCompletedData->isUserWon;
     EventAsync(GameModeExpEvent(gameMode(), won, [this](int xp) { OnExpDataReceived(xp); }));
     RaiseMatchCompleteEvents(eventData);

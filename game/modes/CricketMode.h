@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
@@ -87,8 +89,14 @@ protected:
     void CreateBall(const std::string& templatePath);
     // Hands a new controller of the named class to the game manager; unknown names are skipped.
     static void AddSceneController(const char* className);
-    // Adds `value` to one of the player's statistics.
+    // Adds `value` to one of the player's statistics; held back while statistics are held.
     void AddStat(UserStats key, int value);
+    // A mode that saves its match after each over resumes a match cut off mid-over from that
+    // over's start: the statistics of the balls since the last save are held and credited with
+    // the next save (one preferences transaction), so a replayed ball is counted once. Set by
+    // such a mode at every scene load; what a match left held then is dropped.
+    void HoldStatsUntilSaved();
+    void CreditHeldStats();
 
 private:
     void CreateWorld();
@@ -105,6 +113,8 @@ private:
     void OnBallCrossedBoundary(GameEvents::Ball::BallCrossedBoundary& e);
     void OnHattrick(GameEvents::InGameEvents::HattrickEvent& e);
     EventSubscriptions subscriptions_;
+    bool holdStats_ = false;
+    std::vector<std::pair<UserStats, int>> heldStats_;
 };
 
 }  // namespace cricket::GameLogic

@@ -43,6 +43,7 @@ void QuickPlayMode::onSaveGameState(SaveGameState&) {
     const std::string key = SavedMatchKey();
     EventAsync(SaveSessionManagerGameState(
         [key](const std::string& text) { SaveManager::SetString(key, text); }));
+    CreditHeldStats();
 }
 
 // ---- Exhibition -----------------------------------------------------------------------------
@@ -89,6 +90,7 @@ void TestMatchMode::Initialize(GameMode mode) {
 
 void TestMatchMode::RegisterEvents() {
     QuickPlayMode::RegisterEvents();
+    HoldStatsUntilSaved();
     subscriptions_.Add(this, &TestMatchMode::OnOverCompleted);
     subscriptions_.Add(this, &TestMatchMode::OnInningsComplete);
 }

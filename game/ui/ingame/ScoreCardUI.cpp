@@ -52,10 +52,7 @@ std::string FallOfWickets(const TeamSessionInfo& info) {
         s += std::to_string(k++) + "-" + std::to_string(total) + "       ";
     return s;
 }
-int TotalExtras(const TeamSessionInfo& info) {
-    return info.noBallsFaced() + info.widesBallsFaced() + info.legByesRunsScored() +
-           info.byesRunsScored();
-}
+int TotalExtras(const TeamSessionInfo& info) { return info.extrasRunsScored(); }
 void SetContinueText(engine::Button* b, const std::string& text) {
     if (b) ingame::SetText(b->gameObject(), text);
 }
@@ -187,7 +184,7 @@ void BatsmanSelection<GameScreenID>::callbackAllBatsman(std::shared_ptr<TeamSess
                                    std::to_string(info->totalWicketsFallen()));
     ingame::SetText(totalOvers, ingame::Shortest(info->totalOversFaced()));
     ingame::SetText(noballs, std::to_string(info->noBallsFaced()));
-    ingame::SetText(wides, std::to_string(info->widesBallsFaced()));
+    ingame::SetText(wides, std::to_string(info->widesRunsScored()));
     ingame::SetText(byes, std::to_string(info->byesRunsScored()));
     ingame::SetText(legByes, std::to_string(info->legByesRunsScored()));
     ingame::SetText(totalExtras, std::to_string(TotalExtras(*info)));
@@ -436,7 +433,7 @@ void BowlerSelection<GameScreenID>::callbackAllBowlers(std::shared_ptr<TeamSessi
         ingame::SetText(totalOvers, "Overs : " + ingame::Shortest(bowling->totalOversBowled()));
     if (batting) {
         ingame::SetText(noballs, std::to_string(batting->noBallsFaced()));
-        ingame::SetText(wides, std::to_string(batting->widesBallsFaced()));
+        ingame::SetText(wides, std::to_string(batting->widesRunsScored()));
         ingame::SetText(byes, std::to_string(batting->byesRunsScored()));
         ingame::SetText(legByes, std::to_string(batting->legByesRunsScored()));
         ingame::SetText(totalExtras, std::to_string(TotalExtras(*batting)));

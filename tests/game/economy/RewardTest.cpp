@@ -1,6 +1,8 @@
 // Rewards: the tally of a match ball by ball and the amounts and experience per game mode.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "EconomyFixture.h"
 #include "game/content/RewardController.h"
 #include "game/match/BallData.h"
@@ -202,6 +204,36 @@ TEST_F(Rewards, EachDataInitialisationStartsTheTalliesAgain) {
     EXPECT_EQ(Tally(scoreBasedRewards::four), 1);
     EventAsync(DataInitializationDoneEvent(true));
     EXPECT_EQ(Tally(scoreBasedRewards::four), 0);
+}
+
+// The authored table as the game reads it: every mode a player plays to a result earns
+// experience for a win, and a mode lists coins only where the result screen's reward query is
+// answered from them (the game-mode rule of the challenges, the career, live challenges,
+// multiplayer and a won contest match); the other matches pay the runs-based table and the
+// overs' reward, or nothing.
+TEST_F(Launches, TheAuthoredTableAgreesWithWhatEachModePays) {
+    Launch(false);
+    auto* controller = Controller<RewardController>();
+    ASSERT_TRUE(controller && controller->rewardManager);
+    const auto& manager = *controller->rewardManager;
+    ASSERT_NE(manager.rewardInfoObj, nullptr);
+    for (GameMode m :
+         {GameMode::QuickPlay, GameMode::Exibition, GameMode::BeachCricket, GameMode::TestMatch,
+          GameMode::Tournament, GameMode::CareerMode, GameMode::LiveChallenges,
+          GameMode::RealTimeMultiplayer, GameMode::ContestRealTime}) {
+        SCOPED_TRACE(ToString(m));
+        EXPECT_GT(manager.GetExpForGameMode(m, true), 0) << "a win earns experience";
+        EXPECT_EQ(manager.GetExpForGameMode(m, false), 0);
+    }
+    const std::set<GameMode> paidByMode = {GameMode::ContestRealTime, GameMode::PlayerChallenges,
+                                           GameMode::LiveChallenges, GameMode::CareerMode,
+                                           GameMode::RealTimeMultiplayer};
+    for (const auto& e : manager.rewardInfoObj->rewardInfo) {
+        SCOPED_TRACE(ToString(e->GameMode));
+        const bool coins = RewardManager::SearchRewardDataForRewardType(
+                               &e->RewardDataList, RewardType::SoftCurrency) != nullptr;
+        EXPECT_EQ(coins, paidByMode.count(e->GameMode) == 1) << "coins listed and paid";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
 #include "game/match/BallData.h"
+#include "game/match/MatchResult.h"
 #include "game/match/SessionManager.h"
 #include "game/match/SessionsController.h"
 
@@ -36,8 +37,10 @@ protected:
         Listen<InGameEvents::OnTeamSessionComplete>(
             this,
             [this](InGameEvents::OnTeamSessionComplete&) { journal.push_back("SessionComplete"); });
-        Listen<MatchCompletedEvent>(
-            this, [this](MatchCompletedEvent&) { journal.push_back("MatchCompleted"); });
+        Listen<MatchCompletedEvent>(this, [this](MatchCompletedEvent& e) {
+            journal.push_back("MatchCompleted");
+            result = std::dynamic_pointer_cast<CricketMatchCompleted>(e.matchCompletedData);
+        });
         Listen<OnTeamSessionStartedEvent>(this, [this](OnTeamSessionStartedEvent& e) {
             journal.push_back(e.isUserTeamBatting ? "Started:user" : "Started:opponent");
             EXPECT_TRUE(e.keeperPlayerData);
@@ -77,6 +80,7 @@ protected:
     SessionsController controller;
     std::vector<std::string> journal;
     MatchDataAfterBallCompleteEvent* lastData = nullptr;
+    std::shared_ptr<CricketMatchCompleted> result;
 };
 
 TEST_F(SessionsControllerTest, FirstGamePlayEntryStartsTheUsersInningsOnce) {
@@ -132,6 +136,33 @@ TEST_F(SessionsControllerTest, EventsAfterAScoredBallComeInTheirOrder) {
     Play(1);
     EXPECT_EQ(journal,
               (std::vector<std::string>{"Over", "MatchData", "SessionComplete", "MatchCompleted"}));
+}
+
+TEST_F(SessionsControllerTest, TheResultStatesItsMargin) {
+    struct Case {
+        std::vector<int> chase;  // runs of each ball after the first side's 7/3 in one over
+        const char* text;
+    } cases[] = {
+        {{1, 1, 1, 1, 1, 1}, "Harbour Gulls won by 1 run"},
+        {{1, 1, 1, 1, 1, 2}, "match tied"},
+        {{4, 0, 4}, "Northgate Owls won by 10 wickets with 3 balls to spare"},
+        {{1, 1, 1, 1, 1, 3}, "Northgate Owls won by 10 wickets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TearDown();
+        SetUp();
+        Reset(SessionControllerReset(1, 2, 1, false));
+        EventAsync(SetBattingTeam(true));
+        Drain();
+        for (int r : {1, 0, 0, 2, 4, 0}) Play(r, r == 0 ? WicketType::Bowled : WicketType::None);
+        EventAsync(StartNextSessionInSessionManager());
+        Drain();
+        result.reset();
+        for (int r : c.chase) Play(r);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(MatchResultText(*result), c.text);
+    }
 }
 
 TEST_F(SessionsControllerTest, ChosenPlayersRepublishTheSameMatchData) {

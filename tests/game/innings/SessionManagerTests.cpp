@@ -1,6 +1,7 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
 #include "InningsFixture.h"
 #include "game/events/SettingsEvent.h"
+#include "game/match/MatchResult.h"
 
 namespace cricket::test {
 namespace {
@@ -270,9 +271,11 @@ TEST_F(SessionManagerTest, TargetsAndResults) {
         bool draw;
         bool battingWins;
         const char* end;
-    } cases[] = {{151, false, true, "TargetScoreReached"},
-                 {150, true, false, "WicketsCompleted"},
-                 {149, false, false, "WicketsCompleted"}};
+        const char* margin;
+    } cases[] = {
+        {151, false, true, "TargetScoreReached", "won by 10 wickets with 262 balls to spare"},
+        {150, true, false, "WicketsCompleted", "match tied"},
+        {149, false, false, "WicketsCompleted", "won by 1 run"}};
     for (const auto& c : cases) {
         MakeMatch(50, true);
         PlayAll(AllOutFor(150));
@@ -295,6 +298,9 @@ TEST_F(SessionManagerTest, TargetsAndResults) {
         EXPECT_EQ(winner == manager->GetBattingTeamInfo(), c.battingWins || c.draw);
         // The user's side (team A) batted first, so it wins when the chase falls short.
         EXPECT_EQ(userWon, !c.battingWins && !c.draw);
+        const auto margin =
+            LimitedOversMargin(*manager->GetBowlingTeamInfo(), *manager->GetBattingTeamInfo(), 50);
+        EXPECT_EQ(MatchMarginText(margin), c.margin) << c.second;
     }
 }
 

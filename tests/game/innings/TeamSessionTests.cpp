@@ -1,5 +1,6 @@
 // One side's scoring of deliveries: extras, wickets, the next batsman and the next bowler.
 #include "InningsFixture.h"
+#include "game/match/TeamSessionInfo.h"
 
 namespace cricket::test {
 namespace {
@@ -113,17 +114,22 @@ TEST_F(TeamSessionTest, ExtrasByKind) {
         int total, strikerRuns, strikerBalls, teamBalls, wides, noBalls, byes, legByes;
         int conceded, extrasConceded, bowlerBalls, fours, sixes;
         bool maidenSpoilt;
+        int wideRuns;  // the scorecard's wides: every run of a wide
     } cases[] = {
-        {"wide to the boundary", Ball{0, 5, BallType::Wide, ByesType::Bye}, 5, 0, 0, 0, 1, 0, 5, 0,
-         5, 5, 0, 0, 0, true},
+        {"wide to the boundary", Ball{0, 5, BallType::Wide, ByesType::Bye}, 5, 0, 0, 0, 1, 0, 0, 0,
+         5, 5, 0, 0, 0, true, 5},
+        {"wide with two run", Ball{0, 3, BallType::Wide, ByesType::Bye}, 3, 0, 0, 0, 1, 0, 0, 0, 3,
+         3, 0, 0, 0, true, 3},
+        {"no-ball with two leg byes run", Ball{0, 3, BallType::LegNoBall, ByesType::LegBye}, 3, 0,
+         0, 0, 0, 1, 0, 2, 3, 3, 0, 0, 0, true, 0},
         {"no-ball hit for six", Ball{6, 1, BallType::HighNoBall}, 7, 6, 0, 0, 0, 1, 0, 0, 7, 1, 0,
-         0, 1, true},
+         0, 1, true, 0},
         {"two leg-byes", Ball{0, 2, BallType::Valid, ByesType::LegBye}, 2, 0, 1, 1, 0, 0, 0, 2, 2,
-         2, 1, 0, 0, true},
+         2, 1, 0, 0, true, 0},
         {"four byes", Ball{0, 4, BallType::Valid, ByesType::Bye}, 4, 0, 1, 1, 0, 0, 4, 0, 4, 4, 1,
-         0, 0, true},
-        {"five off the bat", Runs(5), 5, 5, 1, 1, 0, 0, 0, 0, 5, 0, 1, 1, 0, true},
-        {"a dot", Runs(0), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, false},
+         0, 0, true, 0},
+        {"five off the bat", Runs(5), 5, 5, 1, 1, 0, 0, 0, 0, 5, 0, 1, 1, 0, true, 0},
+        {"a dot", Runs(0), 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +159,9 @@ TEST_F(TeamSessionTest, ExtrasByKind) {
         EXPECT_EQ(b->isNotMaidenOver, c.maidenSpoilt);
         EXPECT_EQ(bowl()->byesBowled, 0);
         EXPECT_EQ(bowl()->legByesBowled, 0);
+        const TeamSessionInfo card(bat(), manager.get());
+        EXPECT_EQ(card.widesRunsScored(), c.wideRuns);
+        EXPECT_EQ(card.extrasRunsScored(), c.total - c.strikerRuns);
     }
 }
 

@@ -280,7 +280,7 @@ TEST_F(StatsTest, RunsBoundariesWicketsAndHatTricksCountForTheSideTheUserPlays) 
 
 TEST_F(StatsTest, MilestonesTurnAFiftyIntoACenturyInTheQuickPlayFamily) {
     GameModeFactory factory;
-    factory.SetGameMode(GameMode::TestMatch);
+    factory.SetGameMode(GameMode::Exibition);
     Innings(true);
     using U = UserStats;
     struct Case {
@@ -305,6 +305,50 @@ TEST_F(StatsTest, MilestonesTurnAFiftyIntoACenturyInTheQuickPlayFamily) {
     changes.clear();
     Milestone(100);
     EXPECT_TRUE(changes.empty()) << "the computer's batsman counts nothing";
+}
+
+// A test match is saved after each over and a match cut off mid-over resumes at that over's
+// start: its balls reach the profile with the save, so a replayed ball is counted once.
+TEST_F(StatsTest, ATestMatchCreditsAnOversStatisticsWithItsSave) {
+    GameModeFactory factory;
+    factory.SetGameMode(GameMode::TestMatch);
+    using U = UserStats;
+    Innings(true);
+    Ball(3, WicketType::None);
+    Boundary(4);
+    Milestone(50);
+    EXPECT_TRUE(changes.empty()) << "held until the over is saved";
+    EventAsync(SaveGameState());
+    EXPECT_EQ(changes, (std::vector<std::pair<U, int>>{
+                           {U::TotalRuns, 3}, {U::FoursCount, 1}, {U::HalfCenturiesCount, 1}}));
+
+    // Two balls, then the game is killed: the next start loads a scene afresh and replays them.
+    changes.clear();
+    Ball(2, WicketType::None);
+    Ball(1, WicketType::None);
+    factory.UnRegisterEvents();  // the scene of the next start registers the mode again
+    factory.RegisterEvents();
+    Innings(true);
+    Ball(2, WicketType::None);
+    Ball(1, WicketType::None);
+    EventAsync(SaveGameState());
+    EXPECT_EQ(changes, (std::vector<std::pair<U, int>>{{U::TotalRuns, 2}, {U::TotalRuns, 1}}));
+
+    // The match's end credits the balls since the last save, then its experience at once.
+    changes.clear();
+    Ball(6, WicketType::None);
+    MatchCompletedEvent won;
+    won.matchCompletedData = std::make_shared<GameCompletedBase>();
+    won.matchCompletedData->isUserWon = true;
+    EventAsync(won);
+    EXPECT_EQ(changes, (std::vector<std::pair<U, int>>{{U::TotalRuns, 6}, {U::Experience, 30}}));
+
+    // Quick play saves nothing and credits each ball as it is scored.
+    factory.SetGameMode(GameMode::QuickPlay);
+    changes.clear();
+    Innings(true);
+    Ball(4, WicketType::None);
+    EXPECT_EQ(changes, (std::vector<std::pair<U, int>>{{U::TotalRuns, 4}}));
 }
 
 TEST_F(StatsTest, MatchEndAddsExperienceAndThePerModeCounts) {

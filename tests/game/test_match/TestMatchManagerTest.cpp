@@ -9,6 +9,7 @@
 #include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/match/MatchRecords.h"
+#include "game/match/MatchResult.h"
 #include "game/match/TeamSessionInfo.h"
 #include "game/match/TestMatchManager.h"
 
@@ -223,6 +224,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         const char* name;
         std::function<bool(TestMatchTest&, TestMatchManager&)> play;  // true: match over
         bool draw, userWon;
+        const char* margin;
     };
     const Case cases[] = {
         {"equal totals after four innings",
@@ -233,7 +235,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.raiseSetBattingTeamEvent();
              return t.Innings(m, kCpu, 150);
          },
-         true, false},
+         true, false, "match tied"},
         {"user ahead after four innings",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 200);
@@ -241,7 +243,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              t.Innings(m, kUser, 100);
              return t.Innings(m, kCpu, 120);
          },
-         false, true},
+         false, true, "won by 30 runs"},
         {"stumps on day 5 with the last innings open: a draw, not the leader's win",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 300);
@@ -251,7 +253,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.inningsBreakType = GameLogic::TestMatchData::InningsBreakType::TeaBreak;
              return t.Break(m, kCpu, 40);
          },
-         true, false},
+         true, false, "match drawn"},
         {"innings defeat after a follow-on",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -259,7 +261,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.onFollowonImposeDecision(true);
              return t.Innings(m, kCpu, 200);
          },
-         false, true},
+         false, true, "won by an innings and 50 runs"},
         {"innings defeat completed at day-5 stumps",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -269,7 +271,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.isCurrentDayCompleted = true;
              return t.Innings(m, kCpu, 200);
          },
-         false, true},
+         false, true, "won by an innings and 50 runs"},
         {"follow-on side bowled out ahead at day-5 stumps: a draw, no sixth day",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -279,14 +281,14 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.isCurrentDayCompleted = true;
              return t.Innings(m, kCpu, 300);
          },
-         true, false},
+         true, false, "match drawn"},
         {"behind after batting twice against one innings",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 100);
              t.Innings(m, kCpu, 300);
              return t.Innings(m, kUser, 150);
          },
-         false, false},
+         false, false, "won by an innings and 50 runs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,6 +302,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->isDraw, c.draw);
         EXPECT_EQ(r->isUserWon, c.userWon);
+        EXPECT_EQ(MatchMarginText(r->margin), c.margin);
         // The result screen names both sides, also for a draw at stumps.
         EXPECT_TRUE(r->winningTeam && r->loosingTeam);
         EXPECT_LE(static_cast<int>(m.currentDay), static_cast<int>(Day::Day5));

@@ -195,6 +195,30 @@ TEST_F(AutoPlayMatchTest, AOneOverQuickMatchIsPlayedToTheResultAndItsScorecardAd
               events.end());
 }
 
+// A net session has no end of its own: the player leaves it through the pause menu after the
+// run's overs, and the run sums it up and finishes at the menu.
+TEST_F(AutoPlayMatchTest, ANetSessionIsLeftThroughThePauseMenuAfterTheRunsOvers) {
+    app::AutoPlayOptions options;
+    options.mode = "netpractice";
+    options.overs = 1;
+    options.seed = 7;
+    app::AutoPlay::Start(options);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
+    auto& eng = engine::Engine::Instance();
+    int overs = 0;
+    for (int frame = 0; frame < 100000 && !engine::Application::quitRequested(); ++frame) {
+        EventManager::Instance().AddListener<OverCompletedEvent>(
+            EventManager::EventDelegate<OverCompletedEvent>::Bind(
+                &overs, [&overs](OverCompletedEvent&) { ++overs; }));
+        eng.Step();
+    }
+    ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
+    ASSERT_TRUE(app::AutoPlay::Finished()) << "back at the menu";
+    EXPECT_EQ(overs, 1) << "no over bowled past the run's";
+    EXPECT_EQ(app::AutoPlay::ResultLine().rfind("net practice over after ", 0), 0u)
+        << app::AutoPlay::ResultLine();
+}
+
 // A seeded ten-over match with lofted strokes goes on past its nineteenth delivery to the
 // result: every ball completes within the autoplay's minute of game time.
 class TenOverMatchTest : public AutoPlayMatchTest, public ::testing::WithParamInterface<int> {};
@@ -325,6 +349,18 @@ TEST(AutoPlayStrokeSector, SectorsAreNamedFromTheStrikersEnd) {
     for (const auto& c : cases)
         EXPECT_EQ(app::StrokeSector(c.vx, c.vz, c.leftHanded), c.sector)
             << c.vx << ", " << c.vz << (c.leftHanded ? " left-hander" : " right-hander");
+}
+
+// A tournament's matches reach the same positions (first over, no score) against different
+// sides: the fixture's sides change the over's numbers, and who bats first does not.
+TEST(AutoPlayOverSeed, TheFixtureSeedsTheOverTooAndRepeats) {
+    const std::vector<int> start{0, 0, 0, 1};
+    const int32_t hawks = app::OverSeed(21, start, "Harbour Gulls", "Northgate Owls");
+    EXPECT_EQ(hawks, app::OverSeed(21, start, "Northgate Owls", "Harbour Gulls"));
+    EXPECT_NE(hawks, app::OverSeed(21, start, "Harbour Gulls", "Riverside Kites"));
+    EXPECT_NE(hawks, app::OverSeed(21, start));
+    EXPECT_NE(hawks, app::OverSeed(22, start, "Harbour Gulls", "Northgate Owls"));
+    EXPECT_NE(app::OverSeed(21, start), app::OverSeed(21, {6, 0, 0, 1}));
 }
 
 }  // namespace

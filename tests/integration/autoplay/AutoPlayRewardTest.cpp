@@ -25,13 +25,14 @@ namespace {
 
 using GameEvents::GetUserStatsEvent;
 
-int Coins() {
+int Stat(UserStats key) {
     int v = -1;
     GetUserStatsEvent e;
-    e.GetParamaters([&](GetUserStatsEvent::Pairs& p) { v = p[0].val; }, {UserStats::Coins});
+    e.GetParamaters([&](GetUserStatsEvent::Pairs& p) { v = p[0].val; }, {key});
     EventAsync(e);
     return v;
 }
+int Coins() { return Stat(UserStats::Coins); }
 
 std::string TextOf(engine::GameObject* root, const std::string& name) {
     auto* go = Utils::FindChildGameObject(root->transform(), name, true);
@@ -76,7 +77,7 @@ TEST_P(AutoPlayRewardTest, TheTallyAddsUpToTheClaimDoublesWithItAndIsWhatTheClai
     app::AutoPlay::Start(options);
     ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Splash"));
     int shown = -1, offered = -1, tally = -1, doubledOffer = -1, doubledTally = -1;
-    int before = -1, after = -1;
+    int before = -1, after = -1, energy = -1;
     bool tallyOffered = false;
     auto& eng = engine::Engine::Instance();
     for (int frame = 0; frame < 200000 && !engine::Application::quitRequested(); ++frame) {
@@ -100,6 +101,7 @@ TEST_P(AutoPlayRewardTest, TheTallyAddsUpToTheClaimDoublesWithItAndIsWhatTheClai
         doubledTally = Trailing(TextOf(panel, "TotalCoinsValue"));
         panel->SetActive(false);
         before = Coins();
+        energy = Stat(UserStats::Energy);
         auto* claim = Utils::FindChildGameObject(screen->transform(), "Claim", true);
         ASSERT_NE(claim, nullptr);
         claim->GetComponent<engine::Button>()->Press();
@@ -108,6 +110,7 @@ TEST_P(AutoPlayRewardTest, TheTallyAddsUpToTheClaimDoublesWithItAndIsWhatTheClai
     ASSERT_TRUE(app::AutoPlay::Failure().empty()) << app::AutoPlay::Failure();
     ASSERT_GE(shown, 0) << "no result screen";
     EXPECT_EQ(tallyOffered, run.itemised);
+    EXPECT_EQ(energy, 4) << "the match took one point of the full five";
     EXPECT_EQ(after - before, doubledOffer) << "the claim credits what it offers";
     if (!run.itemised) return;
     EXPECT_GT(offered, 0);

@@ -49,7 +49,8 @@ Outcome Read(const std::string& out) {
         o.first = m[1];
         o.second = m[2];
         const std::string end = m[3];
-        o.winner = end.find("drawn") != std::string::npos         ? "draw"
+        o.winner = end.find("drawn") != std::string::npos || end.find("tied") != std::string::npos
+                       ? "draw"
                    : end.find("user's side") != std::string::npos ? "user"
                                                                   : "opponent";
     }

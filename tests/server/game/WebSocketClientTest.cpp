@@ -49,6 +49,25 @@ TEST_F(ServerTest, ClientCloseCodesAndSendsOnAClosedSocket) {
     EXPECT_FALSE(none.closed()->wasClean);
 }
 
+// Closing a socket is no error: the read that was waiting ends with the close, and nothing is
+// reported but the close itself (in an online match each side closes its socket at the end).
+TEST_F(ServerTest, AClosedSocketReportsNoError) {
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        auto a = Player("dev-a");
+        std::vector<std::string> errors;
+        a->socket().onError = [&](const std::string& e) { errors.push_back(e); };
+        a->Send("roomsinfo", "");
+        a->Close();
+        ASSERT_TRUE(a->WaitClosed());
+        for (int k = 0; k < 20; ++k) {
+            a->socket().Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    }
+}
+
 TEST(WebSocketClient, ConnectTimesOutAgainstASilentListener) {
     asio::io_context io;
     tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
