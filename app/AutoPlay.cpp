@@ -242,7 +242,17 @@ private:
         bus.AddListener(this, &AutoPlayer::OnPopUp);
     }
     void OnStriker(BatsmanTransformEvent& e) { striker_ = e.batsmanTransform; }
-    void OnBatHit(BatHitEvent&) { struck_ = true; }
+    void OnBatHit(BatHitEvent& e) {
+        struck_ = true;
+        struckWith_ = e.direction;
+        strokeType_ = e.shotType;
+    }
+    // A standard normal draw from the game's random numbers (Box-Muller).
+    static float Normal() {
+        const float u = std::max(engine::Random::Range(0.0f, 1.0f), 1e-6f);
+        const float v = engine::Random::Range(0.0f, 1.0f);
+        return std::sqrt(-2.0f * std::log(u)) * std::cos(6.2831853f * v);
+    }
 
     void OnMatchData(MatchDataAfterBallCompleteEvent& e) {
         ReadStriker(e);
@@ -495,10 +505,12 @@ private:
                               (test                            ? " overs a day"
                                : mode == GameMode::NetPractice ? " overs"
                                                                : " overs a side"));
-        EventAsync(
-            GameSettingsEvent(GameSettingsEvent::Pairs{{GameSettingType::GameMode, ToInt(mode)},
-                                                       {GameSettingType::Overs, S().options.overs},
-                                                       {GameSettingType::IsSavedSession, 0}}));
+        GameSettingsEvent::Pairs settings{{GameSettingType::GameMode, ToInt(mode)},
+                                          {GameSettingType::Overs, S().options.overs},
+                                          {GameSettingType::IsSavedSession, 0}};
+        if (S().options.difficulty >= 0)
+            settings.emplace_back(GameSettingType::GameDifficulty, S().options.difficulty);
+        EventAsync(GameSettingsEvent(std::move(settings)));
         // The main menu's quick-match button: two teams drawn, the match scene loaded.
         EventSync(UIEvent(1, "QuickPlay", false));
     }
@@ -829,7 +841,9 @@ private:
                     // The swing starts the bat's hit moment before the ball arrives: a lofted
                     // stroke is timed to it, others a shade early at times.
                     const bool loft = ChooseStroke();
-                    const float lead = loft ? kSwingLead : engine::Random::Range(kSwingLead, 0.27f);
+                    float lead = loft ? kSwingLead : engine::Random::Range(kSwingLead, 0.27f);
+                    if (S().options.timingSpread > 0.0f)
+                        lead += S().options.timingSpread * Normal();
                     swipeIn_ = std::max(0.0f, timeToReach_ - lead);
                 }
                 break;
@@ -947,8 +961,8 @@ private:
         }
         ReadStriker(e);
         hasRelease_ = false;
-        engine::Debug::Log(std::string("Autoplay: an innings starts; the user's side ") +
-                           (userBatting_ ? "bats" : "bowls"));
+        engine::Console::Note(std::string("Autoplay: an innings starts; the user's side ") +
+                              (userBatting_ ? "bats" : "bowls"));
     }
     void OnBattingParams(BattingParamSetEvent& e) {
         timeToReach_ = e.timeToReachPlayer;
@@ -970,7 +984,6 @@ private:
             const BattingStyle style =
                 strikerLeftHanded_ ? BattingStyle::LeftHand : BattingStyle::RightHand;
             BatHitEvent probe;
-            miss_->Classify(contact_, x0, style, probe.deliveryType, probe.ballHeight);
             auto reaches = [&](BattingAnimation a) {
                 const auto i = static_cast<size_t>(ToInt(a));
                 if (i >= reach_->animationData.size()) return false;
@@ -985,8 +998,7 @@ private:
                  {SwipeDirection::Down, SwipeDirection::DownLeft, SwipeDirection::DownRight,
                   SwipeDirection::Left, SwipeDirection::Right, SwipeDirection::UpRight,
                   SwipeDirection::Upleft}) {
-                probe.direction = d;
-                if (!miss_->CanHitBall(probe)) continue;
+                if (!miss_->Reaches(contact_, x0, style, d, probe)) continue;
                 for (BattingAnimation a : StrokesFor(d, strikerLeftHanded_))
                     if (reaches(a)) {
                         attacking.push_back(d);
@@ -1069,8 +1081,13 @@ private:
             line << "Autoplay: ball " << balls_ << ": " << ToString(b->ballType) << ", "
                  << b->scoreInfo.playerScored << " off the bat";
             const auto& v = b->batHitBallInfo.velocity;
+            // Where the stroke went, and how: a push (an up swipe), along the ground or lofted.
             if (struck && (v.x != 0.0f || v.z != 0.0f))
-                line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ")";
+                line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ", "
+                     << (struckWith_ == SwipeDirection::Up ? "pushed"
+                         : strokeType_ == ShotType::LOFT   ? "lofted"
+                                                           : "along the ground")
+                     << ")";
             else if (!struck && b->ballType != BallType::Wide)
                 line << " (not hit)";  // missed, left alone or struck on the pad
             line << ", " << b->scoreInfo.extrasScored << " extras";
@@ -1164,6 +1181,9 @@ private:
     engine::Ref<engine::Transform> striker_;
     SwipeDirection stroke_ = SwipeDirection::Up;
     bool struck_ = false;
+    // The last stroke that met the ball, either side's.
+    SwipeDirection struckWith_ = SwipeDirection::Up;
+    ShotType strokeType_ = ShotType::GROUNDED;
     std::string meter_;  // the meter being watched, if any
     engine::Ref<engine::GameObject> meterObject_, runButton_;
     float mark_ = 0.7f;
@@ -1245,6 +1265,13 @@ int AutoPlayModeFromName(const std::string& name) {
     const std::string n = Lower(name);
     for (const auto& m : kModes)
         if (n == m.name) return ToInt(m.mode);
+    return -1;
+}
+
+int AutoPlayDifficultyFromName(const std::string& name) {
+    const std::string n = Lower(name);
+    for (Difficulty d : {Difficulty::Easy, Difficulty::Medium, Difficulty::Hard})
+        if (n == Lower(std::string(ToString(d)))) return ToInt(d);
     return -1;
 }
 

@@ -24,7 +24,16 @@ struct AutoPlayOptions {
     double sceneStallSeconds = 180.0;
     // The friends run: the other player's user id makes this one the inviter.
     std::string friendId;
+    // Seconds: each swing of the user's batsman starts off its mark by a normal draw of this
+    // spread, early or late, as a player's would; 0 swings on the mark.
+    float timingSpread = 0.0f;
+    // The level of the matches the autoplay starts from the main menu (Easy 0, Medium 1, Hard
+    // 2); -1 keeps the level already set.
+    int difficulty = -1;
 };
+
+// The level for a name ("easy", "medium", "hard"), or -1.
+int AutoPlayDifficultyFromName(const std::string& name);
 
 // The game-mode value for a name ("quickplay", "exhibition", "test", ...), or -1.
 int AutoPlayModeFromName(const std::string& name);

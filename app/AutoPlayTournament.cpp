@@ -189,8 +189,9 @@ struct TournamentDriver::Impl {
     bool AtSelection(engine::GameObject* screen) {
         if (auto* offer = ActiveScreen("TornamentMatchPopUP")) {
             if (auto* b = ButtonNamed("Continue", offer)) {
+                // The run's own start is told; continuing between its matches is a step.
                 Did("tournament " + std::to_string(id) + " is continued from its stored progress",
-                    true);
+                    matches == 0);
                 b->Press();
             }
             return false;

@@ -125,6 +125,20 @@ int main(int argc, char** argv) {
         ->check([](const std::string& v) {
             return cricket::social::IsUserId(v) ? std::string() : std::string("expected a user id");
         });
+    float timingSpread = 0.0f;
+    cli.add_option("--timing-spread", timingSpread,
+                   "With --autoplay: seconds of spread of the user's batsman's swings around "
+                   "their mark, early or late, as a player's (default 0: every swing on the mark)")
+        ->check(CLI::Range(0.0, 1.0));
+    std::string difficulty;
+    cli.add_option("--difficulty", difficulty,
+                   "With --autoplay: the level of the match it starts (easy, medium or hard; "
+                   "default: the level already set)")
+        ->check([](const std::string& v) {
+            return cricket::app::AutoPlayDifficultyFromName(v) >= 0
+                       ? std::string()
+                       : std::string("one of easy, medium, hard");
+        });
     double pace = 0.0;
     cli.add_option("--pace", pace,
                    "Headless: run the game clock at this many game seconds to a wall-clock "
@@ -226,6 +240,9 @@ int main(int argc, char** argv) {
         ap.overs = overs;
         ap.seed = seed;
         ap.friendId = friendId;
+        ap.timingSpread = timingSpread;
+        if (!difficulty.empty())
+            ap.difficulty = cricket::app::AutoPlayDifficultyFromName(difficulty);
         cricket::app::AutoPlay::Start(ap);
     }
 

@@ -1,7 +1,7 @@
 // A whole headless autoplay match, from the splash screen to the menu after the result: its wall
 // time, the mean and worst wall time of one frame while the match is on the field, and the
 // process's peak resident memory. The argument is the overs a side (2 by default; run with
-// --benchmark_filter=/20 for a 20-over match).
+// --benchmark_filter=/20 for a 20-over match, /50 for a 50-over one); the match is seeded.
 //
 // BM_WindowMatchFrames: the same autoplay match in a 1280 x 720 window on a private X server
 // (software OpenGL), on the wall clock as the game runs there: the mean and worst frame of its
@@ -58,6 +58,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
         cricket::app::Setup(o);
         cricket::app::AutoPlayOptions a;
         a.overs = overs;
+        a.seed = 5;  // one match ball for ball, run after run
         cricket::app::AutoPlay::Start(a);
         engine::SceneManager::LoadSceneNow("Splash");
         state.ResumeTiming();
@@ -97,7 +98,13 @@ void BM_AutoplayMatch(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_AutoplayMatch)->Arg(2)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_AutoplayMatch)
+    ->Arg(2)
+    ->Arg(5)
+    ->Arg(20)
+    ->Arg(50)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 void BM_WindowMatchFrames(benchmark::State& state) {
     constexpr int64_t kMatchFrames = 900;

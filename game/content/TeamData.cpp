@@ -1,6 +1,8 @@
 #include "game/content/TeamData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -87,6 +89,35 @@ void GroupInfo::FromString(const std::string& text) {
         }
         teamIndices[i - 1] = v;
     }
+}
+
+float KitColourDistance(const engine::Color& a, const engine::Color& b) {
+    // Red-weighted distance: closer to what the eye sees than plain RGB.
+    const float mean = (a.r + b.r) * 0.5f;
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return std::sqrt((2.0f + mean) * dr * dr + 4.0f * dg * dg + (3.0f - mean) * db * db);
+}
+
+TeamJerseyData KitAgainst(const TeamJerseyData& second, const TeamJerseyData& first) {
+    if (KitColourDistance(second.jerseyMat, first.jerseyMat) >= kKitClashDistance) return second;
+    static constexpr engine::Color kChange[] = {{0.95f, 0.95f, 0.92f}, {0.10f, 0.15f, 0.42f},
+                                                {0.12f, 0.12f, 0.12f}, {0.92f, 0.74f, 0.14f},
+                                                {0.76f, 0.12f, 0.16f}, {0.30f, 0.66f, 0.92f}};
+    auto apart = [&first](const engine::Color& c) {
+        return std::min(KitColourDistance(c, first.jerseyMat),
+                        KitColourDistance(c, first.patternColor));
+    };
+    const engine::Color* best = &kChange[0];
+    for (const auto& c : kChange)
+        if (apart(c) > apart(*best)) best = &c;
+    TeamJerseyData kit = second;
+    kit.jerseyMat = *best;
+    if (KitColourDistance(second.jerseyMat, kit.jerseyMat) < kKitClashDistance)
+        kit.patternColor = second.patternColor;
+    else
+        kit.patternColor = second.jerseyMat;
+    kit.jerseyMat.a = second.jerseyMat.a;
+    return kit;
 }
 
 }  // namespace cricket

@@ -62,6 +62,15 @@ public:
     std::shared_ptr<const engine::ImageData> nationTex;
 };
 
+// How far apart two shirt colours look: a weighted RGB distance, 0 (same) to about 3.
+float KitColourDistance(const engine::Color& a, const engine::Color& b);
+// Below this the two shirts are hard to tell apart across the field.
+inline constexpr float kKitClashDistance = 0.8f;
+// The kit `second` wears against `first`: its own when the shirts differ enough, else a
+// change shirt of the change colours the farthest from `first`'s shirt and trim, with
+// `second`'s own shirt colour kept as its trim where it still differs from the new shirt.
+TeamJerseyData KitAgainst(const TeamJerseyData& second, const TeamJerseyData& first);
+
 #define CRICKET_ENUM_TournamentStageType(X) \
     X(None, 0)                              \
     X(Round_Robin, 1)                       \

@@ -280,7 +280,7 @@ void TestMatchController::saveManagerPart() {
 void TestMatchController::OnInfo(TestMatchInfoEvent& e) {
     if (!testMatchManager || !e.action) return;
     const auto& m = *testMatchManager;
-    e.action(m.currentDay, m.currentInningsCount, m.oversLimitPerDay - m.oversBowledInCurrentDay);
+    e.action(m.currentDay, m.currentInningsCount, m.oversLeftInDay());
 }
 
 void TestMatchController::OnBreakType(GetTestMatchBreakType& e) {

@@ -34,6 +34,13 @@ TestMatchManager::TestMatchManager(uint8_t a, uint8_t b, uint8_t noOfOvers, bool
 
 TestMatchManager* TestMatchManager::Instance() { return Current(); }
 
+int TestMatchManager::oversLeftInDay() const {
+    int day = oversLimitPerDay;
+    if (testMatchModeType == TestMatchData::TestMatchModeType::Pro)
+        day = std::max(day, 3 * static_cast<int>(oversLimitPerSessionBreak()));
+    return std::max(0, day - static_cast<int>(oversBowledInCurrentDay));
+}
+
 uint8_t TestMatchManager::oversLimitPerSessionBreak() const {
     if (testMatchModeType != TestMatchData::TestMatchModeType::Pro) return oversLimitPerDay;
     // Fewer than three overs a day would give sessions of no overs that end every ball.

@@ -60,6 +60,9 @@ public:
                             const std::string& sessionManagerSavedData);
     // Overs the next playing session gives the engine.
     int OversForNextSession() const;
+    // Overs still to come today: three sessions of `oversLimitPerSessionBreak` overs at least,
+    // so a day shorter than three overs plays its three one-over sessions; never below 0.
+    int oversLeftInDay() const;
     void raiseSetBattingTeamEvent();
     void setBattingTeam(bool isUserTeam);
     void onOverCompleted();

@@ -15,6 +15,7 @@
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/simulation/AdaptiveAI.h"
+#include "game/simulation/SwipeDirectionMiss.h"
 
 namespace cricket {
 
@@ -220,31 +221,10 @@ void Batting_System::OnBallStateCallback(BallStateEvent& ballInfo) {
 
 // ---- Stroke choice ---------------------------------------------------------------------------
 
-namespace {
-SwipeDirection Mirrored(SwipeDirection d) {
-    switch (d) {
-        case SwipeDirection::Right:
-            return SwipeDirection::Left;
-        case SwipeDirection::Left:
-            return SwipeDirection::Right;
-        case SwipeDirection::UpRight:
-            return SwipeDirection::Upleft;
-        case SwipeDirection::Upleft:
-            return SwipeDirection::UpRight;
-        case SwipeDirection::DownRight:
-            return SwipeDirection::DownLeft;
-        case SwipeDirection::DownLeft:
-            return SwipeDirection::DownRight;
-        default:
-            return d;
-    }
-}
-}  // namespace
-
 // A batsman without a style bats as a right-hander: his swipe is not mirrored and neither is
 // his reach.
 BattingAnimation Batting_System::SelectAnimation(SwipeDirection swipeDir, bool& canReachball) {
-    const SwipeDirection d = battingStyle == BattingStyle::LeftHand ? Mirrored(swipeDir) : swipeDir;
+    const SwipeDirection d = SwipeDirectionMiss::AsRightHander(swipeDir, battingStyle);
     struct Row {
         std::vector<BA> candidates;
         BA fallback;

@@ -28,6 +28,36 @@ int SwipeDirectionMiss::CellOf(SwipeDirection d) {
     }
 }
 
+SwipeDirection SwipeDirectionMiss::AsRightHander(SwipeDirection d, BattingStyle style) {
+    if (style != BattingStyle::LeftHand) return d;
+    switch (d) {
+        case SwipeDirection::Right:
+            return SwipeDirection::Left;
+        case SwipeDirection::Left:
+            return SwipeDirection::Right;
+        case SwipeDirection::UpRight:
+            return SwipeDirection::Upleft;
+        case SwipeDirection::Upleft:
+            return SwipeDirection::UpRight;
+        case SwipeDirection::DownRight:
+            return SwipeDirection::DownLeft;
+        case SwipeDirection::DownLeft:
+            return SwipeDirection::DownRight;
+        default:
+            return d;
+    }
+}
+
+bool SwipeDirectionMiss::Reaches(const engine::Vector3& contact, float strikerX, BattingStyle style,
+                                 SwipeDirection swipe, GameEvents::BatHitEvent& e) const {
+    Classify(contact, strikerX, style, e.deliveryType, e.ballHeight);
+    const SwipeDirection asked = e.direction;
+    e.direction = AsRightHander(swipe, style);
+    const bool reaches = CanHitBall(e);
+    e.direction = asked;
+    return reaches;
+}
+
 bool SwipeDirectionMiss::CanHitBall(const GameEvents::BatHitEvent& e) const {
     if (e.direction == SwipeDirection::None) return false;
     const int entry = static_cast<int>(e.deliveryType) + 3 * static_cast<int>(e.ballHeight);

@@ -32,7 +32,14 @@ public:
     float highAboveY = 1.1f;
 
     static int CellOf(SwipeDirection d);
+    // The cells are a right-hander's swipes; a left-hander's swipe is mirrored (Right and Left,
+    // UpRight and Upleft, DownRight and DownLeft change places), as his strokes are.
+    static SwipeDirection AsRightHander(SwipeDirection d, BattingStyle style);
     bool CanHitBall(const GameEvents::BatHitEvent& e) const;
+    // The striker's question at the contact: `e` takes the ball's line and height, and the swipe
+    // is asked as a right-hander's. `e.direction` is left as it was.
+    bool Reaches(const engine::Vector3& contact, float strikerX, BattingStyle style,
+                 SwipeDirection swipe, GameEvents::BatHitEvent& e) const;
     // Line and height of the ball meeting a striker of this style standing at `strikerX`. A
     // striker without a style is taken as a right-hander.
     void Classify(const engine::Vector3& contact, float strikerX, BattingStyle style,

@@ -46,6 +46,26 @@ def button(name, label, r, primary=True, size=28):
             "children": [face, text("Label", label, size, CREAM)]}
 
 
+def balance_widgets():
+    # The coins and energy of the profile: each widget keeps its figure up to date itself.
+    coins = {"name": "Coins", "components": [rect((1, 0.5), (1, 0.5), (-208, 0), (80, 56), (1, 0.5)),
+                                             {"type": "CoinsTicker"}],
+             "children": [text("CoinsValue", "0", 28, GOLD, "MiddleLeft", bold=True)]}
+    countdown = {"name": "CountDown", "active": False, "components": [
+        rect((0, 0), (1, 0), (0, -6), (0, 18), (0.5, 0))],
+        "children": [text("CountDownTime", "", 14, MUTED, "MiddleLeft")]}
+    energy = {"name": "Energy", "components": [rect((1, 0.5), (1, 0.5), (-32, 0), (80, 56), (1, 0.5)),
+                                               {"type": "EnergyDisplay"}],
+              "children": [text("EnergyValue", "0", 28, CREAM, "MiddleLeft", bold=True), countdown]}
+    return {"name": "Balance", "components": [stretch()], "children": [
+        text("CoinsCaption", "COINS", 16, MUTED, "MiddleRight",
+             rect((1, 0.5), (1, 0.5), (-296, 0), (80, 56), (1, 0.5))),
+        coins,
+        text("EnergyCaption", "ENERGY", 16, MUTED, "MiddleRight",
+             rect((1, 0.5), (1, 0.5), (-120, 0), (80, 56), (1, 0.5))),
+        energy]}
+
+
 def title_bar(title, back=True, coins=True):
     children = [text("Title", title, 36, CREAM, "MiddleLeft",
                      rect((0, 0), (0, 1), (224 if back else 32, 0), (600, 0), (0, 0.5)))]
@@ -53,14 +73,7 @@ def title_bar(title, back=True, coins=True):
         children.append(button("Back", "Back", rect((0, 0.5), (0, 0.5), (32, 0), (160, 56), (0, 0.5)),
                                primary=False, size=22))
     if coins:
-        children.append(text("CoinsCaption", "COINS", 16, MUTED, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-296, 0), (80, 56), (1, 0.5))))
-        children.append(text("Coins", "0", 28, GOLD, "MiddleLeft",
-                             rect((1, 0.5), (1, 0.5), (-208, 0), (80, 56), (1, 0.5)), bold=True))
-        children.append(text("EnergyCaption", "ENERGY", 16, MUTED, "MiddleRight",
-                             rect((1, 0.5), (1, 0.5), (-120, 0), (80, 56), (1, 0.5))))
-        children.append(text("Energy", "0", 28, CREAM, "MiddleLeft",
-                             rect((1, 0.5), (1, 0.5), (-32, 0), (80, 56), (1, 0.5)), bold=True))
+        children.append(balance_widgets())
     return {"name": "TitleBar", "components": [
         rect((0, 1), (1, 1), (0, 0), (0, 96), (0.5, 1)), {"type": "Image", "color": PANEL}],
         "children": children}

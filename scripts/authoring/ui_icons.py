@@ -95,6 +95,15 @@ def main():
     small_blade = [(12, 56), (4, 48), (24, 28), (32, 36)]
     png("RoleAllRounder.png", raster(lambda x, y: ball(x, y, 42, 22, 16) or inside(small_blade, x, y)))
 
+    # The games service: a game pad with its cross and two buttons cut out.
+    def pad(x, y):
+        body = (abs(x - 32) <= 20 and 20 <= y <= 44) or math.hypot(x - 12, y - 36) <= 10 or \
+            math.hypot(x - 52, y - 36) <= 10
+        cross = (abs(x - 18) <= 2 and abs(y - 32) <= 7) or (abs(y - 32) <= 2 and abs(x - 18) <= 7)
+        keys = math.hypot(x - 44, y - 28) <= 3 or math.hypot(x - 50, y - 36) <= 3
+        return body and not cross and not keys
+    png("GamesService.png", raster(pad))
+
 
 if __name__ == "__main__":
     main()

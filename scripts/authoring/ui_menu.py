@@ -263,6 +263,8 @@ def team_selection_screen():
                "children": [button("MatchSettings", "Match settings", rect((0, 0.5), (0, 0.5), (0, 0), (250, 64), (0, 0.5)),
                                    False, 24),
                             button("Stadium", "Stadium", rect((0, 0.5), (0, 0.5), (270, 0), (250, 64), (0, 0.5)),
+                                   False, 24),
+                            button("Customize", "Customise", rect((0, 0.5), (0, 0.5), (540, 0), (250, 64), (0, 0.5)),
                                    False, 24)]}
     play = button("PlayWithEnergy", "Play", rect((1, 0), (1, 0), (-32, 32), (280, 72), (1, 0)), size=32)
     cost = text("PlayCost", "1 ENERGY", 16, MUTED, "MiddleRight", rect((1, 0), (1, 0), (-32, 108), (280, 24), (1, 0)))
@@ -311,6 +313,25 @@ def stadium_screen():
         button("Next", "Next", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)))])
 
 
+def customization_screen():
+    # What can be dressed for a match; each kind opens in a later season.
+    kinds = [("Players", "PLAYERS", "Kits and bats of your eleven"),
+             ("CheerLeaders", "CHEERLEADERS", "The dancers by the boundary"),
+             ("Umpires", "UMPIRES", "The officials' coats and hats")]
+    cards = []
+    for i, (n, caption, line) in enumerate(kinds):
+        cards.append({"name": n + "Card", "components": [
+            rect((0.5, 0.5), (0.5, 0.5), ((i - 1) * 392, -8), (360, 300)), {"type": "Image", "color": PANEL}],
+            "children": [text("Caption", caption, 28, CREAM, "UpperCenter",
+                              rect((0, 1), (1, 1), (0, -28), (-32, 40), (0.5, 1)), bold=True),
+                         text("Line", line, 20, MUTED, "MiddleCenter", rect((0, 0.5), (1, 0.5), (0, 8), (-48, 80))),
+                         {"name": "Soon", "components": [rect((0.5, 0), (0.5, 0), (0, 32), (220, 44), (0.5, 0)),
+                                                         {"type": "Image", "color": BG, "raycastTarget": False}],
+                          "children": [text("Label", "COMING SOON", 20, GOLD, bold=True)]}]})
+    return screen("SquadSelectionUI", "TeamCustomization", "TeamCustomization",
+                  [title_bar("CUSTOMISE", coins=False)] + cards)
+
+
 def menu_ui():
     # Main menu: a column of mode buttons on the left, the main action bottom-right.
     modes = [("Exhibition", "Exhibition"), ("TestMatch", "Test Match"), ("Tournament", "Tournament"),
@@ -339,6 +360,12 @@ def menu_ui():
     bar["children"].append(level_bar())
     bar["children"].append(button("GPGS", "Play Games", rect((0, 0.5), (0, 0.5), (232, 0), (180, 48), (0, 0.5)),
                                   primary=False, size=20))
+    # The games-service icon beside its button, tinted by the sign-in state.
+    bar["children"].append({"name": "GPGSIconHolder", "components": [
+        rect((0, 0.5), (0, 0.5), (184, 0), (40, 40), (0, 0.5)), {"type": "Presentation.GPGSIconChecker"}],
+        "children": [{"name": "GPGSIcon", "components": [
+            stretch(), {"type": "Image", "sprite": "UI Prefabs/Icons/GamesService", "color": [109, 109, 109, 255],
+                        "raycastTarget": False}]}]})
     login = modal("FirstLoginWindow", "WELCOME",
                   text("Body", "Sign in to keep your progress on every device, or play as a guest.", 22, DARK,
                        r=rect((0, 0), (1, 1), (0, 8), (-64, -180))),
@@ -378,7 +405,7 @@ def menu_ui():
     screens = [default, main_menu,
                settings_screen(),
                store_screen(), myteam_screen(), with_lobby_friends(lobby_screen(lobby_friends_parts())),
-               team_selection_screen(),
+               team_selection_screen(), customization_screen(),
                overs_screen(), stadium_screen(), squad_info_screen(), squad_selection_screen(),
                career_screen(), live_screen(),
                tournament_selection_screen(),
@@ -387,7 +414,7 @@ def menu_ui():
     root = canvas_root("MenuUI", "Menu UI root: the menu's controllers and screens (ids by MenuScreenID name), "
                        "and the first-launch tutorial over them with its hooks.",
                        ["Pavilo.MenuUIController", "Pavilo.MenuAudioController",
-                        "Pavilo.AdPlacementsMenu", "WebsocketController"],
+                        "Pavilo.AdPlacementsMenu", "WebsocketController", "Pavilo.AchievementTrackerController"],
                        [event_system()] + screens + [invite_popup(), age_prompt()])
     root["components"] += [{"type": "Pavilo.MenuSceneUITutorialHelper"}, menu_tutorial()]
     return root

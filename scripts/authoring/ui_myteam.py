@@ -106,6 +106,20 @@ def myteam_screen():
                 for i, (n, label) in enumerate([("Batsmen", "BATSMEN (0/4)"), ("Bowler", "BOWLER (0/4)"),
                                                 ("AllRounder", "ALLROUNDER (0/3)")])]
     squad = scroll_list("TeamPlayersScroll", "TeamPlayers", 32, -204, 560, 404)
+    # The squad's scrollbar, and a hot strip above and below the list that scrolls it while a
+    # card is dragged over the strip.
+    squad["components"][-1]["verticalScrollbar"] = "Scrollbar"
+    squad["children"].append({"name": "Scrollbar", "components": [
+        rect((1, 0), (1, 1), (-2, 0), (8, -8), (1, 0.5)), {"type": "Image", "color": PANEL},
+        {"type": "Scrollbar", "direction": "BottomToTop", "handleRect": "Handle", "value": 1}],
+        "children": [{"name": "Handle", "components": [stretch(), {"type": "Image", "color": GOLD}]}]})
+
+    def hot_strip(name, y, top):
+        return {"name": name, "components": [
+            rect((0, 1), (0, 1), (32, y), (560, 28), (0, 1)), {"type": "Image", "color": [0, 0, 0, 0]},
+            {"type": "AutoSmoothScroll", "topSide": top, "bottomSide": not top, "scrollSpeed": 1.5,
+             "currentScrollBar": "TeamPlayersScroll/Scrollbar", "movablePrefab": "MovablePlayer"}]}
+    strips = [hot_strip("ScrollUpZone", -176, True), hot_strip("ScrollDownZone", -608, False)]
     dropdown = {"name": "TeamDropdown", "components": [
         rect((0, 1), (0, 1), (624, -160), (300, 40), (0, 1)), {"type": "Image", "color": CREAM},
         {"type": "Dropdown", "captionText": "Label", "template": "Template", "itemHeight": 36, "options": ["ALL"],
@@ -155,7 +169,7 @@ def myteam_screen():
                   [bar, name_field, user, level, picture] + stats + counters +
                   [squad, dropdown, combos, combos_back, listing, subs, note, nxt, templates,
                    invisible_button("Yes"), invisible_button("No"), invisible_button("close"),
-                   invite, begins, movable, loading], **fields)
+                   invite, begins, movable] + strips + [loading], **fields)
 
 
 def team_players_panel(team_id=12, x=0, y=0, size=(460, 500), anchor=(1, 1)):

@@ -120,6 +120,14 @@ def right_panel():
     holder = {"name": "RoomsPanelHolder", "components": [stretch()], "children": [
         text("RoomsCaption", "CHOOSE A ROOM", 20, MUTED, "MiddleLeft", rect((0, 1), (1, 1), (0, 0), (0, 32), (0.5, 1))),
         rooms,
+        # In place of the rooms while the game server cannot be reached.
+        _hidden({"name": "NoServer", "components": [rect((0, 1), (0, 1), (0, -40), (892, CARD_H), (0, 1)),
+                                                     {"type": "Image", "color": PANEL, "raycastTarget": False}],
+                 "children": [text("NoServerTitle", "OFFLINE", 28, GOLD, "MiddleCenter",
+                                   rect((0, 1), (1, 1), (0, -48), (-64, 40), (0.5, 1)), bold=True),
+                              text("NoServerText", "The game server cannot be reached. The rooms open "
+                                   "when it can.", 22, CREAM, "MiddleCenter",
+                                   rect((0, 0.5), (1, 0.5), (0, -16), (-96, 96)))]}),
         text("TeamCaption", "PLAY AS", 20, MUTED, "MiddleLeft", rect((0, 1), (1, 1), (0, -378), (0, 32), (0.5, 1))),
         teams,
         text("Hint", "The winner takes the reward; the entry fee is taken when the match begins.", 16, MUTED,
@@ -215,8 +223,9 @@ def lobby_screen(friends_parts=None):
     write("UIScreen Animations/CoinClubAnimator", coin_animator())
     parts = dict(friends_parts or {})
     bar = title_bar("MULTIPLAYER")
-    bar["children"] = [c for c in bar["children"] if c["name"] not in ("EnergyCaption", "Energy")]
-    for c in bar["children"]:
+    balance = next(c for c in bar["children"] if c["name"] == "Balance")
+    balance["children"] = [c for c in balance["children"] if c["name"] not in ("EnergyCaption", "Energy")]
+    for c in balance["children"]:
         if c["name"] in ("CoinsCaption", "Coins"):
             c["components"][0]["anchoredPosition"][0] += 88
     results = parts.get("SearchResults") or {

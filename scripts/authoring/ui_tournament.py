@@ -19,7 +19,7 @@ def group_stage_screen():
                       "children": [text("Label", "GROUP", 28, GOLD, bold=True)]}]}
     entry = {"name": "TeamEntryTemplate", "active": False, "components": [
         rect((0, 1), (0, 1), (0, 0), (256, 56), (0, 1)), {"type": "Image", "color": CREAM}],
-        "children": [{"name": "Flag", "components": [rect((0, 0.5), (0, 0.5), (8, 0), (40, 40), (0, 0.5)),
+        "children": [{"name": "Flag", "components": [rect((0, 0.5), (0, 0.5), (8, 0), (48, 32), (0, 0.5)),
                                                       {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
                      text("Name", "", 22, DARK, "MiddleLeft", rect((0, 0), (1, 1), (28, 0), (-72, 0)))]}
     return screen("GroupSelectionUI", "GroupStage", "GroupStage", [
@@ -27,13 +27,19 @@ def group_stage_screen():
         button("Next", "Fixtures", rect((1, 0), (1, 0), (-32, 32), (240, 64), (1, 0)))])
 
 
-PT_COLUMNS = [("S.No.", "#", 32), ("TeamName", "TEAM", 180), ("MatchesPlayed", "P", 48), ("MatchesWon", "W", 48),
+PT_COLUMNS = [("S.No.", "#", 32), ("TeamFlag", "", 28), ("TeamName", "TEAM", 148), ("MatchesPlayed", "P", 48), ("MatchesWon", "W", 48),
               ("MatchesLost", "L", 48), ("MatchesTied", "T", 48), ("MatchesN/R", "NRR", 72), ("TeamPoints", "PTS", 56)]
 
 
 def pt_row(name, header=False):
     kids, x = [], 8
     for col, caption, w in PT_COLUMNS:
+        if col == "TeamFlag":
+            flag_image = [] if header else [{"type": "Image", "color": PANEL, "raycastTarget": False,
+                                             "preserveAspect": True}]
+            kids.append({"name": col, "components": [rect((0, 0.5), (0, 0.5), (x, 0), (w, 20), (0, 0.5))] + flag_image})
+            x += w + 4
+            continue
         align = "MiddleLeft" if col == "TeamName" else "MiddleCenter"
         kids.append({"name": col, "components": [rect((0, 0.5), (0, 0.5), (x, 0), (w, 32), (0, 0.5))],
                      "children": [text("Label", caption if header else "", 16 if header else 20,
@@ -74,7 +80,8 @@ def points_table_screen():
 
 
 def flag(n, x, size=40, anchor=(0, 0.5)):
-    return {"name": n, "components": [rect(anchor, anchor, (x, 0), (size, size), (anchor[0], 0.5)),
+    # Flags are 3:2.
+    return {"name": n, "components": [rect(anchor, anchor, (x, 0), (size * 1.35, size * 0.9), (anchor[0], 0.5)),
                                       {"type": "Image", "color": PRIMARY, "raycastTarget": False}]}
 
 
@@ -98,7 +105,7 @@ def knockout_stage():
 
     def team(name, y):
         return {"name": name, "components": [rect((0, 0.5), (1, 0.5), (0, y), (-16, 34))], "children": [
-            {"name": "Flag", "components": [rect((0, 0.5), (0, 0.5), (0, 0), (28, 28), (0, 0.5)),
+            {"name": "Flag", "components": [rect((0, 0.5), (0, 0.5), (0, 0), (36, 24), (0, 0.5)),
                                             {"type": "Image", "color": CREAM, "raycastTarget": False}]},
             text("Name", "", 20, DARK, "MiddleLeft", rect((0, 0), (1, 1), (20, 0), (-40, 0)), bold=True)]}
     box = {"name": "Prefab", "active": False, "components": [

@@ -8,7 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/plugins/AdEvents.h"
@@ -82,6 +84,7 @@ void PluginManagerTest::OnClick(engine::GameObject* button) {
     if (!button) return;
     const std::string& name = button->name;
     Debug::Log("Clicked " + name);
+    std::weak_ptr<int> alive = alive_;
     if (name == "Ads") {
         EventSync(Base::InitAdNetworkPlugin());
         ActivateAdsPanel(AdsPanel.get());
@@ -96,11 +99,8 @@ void PluginManagerTest::OnClick(engine::GameObject* button) {
     } else if (name == "FBShare") {
         EventSync(FB::Share(kStorePage, [](bool b) { LogFlag("FB Shared ", b); }));
     } else if (name == "FBUserDetails") {
-        EventSync(FB::GetUserDetails([](Social::UserSocialDetails* u) {
-            if (!u) return;
-            Debug::Log("User Name: " + u->UserName);
-            Debug::Log("User Email: " + u->UserEmail);
-            Debug::Log("User ImageURL: " + u->UserImageUrl);
+        EventSync(FB::GetUserDetails([this, alive](Social::UserSocialDetails* u) {
+            if (!alive.expired()) OnFBUserDetails(u);
         }));
     } else if (name == "Gpgs") {
         ActivateAdsPanel(GPGSPanel.get());
@@ -110,6 +110,10 @@ void PluginManagerTest::OnClick(engine::GameObject* button) {
     } else if (name == "GPGSGetUserDetails") {
         EventSync(GPGS::GetUserDetails([](Social::UserSocialDetails* u) {
             Debug::Log("GPGS Social User Details userName " + (u ? u->UserName : std::string()));
+        }));
+    } else if (name == "GPGSGetFriends") {
+        EventSync(GPGS::GetFriendsList([this, alive](std::vector<std::string>* friends) {
+            if (!alive.expired()) onFriendDetails(friends);
         }));
     } else if (name == "GPGSShowAchievementes") {
         EventSync(GPGS::ShowAchievements());
@@ -141,6 +145,33 @@ void PluginManagerTest::OnClick(engine::GameObject* button) {
         // The first scene of this game is "Splash".
         engine::SceneManager::LoadScene("Splash");
     }
+}
+
+void PluginManagerTest::OnFBUserDetails(Social::UserSocialDetails* u) {
+    if (!u) return;
+    Debug::Log("User Name: " + u->UserName);
+    Debug::Log("User Email: " + u->UserEmail);
+    LoadProfilePic(u->UserImageUrl);
+    Debug::Log("User ImageURL: " + u->UserImageUrl);
+}
+
+void PluginManagerTest::onFriendDetails(std::vector<std::string>* friends) {
+    if (!friends) return;
+    for (const auto& name : *friends) Debug::Log("Friend name is " + name);
+}
+
+void PluginManagerTest::LoadProfilePic(const std::string& url) {
+    auto& download = Social::UserSocialDetails::Downloader();
+    if (url.empty() || !download) return;
+    std::weak_ptr<int> alive = alive_;
+    download(url, [this, alive](std::shared_ptr<engine::Sprite> picture) {
+        if (alive.expired() || !picture) return;
+        auto* go = Image.get();
+        auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
+        if (!img) return;
+        img->SetSprite(std::move(picture));
+        img->SetColor(engine::Color{1, 1, 1, 1});
+    });
 }
 
 }  // namespace cricket::PluginManager::Ads

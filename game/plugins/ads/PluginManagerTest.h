@@ -1,7 +1,9 @@
 #pragma once
 // The panel of the plug-in test scene: starts the advert, Facebook, Play Games and analytics
 // plug-ins, calls their main operations through the plug-in events and logs every answer.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -11,6 +13,10 @@ class GameObject;
 class Button;
 class Toggle;
 }  // namespace engine
+
+namespace cricket::PluginManager::Social {
+class UserSocialDetails;
+}
 
 namespace cricket::PluginManager::Ads {
 
@@ -26,11 +32,17 @@ public:
     void OnValueChange(engine::GameObject* toggle, bool on);
     void ActivateAdsPanel(engine::GameObject* panel);
     void GoBack(engine::GameObject* panel);
+    // Answers of the social front ends.
+    void OnFBUserDetails(Social::UserSocialDetails* details);
+    void onFriendDetails(std::vector<std::string>* friends);
+    // Downloads the picture over frames and shows it on `Image`.
+    void LoadProfilePic(const std::string& url);
 
     engine::Ref<engine::GameObject> Image, SelectPanel, AdsPanel, FacebookPanel, GPGSPanel,
         FlurryPanel;
 
 private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     std::string image_, select_, ads_, facebook_, gpgs_, flurry_;
 };
 

@@ -398,11 +398,9 @@ void Batsman::CallBatHit() {
         if (!swipeMiss) engine::Debug::LogWarning("Batsman - swipe miss table not found");
     }
     batHitEvent.direction = currentSwipe;
-    if (swipeMiss) {
-        swipeMiss->Classify(contactPt, transform()->position().x, style, batHitEvent.deliveryType,
-                            batHitEvent.ballHeight);
-        if (!swipeMiss->CanHitBall(batHitEvent)) return;  // the ball passes the bat
-    }
+    if (swipeMiss &&
+        !swipeMiss->Reaches(contactPt, transform()->position().x, style, currentSwipe, batHitEvent))
+        return;  // the ball passes the bat
     batHitEvent.batsmanPosition = transform()->position();
     batHitEvent.direction = currentSwipe;
     batHitEvent.timing = currentShotTiming;

@@ -334,7 +334,10 @@ void PlayerManager::SetTeamJersy(const std::shared_ptr<TeamJerseyData>& batting,
     }
     if (!kitsBuilt_) {
         teamAJersy = TeamKit(white, batting.get());
-        teamBJersy = TeamKit(white, bowling.get());
+        // The side in the field first changes its shirt when the two look alike.
+        const TeamJerseyData bowlingKit =
+            bowling ? (batting ? KitAgainst(*bowling, *batting) : *bowling) : TeamJerseyData{};
+        teamBJersy = TeamKit(white, bowling ? &bowlingKit : nullptr);
         if (exchangeJersy) std::swap(teamAJersy, teamBJersy);
         kitsBuilt_ = true;
     } else {
@@ -363,6 +366,9 @@ void PlayerManager::OnTossGameStateEnter() {
         teamA, [&](std::shared_ptr<TeamJerseyData> d) { a = d; }));
     EventAsync(Data::TeamInfo::GetTeamJerseyData(
         teamB, [&](std::shared_ptr<TeamJerseyData> d) { b = d; }));
+    if (Umpire* u = umpire())
+        u->playTossOnce = mode != ToInt(GameMode::RealTimeMultiplayer) &&
+                          mode != ToInt(GameMode::ContestRealTime);
     if (mode == ToInt(GameMode::TestMatch)) return;
     IActor* f1 = GetActor(CricketerType::Fielder1);
     IActor* f2 = GetActor(CricketerType::Fielder2);
@@ -377,7 +383,8 @@ void PlayerManager::OnTossGameStateEnter() {
     f1->SetJersy(kitA);
     if (f2) {
         auto kitB = std::make_shared<engine::Material>(*material);
-        kitB->mainTexture = TeamKit(white, b.get());
+        const TeamJerseyData changed = b ? (a ? KitAgainst(*b, *a) : *b) : TeamJerseyData{};
+        kitB->mainTexture = TeamKit(white, b ? &changed : nullptr);
         f2->SetJersy(kitB);
     }
 }

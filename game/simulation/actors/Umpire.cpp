@@ -167,9 +167,7 @@ void Umpire::OnTossAnimationPause(int state) {
 }
 
 void Umpire::OnTossAnimationDone(int state) {
-    // The toss is played once: left at the toss state, the umpire would start it again from
-    // his stand and its pause would move the toss on without the player.
-    SetInt(playerState_, 0);
+    if (playTossOnce) SetInt(playerState_, 0);
     if (!UmpireAnimationDone) return;
     UmpireAnimationDone(static_cast<FielderActionType>(state));
     if (TossCoin) {

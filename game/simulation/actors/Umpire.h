@@ -57,6 +57,10 @@ public:
     bool showBounceWarning = false;
     std::function<void(FielderActionType)> UmpireAnimationDone;
     engine::GameObject* TossCoin = nullptr;
+    // Outside online matches the toss clip is played once: left at the toss state, the umpire
+    // would start it again and its pause would move the toss on without the player. Online,
+    // the toss is timed by the server's decision and the clip runs as it always has.
+    bool playTossOnce = false;
     bool initialized() const { return initialized_; }
 
 private:

@@ -1,9 +1,14 @@
 #include "game/ui/framework/UIUtil.h"
 
+#include <map>
+
+#include "engine/assets/AssetTypes.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 
 namespace cricket {
 
@@ -35,5 +40,34 @@ void UIUtil::SetDefaultScale(engine::RectTransform* rect) {
 }
 
 bool UIUtil::OpenStoreUrl(const std::string& url) { return engine::Application::OpenURL(url); }
+
+std::shared_ptr<engine::Sprite> UIUtil::SpriteOf(
+    const std::shared_ptr<const engine::SpriteData>& data) {
+    if (!data) return nullptr;
+    if (!data->image) {
+        auto& resolve = engine::Image::spriteResolver();
+        return resolve ? resolve(data->name) : nullptr;
+    }
+    // Every sprite of one sheet shares the sheet's texture while any of them is drawn.
+    struct Held {
+        std::weak_ptr<const engine::ImageData> image;
+        std::weak_ptr<engine::Texture2D> texture;
+    };
+    static std::map<const engine::ImageData*, Held> textures;
+    std::shared_ptr<engine::Texture2D> texture;
+    auto it = textures.find(data->image.get());
+    if (it != textures.end() && it->second.image.lock() == data->image)
+        texture = it->second.texture.lock();
+    if (!texture) {
+        std::erase_if(textures, [](const auto& kv) { return kv.second.texture.expired(); });
+        texture = engine::Texture2D::FromImage(*data->image);
+        textures[data->image.get()] = Held{data->image, texture};
+    }
+    auto sprite = engine::Sprite::Create(data->name, data->width, data->height, texture);
+    sprite->rect = engine::Rect(data->x, data->y, data->width, data->height);
+    sprite->pivot = data->pivot;
+    sprite->border = data->border;
+    return sprite;
+}
 
 }  // namespace cricket

@@ -1,11 +1,14 @@
 #pragma once
 // Stateless helpers on UI controls, and the opening of the game's store page.
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class Button;
 class RectTransform;
+class Sprite;
+struct SpriteData;
 }  // namespace engine
 
 namespace cricket {
@@ -23,6 +26,12 @@ public:
     // Opens a store page from data through the application's link opener, which hands on only
     // https links (others are logged and refused). Answers whether the link was opened.
     static bool OpenStoreUrl(const std::string& url);
+
+    // A drawable sprite of a sheet's picture (a team flag, a series picture): cut from the
+    // picture's own pixels, one texture per sheet; a picture without pixels is looked up by
+    // name among the built-in sprites. Null for none.
+    static std::shared_ptr<engine::Sprite> SpriteOf(
+        const std::shared_ptr<const engine::SpriteData>& data);
 };
 
 }  // namespace cricket

@@ -17,6 +17,7 @@
 #include "game/core/Utils.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -179,8 +180,7 @@ std::shared_ptr<engine::Sprite> KnockOutStageUI::Flag(int16_t team) {
     teamFlag = nullptr;
     teamFlagEvent->teamIndex = team;
     teamFlagEvent->callBack = [this](std::shared_ptr<TeamFlagData> d) {
-        if (d && d->flagSprite && engine::Image::spriteResolver())
-            teamFlag = engine::Image::spriteResolver()(d->flagSprite->name);
+        if (d) teamFlag = UIUtil::SpriteOf(d->flagSprite);
     };
     EventAsync(*teamFlagEvent);
     return teamFlag;
@@ -192,8 +192,10 @@ void KnockOutStageUI::PlaceTeam(engine::GameObject* box, int16_t team, bool uppe
     if (auto* t = holder->GetComponentInChildren<engine::Text>(true))
         t->SetText(Upper(TeamName(team)));
     auto flag = Flag(team);
-    if (auto* img = holder->GetComponentInChildren<engine::Image>(true); img && flag)
+    if (auto* img = holder->GetComponentInChildren<engine::Image>(true); img && flag) {
         img->SetSprite(flag);
+        img->SetColor(engine::Color{1, 1, 1, 1});
+    }
 }
 
 void KnockOutStageUI::PlaceIPL(const std::vector<int16_t>* list, const char* prefix) {
@@ -209,8 +211,11 @@ void KnockOutStageUI::PlaceIPL(const std::vector<int16_t>* list, const char* pre
             t->SetText(t->text() + name);
         }
         auto flag = Flag(team);
-        if (auto* img = Get<engine::Image>(Find(IPLPanel, prefix + std::to_string(k))); img && flag)
+        if (auto* img = Get<engine::Image>(Find(IPLPanel, prefix + std::to_string(k)));
+            img && flag) {
             img->SetSprite(flag);
+            img->SetColor(engine::Color{1, 1, 1, 1});
+        }
     }
 }
 

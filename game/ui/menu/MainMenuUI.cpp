@@ -12,9 +12,11 @@
 #include "game/core/Globals.h"
 #include "game/core/Utils.h"
 #include "game/core/base/EventManager.h"
+#include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
+#include "game/plugins/AdEvents.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket {
@@ -70,8 +72,6 @@ void MainMenuUI::Awake() {
     xp_TextObj = FirstBelow<engine::Text>(Find(go, "XP_txt"));
     lvl_TextObj = FirstBelow<engine::Text>(Find(go, "LVL_Txt"));
     lvl_ImgObj = FirstBelow<engine::Image>(Find(go, "LVL_BG"));
-    coins_TextObj = FirstBelow<engine::Text>(Find(go, "Coins"));
-    energy_TextObj = FirstBelow<engine::Text>(Find(go, "Energy"));
     if (!xp_TextObj) engine::Debug::LogError("Xp_Text OBJ not found... ");
     if (!lvl_TextObj) engine::Debug::LogError("Lvl_Text OBJ not found..");
     if (!lvl_ImgObj) engine::Debug::LogError("Lvl_IMG OBJ not found");
@@ -107,13 +107,9 @@ void MainMenuUI::ReadExperience(bool queued) {
             if (alive.expired()) return;
             for (auto& p : pairs) {
                 if (p.key == UserStats::Experience) OnExperienceReturnCallback(p.val);
-                if (p.key == UserStats::Coins && coins_TextObj)
-                    coins_TextObj->SetText(std::to_string(p.val));
-                if (p.key == UserStats::Energy && energy_TextObj)
-                    energy_TextObj->SetText(std::to_string(p.val));
             }
         },
-        {UserStats::Experience, UserStats::Coins, UserStats::Energy});
+        {UserStats::Experience});
     if (queued)
         EventSync(read);
     else
@@ -151,7 +147,17 @@ void MainMenuUI::checkLevelUpPopUpRequired(int level) {
             if (auto* p = ref.get()) p->SetActive(false);
         });
     }
-    // No rooms table is served in this build, so no unlock line is shown.
+    std::string message;
+    EventAsync(
+        NetworkEvents::GetRoomsInfo([&message, level](const std::vector<LobbyRoomData>& rooms) {
+            // The first room is open to every level, as in the lobby.
+            for (size_t i = 1; i < rooms.size(); ++i)
+                if (rooms[i].minimumLevel == level) message = kRoomUnlockedText;
+        }));
+    auto* unlocked = Find(popUp, "UnlockedItemsText");
+    if (message.empty() || !unlocked) return;
+    unlocked->SetActive(true);
+    if (auto* t = FirstBelow<engine::Text>(unlocked)) t->SetText(message);
 }
 
 void MainMenuUI::Highlight(engine::GameObject* shown) {
@@ -266,7 +272,19 @@ void MainMenuUI::onEscapeMethod() {
 }
 
 void MainMenuUI::onQuitPopUpYesBtn() {
-    // No interstitial is served before quitting here; the quit follows at once.
+    // The game ends when the interstitial closes, or 3 s after the answer, whichever comes first.
+    std::weak_ptr<int> alive = alive_;
+    EventSync(std::make_shared<ShowInterstisialAdsEvent>([this, alive](bool shown) {
+        if (!alive.expired()) onShowInterstitial(shown);
+    }));
+    Invoke("ForceQuit", kForceQuitDelay, [this, alive] {
+        if (!alive.expired()) ForceQuit();
+    });
+}
+
+void MainMenuUI::onShowInterstitial(bool success) {
+    (void)success;
+    CancelInvoke("ForceQuit");
     ForceQuit();
 }
 

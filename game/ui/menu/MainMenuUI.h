@@ -40,6 +40,9 @@ class MainMenuUI : public MainMenu<MenuScreenID> {
 public:
     static constexpr const char* kFirstLaunchKey = "FirstLaunch";
     static constexpr const char* kCurrentLevelKey = "@@CurrentLvel";
+    static constexpr const char* kRoomUnlockedText =
+        "Congratulations you unlocked new room in Multiplayer";
+    static constexpr float kForceQuitDelay = 3.0f;
 
     void ReadFields(const nlohmann::json& f) override;
     void Awake() override;
@@ -53,6 +56,7 @@ public:
     void onVideoAdAddCoins(bool success);
     void onEscapeMethod();
     void onQuitPopUpYesBtn();
+    void onShowInterstitial(bool success);
     void ForceQuit();
 
     // Object names of the serialised scene objects.
@@ -67,13 +71,10 @@ public:
                        *multiplayerBG = nullptr, *Tournament = nullptr;
     engine::Text* xp_TextObj = nullptr;
     engine::Text* lvl_TextObj = nullptr;
-    // The title bar's balance figures.
-    engine::Ref<engine::Text> coins_TextObj;
-    engine::Ref<engine::Text> energy_TextObj;
     engine::Image* lvl_ImgObj = nullptr;
 
 private:
-    // Level, XP and the title bar's coins and energy, from the profile.
+    // Level and XP from the profile (the title bar's balance widgets keep their own figures).
     void ReadExperience(bool queued);
     void Highlight(engine::GameObject* shown);
     void WriteMode(GameMode mode, int overs = -1);

@@ -3,6 +3,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Utils.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -19,10 +20,16 @@ void UICountryButton::Awake() {
     countryFlagSprite = Below<engine::Image>(transform(), "Flag");
 }
 
-void UICountryButton::UpdateCountryDetails(const std::string& name) {
+void UICountryButton::UpdateCountryDetails(
+    const std::string& name, const std::shared_ptr<const engine::SpriteData>& flagSprite) {
     // An entry made while its screen is being shown is filled before its creation step.
     if (!countryNameText) Awake();
     if (countryNameText) countryNameText->SetText(name);
+    if (!countryFlagSprite || !flagSprite) return;
+    if (auto sprite = UIUtil::SpriteOf(flagSprite)) {
+        countryFlagSprite->SetSprite(sprite);
+        countryFlagSprite->SetColor(engine::Color{1, 1, 1, 1});
+    }
 }
 
 void UIOversSelectionButton::Awake() {

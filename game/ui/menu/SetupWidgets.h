@@ -1,5 +1,6 @@
 #pragma once
 // Entries of the set-up screens' lists: a team flag, an overs count, a stadium.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ namespace engine {
 class Text;
 class Image;
 class GameObject;
+struct SpriteData;
 }  // namespace engine
 
 namespace cricket {
@@ -29,8 +31,9 @@ public:
 class UICountryButton : public engine::Component {
 public:
     void Awake() override;
-    // The flag keeps the template's image: team flags are not drawn by this build.
-    void UpdateCountryDetails(const std::string& name);
+    // Name and flag, each only when given and the entry has the field.
+    void UpdateCountryDetails(const std::string& name,
+                              const std::shared_ptr<const engine::SpriteData>& flagSprite);
     engine::Text* countryNameText = nullptr;
     engine::Image* countryFlagSprite = nullptr;
 };

@@ -116,9 +116,6 @@ void TeamSelectionUI::Awake() {
     teamBCircularScroll = FirstBelow<Presentation::CircularScroll>(Find(go, "TeamBCarousel"));
     UICountryPrefab = Find(go, "CountryTemplate");
     SetActive(UICountryPrefab, false);
-    // The title bar's balance shows the profile's figures (read on every show).
-    coinsText = FirstBelow<engine::Text>(Find(go, "Coins"));
-    energyText = FirstBelow<engine::Text>(Find(go, "Energy"));
     nextButton = FirstBelow<engine::Button>(Find(go, "PlayWithEnergy"));
     if (teamAScrollViewContent)
         teamAToggleGroup = teamAScrollViewContent->GetComponent<engine::ToggleGroup>();
@@ -132,34 +129,6 @@ void TeamSelectionUI::Awake() {
     if (oversScrollViewContent)
         oversToggleGroup = oversScrollViewContent->GetComponent<engine::ToggleGroup>();
     TestMatchPopUp = Find(go, "TestMatchPopUP");
-
-    std::weak_ptr<int> alive = alive_;
-    subscriptions_.Add(
-        EventManager::EventDelegate<UserProfileEvent>::Bind(this, [this, alive](UserProfileEvent&) {
-            // Queued: the profile may hear
-            // the event after this screen.
-            if (!alive.expired() && gameObject()->activeSelf()) ReadBalance(true);
-        }));
-}
-
-void TeamSelectionUI::ReadBalance(bool queued) {
-    std::weak_ptr<int> alive = alive_;
-    auto read = std::make_shared<GetUserStatsEvent>();
-    read->GetParamaters(
-        [this, alive](GetUserStatsEvent::Pairs& pairs) {
-            if (alive.expired()) return;
-            for (auto& p : pairs) {
-                if (p.key == UserStats::Coins && coinsText)
-                    coinsText->SetText(std::to_string(p.val));
-                if (p.key == UserStats::Energy && energyText)
-                    energyText->SetText(std::to_string(p.val));
-            }
-        },
-        {UserStats::Coins, UserStats::Energy});
-    if (queued)
-        EventSync(read);
-    else
-        EventAsync(read);
 }
 
 void TeamSelectionUI::OnEnable() {
@@ -171,8 +140,6 @@ void TeamSelectionUI::OnEnable() {
                                  {GameSettingType::GameMode}));
     currentMode = static_cast<GameMode>(mode);
     LayoutForMode();
-
-    ReadBalance(false);
 
     if (currentMode == GameMode::Tournament) {
         Tournament.reset();
@@ -248,7 +215,8 @@ void TeamSelectionUI::UpdateScrollViewContent() {
         if (!go) return;
         go->name = std::to_string(team.teamIndex);
         go->SetActive(true);
-        if (auto* b = go->GetComponent<UICountryButton>()) b->UpdateCountryDetails(team.teamName);
+        if (auto* b = go->GetComponent<UICountryButton>())
+            b->UpdateCountryDetails(team.teamName, team.flagSprite);
         if (auto* t = go->GetComponent<engine::Toggle>(); t && group) t->SetGroup(group);
     };
     for (auto it = _countriesToDisplay.rbegin(); it != _countriesToDisplay.rend(); ++it)

@@ -79,8 +79,6 @@ public:
     engine::GameObject* UICountryPrefab = nullptr;
     Presentation::CircularScroll* teamACircularScroll = nullptr;
     Presentation::CircularScroll* teamBCircularScroll = nullptr;
-    engine::Text* coinsText = nullptr;
-    engine::Text* energyText = nullptr;
     engine::Button* nextButton = nullptr;
     engine::ToggleGroup* teamAToggleGroup = nullptr;
     engine::ToggleGroup* teamBToggleGroup = nullptr;
@@ -104,7 +102,6 @@ private:
     int ProductOf(int overs) const;
     bool IsUnlocked(int productId);
     void LayoutForMode();
-    void ReadBalance(bool queued);
     void ShowStoredToggles();
     void Redispatch(engine::Button* button, const std::string& name);
     void Start_(engine::Button* button);

@@ -7,6 +7,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -20,6 +21,20 @@ engine::GameObject* Find(engine::GameObject* root, const std::string& name) {
 }
 engine::Text* TextBelow(engine::GameObject* go) {
     return go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+// Puts a team's flag on an image, in its own colours; a team without one keeps the image.
+void ShowFlag(engine::Image* img, int16_t team, bool keepAspect) {
+    if (!img) return;
+    GameEvents::Data::TeamInfo::GetFlagData e;
+    e.teamIndex = team;
+    e.callBack = [img, keepAspect](std::shared_ptr<TeamFlagData> d) {
+        auto s = d ? UIUtil::SpriteOf(d->flagSprite) : nullptr;
+        if (!s) return;
+        img->SetSprite(s);
+        img->SetColor(engine::Color{1, 1, 1, 1});
+        img->preserveAspect = keepAspect;
+    };
+    EventAsync(e);
 }
 }  // namespace
 
@@ -56,6 +71,10 @@ void GroupSelectionUI::Build(const std::vector<std::shared_ptr<GroupInfo>>* grou
             if (!entry) continue;
             entry->name = std::to_string(team);
             entry->SetActive(true);
+            auto* flag = Find(entry, "Flag");
+            ShowFlag(flag ? flag->GetComponent<engine::Image>()
+                          : entry->GetComponentInChildren<engine::Image>(true),
+                     team, true);
             EventAsync(GetTeamName(team, [entry](const std::string& n) {
                 if (auto* t = TextBelow(entry)) t->SetText(n);
             }));
@@ -119,6 +138,8 @@ void PTGroupSetter::Start() {
         set("MatchesTied", std::to_string(stats->matchesTie));
         set("MatchesN/R", RunRateText(stats->average));
         set("TeamPoints", std::to_string(stats->points));
+        if (auto* flag = Find(row, "TeamFlag"))
+            ShowFlag(flag->GetComponent<engine::Image>(), team, true);
         EventAsync(GetTeamName(team, [&set](const std::string& n) { set("TeamName", n); }));
     }
 }
@@ -181,7 +202,6 @@ void TournamentPTPanelUI::onGetPoolTableEvent(
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/events/ProfileEvents.h"
-#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -198,16 +218,7 @@ void DestroyChildren(engine::GameObject* go) {
 }
 void SetFlag(engine::GameObject* row, const char* part, int16_t team, bool keepAspect) {
     auto* go = Find(row, part);
-    auto* img = go ? go->GetComponent<engine::Image>() : nullptr;
-    if (!img) return;
-    GameEvents::Data::TeamInfo::GetFlagData e;
-    e.teamIndex = team;
-    e.callBack = [img, keepAspect](std::shared_ptr<TeamFlagData> d) {
-        if (!d || !d->flagSprite || !engine::Image::spriteResolver()) return;
-        if (auto s = engine::Image::spriteResolver()(d->flagSprite->name)) img->SetSprite(s);
-        img->preserveAspect = keepAspect;
-    };
-    EventAsync(e);
+    ShowFlag(go ? go->GetComponent<engine::Image>() : nullptr, team, keepAspect);
 }
 }  // namespace
 

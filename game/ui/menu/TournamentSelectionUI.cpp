@@ -99,20 +99,6 @@ void TournamentSelection<T>::ReadCoins() {
     if (getUserStats) EventAsync(*getUserStats);
 }
 
-// The title bar's energy, beside the coins.
-template <class T>
-void TournamentSelection<T>::ShowEnergy() {
-    auto* t = TextIn(Find(this->gameObject(), "Energy"));
-    if (!t) return;
-    GetUserStatsEvent read;
-    read.GetParamaters(
-        [t](GetUserStatsEvent::Pairs& p) {
-            if (!p.empty()) t->SetText(std::to_string(p[0].val));
-        },
-        {UserStats::Energy});
-    EventAsync(read);
-}
-
 template <class T>
 void TournamentSelection<T>::ReadMetaData(const std::string& metaData) {
     size_t start = 0;
@@ -209,7 +195,6 @@ void TournamentSelection<T>::OnEnable() {
         AskForTournaments();
     }
     ReadCoins();
-    ShowEnergy();
     for (auto& d : leaguesdata) {
         if (d.AlreadyBought) continue;
         EventAsync(GetUserUnlockedItemEventByID(d.ID, [&d](bool u) { d.AlreadyBought = u; }));

@@ -71,7 +71,6 @@ private:
     void Choose(engine::Button* button);
     void NewTournamentStep();
     void ReadCoins();
-    void ShowEnergy();
     void ShowCoinWarning(bool withCoinsWord);
     void OnUserProfileEvent(GameEvents::UserProfileRewardEvent& e);
     LeaguesData* Record(int id);

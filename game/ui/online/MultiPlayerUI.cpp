@@ -22,6 +22,7 @@
 #include "game/events/DataQueryEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
+#include "game/online/NativeWrapper.h"
 #include "game/ui/framework/UIUtil.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/ScrollWidgets.h"
@@ -136,6 +137,10 @@ void MultiPlayerUI<T>::OnEnable() {
     });
     roomSelectionButtons = Find("Rooms");
     roomsContent = Find("RoomsHolder");
+    serverShown_ = -1;
+    this->InvokeRepeating("ServerReachable", 0.0f, 0.25f, [this, alive] {
+        if (!alive.expired()) ShowServerReachable(!ServerUnreachable());
+    });
     RegisterEvents();
     GetUserCoin();
     StartConnection();
@@ -639,6 +644,25 @@ void MultiPlayerUI<T>::OnValueChange(engine::Toggle* toggle, bool isOn) {
 template <class T>
 void MultiPlayerUI<T>::Update() {
     UIScreen<T>::Update();
+}
+
+template <class T>
+bool MultiPlayerUI<T>::ServerUnreachable() {
+    return NativeWrapper::Instance().loginStatus() == HttpLoginStatus::LoggedOut;
+}
+
+// Without the game server nothing here can happen: the rooms give way to a notice, and no
+// count of players is shown.
+template <class T>
+void MultiPlayerUI<T>::ShowServerReachable(bool reachable) {
+    if (serverShown_ == static_cast<int>(reachable)) return;
+    serverShown_ = static_cast<int>(reachable);
+    if (!reachable)
+        engine::Debug::LogWarning("Multiplayer: the game server cannot be reached; no rooms");
+    SetActive(Find("NoServer"), !reachable);
+    SetActive(roomsContent, reachable);
+    if (!reachable)
+        if (auto* t = FirstText(Find("TotalGP"))) t->SetText("0");
 }
 
 template class MultiPlayerUI<MenuScreenID>;

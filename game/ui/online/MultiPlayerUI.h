@@ -153,6 +153,10 @@ public:
 
 protected:
     engine::GameObject* Find(const char* name) const;
+    static bool ServerUnreachable();
+    void ShowServerReachable(bool reachable);
+    // What the lobby last showed: -1 nothing yet, 0 the no-server notice, 1 the rooms.
+    int serverShown_ = -1;
     // Withdraws a request that waits or a match whose countdown has not ended.
     void WithdrawRequest();
     EventSubscriptions subscriptions_;

@@ -10,6 +10,7 @@
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/PluginEvents.h"
@@ -59,8 +60,10 @@ void TeamPlayersUI::OnEnable() {
     if (teamID == 13) {
         if (totalMatches) totalMatches->gameObject()->SetActive(false);
         if (totalMatchesRuns) totalMatchesRuns->gameObject()->SetActive(false);
-        // ONLINE CLIENT SEAM: the opponent's name, picture URL and experience come with the
-        // social details of the online client; without them the panel shows the layout's texts.
+        // The opponent of the current online match; without the record the layout's texts stay.
+        if (userDetails)
+            ShowOpponent(
+                {userDetails->opponetName, userDetails->oppoentURL, userDetails->opponentXP});
         return;
     }
     if (teamID != 12) return;

@@ -3,10 +3,12 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/Batting_System.h"
+#include "game/simulation/SwipeDirectionMiss.h"
 #include "tests/game/ball/FieldFixture.h"
 
 namespace cricket::testing {
@@ -148,6 +150,47 @@ TEST_F(BattingTest, StrokeChoiceFollowsReachAndMirrorsOnlyTheLeftHander) {
             << ToString(c.style) << " " << ToString(c.swipe);
         EXPECT_EQ(reach, c.reach) << ToString(c.style) << " " << ToString(c.swipe);
     }
+}
+
+// The striker asks the swipe table at the contact only for strokes the batting system found
+// reaching the ball: for either hand, wherever the ball meets him, the table lets every one of
+// them through (a left-hander's swipe is asked as the mirrored right-hander's, as his strokes
+// are mirrored).
+TEST_F(BattingTest, AStrokeThatReachesTheBallIsNotPassedByTheSwipeTable) {
+    auto table = engine::Assets::Load<SwipeDirectionMiss>("CommonResources/SwipeMissConfig");
+    ASSERT_TRUE(table);
+    int reached = 0;
+    for (BattingStyle style : {BattingStyle::RightHand, BattingStyle::LeftHand}) {
+        system->battingStyle = style;
+        const float side = style == BattingStyle::LeftHand ? -1.0f : 1.0f;
+        striker->transform()->SetPosition({0.12f * side, 0, 8.81f});
+        for (int i = -9; i <= 13; ++i) {
+            for (int j = 0; j <= 22; ++j) {
+                const float dx = 0.1f * static_cast<float>(i) + 0.05f;
+                const float y = 0.1f * static_cast<float>(j) + 0.05f;
+                ContactAt(side * dx, y);
+                for (int d = 1; d <= 8; ++d) {
+                    const auto swipe = static_cast<SwipeDirection>(d);
+                    bool reach = false;
+                    const BA stroke = system->SelectAnimation(swipe, reach);
+                    if (!reach) continue;
+                    ++reached;
+                    BatHitEvent hit;
+                    EXPECT_TRUE(table->Reaches(
+                        system->contactPt, striker->transform()->position().x, style, swipe, hit))
+                        << ToString(style) << " " << ToString(swipe) << " " << ToString(stroke)
+                        << " off " << dx << " height " << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(reached, 1000);
+    // A left-hander cuts a ball wide of his off stump with a right swipe.
+    BatHitEvent hit;
+    EXPECT_TRUE(table->Reaches({0.12f + 0.6f, 0.8f, 8.81f}, -0.12f, BattingStyle::LeftHand,
+                               SwipeDirection::Right, hit));
+    EXPECT_EQ(hit.deliveryType, BallDeliveryType::OffSide);
+    EXPECT_EQ(hit.direction, SwipeDirection::None) << "the event's own swipe is left as it was";
 }
 
 TEST_F(BattingTest, UpSwipeLeavesOrDucksWithoutReach) {

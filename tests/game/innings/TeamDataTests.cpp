@@ -11,6 +11,7 @@
 #include "InningsFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "game/content/PlayerData.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
 #include "game/core/EventUtils.h"
@@ -133,9 +134,27 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
     engine::Assets::Reset();
     TeamDataContainer local;
     local.ReadLocal();
-    engine::Paths::resources = savedRoot;
     ASSERT_TRUE(local.filled());
     EXPECT_EQ(local.teams().size(), teams.teams().size());
+    // Every team has its flag and its small flag in the shipped sheet, and any two teams take
+    // the field in shirts that differ.
+    std::vector<std::shared_ptr<TeamJerseyData>> kits;
+    for (const auto& t : local.teams()) {
+        auto flag = local.MakeFlagData(*t);
+        ASSERT_NE(flag, nullptr);
+        EXPECT_NE(flag->flagSprite, nullptr) << t->TeamName;
+        EXPECT_NE(flag->flagSpriteSmall, nullptr) << t->TeamName;
+        if (flag->flagSprite) EXPECT_EQ(flag->flagSprite->width * 2, flag->flagSprite->height * 3);
+        kits.push_back(local.MakeJerseyData(*t));
+    }
+    for (const auto& first : kits)
+        for (const auto& second : kits) {
+            if (first == second) continue;
+            const TeamJerseyData worn = KitAgainst(*second, *first);
+            EXPECT_GE(KitColourDistance(worn.jerseyMat, first->jerseyMat), kKitClashDistance)
+                << second->teamName << " against " << first->teamName;
+        }
+    engine::Paths::resources = savedRoot;
 
     std::set<int> playerIds;
     for (const auto& p : players.GetAllPlayersData()) {
@@ -195,6 +214,37 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
                                           PT::AllRounder, PT::AllRounder, PT::AllRounder,
                                           PT::Bowler, PT::Bowler, PT::Bowler, PT::Bowler}));
         EXPECT_EQ(std::set<int>(eleven.begin(), eleven.end()).size(), 11u);
+    }
+}
+
+TEST(TeamKits, ASideChangesItsShirtOnlyWhenTheTwoLookAlike) {
+    auto kit = [](const char* shirt, const char* trim) {
+        TeamJerseyData k;
+        ParseHtmlColor(std::string("#") + shirt, k.jerseyMat);
+        ParseHtmlColor(std::string("#") + trim, k.patternColor);
+        ParseHtmlColor("#3FB4D4", k.pantColor);
+        return k;
+    };
+    struct Case {
+        const char* name;
+        TeamJerseyData first, second;
+        bool changes;
+    } cases[] = {
+        {"purple and pink", kit("C207CA", "CAEAE9"), kit("D35CFA", "915934"), true},
+        {"green and green", kit("6DA74B", "26ECB2"), kit("4F953F", "223F39"), true},
+        {"the same shirt", kit("1A3C8F", "FFFFFF"), kit("1A3C8F", "FFFFFF"), true},
+        {"red and blue", kit("C0282D", "FFFFFF"), kit("1B2A6B", "FFFFFF"), false},
+        {"white and black", kit("F4F4F4", "000000"), kit("202020", "F4F4F4"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TeamJerseyData worn = KitAgainst(c.second, c.first);
+        EXPECT_EQ(worn.jerseyMat != c.second.jerseyMat, c.changes);
+        EXPECT_GE(KitColourDistance(worn.jerseyMat, c.first.jerseyMat), kKitClashDistance);
+        EXPECT_EQ(worn.pantColor, c.second.pantColor);
+        // A changed shirt keeps the side's own colour as its trim.
+        if (c.changes && KitColourDistance(c.second.jerseyMat, worn.jerseyMat) >= kKitClashDistance)
+            EXPECT_EQ(worn.patternColor, c.second.jerseyMat);
     }
 }
 

@@ -95,19 +95,25 @@ public:
 TEST_F(TestMatchTest, SessionsShareTheDaysOvers) {
     struct Case {
         Mode mode;
-        int oversPerDay, bowledToday, perSession, next;
+        int oversPerDay, bowledToday, perSession, next, leftToday;
     };
     const Case cases[] = {
-        {Mode::Pro, 20, 0, 6, 6},       {Mode::Pro, 20, 13, 6, 5}, {Mode::Pro, 30, 10, 10, 10},
-        {Mode::Pro, 2, 0, 1, 1},  // fewer than three overs a day: still one over a session
-        {Mode::Classic, 20, 13, 20, 7},
+        {Mode::Pro, 20, 0, 6, 6, 20},
+        {Mode::Pro, 20, 13, 6, 5, 7},
+        {Mode::Pro, 30, 10, 10, 10, 20},
+        // Fewer than three overs a day: still one over a session, and three of them.
+        {Mode::Pro, 2, 0, 1, 1, 3},
+        {Mode::Pro, 1, 2, 1, 1, 1},
+        {Mode::Classic, 20, 13, 20, 7, 7},
+        {Mode::Classic, 20, 21, 20, 7, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.oversPerDay);
         TestMatchManager m(kUser, kCpu, static_cast<uint8_t>(c.oversPerDay), false, c.mode);
         m.oversBowledInCurrentDay = static_cast<uint8_t>(c.bowledToday);
         EXPECT_EQ(m.oversLimitPerSessionBreak(), c.perSession);
-        EXPECT_EQ(m.OversForNextSession(), c.next);
+        if (c.bowledToday <= c.oversPerDay) EXPECT_EQ(m.OversForNextSession(), c.next);
+        EXPECT_EQ(m.oversLeftInDay(), c.leftToday) << "never below none";
     }
 }
 

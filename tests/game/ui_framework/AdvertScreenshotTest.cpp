@@ -8,6 +8,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UITestDriver.h"
 #include "game/core/EventUtils.h"
 #include "game/plugins/AdEvents.h"
@@ -99,6 +100,39 @@ TEST_F(AdvertScreenshotTest, PluginTestSceneSwitchesPanels) {
     Frame(2);
     EXPECT_FALSE(ads->activeInHierarchy());
     EXPECT_TRUE(engine::UITestDriver::Find("SelectPanel")->activeInHierarchy());
+
+    // The Facebook details: the answered picture shows on the scene's image.
+    PluginManager::Social::UserSocialDetails me;
+    me.UserName = "Ilsa Varn";
+    me.UserImageUrl = "http://127.0.0.1:9/picture/fb-7";
+    Listen<PluginEvents::Social::Facebook::GetUserDetails>(
+        [&me](PluginEvents::Social::Facebook::GetUserDetails& e) { e.callback(&me); });
+    auto saved = PluginManager::Social::UserSocialDetails::Downloader();
+    PluginManager::Social::UserSocialDetails::Downloader() = [](const std::string& url, auto done) {
+        // A made-up portrait: a cream face on a teal ground.
+        auto t = engine::Texture2D::Create(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool face = (x - 32) * (x - 32) + (y - 36) * (y - 36) < 18 * 18;
+                const bool body = y < 14 && std::abs(x - 32) < 26;
+                t->SetPixel(x, y,
+                            face || body ? engine::Color(0.96f, 0.86f, 0.72f, 1)
+                                         : engine::Color(0.1f, 0.5f, 0.55f, 1));
+            }
+        t->Apply();
+        auto sprite = engine::Sprite::Create(url, 64, 64, t);
+        sprite->pivot = {0.0f, 0.0f};
+        done(sprite);
+    };
+    ASSERT_TRUE(engine::UITestDriver::Click("Facebook"));
+    Frame(2);
+    ASSERT_TRUE(engine::UITestDriver::Click("FBUserDetails"));
+    Frame(5);
+    Shot("plugin_test_picture.png");
+    PluginManager::Social::UserSocialDetails::Downloader() = saved;
+    auto* image = engine::UITestDriver::Find("ProfileImage")->GetComponent<engine::Image>();
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, me.UserImageUrl);
 }
 
 }  // namespace cricket::uitest

@@ -4,10 +4,14 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/World.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/content/EnergyManager.h"
+#include "game/content/RewardInfo.h"
 #include "game/content/TimeUtils.h"
+#include "game/events/NetworkEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
@@ -75,11 +79,72 @@ TEST_F(MainMenuTest, LevelBarFollowsTheProfileAndLevelUpShowsOncePerLevel) {
 
 TEST_F(MainMenuTest, TitleBarShowsTheProfileBalance) {
     ASSERT_NE(OpenMenu(), nullptr);
-    SetStat(UserStats::Coins, 740);
-    SetStat(UserStats::Energy, 3);
+    EXPECT_EQ(TextOf("CoinsValue"), std::to_string(Stat(UserStats::Coins)));
+    auto credit = std::make_shared<RewardValData>();
+    credit->Add(RewardType::SoftCurrency, 740 - Stat(UserStats::Coins));
+    EventAsync(UserProfileRewardEvent(credit));
+    Frame(60);
+    EXPECT_EQ(TextOf("CoinsValue"), "740");
+    EventAsync(UpdateEnergyEvent(3 - Stat(UserStats::Energy)));
     Frame(2);
-    EXPECT_EQ(TextOf("Coins"), "740");
-    EXPECT_EQ(TextOf("Energy"), "3");
+    EXPECT_EQ(TextOf("EnergyValue"), "3/5");
+}
+
+TEST_F(MainMenuTest, ALevelThatOpensARoomSaysSo) {
+    ASSERT_NE(OpenMenu(), nullptr);
+    // The first room is never announced, as the lobby never locks it.
+    std::vector<LobbyRoomData> rooms(3);
+    rooms[0].minimumLevel = 3;
+    rooms[1].minimumLevel = 2;
+    rooms[2].minimumLevel = 4;
+    Listen<NetworkEvents::GetRoomsInfo>([&](NetworkEvents::GetRoomsInfo& e) { e.callback(rooms); });
+    auto* line = engine::UITestDriver::Find("UnlockedItemsText", true);
+    ASSERT_NE(line, nullptr);
+    struct Case {
+        int xp;
+        bool announced;
+    } cases[] = {{250, false}, {100 + 250, true}};  // level 3, then level 4
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xp);
+        line->SetActive(false);
+        SetStat(UserStats::Experience, c.xp);
+        Frame(2);
+        EXPECT_EQ(line->activeSelf(), c.announced);
+        if (c.announced)
+            EXPECT_EQ(line->GetComponentInChildren<engine::Text>(true)->text(),
+                      Pavilo::MainMenuUI::kRoomUnlockedText);
+    }
+}
+
+TEST_F(MainMenuTest, QuitWaitsForTheInterstitialOrThreeSeconds) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    ASSERT_NE(OpenMenu(), nullptr);
+    std::vector<std::function<void(bool)>> interstitials;
+    Listen<ShowInterstisialAdsEvent>(
+        [&](ShowInterstisialAdsEvent& e) { interstitials.push_back(e.callback); });
+    struct Case {
+        bool answered;
+        float quitsAfter;
+    } cases[] = {{true, 0.5f}, {false, Pavilo::MainMenuUI::kForceQuitDelay}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answered);
+        engine::Application::Reset();
+        interstitials.clear();
+        Menu()->onQuitPopUpYesBtn();
+        EXPECT_TRUE(interstitials.empty()) << "the request is queued";
+        Frame();
+        ASSERT_EQ(interstitials.size(), 1u);
+        EXPECT_FALSE(engine::Application::quitRequested()) << "not at once";
+        float waited = 0;
+        while (!engine::Application::quitRequested() && waited < 5.0f) {
+            if (c.answered && waited >= 0.5f) interstitials[0](false);
+            Frame();
+            waited += engine::Time::unscaledDeltaTime;
+        }
+        EXPECT_TRUE(engine::Application::quitRequested());
+        EXPECT_NEAR(waited, c.quitsAfter, 0.1f);
+    }
+    engine::Application::Reset();
 }
 
 TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {

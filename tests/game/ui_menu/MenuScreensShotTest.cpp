@@ -16,6 +16,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/content/TeamData.h"
 #include "game/core/LevelLoadManager.h"
@@ -24,11 +25,13 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
+#include "game/events/FieldEvents.h"
 #include "game/modes/TournamentRecords.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "game/modes/challenges/ChallengesModule.h"
 #include "game/plugins/AdEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
+#include "game/ui/menu/ScrollWidgets.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/menu/TournamentScreens.h"
 #include "game/ui/menu/TournamentSelectionUI.h"
@@ -706,8 +709,8 @@ TEST_F(MenuShotTest, TournamentListShowsFeesAndItsTwoPopUps) {
             ->GetComponent<engine::Text>()
             ->text();
     };
-    EXPECT_EQ(balance("Coins"), "350");
-    EXPECT_EQ(balance("Energy"), "4");
+    EXPECT_EQ(balance("CoinsValue"), "350");
+    EXPECT_EQ(balance("EnergyValue"), "4/5");
 
     auto press = [&](const char* name) {
         auto* go = Utils::FindChildGameObject(parent->transform(), name, true);
@@ -903,6 +906,49 @@ TEST_F(StoreShotTest, CustomTeamEditorShowsSquadListCountersAndName) {
         EXPECT_GT(CountIn(engine::UITestDriver::Find(n), kCream, 40), 40) << n;
     EXPECT_GT(CountIn(engine::UITestDriver::Find("InputField"), {30, 30, 30, 255}, 40), 40)
         << "no team name";
+}
+
+// A card carried over the strip below the squad: the floating card and the list scrolled on.
+TEST_F(StoreShotTest, CustomTeamEditorScrollsTheSquadWhileACardIsCarried) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::RealTimeMultiplayer)}}));
+    Show(MenuScreenID::MyTeam);
+    Frame(180);
+    auto* squad = engine::UITestDriver::Find("TeamPlayers");
+    ASSERT_NE(squad, nullptr);
+    GameEvents::HoldTapEvent hold;
+    const auto p =
+        engine::UITestDriver::ScreenCenter(squad->transform()->GetChild(8)->gameObject());
+    hold.mousePosition = {p.x, p.y, 0};
+    EventAsync(hold);
+    Frame(2);
+    auto* strip = engine::UITestDriver::Find("ScrollDownZone")->GetComponent<AutoSmoothScroll>();
+    ASSERT_NE(strip, nullptr);
+    const float before = strip->currentScrollBar->value();
+    engine::PointerEventData pointer;
+    strip->OnPointerEnter(pointer);
+    Frame(40);
+    Shot("menu_my_team_drag_scroll.png");
+    EXPECT_LT(strip->currentScrollBar->value(), before - 0.3f);
+    strip->OnPointerExit(pointer);
+}
+
+TEST_F(StoreShotTest, CustomisationScreenOpensFromTeamSelection) {
+    Load();
+    EventAsync(GameEvents::GameSettingsEvent(GameEvents::GameSettingsEvent::Pairs{
+        {GameSettingType::GameMode, static_cast<int>(GameMode::Exibition)}}));
+    Show(MenuScreenID::TeamSelection);
+    Frame(40);
+    ASSERT_TRUE(engine::UITestDriver::Click("Customize"));
+    Frame(40);
+    Shot("menu_customisation.png");
+    auto* screen = engine::UITestDriver::Find("TeamCustomization");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->activeInHierarchy());
+    ASSERT_TRUE(engine::UITestDriver::Click("Back"));
+    Frame(40);
+    EXPECT_TRUE(engine::UITestDriver::Find("TeamSelection")->activeInHierarchy());
 }
 
 TEST_F(StoreShotTest, ProfileShowsTheCustomSquadPanel) {

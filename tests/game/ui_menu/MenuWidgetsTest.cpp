@@ -2,13 +2,17 @@
 // the coin counter, room card and series countdown, the marquee.
 #include <gtest/gtest.h>
 
+#include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UITestDriver.h"
 #include "game/content/RewardInfo.h"
+#include "game/core/Utils.h"
+#include "game/plugins/PluginEvents.h"
 #include "game/ui/menu/CardWidgets.h"
 #include "game/ui/menu/MenuWidgets.h"
 #include "game/ui/menu/ScrollWidgets.h"
@@ -98,6 +102,9 @@ TEST_F(MenuWidgetsTest, EnergyDisplayShowsTheEnergyAndCountsDownToTheNextPoint) 
 }
 
 TEST_F(MenuWidgetsTest, EnergyCountdownWaitsForTheServerClock) {
+    // Only this display asks: the menu's title bars carry displays of their own.
+    for (auto* other : engine::FindObjectsOfType<EnergyDisplay>(true))
+        other->gameObject()->SetActive(false);
     clockHasTime = false;
     int asked = 0;
     Listen<Energy::GetTimeToRegen>([&](Energy::GetTimeToRegen& e) {
@@ -198,6 +205,38 @@ TEST(SeriesCountDown, StateByTimeLeft) {
     auto b = DateCountDown::ParseLocal("2026-12-27T10:00");
     ASSERT_TRUE(a && b);
     EXPECT_EQ(*a, *b);
+}
+
+// The main menu's games-service icon, tinted by the sign-in state each time it is shown.
+TEST_F(MenuWidgetsTest, GamesServiceIconFollowsTheSignIn) {
+    bool signedIn = false;
+    int asked = 0;
+    Listen<PluginEvents::Social::GPGS::IsLoggedIn>([&](PluginEvents::Social::GPGS::IsLoggedIn& e) {
+        ++asked;
+        e.callback(signedIn);
+    });
+    auto* holder = engine::UITestDriver::Find("GPGSIconHolder", true);
+    ASSERT_NE(holder, nullptr) << "placed in the main menu's title bar";
+    auto* icon = Utils::FindChildGameObject(holder->transform(), "GPGSIcon", true)
+                     ->GetComponent<engine::Image>();
+    const engine::Color on{180 / 255.0f, 205 / 255.0f, 46 / 255.0f, 1},
+        off{109 / 255.0f, 109 / 255.0f, 109 / 255.0f, 1};
+    for (bool state : {true, false, true}) {
+        SCOPED_TRACE(state);
+        signedIn = state;
+        holder->SetActive(false);
+        holder->SetActive(true);
+        EXPECT_EQ(icon->color(), state ? on : off);
+    }
+    EXPECT_EQ(asked, 3);
+
+    // Without an icon the answer says so.
+    auto* bare = Node(canvas, "BareChecker");
+    bare->SetActive(false);
+    bare->AddComponent<Presentation::GPGSIconChecker>();
+    engine::LogCapture log;
+    bare->SetActive(true);
+    EXPECT_TRUE(log.Contains("BareChecker - GPGS Icon not found (or) image component is null"));
 }
 
 TEST_F(MenuWidgetsTest, SeriesCardRefreshesEverySecond) {

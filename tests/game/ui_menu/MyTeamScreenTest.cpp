@@ -8,7 +8,9 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "game/content/PlayerData.h"
 #include "game/core/SaveManager.h"
@@ -16,8 +18,11 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/FieldEvents.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/plugins/PluginProxies.h"
 #include "game/plugins/ads/AdManager.h"
+#include "game/ui/menu/ScrollWidgets.h"
 #include "game/ui/store/MyTeamUI.h"
 #include "game/ui/store/TeamPlayersUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
@@ -215,6 +220,46 @@ TEST_F(MyTeamScreenTest, DraggingASquadCardOntoAnotherExchangesPlacesAndNumbersA
     }));
     ASSERT_EQ(answered.size(), 15u);
     EXPECT_EQ(std::to_string(answered[2]), a);
+}
+
+// The strips above and below the squad scroll the list while a card is carried over them.
+TEST_F(MyTeamScreenTest, TheSquadListScrollsWhileACardIsDraggedOverItsEdges) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    Frame(40);
+    auto* up = Find<AutoSmoothScroll>("ScrollUpZone");
+    auto* down = Find<AutoSmoothScroll>("ScrollDownZone");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    ASSERT_NE(down->currentScrollBar, nullptr);
+    EXPECT_EQ(down->currentScrollBar, up->currentScrollBar);
+    auto* bar = down->currentScrollBar;
+    auto* list = bar->GetComponentInParent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->verticalScrollbar(), bar);
+    const float top = bar->value();
+    engine::PointerEventData pointer;
+    down->OnPointerEnter(pointer);
+    Frame(20);
+    EXPECT_FLOAT_EQ(bar->value(), top) << "no card carried: nothing moves";
+
+    HoldTapEvent hold;  // pick up the ninth card
+    const auto p = engine::UITestDriver::ScreenCenter(Squad(s, 9));
+    hold.mousePosition = {p.x, p.y, 0};
+    EventAsync(hold);
+    Frame(2);
+    ASSERT_TRUE(s->movablePrefab->activeSelf());
+    down->OnPointerEnter(pointer);
+    Frame(30);
+    const float lowered = bar->value();
+    EXPECT_LT(lowered, top - 0.3f) << "toward the end of the squad";
+    down->OnPointerExit(pointer);
+    Frame(10);
+    EXPECT_FLOAT_EQ(bar->value(), lowered) << "stops when the card leaves the strip";
+    up->OnPointerEnter(pointer);
+    Frame(30);
+    EXPECT_GT(bar->value(), lowered + 0.2f) << "and back toward the top";
+    up->OnPointerExit(pointer);
 }
 
 TEST_F(MyTeamScreenTest, StorePlayersAreBoughtOrLentByVideoAndThenSwappedIntoTheSquad) {
@@ -500,6 +545,50 @@ TEST_F(MyTeamScreenTest, SquadPanelFollowsTheStoredOrderAndIsRebuiltOnEachShowin
         }
         EXPECT_EQ(shown, order) << "showing " << showing;
     }
+}
+
+// Team 13: the online opponent's eleven with the opponent's name and level.
+TEST_F(MyTeamScreenTest, OpponentPanelShowsTheOpponentsElevenNameAndLevel) {
+    auto* s = Open();
+    ASSERT_NE(s, nullptr);
+    auto* source = Utils::FindChildGameObject(ui->transform(), "TeamPlayersPanel", true);
+    ASSERT_NE(source, nullptr);
+    // A copy on the shown screen (the profile screen that holds the panel is hidden).
+    source->SetActive(false);
+    auto* copy = engine::Instantiate(source, s->transform());
+    source->SetActive(true);
+    auto* view = copy->GetComponent<TeamPlayersUI>();
+    view->teamID = 13;
+    auto details = std::make_shared<SocialUserDetails>();
+    details->opponetName = "Rusk Amberley";
+    details->opponentXP = 250;  // level 3
+    std::vector<int> eleven;    // the opponent plays with team 2's eleven, stored as slot 13
+    EventAsync(Data::TeamInfo::GetTeamPlayersData(2, true, [&](Data::PlayerDataList* l) {
+        for (auto& pl : *l) eleven.push_back(pl->ID);
+    }));
+    ASSERT_EQ(eleven.size(), 11u);
+    details->SetOpponentTeamPlayers(eleven);
+    Listen<MySocialDetailsEvent>([&](MySocialDetailsEvent& e) {
+        if (e.callback) e.callback(details);
+    });
+    copy->SetActive(true);
+    Frame(3);
+    auto text = [&](const char* child) {
+        auto* go = Utils::FindChildGameObject(copy->transform(), child, true);
+        auto* t = go ? go->GetComponentInChildren<engine::Text>(true) : nullptr;
+        return t ? t->text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("UserNameBG"), "Rusk Amberley");
+    EXPECT_EQ(text("LevelTextBg"), "Level\n3");
+    for (const char* hidden : {"totalMatches", "totalMatchesRuns"})
+        if (auto* go = Utils::FindChildGameObject(copy->transform(), hidden, true))
+            EXPECT_FALSE(go->activeSelf()) << hidden;
+    std::vector<std::string> cards, expected;
+    for (int i = 0; i < view->TeamPlayerContent->childCount(); ++i)
+        if (auto* c = view->TeamPlayerContent->GetChild(i)->gameObject(); c->activeSelf())
+            cards.push_back(c->name);
+    for (int id : eleven) expected.push_back(std::to_string(id));
+    EXPECT_EQ(cards, expected) << "the opponent's eleven";
 }
 
 }  // namespace cricket::uitest

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/Utils.h"
 #include "game/ui/framework/CircularScroll.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
@@ -79,7 +81,9 @@ TEST_F(RestartTest, BalanceAndMatchSettingsSurviveARestart) {
     EXPECT_EQ(s->gameDifficulty, Difficulty::Hard);
     EXPECT_EQ(s->currentSelectedBat, Bats::Bat1);
     EXPECT_TRUE(engine::UITestDriver::Find("Hard", false)->GetComponent<engine::Toggle>()->isOn());
-    EXPECT_EQ(s->coinsText->text(), "3210");
+    auto* coins = Utils::FindChildGameObject(s->transform(), "CoinsValue", true);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<engine::Text>()->text(), "3210");
 }
 
 }  // namespace cricket::uitest

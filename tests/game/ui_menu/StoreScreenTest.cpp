@@ -9,12 +9,14 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/RewardInfo.h"
 #include "game/core/Utils.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginProxies.h"
 #include "game/plugins/ads/AdManager.h"
+#include "game/ui/menu/MainMenuUI.h"
 #include "game/ui/menu/TeamSelectionUI.h"
 #include "game/ui/store/LockScript.h"
 #include "game/ui/store/StoreUI.h"
@@ -161,6 +163,62 @@ TEST_F(StoreScreenTest, ALockedBatIsBoughtOnceThenEquippedAndTheNextMatchUsesIt)
     EXPECT_EQ(CardText(s, 101), "EQUIPPED");
     EXPECT_EQ(engine::Prefs::GetInt("equippedBat", 0), 101);
     EXPECT_EQ(Stat(UserStats::Coins), 100);
+}
+
+// Every title bar follows the profile at once: a purchase in the store and a video reward on
+// the main menu, the screens shown and the ones hidden alike.
+TEST_F(StoreScreenTest, TitleBarsFollowAPurchaseAndAReward) {
+    auto* s = Open(1, [&] {
+        auto credit = std::make_shared<RewardValData>();
+        credit->Add(RewardType::SoftCurrency, 500 - Stat(UserStats::Coins));
+        EventAsync(UserProfileRewardEvent(credit));
+        EventAsync(UpdateEnergyEvent(4 - Stat(UserStats::Energy)));
+    });
+    ASSERT_NE(s, nullptr);
+    // The figures of a screen's title bar, as the player sees them on opening it.
+    auto header = [this](MenuScreenID id, const char* figure) {
+        EventAsync(UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+        Frame(3);
+        engine::GameObject* root = nullptr;
+        for (int i = 0; i < ui->transform()->childCount(); ++i)
+            if (auto* c = ui->transform()->GetChild(i)->gameObject(); c->name == ToString(id))
+                root = c;
+        auto* go = root ? Utils::FindChildGameObject(root->transform(), figure, true) : nullptr;
+        return go ? go->GetComponent<engine::Text>()->text() : std::string("<missing>");
+    };
+    const MenuScreenID screens[] = {MenuScreenID::OverSelection,   MenuScreenID::StadiumSelection,
+                                    MenuScreenID::Settings,        MenuScreenID::Career,
+                                    MenuScreenID::LiveMatchMaking, MenuScreenID::TeamSelection,
+                                    MenuScreenID::MainMenu};
+    auto expectEverywhere = [&](const std::string& coins, const std::string& energy) {
+        for (MenuScreenID screen : screens) {
+            SCOPED_TRACE(std::string(ToString(screen)));
+            EXPECT_EQ(header(screen, "CoinsValue"), coins);
+            EXPECT_EQ(header(screen, "EnergyValue"), energy);
+        }
+    };
+    expectEverywhere("500", "4/5");
+
+    EventAsync(UIScreenEvent(static_cast<int>(MenuScreenID::Store), UIScreenEventType::Switch));
+    Frame(40);
+    Tap(s, 101);  // a 400-coin bat
+    Answer(true);
+    ASSERT_EQ(Stat(UserStats::Coins), 100);
+    expectEverywhere("100", "4/5");
+
+    auto* menu = engine::FindObjectOfType<Pavilo::MainMenuUI>(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->gameObject()->activeInHierarchy());
+    menu->onVideoAdAddCoins(true);  // a video watched to the end
+    const int credited = Stat(UserStats::Coins);
+    EXPECT_GT(credited, 100);
+    Frame(60);  // the counter counts up
+    EXPECT_EQ(header(MenuScreenID::MainMenu, "CoinsValue"), std::to_string(credited));
+    expectEverywhere(std::to_string(credited), "4/5");
+
+    EventAsync(UpdateEnergyEvent(-1));
+    Frame();
+    expectEverywhere(std::to_string(credited), "3/5");
 }
 
 TEST_F(StoreScreenTest, UnknownStoredUnlocksAreKeptButNotShown) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "game/content/RewardInfo.h"
 #include "game/content/TeamData.h"
 #include "game/core/Utils.h"
 #include "game/events/ChallengeEvents.h"
@@ -71,6 +72,10 @@ protected:
     void FillEnergy(int value) {
         EventAsync(UpdateEnergyEvent(value - Stat(UserStats::Energy)));
         Frame();
+    }
+    static engine::Text* HeaderCoins(TeamSelectionUI* s) {
+        auto* go = Utils::FindChildGameObject(s->transform(), "CoinsValue", true);
+        return go ? go->GetComponent<engine::Text>() : nullptr;
     }
     engine::GameObject* ui = nullptr;
 };
@@ -159,17 +164,20 @@ TEST_F(TeamSelectionTest, ShowsTheRealBalanceAndTheStoredToggles) {
     Write(GameSettingType::EquippedBat, 1);
     auto* s = Open(GameMode::Exibition);
     ASSERT_NE(s, nullptr);
-    ASSERT_NE(s->coinsText, nullptr);
-    EXPECT_EQ(s->coinsText->text(), "1234");
+    auto* coins = HeaderCoins(s);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->text(), "1234");
     EXPECT_TRUE(Find<engine::Toggle>("Hard")->isOn());
     EXPECT_FALSE(Find<engine::Toggle>("Easy")->isOn());
     EXPECT_TRUE(Find<engine::Toggle>("Bat1")->isOn());
     EXPECT_FALSE(Find<engine::Toggle>("DefaultBat")->isOn());
     EXPECT_EQ(s->gameDifficulty, Difficulty::Hard);
 
-    SetStat(UserStats::Coins, 1300);
-    Frame(2);
-    EXPECT_EQ(s->coinsText->text(), "1300");
+    auto credit = std::make_shared<RewardValData>();
+    credit->Add(RewardType::SoftCurrency, 66);
+    EventAsync(UserProfileRewardEvent(credit));
+    Frame(70);  // the counter counts up to the new total
+    EXPECT_EQ(coins->text(), "1300");
 }
 
 TEST_F(TeamSelectionTest, StartChargesEnergyWritesTheChoiceAndLoadsTheMatch) {

@@ -245,6 +245,22 @@ TEST_F(ScreenFlowTest, BreakCardListsEveryBatsman) {
     app::AutoPlay::Stop();
 }
 
+// Without a game server the lobby says so and offers no room to play in.
+TEST_F(ScreenFlowTest, LobbyWithoutAServerSaysSo) {
+    ReturningPlayer();
+    ASSERT_TRUE(ToMenu());
+    ASSERT_TRUE(Click("Multiplayer"));
+    Frames(60);  // the squad screen opens
+    ASSERT_TRUE(Click("NextScreen"));
+    ASSERT_TRUE(Until([] { return Shown("NoServer"); }, 600)) << "the no-server notice";
+    Frames(60);
+    Shot("flow_lobby_offline.png");
+    EXPECT_FALSE(Shown("RoomsHolder"));
+    EXPECT_EQ(Usable("Play"), nullptr) << "no room to play in";
+    EXPECT_EQ(TextOf("TotalGP"), "0");
+    ASSERT_TRUE(Click("Back")) << "the way out stays";
+}
+
 // The result of a quick match played by the autoplay: the margin and both innings under the
 // result line, and no claim of nothing.
 TEST_F(ScreenFlowTest, QuickMatchResultTellsTheMatch) {
