@@ -4,8 +4,8 @@
 // --benchmark_filter=/20 for a 20-over match, /50 for a 50-over one); the match is seeded.
 //
 // BM_WindowMatchFrames: the same autoplay match in a 1280 x 720 window on a private X server
-// (software OpenGL), on the wall clock as the game runs there: the mean and worst frame of its
-// first 900 frames on the field.
+// (software OpenGL), on the wall clock as the game runs there: the mean, 95th percentile and worst
+// frame of its first 900 frames on the field.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -14,11 +14,13 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlay.h"
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -142,6 +144,10 @@ void BM_WindowMatchFrames(benchmark::State& state) {
         using Clock = std::chrono::steady_clock;
         double sum = 0.0, worst = 0.0;
         int64_t matchFrames = 0;
+        std::vector<double> times;
+        times.reserve(kMatchFrames);
+        int64_t drawCalls = 0;
+        auto* gl = dynamic_cast<engine::GLRenderer*>(&engine::Graphics::renderer());
         auto& eng = engine::Engine::Instance();
         const auto start = Clock::now();
         while (!engine::Application::quitRequested() && matchFrames < kMatchFrames &&
@@ -153,16 +159,26 @@ void BM_WindowMatchFrames(benchmark::State& state) {
             if (scene && scene->name() == "Game") {
                 sum += ms;
                 worst = std::max(worst, ms);
+                times.push_back(ms);
+                drawCalls += gl ? gl->drawCalls() : 0;
                 ++matchFrames;
             }
         }
 
         state.PauseTiming();
+        if (!times.empty()) {
+            const size_t k = (times.size() * 95 + 99) / 100 - 1;
+            std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(k),
+                             times.end());
+            state.counters["frame_p95_ms"] = times[k];
+        }
         if (matchFrames < kMatchFrames)
             state.SkipWithError(("only " + std::to_string(matchFrames) + " match frames").c_str());
         state.counters["match_frames"] = static_cast<double>(matchFrames);
         state.counters["frame_mean_ms"] = matchFrames ? sum / static_cast<double>(matchFrames) : 0;
         state.counters["frame_worst_ms"] = worst;
+        state.counters["draw_calls_mean"] =
+            matchFrames ? static_cast<double>(drawCalls) / static_cast<double>(matchFrames) : 0;
         cricket::app::AutoPlay::Stop();
         cricket::app::Shutdown();
         engine::Prefs::Close();

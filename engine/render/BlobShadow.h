@@ -35,8 +35,10 @@ namespace engine {
 
 // Draws the silhouette of every mesh under `target`, cast by the directional light onto the
 // ground plane, into a texture that the Projector on the same object lays on the ground
-// (real-time projected shadows). Redrawn once a frame after LateUpdate when a window draws the
-// frame; without one (headless) only when the texture is asked for.
+// (real-time projected shadows). With a renderer that draws texture passes the GPU draws it
+// (CollectPass, as the frame is built), and only when a caster, the light or the tile moved;
+// otherwise the CPU draws it once a frame after LateUpdate when a window draws the frame, and
+// without one (headless) only when the texture is asked for.
 class ShadowTextureRenderer : public Component {
 public:
     int textureWidth = 128;
@@ -44,14 +46,16 @@ public:
     Ref<Transform> target;
     Color shadowColor{0, 0, 0, 0.6f};
 
-    // The texture of the latest frame (drawn now if the frame has not drawn it).
+    // The texture of the latest frame (drawn now on the CPU if the frame has not drawn it).
     const std::shared_ptr<Texture2D>& texture() {
         if (stale_) Redraw();
         return texture_;
     }
-    // Draws the silhouettes now (the frame hook calls it).
+    // Draws the silhouettes now on the CPU (the frame hook calls it).
     void Redraw();
-    // The frame moved on: the silhouettes are out of date until the next Redraw.
+    // Adds this frame's GPU pass for the texture; false (nothing added) without a projector.
+    bool CollectPass(std::vector<TexturePass>& passes);
+    // The frame moved on: the CPU copy is out of date until the next Redraw.
     void MarkStale() { stale_ = true; }
 
     void OnEnable() override;
@@ -62,8 +66,20 @@ public:
     }
 
 private:
+    struct Caster {
+        const Mesh* mesh;
+        Matrix4x4 model;
+    };
+    // Sizes the texture and hands it to the projector; the projector, or null.
+    Projector* Prepare();
+    // World space to the texture's square (-1..1) along the light, and the meshes whose
+    // shadows can fall on it.
+    Matrix4x4 Projection(const Projector& projector) const;
+    void CollectCasters(const Matrix4x4& projection);
+
     std::shared_ptr<Texture2D> texture_;
     std::vector<uint8_t> mask_;
+    std::vector<Caster> casters_;
     bool stale_ = true;
 };
 

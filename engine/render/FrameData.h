@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -72,9 +73,21 @@ struct LightFrame {
     Color ambient{0.4f, 0.4f, 0.4f, 1.0f};
 };
 
+// Meshes drawn in one flat colour into a texture before the cameras (projected shadows):
+// `projection` takes world space to the texture's square (x and y in -1..1). The renderer
+// skips a pass whose `signature` matches what the texture already holds.
+struct TexturePass {
+    const Texture2D* target = nullptr;
+    Color color;
+    Matrix4x4 projection{1.0f};
+    uint64_t signature = 0;
+    std::vector<DrawItem> items;  // mesh and model only
+};
+
 struct FrameData {
     int width = 0, height = 0;
     LightFrame light;
+    std::vector<TexturePass> texturePasses;
     std::vector<CameraFrame> cameras;
     int drawItems = 0;  // meshes kept after culling, over all cameras
 };

@@ -77,6 +77,19 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
+// One colour, position only: silhouettes drawn into texture passes.
+const char* kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+
+const char* kFlatFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
 unsigned Compile(GLenum kind, const char* src) {
     unsigned s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -128,7 +141,11 @@ bool GLRenderer::Init() {
     litProgram_ = Link(kLitVertex, kLitFragment);
     spriteProgram_ = Link(kColorVertex, kColorFragment);
     uiProgram_ = Link(kColorVertex, kColorFragment);
-    if (!litProgram_ || !spriteProgram_ || !uiProgram_) return false;
+    flatProgram_ = Link(kFlatVertex, kFlatFragment);
+    if (!litProgram_ || !spriteProgram_ || !uiProgram_ || !flatProgram_) return false;
+    flatMvp_ = glGetUniformLocation(flatProgram_, "uMvp");
+    flatColor_ = glGetUniformLocation(flatProgram_, "uColor");
+    glGenFramebuffers(1, &passFramebuffer_);
     uiProjection_ = glGetUniformLocation(uiProgram_, "uViewProj");
     uiTex_ = glGetUniformLocation(uiProgram_, "uTex");
     glGenVertexArrays(1, &uiVao_);
@@ -181,6 +198,8 @@ GLRenderer::~GLRenderer() {
     if (litProgram_) glDeleteProgram(litProgram_);
     if (spriteProgram_) glDeleteProgram(spriteProgram_);
     if (uiProgram_) glDeleteProgram(uiProgram_);
+    if (flatProgram_) glDeleteProgram(flatProgram_);
+    if (passFramebuffer_) glDeleteFramebuffers(1, &passFramebuffer_);
     if (uiVbo_) glDeleteBuffers(1, &uiVbo_);
     if (uiIbo_) glDeleteBuffers(1, &uiIbo_);
     if (uiVao_) glDeleteVertexArrays(1, &uiVao_);
@@ -194,7 +213,9 @@ unsigned GLRenderer::TextureName(const Texture2D* t) {
         t->gpuId = 0;
         t->gpuContext = context_;
     }
-    if (t->gpuId != 0 && t->gpuVersion == t->version()) return t->gpuId;
+    // A pass's target is drawn here: the pixels held on the CPU are never uploaded over it.
+    if (t->gpuId != 0 && (t->gpuVersion == t->version() || passTargets_.count(t->gpuId)))
+        return t->gpuId;
     if (t->gpuId == 0) glGenTextures(1, &t->gpuId);
     glBindTexture(GL_TEXTURE_2D, t->gpuId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -212,6 +233,32 @@ unsigned GLRenderer::TextureName(const Texture2D* t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t->gpuVersion = t->version();
     return t->gpuId;
+}
+
+void GLRenderer::DrawTexturePass(const TexturePass& pass) {
+    const Texture2D* t = pass.target;
+    if (!t) return;
+    const unsigned id = TextureName(t);
+    auto [drawn, added] = passTargets_.try_emplace(id, 0);
+    if (!added && drawn->second == pass.signature) return;  // nothing moved since it was drawn
+    glBindFramebuffer(GL_FRAMEBUFFER, passFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    glViewport(0, 0, t->width(), t->height());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glUseProgram(flatProgram_);
+    glUniform4f(flatColor_, pass.color.r, pass.color.g, pass.color.b, pass.color.a);
+    for (const DrawItem& it : pass.items) {
+        BindMesh(*it.mesh);
+        const Matrix4x4 mvp = pass.projection * it.model;
+        glUniformMatrix4fv(flatMvp_, 1, GL_FALSE, &mvp[0][0]);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.mesh->indices().size()),
+                       GL_UNSIGNED_INT, nullptr);
+        ++drawCalls_;
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawn->second = pass.signature;
 }
 
 void GLRenderer::BindMesh(const Mesh& m) {
@@ -321,6 +368,7 @@ void GLRenderer::Render(const FrameData& frame) {
         if (g.context != context_) continue;
         switch (g.kind) {
             case GpuGarbage::Kind::Texture:
+                passTargets_.erase(g.id);
                 glDeleteTextures(1, &g.id);
                 break;
             case GpuGarbage::Kind::Buffer:
@@ -334,8 +382,13 @@ void GLRenderer::Render(const FrameData& frame) {
     drawCalls_ = 0;
     width_ = frame.width;
     height_ = frame.height;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    for (const TexturePass& pass : frame.texturePasses) DrawTexturePass(pass);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);

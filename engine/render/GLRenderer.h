@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/Renderer.h"
 
@@ -17,6 +19,7 @@ public:
     ~GLRenderer() override;
 
     const char* name() const override { return "opengl"; }
+    bool drawsTexturePasses() const override { return true; }
     void Render(const FrameData& frame) override;
     void RenderDrawData(const ImDrawData& data) override;
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgbaTopDown) override;
@@ -32,8 +35,12 @@ private:
     void DrawItems(const std::vector<DrawItem>& items, const CameraFrame& cam,
                    const LightFrame& light);
     void DrawBatches(const std::vector<SpriteBatch>& batches, const CameraFrame& cam);
+    void DrawTexturePass(const TexturePass& pass);
 
-    unsigned litProgram_ = 0, spriteProgram_ = 0, uiProgram_ = 0;
+    unsigned litProgram_ = 0, spriteProgram_ = 0, uiProgram_ = 0, flatProgram_ = 0;
+    int flatMvp_ = -1, flatColor_ = -1;
+    unsigned passFramebuffer_ = 0;
+    std::unordered_map<unsigned, uint64_t> passTargets_;  // GL name -> signature drawn into it
     int uiProjection_ = -1, uiTex_ = -1;
     unsigned uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
     struct LitUniforms {

@@ -42,6 +42,7 @@ struct State {
     std::multimap<int, std::pair<int, Graphics::OverlayFn>> overlays;  // order -> (id, fn)
     bool diagnostics = false;
     float smoothedFrame = 0.0f;
+    WallClock frameClock;  // the panel's frame time: the wall clock's, whatever steps the game
     int drawInterval = 1;
 };
 State& S() {
@@ -51,7 +52,7 @@ State& S() {
 // A small ImGui window with the frame rate and what the frame held.
 void DrawDiagnostics(const FrameData& f) {
     auto& s = S();
-    const float dt = Time::unscaledDeltaTime;
+    const float dt = static_cast<float>(s.frameClock.Advance());
     s.smoothedFrame = s.smoothedFrame <= 0 ? dt : s.smoothedFrame * 0.95f + dt * 0.05f;
     ImGui::SetNextWindowPos(ImVec2(8, 8));
     ImGui::SetNextWindowBgAlpha(0.6f);
@@ -174,11 +175,12 @@ void Graphics::InstallHooks() {
     });
     eng.RemoveHook(s.shadowHook);
     // Nobody sees a headless frame or one left undrawn: its shadows are drawn only when asked
-    // for.
+    // for. A renderer that draws texture passes draws them from the frame it is given.
     s.shadowHook = eng.AddHook(FramePhase::AfterLateUpdate, [] {
-        const bool drawn = !Graphics::headless() && DrawsThisFrame();
+        const bool cpuDrawn =
+            !Graphics::headless() && DrawsThisFrame() && !S().renderer->drawsTexturePasses();
         for (ShadowTextureRenderer* r : std::vector(ShadowTextureRenderer::All())) {
-            if (drawn)
+            if (cpuDrawn)
                 r->Redraw();
             else
                 r->MarkStale();
@@ -202,6 +204,9 @@ FrameData Graphics::BuildFrame() {
         f.light.intensity = RenderSettings::defaultLightIntensity;
     }
     f.light.ambient = RenderSettings::ambientLight;
+    if (s.renderer->drawsTexturePasses())
+        for (ShadowTextureRenderer* r : ShadowTextureRenderer::All())
+            r->CollectPass(f.texturePasses);
 
     const auto& renderers = RendererComponent::All();
     for (Camera* cam : Camera::allCameras()) {
@@ -292,7 +297,14 @@ void Graphics::CaptureScreenshotAsTexture(CaptureFn done) {
     S().textureCaptures.push_back(std::move(done));
 }
 
-void Graphics::SetDiagnosticsVisible(bool visible) { S().diagnostics = visible; }
+void Graphics::SetDiagnosticsVisible(bool visible) {
+    auto& s = S();
+    if (visible && !s.diagnostics) {
+        s.frameClock = WallClock();
+        s.smoothedFrame = 0.0f;
+    }
+    s.diagnostics = visible;
+}
 bool Graphics::diagnosticsVisible() { return S().diagnostics; }
 
 void Graphics::CaptureScreenshot(const std::string& path) {

@@ -15,6 +15,9 @@ public:
     virtual ~Renderer() = default;
     virtual const char* name() const = 0;
     virtual bool isNull() const { return false; }
+    // True when Render draws the frame's texture passes (the null renderer leaves them to the
+    // CPU).
+    virtual bool drawsTexturePasses() const { return false; }
     virtual void Render(const FrameData& frame) = 0;
     // Draws 2D draw lists (screens, overlays) over what Render drew, in pixels from the top-left.
     virtual void RenderDrawData(const ImDrawData& data) = 0;

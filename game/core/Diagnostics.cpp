@@ -25,7 +25,17 @@ void GUIComponent::OnDisable() {
     overlay_ = 0;
 }
 
-void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime - deltaTime) * 0.1f; }
+void FPSDisplay::OnEnable() {
+    GUIComponent::OnEnable();
+    // The time it spent hidden is no frame's.
+    if (frameClock) frameClock->Advance();
+}
+
+void FPSDisplay::Update() {
+    if (!frameClock) frameClock = std::make_shared<engine::WallClock>();
+    const float dt = static_cast<float>(frameClock->Advance());
+    deltaTime += (dt - deltaTime) * 0.1f;
+}
 
 std::string FPSDisplay::Text() const {
     return fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000.0f, 1.0f / deltaTime);

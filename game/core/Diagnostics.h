@@ -2,6 +2,7 @@
 // Development components: two frame-rate overlays and the key that steps through them and the
 // engine's debug panel, an animation-time probe, the log-output switch, a text accumulator,
 // a log-message record and two test holders. Game logic references none of them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/GUI.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 class Animator;
@@ -31,11 +33,18 @@ private:
     int overlay_ = 0;
 };
 
-// Smoothed frame time and rate as one line across the top of the screen.
+// Smoothed frame time and rate as one line across the top of the screen, as the wall clock
+// measures them: a seeded run steps the game's clock by a fixed amount whatever the frame costs.
 class FPSDisplay : public GUIComponent {
 public:
     float deltaTime = 0;
+    // Measures the frames (a wall clock made on the first frame unless set).
+    std::shared_ptr<engine::Clock> frameClock;
 
+    FPSDisplay() = default;
+    // A copy measures with a clock of its own.
+    FPSDisplay(const FPSDisplay& o) : GUIComponent(o), deltaTime(o.deltaTime) {}
+    void OnEnable() override;
     void Update() override;
     void OnGUI() override;
     std::string Text() const;

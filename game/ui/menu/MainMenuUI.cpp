@@ -220,8 +220,13 @@ void MainMenuUI::OnClick(engine::Button* button) {
         ShowRewardVideoWithAlertPopUp(request);
     } else if (name == "Feedback") {
         // Only https links with a host reach the browser; others are refused with a log line.
-        if (!engine::Application::OpenURL(feedbackURL))
+        if (!engine::Application::OpenURL(feedbackURL)) {
             engine::Debug::LogWarning("Feedback link not opened: " + feedbackURL);
+            // The player is told, not left with a button that does nothing.
+            UIPopUP::UIPopUPEvent info("ALERT", "The feedback page could not be opened.", nullptr,
+                                       false);
+            EventAsync(info);
+        }
     } else if (name == "GuestUser") {
         if (firstLoginWindow) firstLoginWindow->SetActive(false);
         engine::Prefs::SetInt(kFirstLaunchKey, 1);

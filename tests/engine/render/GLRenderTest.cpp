@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/BlobShadow.h"
+#include "engine/render/GLRenderer.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -175,6 +176,52 @@ TEST_F(GLRenderTest, BlobShadowAndLineDrawOverTheGround) {
     EXPECT_TRUE(Near(Pixel(int(lineAt.x), int(lineAt.y)), {0, 255, 0}))
         << Pixel(int(lineAt.x), int(lineAt.y));
     EXPECT_TRUE(Near(Pixel(160, 120), {255, 255, 255})) << Pixel(160, 120);
+}
+
+TEST_F(GLRenderTest, ProjectedShadowIsDrawnOnTheGpuAndAgainOnlyWhenACasterMoves) {
+    Camera* cam = MakeCamera({0, 10, 0}, {0, 0, 0});
+    cam->orthographic = true;
+    cam->orthographicSize = 2;
+    MakeShape(PrimitiveType::Plane, {0, 0, 0}, Color::white());
+    auto* player = GameObject::Create("Player");
+    MeshRenderer* body = MakeShape(PrimitiveType::Cube, {0, 1, 0}, Color::white());
+    body->transform()->SetParent(player->transform());
+    auto* kit = GameObject::Create("ShadowKit");
+    kit->transform()->SetPosition({0, 5, 0});
+    kit->transform()->SetForward(Vec3::down);
+    kit->AddComponent<Projector>()->orthographicSize = 4;
+    auto* shadow = kit->AddComponent<ShadowTextureRenderer>();
+    shadow->textureWidth = shadow->textureHeight = 128;
+    shadow->target = player->transform();
+    // At 45 degrees from -x each point falls its height further along +x: the cube at height
+    // 0.5 to 1.5 casts onto x 0 to 2, the part right of x 0.5 not hidden under the cube.
+    GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetForward(
+        Vec3::Normalize({1, -1, 0}));
+    auto at = [&](float x) {
+        const Vector3 p = cam->WorldToScreenPoint({x, 0, 0.2f});
+        return Pixel(int(p.x), int(p.y));
+    };
+    Draw();
+    auto& gl = static_cast<GLRenderer&>(Graphics::renderer());
+    const int drawn = gl.drawCalls();
+    EXPECT_LT(at(1.5f).r, 140) << "in the shadow " << at(1.5f);
+    EXPECT_GT(at(-1.5f).r, 230) << "lit ground " << at(-1.5f);
+    EXPECT_GT(at(2.5f).r, 230) << "beyond the shadow " << at(2.5f);
+    // Nothing moved: the texture keeps its silhouette and the pass's one draw is skipped.
+    Draw();
+    EXPECT_EQ(gl.drawCalls(), drawn - 1);
+    EXPECT_LT(at(1.5f).r, 140) << at(1.5f);
+    // The caster moves 1 m toward -x: drawn again, and the shadow follows it.
+    body->transform()->SetPosition({-1, 1, 0});
+    Draw();
+    EXPECT_EQ(gl.drawCalls(), drawn);
+    EXPECT_LT(at(0.75f).r, 140) << at(0.75f);
+    EXPECT_GT(at(1.5f).r, 230) << at(1.5f);
+    // A caster whose shadow cannot reach the tile is left out of its pass (and out of view).
+    body->transform()->SetPosition({-30, 1, 0});
+    Draw();
+    EXPECT_EQ(gl.drawCalls(), drawn - 2);
+    EXPECT_GT(at(0.75f).r, 230) << at(0.75f);
 }
 
 TEST_F(GLRenderTest, ScreenshotWritesThePngOfTheFrame) {

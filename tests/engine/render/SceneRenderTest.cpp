@@ -43,6 +43,32 @@ TEST_F(RenderTest, FrameKeepsVisibleMeshesAndSortsTransparentOnesBackToFront) {
     EXPECT_EQ(Graphics::BuildFrame().drawItems, 0);
 }
 
+TEST_F(RenderTest, RoundPrimitivesSmallOnScreenDrawTheirCoarseCopies) {
+    // 320 x 240 at 60 degrees: a unit shape's bounds cover 24 pixels of radius about 7.5 m out.
+    struct Case {
+        PrimitiveType type;
+        float distance;
+        bool coarse;
+    } cases[] = {{PrimitiveType::Sphere, 5, false},   {PrimitiveType::Sphere, 40, true},
+                 {PrimitiveType::Capsule, 5, false},  {PrimitiveType::Capsule, 40, true},
+                 {PrimitiveType::Cylinder, 40, true}, {PrimitiveType::Cube, 40, false}};
+    MakeCamera({0, 0, 0}, {0, 0, 1});
+    for (const Case& c : cases) {
+        MeshRenderer* shape = MakeShape(c.type, {0, 0, c.distance}, Color::red());
+        FrameData f = Graphics::BuildFrame();
+        ASSERT_EQ(f.cameras[0].opaque.size(), 1u);
+        const Mesh* drawn = f.cameras[0].opaque[0].mesh;
+        const Mesh* full = shape->mesh.get();
+        SCOPED_TRACE(full->name + " at " + std::to_string(c.distance));
+        EXPECT_EQ(drawn != full, c.coarse);
+        if (c.coarse) {
+            EXPECT_LE(drawn->indices().size() * 2, full->indices().size());
+            EXPECT_LT(Vec3::Distance(drawn->bounds().extents, full->bounds().extents), 1e-4f);
+        }
+        shape->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, ViewConvertsHandednessAndScreenPointsRoundTrip) {
     Camera* cam = MakeCamera({3, 2, -6}, {0, 1, 0});
     cam->fieldOfView = 50;

@@ -62,6 +62,7 @@ protected:
 TEST_F(DiagnosticsTest, FrameTimeLineSettlesOnTheSteadyRate) {
     Start(true, 0.02);
     auto* fps = engine::GameObject::Create("Fps")->AddComponent<FPSDisplay>();
+    fps->frameClock = std::make_shared<engine::VirtualClock>(0.02);  // 20 ms a frame
     Frames(300);
     EXPECT_EQ(fps->Text(), "20.0 ms (50 fps)");
     ASSERT_FALSE(engine::GUI::lastLabels().empty());
@@ -69,6 +70,15 @@ TEST_F(DiagnosticsTest, FrameTimeLineSettlesOnTheSteadyRate) {
     EXPECT_EQ(label.fontSize, 720 * 2 / 100) << "as high as 2% of the screen";
     EXPECT_EQ(label.rect.width, 1280.0f);
     EXPECT_EQ(label.color, engine::Color(0, 0, 0.5f, 1));
+}
+
+TEST_F(DiagnosticsTest, FrameTimeLineShowsWhatTheFrameCostsUnderAFixedStep) {
+    // A seeded run steps the game by 1/60 s a frame while each frame takes 50 ms.
+    auto* fps = engine::GameObject::Create("Fps")->AddComponent<FPSDisplay>();
+    fps->frameClock = std::make_shared<engine::VirtualClock>(0.05);
+    Frames(300);
+    EXPECT_EQ(fps->Text(), "50.0 ms (20 fps)");
+    EXPECT_FLOAT_EQ(engine::Time::unscaledDeltaTime, 1.0f / 60.0f) << "the game's step is kept";
 }
 
 TEST_F(DiagnosticsTest, FrameRateCounterRefreshesEveryHalfSecond) {

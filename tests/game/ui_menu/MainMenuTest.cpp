@@ -181,6 +181,17 @@ TEST_F(MainMenuTest, BackKeyAsksToQuitExceptOverTheSignInWindow) {
     EXPECT_EQ(popups[0], "Quit Game|Are You Sure You Want To Quit?");
 }
 
+TEST_F(MainMenuTest, FeedbackThatCannotOpenTellsThePlayer) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    ASSERT_NE(OpenMenu(), nullptr);
+    engine::Application::SetURLOpener([](const std::string&) { return false; });
+    ASSERT_TRUE(engine::UITestDriver::Click("Feedback"));
+    Frame(3);
+    engine::Application::SetURLOpener(nullptr);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], "ALERT|The feedback page could not be opened.");
+}
+
 TEST_F(MainMenuTest, ModeButtonsWriteTheirModeBeforeTheControllerRoutes) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
     ASSERT_NE(OpenMenu(), nullptr);
