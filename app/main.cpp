@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     cli.add_option("--timing-spread", timingSpread,
                    "With --autoplay: seconds of spread of the user's batsman's swings around "
                    "their mark, early or late, as a player's (default 0: every swing on the mark)")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(cricket::server::Within(0.0, 1.0, false));
     std::string difficulty;
     cli.add_option("--difficulty", difficulty,
                    "With --autoplay: the level of the match it starts (easy, medium or hard; "
