@@ -1081,14 +1081,16 @@ private:
             line << "Autoplay: ball " << balls_ << ": " << ToString(b->ballType) << ", "
                  << b->scoreInfo.playerScored << " off the bat";
             const auto& v = b->batHitBallInfo.velocity;
-            // Where the stroke went, and how: a push (an up swipe), along the ground or lofted.
-            if (struck && (v.x != 0.0f || v.z != 0.0f))
+            // Where the stroke went, and how: a push (an up swipe), along the ground or lofted. A
+            // ball given out LBW met the pad, whatever the swing touched.
+            const bool met = struck && b->wicketInfo.wicketType != WicketType::LBW;
+            if (met && (v.x != 0.0f || v.z != 0.0f))
                 line << " (" << StrokeSector(v.x, v.z, strikerLeftHanded_) << ", "
                      << (struckWith_ == SwipeDirection::Up ? "pushed"
                          : strokeType_ == ShotType::LOFT   ? "lofted"
                                                            : "along the ground")
                      << ")";
-            else if (!struck && b->ballType != BallType::Wide)
+            else if (!met && b->ballType != BallType::Wide)
                 line << " (not hit)";  // missed, left alone or struck on the pad
             line << ", " << b->scoreInfo.extrasScored << " extras";
             const char* byes = b->scoreInfo.byesType == ByesType::LegBye ? "leg byes" : "byes";

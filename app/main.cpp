@@ -22,6 +22,7 @@
 #include "game/plugins/ads/AdvertsRunner.h"
 #include "game/ui/social/SocialCommon.h"
 #include "platform/device/DeviceLibrary.h"
+#include "server/CliNumbers.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     cli.add_option("--time-step", timeStep,
                    "Frame step in seconds: the virtual clock's headless, and in a window with "
                    "--seed (paced to the wall clock)")
-        ->check(CLI::PositiveNumber);
+        ->check(cricket::server::Within(0.001, 0.1, false));
     cli.add_option("--data-dir", dataDir, "Folder for saved state");
     cli.add_option("--resources", resources, "Folder of built-in resources")
         ->check(CLI::ExistingDirectory);
@@ -128,7 +129,7 @@ int main(int argc, char** argv) {
     cli.add_option("--timing-spread", timingSpread,
                    "With --autoplay: seconds of spread of the user's batsman's swings around "
                    "their mark, early or late, as a player's (default 0: every swing on the mark)")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(cricket::server::Within(0.0, 1.0, false));
     std::string difficulty;
     cli.add_option("--difficulty", difficulty,
                    "With --autoplay: the level of the match it starts (easy, medium or hard; "
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
                    "Headless: run the game clock at this many game seconds to a wall-clock "
                    "second (default: as fast as the machine allows; 1 for --autoplay "
                    "multiplayer and friends, whose peer plays in real time)")
-        ->check(CLI::Range(0.1, 20.0));
+        ->check(cricket::server::Within(0.1, 20.0, false));
     std::optional<int32_t> seed;
     cli.add_option("--seed", seed,
                    "Seed of the game's random numbers (default: from the system); with "

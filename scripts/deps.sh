@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libimgui-dev libstb-dev
-  libcurl4-openssl-dev libzip-dev libboost-dev zip unzip
+  libcurl4-openssl-dev libssl-dev libzip-dev libboost-dev zip unzip
   xvfb xauth libgl1-mesa-dri libglx-mesa0 fonts-dejavu-core clang-format
 )
 missing=()

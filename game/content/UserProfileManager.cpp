@@ -19,6 +19,15 @@ using engine::Debug;
 
 namespace {
 
+// Stored counters stay strictly inside the 32-bit range: additions stop one short of either
+// limit, and a stored limit value is refused at load.
+constexpr int32_t kCounterMax = std::numeric_limits<int32_t>::max() - 1;
+constexpr int32_t kCounterMin = std::numeric_limits<int32_t>::min() + 1;
+
+int32_t SaturatingAdd(int32_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, kCounterMin, kCounterMax));
+}
+
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
@@ -96,14 +105,15 @@ void UserProfileManager::SetplayerData(int statIndex, int value, bool replace) {
         return;
     }
     int32_t& cell = playerProfile.playerData[statIndex];
-    cell = replace ? value : cell + value;
+    cell = replace ? value : SaturatingAdd(cell, value);
     SaveCurrentProfile();
 }
 
 void UserProfileManager::SetplayerRewardData(RewardType type, int amount) {
     if (type != RewardType::SoftCurrency) return;
     const size_t coins = static_cast<size_t>(UserStats::Coins);
-    if (coins < playerProfile.playerData.size()) playerProfile.playerData[coins] += amount;
+    if (coins < playerProfile.playerData.size())
+        playerProfile.playerData[coins] = SaturatingAdd(playerProfile.playerData[coins], amount);
 }
 
 void UserProfileManager::SetGameModeSpecificData(int gameMode, int perModeStat, int value,
@@ -117,7 +127,7 @@ void UserProfileManager::SetGameModeSpecificData(int gameMode, int perModeStat, 
         return;
     }
     int32_t& cell = playerProfile.modeSpecificPlayerData[gameMode][perModeStat];
-    cell = replace ? value : cell + value;
+    cell = replace ? value : SaturatingAdd(cell, value);
 }
 
 int UserProfileManager::GetPlayerDataForKey(int statIndex) const {
@@ -214,6 +224,13 @@ bool UserProfileManager::ParseMember(const EnumValue& e, const std::string& name
 bool UserProfileManager::StoredValueInRange(int stat, int32_t value) const {
     const bool coins = stat == static_cast<int>(UserStats::Coins);
     const bool energy = stat == static_cast<int>(UserStats::Energy);
+    if (value > kCounterMax || value < kCounterMin) {
+        Debug::LogWarning("UserProfileManager - stored " +
+                          std::string(userStatsEnumType.MemberName(stat)) + " " +
+                          std::to_string(value) + " is at the 32-bit limit; keeping " +
+                          std::to_string(playerProfile.playerData[stat]));
+        return false;
+    }
     if (!coins && !energy) return true;
     auto globals = Globals::Instance();
     const bool capped = energy && globals && value > globals->energyLimit;
@@ -300,12 +317,19 @@ void UserProfileManager::LoadIdList(const char* key, std::vector<int>& list,
         Debug::Log(noDataLine);
         return;
     }
+    int dropped = 0;
     for (const std::string& part : Utils::Split(text, ',')) {
         int32_t id = 0;
         std::string error;
-        if (!ParseInt32(part, id, error) || id <= 0) continue;
+        if (!ParseInt32(part, id, error) || id <= 0) {
+            ++dropped;
+            continue;
+        }
         if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
     }
+    if (dropped > 0)
+        Debug::LogWarning("UserProfileManager - " + std::string(key) + ": " +
+                          std::to_string(dropped) + " entries that are not item ids dropped");
 }
 
 void UserProfileManager::SaveIdList(const char* key, const std::vector<int>& list,

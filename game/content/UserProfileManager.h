@@ -55,8 +55,9 @@ public:
 
     std::string GetStringFromPlayerData() const;
     void LoadPlayerDataFromJsonString(const std::string& text);
-    // Coins below 0 and energy below 0 or above the limit are refused with a warning; the
-    // value in memory (the default for a new profile) is kept.
+    // Coins below 0, energy below 0 or above the limit and any statistic at a 32-bit limit are
+    // refused with a warning; the value in memory (the default for a new profile) is kept.
+    // Additions to a statistic saturate one short of those limits.
     bool StoredValueInRange(int stat, int32_t value) const;
     std::string GetStringFromModeSpecificData() const;
     std::string GetStringForGameModeData(int gameMode) const;

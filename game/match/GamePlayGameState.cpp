@@ -93,7 +93,7 @@ void GamePlayGameState::OnStateUpdate(engine::Animator*, const engine::AnimatorS
         opponentWaitElapsed_ += engine::Time::unscaledDeltaTime;
         if (opponentWaitElapsed_ > opponentWaitTimeout) {
             opponentWaitElapsed_ = 0.0f;
-            AbandonMatch(inGameManager, "the opponent was not ready in time");
+            AbandonMatch(inGameManager, "the opponent was not ready in time", !ballCompleted_);
         }
     }
 }
@@ -153,7 +153,10 @@ void GamePlayGameState::OnBallRelease(Ball::BallReleaseEvent&) {
 void GamePlayGameState::OnBowlerRunCompleted(BowlerRunCompletedEvent&) {
     ChangeSubState(ToInt(Step::Bowling));
 }
-void GamePlayGameState::OnBallCompleted(BallCompleted&) { CompleteCurrentState(); }
+void GamePlayGameState::OnBallCompleted(BallCompleted&) {
+    ballCompleted_ = true;
+    CompleteCurrentState();
+}
 void GamePlayGameState::OnStartAutoSession(AutoSession::StartAutoSessionEvent&) {
     CompleteCurrentState();
 }

@@ -68,6 +68,7 @@ private:
 
     float timer = 0.0f;
     float opponentWaitElapsed_ = 0.0f;
+    bool ballCompleted_ = false;  // a ball of this match was played: an abandon keeps the bet
     bool sessionJustStarted = false;
     bool subscribedForMatch_ = false;
     bool settingsAnswered_ = false;

@@ -106,7 +106,7 @@ void TossGameState::OnStateUpdate(engine::Animator*, const engine::AnimatorState
         // The opponent never decided: the match cannot start.
         if (timerForAutoDecision <= 0.0f) {
             abandoned_ = true;
-            AbandonMatch(inGameManager, "no toss decision from the opponent");
+            AbandonMatch(inGameManager, "no toss decision from the opponent", true);
         }
         return;
     }

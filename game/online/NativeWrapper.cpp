@@ -28,6 +28,7 @@
 #include "game/online/WebsocketController.h"
 #include "game/plugins/PluginEvents.h"
 #include "platform/device/DeviceLibrary.h"
+#include "platform/social/SocialServices.h"
 
 namespace cricket {
 
@@ -38,6 +39,9 @@ using GameEvents::GetUserStatsEvent;
 using GameEvents::UserProfileEvent;
 
 namespace {
+
+// The social login's header carrying the social service's secret for the account.
+constexpr const char* kSocialTokenHeader = "X-Social-Token";
 
 // Never destroyed at exit: the bridge's destructor reaches the bus, the routine scheduler and the
 // scene manager, which may be gone by then. Tests reset it while they still live.
@@ -634,7 +638,16 @@ SocialData NativeWrapper::CreateSocialData(PluginManager::Social::UserSocialDeta
 
 void NativeWrapper::SendSocialInfo(const SocialData& body) {
     fbId_ = body.facebookId;
-    StartRoutine(AnswerRoutine(SocialData::kName, HttpRequest(body, socialDataUrl), true,
+    // The account's secret travels as a header, never in the record or the log.
+    const std::string text = body.ToJson().dump();
+    auto request = engine::HttpRequest::Post(RequestUrl(socialDataUrl), text, "application/json");
+    const auto* signedIn = platform::Facebook().user();
+    if (signedIn && signedIn->id == fbId_ && !signedIn->secret.empty())
+        request->SetRequestHeader(kSocialTokenHeader, signedIn->secret);
+    auto sent = Send(request, socialDataUrl);
+    engine::Debug::Log(std::string(SocialData::kName) + " - " + std::to_string(text.size()) +
+                       " bytes");
+    StartRoutine(AnswerRoutine(SocialData::kName, sent, true,
                                [this](const json& j) { SetSocialDetails(j); }));
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/log/Debug.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/runtime/MainThreadQueue.h"
 
 namespace platform {
@@ -80,14 +81,37 @@ std::string DeviceLibrary::DeviceId() {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(dataFolder_.empty() ? "." : dataFolder_) / kDeviceIdFile;
     std::string id;
+    std::error_code fileEc;
+    const bool present = fs::exists(file, fileEc);
     if (std::ifstream in(file); in) std::getline(in, id);
-    if (!id.empty() && !IsValidDeviceId(id)) {
-        engine::Debug::LogWarning("Device: the device id file " + file.string() +
-                                  " is not a device id; a new one is made");
+    // The id the game stored at its last login: it wins over an empty, damaged or cut-off file,
+    // so the player keeps the online account made with it.
+    const std::string kept =
+        engine::Prefs::IsOpen() ? engine::Prefs::GetString(kStoredDeviceIdKey, "") : "";
+    const bool keptValid = IsValidDeviceId(kept);
+    const char* damage = nullptr;
+    if (present && id.empty())
+        damage = "is empty";
+    else if (!id.empty() && !IsValidDeviceId(id))
+        damage = "is not a device id";
+    else if (keptValid && id != kept && kept.rfind(id, 0) == 0)
+        damage = "is cut off";
+    bool write = id.empty() || damage;
+    if (damage && keptValid) {
+        engine::Debug::LogWarning("Device: the device id file " + file.string() + " " + damage +
+                                  "; the device id kept in the preferences is used");
+        id = kept;
+    } else if (damage) {
+        engine::Debug::LogWarning("Device: the device id file " + file.string() + " " + damage +
+                                  "; a new one is made");
         id.clear();
+    } else if (id.empty() && keptValid) {
+        engine::Debug::LogWarning("Device: no device id file " + file.string() +
+                                  "; the device id kept in the preferences is used");
+        id = kept;
     }
-    if (id.empty()) {
-        id = RandomDeviceId();
+    if (id.empty()) id = RandomDeviceId();
+    if (write) {
         // Written beside and renamed, so a crash never leaves half an id.
         const fs::path tmp = file.string() + ".tmp";
         std::error_code ec;

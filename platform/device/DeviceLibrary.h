@@ -18,6 +18,8 @@ public:
 
     // Name of the device id file in the data folder.
     static constexpr const char* kDeviceIdFile = "device-id";
+    // The preferences key under which the game keeps the device id it logged in with.
+    static constexpr const char* kStoredDeviceIdKey = "deviceID";
     // Device id text: 1 to 64 of A-Z a-z 0-9 "." "_" "-" (it is a path segment of the server's
     // addresses).
     static bool IsValidDeviceId(const std::string& id);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/ObjectBuilder.h"
@@ -58,6 +59,18 @@ std::string Text(const nlohmann::json& o, const char* key) {
     return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// 32 random bytes in hex.
+std::string NewSecret() {
+    std::random_device rd;
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    for (int i = 0; i < 8; ++i) {
+        uint32_t v = rd();
+        for (int b = 0; b < 8; ++b, v >>= 4) out += kHex[v & 0xf];
+    }
+    return out;
+}
+
 }  // namespace
 
 SocialService::SocialService(std::string name, std::string configKey)
@@ -95,6 +108,23 @@ void SocialService::EnsureLoaded() const {
     const auto state = ReadObject(DataPath(kStateFile), name_);
     auto s = state.find(configKey_);
     signedIn_ = profile_.present && s != state.end() && s->is_boolean() && s->get<bool>();
+    if (signedIn_) profile_.user.secret = SecretOf(profile_.user.id);
+}
+
+std::string SocialService::SecretOf(const std::string& id) const {
+    const std::string path = DataPath(kStateFile);
+    auto state = ReadObject(path, name_);
+    auto& secrets = state["secrets"];
+    if (!secrets.is_object()) secrets = nlohmann::json::object();
+    auto& mine = secrets[configKey_];
+    if (!mine.is_object()) mine = nlohmann::json::object();
+    std::string secret = Text(mine, id.c_str());
+    if (secret.empty()) {
+        secret = NewSecret();
+        mine[id] = secret;
+        if (!path.empty()) WriteObject(path, state, name_);
+    }
+    return secret;
 }
 
 void SocialService::Reload() {
@@ -134,6 +164,7 @@ void SocialService::SignIn(bool silent, const std::function<void(bool)>& done) {
         } else {
             signedIn_ = true;
             StoreSignedIn(true);
+            profile_.user.secret = SecretOf(profile_.user.id);
             engine::Debug::Log(name_ + ": signed in as the local profile " + profile_.user.id);
         }
     }
@@ -151,6 +182,7 @@ void SocialService::SignOut() {
 void SocialService::SignInLocal(SocialUser user) {
     EnsureLoaded();
     localUser_ = std::move(user);
+    if (localUser_.secret.empty()) localUser_.secret = NewSecret();
     local_ = true;
 }
 

@@ -20,6 +20,9 @@ struct SocialUser {
     std::string name;
     std::string pictureUrl;
     std::string email;
+    // The service's secret for this account on this device, issued at its first sign-in and
+    // kept with the sign-in state; the game server checks it before linking the account.
+    std::string secret;
     SocialUser() = default;
     SocialUser(std::string id_, std::string name_, std::string pictureUrl_, std::string email_ = {})
         : id(std::move(id_)),
@@ -46,7 +49,8 @@ public:
     // Answers at once: true when the profile is signed in afterwards.
     void SignIn(bool silent, const std::function<void(bool)>& done);
     void SignOut();
-    // Signs a given profile in for this run only (tests and tools); nothing is stored.
+    // Signs a given profile in for this run only (tests and tools); nothing is stored. A user
+    // without a secret gets one for the run.
     void SignInLocal(SocialUser user);
     const SocialUser* user() const;
     // The configured friends of the signed-in profile (none signed out).
@@ -73,6 +77,8 @@ private:
     };
     void EnsureLoaded() const;
     void StoreSignedIn(bool on) const;
+    // The kept secret of the profile, issued (and stored) when there is none yet.
+    std::string SecretOf(const std::string& id) const;
     std::string ProgressPath() const;
     bool Record(const char* table, const std::string& id, int64_t value, bool add, bool best);
     std::map<std::string, int64_t> Read(const char* table) const;

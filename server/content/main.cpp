@@ -7,28 +7,15 @@
 #include <iostream>
 #include <thread>
 
+#include "server/CliNumbers.h"
 #include "server/content/ContentServer.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
-
-// A number within [lo, hi] (NaN and infinities are outside); whole numbers only when asked.
-CLI::Validator Within(double lo, double hi, bool whole) {
-    return CLI::Validator(
-        [lo, hi, whole](std::string& text) -> std::string {
-            char* end = nullptr;
-            const double v = std::strtod(text.c_str(), &end);
-            const bool read = !text.empty() && end && *end == '\0';
-            if (!read || !(v >= lo && v <= hi) || (whole && v != std::floor(v)))
-                return "must be " + std::string(whole ? "a whole number" : "a number") + " from " +
-                       CLI::detail::to_string(lo) + " to " + CLI::detail::to_string(hi) + ", not " +
-                       text;
-            return {};
-        },
-        "");
-}
 }  // namespace
+
+using cricket::server::Within;
 
 int main(int argc, char** argv) {
     CLI::App cli{"Local content server"};

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
@@ -60,13 +61,35 @@ std::string JsonString(const json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// Counts an open connection for as long as one of its sessions holds it.
-struct ConnectionToken {
-    explicit ConnectionToken(std::shared_ptr<std::atomic<int>> c) : count(std::move(c)) {
-        count->fetch_add(1);
+// Open connections of each client address.
+struct AddressCounts {
+    std::mutex mutex;
+    std::map<std::string, int> open;
+    int Of(const std::string& a) {
+        std::lock_guard lock(mutex);
+        auto it = open.find(a);
+        return it == open.end() ? 0 : it->second;
     }
-    ~ConnectionToken() { count->fetch_sub(1); }
+};
+
+// Counts an open connection, in all and for its address, for as long as one of its sessions
+// holds it.
+struct ConnectionToken {
+    ConnectionToken(std::shared_ptr<std::atomic<int>> c, std::shared_ptr<AddressCounts> a,
+                    std::string addr)
+        : count(std::move(c)), addresses(std::move(a)), address(std::move(addr)) {
+        count->fetch_add(1);
+        std::lock_guard lock(addresses->mutex);
+        ++addresses->open[address];
+    }
+    ~ConnectionToken() {
+        count->fetch_sub(1);
+        std::lock_guard lock(addresses->mutex);
+        if (--addresses->open[address] <= 0) addresses->open.erase(address);
+    }
     std::shared_ptr<std::atomic<int>> count;
+    std::shared_ptr<AddressCounts> addresses;
+    std::string address;
 };
 
 }  // namespace
@@ -79,6 +102,7 @@ struct GameServer::Impl {
 
     const Options& options;
     std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<AddressCounts> perAddress = std::make_shared<AddressCounts>();
     std::unique_ptr<asio::io_context> io;
     std::unique_ptr<tcp::acceptor> acceptor;
     std::thread thread;
@@ -373,7 +397,12 @@ void GameServer::Impl::Accept() {
     acceptor->async_accept(*io, [this](beast::error_code ec, tcp::socket socket) {
         if (!acceptor || !acceptor->is_open()) return;
         if (!ec) {
-            if (open->load() >= options.maxConnections) {
+            beast::error_code aec;
+            const auto peer = socket.remote_endpoint(aec);
+            const std::string address = aec ? std::string() : peer.address().to_string();
+            const bool addressFull =
+                perAddress->Of(address) >= std::max(1, options.maxConnectionsPerAddress);
+            if (open->load() >= options.maxConnections || addressFull) {
                 beast::error_code ignored;
                 socket.shutdown(tcp::socket::shutdown_both, ignored);
                 socket.close(ignored);
@@ -381,14 +410,18 @@ void GameServer::Impl::Accept() {
                 ++refusalsSinceLog;
                 auto now = std::chrono::steady_clock::now();
                 if (now - lastRefusalLog > std::chrono::seconds(1)) {
-                    engine::Debug::LogWarning("Game server: " + std::to_string(refusalsSinceLog) +
-                                              " connection(s) refused, limit of " +
-                                              std::to_string(options.maxConnections) + " reached");
+                    engine::Debug::LogWarning(
+                        "Game server: " + std::to_string(refusalsSinceLog) +
+                        " connection(s) refused, limit of " +
+                        (addressFull
+                             ? std::to_string(options.maxConnectionsPerAddress) + " for one address"
+                             : std::to_string(options.maxConnections)) +
+                        " reached");
                     refusalsSinceLog = 0;
                     lastRefusalLog = now;
                 }
             } else {
-                auto token = std::make_shared<ConnectionToken>(open);
+                auto token = std::make_shared<ConnectionToken>(open, perAddress, address);
                 // Small in-match frames go out at once, not held back to be coalesced.
                 beast::error_code ignored;
                 socket.set_option(tcp::no_delay(true), ignored);
@@ -509,9 +542,19 @@ http::response<http::string_body> GameServer::Impl::HandleHttp(
         std::string last = JsonString(social, "fLastName");
         if (!last.empty()) name += (name.empty() ? "" : " ") + last;
         int64_t xp = StrictInt(JsonString(social, "userLevel")).value_or(0);
-        auto login = store.LoginSocial(dv, fb, CleanValue(name, 64),
-                                       CleanValue(JsonString(social, "fProfilePic"), 512), xp);
-        if (!login) return answer(json{{"result", 0}, {"error", "unknown device"}});
+        // The social service's secret for the account comes as a header, beside the record.
+        std::string secret(req[kSocialTokenHeader]);
+        std::string refused;
+        auto login =
+            store.LoginSocial(dv, fb, secret, CleanValue(name, 64),
+                              CleanValue(JsonString(social, "fProfilePic"), 512), xp, &refused);
+        if (!login) {
+            engine::Debug::LogWarning("Game server: social login of " + fb +
+                                      " refused: " + refused);
+            return answer(
+                json{{"result", 0},
+                     {"error", refused == "unknown device" ? "unknown device" : "refused"}});
+        }
         engine::Debug::Log("Game server: social login of " + fb);
         return answer(json{{"result", 1}, {"SocialId", login->socialId}, {"userLevel", login->xp}});
     }
@@ -713,8 +756,12 @@ void GameServer::Impl::OnFrame(const std::shared_ptr<WsSession>& s, const std::s
     const std::string user = s->userId;
     std::string mType = j["mType"].get<std::string>();
     std::string content = j.value("content", std::string());
-    if (mType == "ingame" || mType == "ingameChat" || mType == "ingameAcknowledgement")
+    if (mType == "ingame" || mType == "ingameChat" || mType == "ingameAcknowledgement") {
+        if (content.size() > options.maxRelayBytes)
+            return s->Drop(mType + " of " + std::to_string(content.size()) + " bytes, over " +
+                           std::to_string(options.maxRelayBytes));
         return OnRelay(user, mType, content);
+    }
     if (mType == "ingameBot") return;
     Pairs p = ParsePairs(content);
     if (mType == "userData") return OnUserData(user, p);

@@ -17,6 +17,9 @@
 
 namespace cricket::server {
 
+// The header of the social login that carries the social service's secret for the account.
+inline constexpr const char* kSocialTokenHeader = "X-Social-Token";
+
 class GameServer {
 public:
     struct Options {
@@ -25,10 +28,12 @@ public:
         uint16_t port = 0;  // 0 picks a free port
         std::string gameId = "Pavilo";
         int maxConnections = 2048;          // further connections are closed at once
+        int maxConnectionsPerAddress = 64;  // the same for one client address
         double loginTimeout = 10.0;         // seconds from connecting to a read request or login
         double idleTimeout = 60.0;          // seconds of websocket silence (pings answered count)
         size_t maxFrameBytes = 64 << 10;    // larger frames drop the client
         size_t maxSendQueue = 512;          // messages waiting to be written to one client
+        size_t maxRelayBytes = 2048;        // content of one in-match relay; more drops the sender
         double reconnectGrace = 75.0;       // seconds a dropped player may come back to a match
         std::vector<int64_t> roomBets;      // rooms counted in "roomsinfo" besides those seen
         std::string roomsFile;              // the game's rooms table; requests for other bets fail

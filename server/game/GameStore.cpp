@@ -1,5 +1,7 @@
 #include "server/game/GameStore.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -61,6 +63,19 @@ bool GameStore::Open(const std::string& dataDir, std::string* error) {
         Close();
         return false;
     }
+    // Databases made before social secrets were kept gain the column.
+    bool hasSecret = false;
+    {
+        Statement cols(db_, "PRAGMA table_info(users)");
+        while (cols.Step() == SQLITE_ROW)
+            if (cols.Text(1) == "secret_hash") hasSecret = true;
+    }
+    if (!hasSecret &&
+        !Exec("ALTER TABLE users ADD COLUMN secret_hash TEXT NOT NULL DEFAULT ''", &why)) {
+        if (error) *error = "cannot set up " + file + ": " + why;
+        Close();
+        return false;
+    }
     return true;
 }
 
@@ -92,11 +107,20 @@ std::optional<GameStore::DeviceLogin> GameStore::LoginDevice(const std::string& 
     if (!db_ || dvId.empty()) return std::nullopt;
     std::string ua = NewActiveId();
     {
-        Statement q(db_, "SELECT guest_id FROM devices WHERE dv_id=?");
+        Statement q(db_, "SELECT guest_id, ua_id FROM devices WHERE dv_id=?");
         if (q.Bind(1, dvId).Step() == SQLITE_ROW) {
             std::string guest = q.Text(0);
+            std::string stored = q.Text(1);
             Statement u(db_, "UPDATE devices SET ua_id=? WHERE dv_id=?");
-            if (u.Bind(1, ua).Bind(2, dvId).Step() != SQLITE_DONE) return std::nullopt;
+            if (u.Bind(1, ua).Bind(2, dvId).Step() != SQLITE_DONE) {
+                // A known device logs in from what is stored when the store cannot be written
+                // (disk full, busy): it keeps its last user-active id.
+                if (stored.empty()) return std::nullopt;
+                engine::Debug::LogWarning("Game store: device login of " + guest +
+                                          " keeps its stored user-active id: the new one was not "
+                                          "written");
+                return DeviceLogin{guest, stored};
+            }
             return DeviceLogin{guest, ua};
         }
     }
@@ -113,31 +137,87 @@ std::optional<GameStore::DeviceLogin> GameStore::LoginDevice(const std::string& 
     return std::nullopt;
 }
 
-std::optional<GameStore::SocialLogin> GameStore::LoginSocial(const std::string& dvId,
-                                                             const std::string& socialUser,
-                                                             const std::string& name,
-                                                             const std::string& url,
-                                                             int64_t reportedXp) {
-    if (!db_ || dvId.empty() || socialUser.empty()) return std::nullopt;
-    {
-        Statement d(db_, "SELECT 1 FROM devices WHERE dv_id=?");
-        if (d.Bind(1, dvId).Step() != SQLITE_ROW) return std::nullopt;
+std::string GameStore::SecretHash(const std::string& socialUser, const std::string& secret) {
+    if (secret.empty()) return {};
+    // Salted with the account, so equal secrets of two accounts hash apart.
+    const std::string text = "social-secret:" + socialUser + ":" + secret;
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) return {};
+    std::string hex;
+    char buf[3];
+    for (unsigned int i = 0; i < size; ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", digest[i]);
+        hex += buf;
     }
-    std::string socialId = "S" + GuestIdOf("social:" + socialUser).substr(1);
-    Statement ins(db_,
-                  "INSERT OR IGNORE INTO users(user_id, social_id, name, xp, url) "
-                  "VALUES(?,?,?,?,?)");
-    if (ins.Bind(1, socialUser)
-            .Bind(2, socialId)
-            .Bind(3, name)
-            .Bind(4, reportedXp < 0 ? 0 : reportedXp)
-            .Bind(5, url)
-            .Step() != SQLITE_DONE)
+    return hex;
+}
+
+std::optional<GameStore::SocialLogin> GameStore::LoginSocial(
+    const std::string& dvId, const std::string& socialUser, const std::string& secret,
+    const std::string& name, const std::string& url, int64_t reportedXp, std::string* refused) {
+    auto refuse = [&](const char* why) -> std::optional<SocialLogin> {
+        if (refused) *refused = why;
         return std::nullopt;
+    };
+    if (!db_ || dvId.empty() || socialUser.empty()) return refuse("no ids");
+    std::string linked;
+    {
+        Statement d(db_, "SELECT social_user FROM devices WHERE dv_id=?");
+        if (d.Bind(1, dvId).Step() != SQLITE_ROW) return refuse("unknown device");
+        linked = d.Text(0);
+    }
+    // Guest ids are public; a social login never names one.
+    {
+        Statement g(db_,
+                    "SELECT 1 FROM devices WHERE guest_id=?1 UNION ALL SELECT 1 FROM users "
+                    "WHERE user_id=?1 AND social_id IS NULL");
+        if (g.Bind(1, socialUser).Step() == SQLITE_ROW) return refuse("names a guest account");
+    }
+    const std::string hash = SecretHash(socialUser, secret);
+    bool known = false;
+    std::string storedHash;
+    {
+        Statement u(db_, "SELECT secret_hash FROM users WHERE user_id=?");
+        if (u.Bind(1, socialUser).Step() == SQLITE_ROW) {
+            known = true;
+            storedHash = u.Text(0);
+        }
+    }
+    if (known) {
+        if (!storedHash.empty()) {
+            if (hash.size() != storedHash.size() ||
+                CRYPTO_memcmp(hash.data(), storedHash.data(), hash.size()) != 0)
+                return refuse("the social secret does not match");
+        } else if (linked != socialUser) {
+            // An account kept before secrets were: only while no other device holds it.
+            Statement other(db_, "SELECT 1 FROM devices WHERE social_user=? AND dv_id<>?");
+            if (other.Bind(1, socialUser).Bind(2, dvId).Step() == SQLITE_ROW)
+                return refuse("the account is linked to another device");
+        }
+        if (storedHash.empty() && !hash.empty()) {
+            Statement keep(db_, "UPDATE users SET secret_hash=? WHERE user_id=?");
+            if (keep.Bind(1, hash).Bind(2, socialUser).Step() != SQLITE_DONE)
+                return refuse("store");
+        }
+    } else {
+        std::string socialId = "S" + GuestIdOf("social:" + socialUser).substr(1);
+        Statement ins(db_,
+                      "INSERT INTO users(user_id, social_id, name, xp, url, secret_hash) "
+                      "VALUES(?,?,?,?,?,?)");
+        if (ins.Bind(1, socialUser)
+                .Bind(2, socialId)
+                .Bind(3, name)
+                .Bind(4, reportedXp < 0 ? 0 : reportedXp)
+                .Bind(5, url)
+                .Bind(6, hash)
+                .Step() != SQLITE_DONE)
+            return refuse("store");
+    }
     Statement link(db_, "UPDATE devices SET social_user=? WHERE dv_id=?");
-    if (link.Bind(1, socialUser).Bind(2, dvId).Step() != SQLITE_DONE) return std::nullopt;
+    if (link.Bind(1, socialUser).Bind(2, dvId).Step() != SQLITE_DONE) return refuse("store");
     auto user = FindUser(socialUser);
-    if (!user) return std::nullopt;
+    if (!user) return refuse("store");
     return SocialLogin{user->socialId, user->xp};
 }
 

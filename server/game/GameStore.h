@@ -42,10 +42,14 @@ public:
     // The device's guest id (made at its first login) and a fresh user-active id.
     std::optional<DeviceLogin> LoginDevice(const std::string& dvId);
     // Links the social id to a device that logged in before. A new account starts with the
-    // experience the client reports; a known one keeps its own.
+    // experience the client reports and keeps the hash of the social service's secret; a known
+    // one keeps its own experience and is linked only with that secret (an account kept without
+    // one, only while no other device holds it). A guest id is never taken as a social id.
+    // Refused: nullopt with the reason in `refused` (never the secret).
     std::optional<SocialLogin> LoginSocial(const std::string& dvId, const std::string& socialUser,
-                                           const std::string& name, const std::string& url,
-                                           int64_t reportedXp);
+                                           const std::string& secret, const std::string& name,
+                                           const std::string& url, int64_t reportedXp,
+                                           std::string* refused = nullptr);
     // True when `userId` is the device's guest id or the social account it logged in with.
     bool DeviceOwnsUser(const std::string& dvId, const std::string& userId);
     // The device's current user-active id; a new one when `renew`.
@@ -63,6 +67,8 @@ public:
 
     // The deterministic guest id of a device: "G" + 10 hex digits of a hash of its id.
     static std::string GuestIdOf(const std::string& dvId, int attempt = 0);
+    // SHA-256 (hex) of a social secret salted with its account; empty for an empty secret.
+    static std::string SecretHash(const std::string& socialUser, const std::string& secret);
 
 private:
     struct Statement;

@@ -1,11 +1,17 @@
 #include "server/game/RoomTable.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace cricket::server {
 
 bool RoomTable::Load(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = path + " is not a file";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         if (error) *error = "cannot read " + path;

@@ -9,11 +9,13 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "server/CliNumbers.h"
 #include "server/game/GameServer.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+using cricket::server::Within;
 
 // The game's own rooms table, under the resources the game reads.
 std::string DefaultRoomsFile() {
@@ -32,31 +34,38 @@ int main(int argc, char** argv) {
     size_t maxFrame = o.maxFrameBytes;
     cli.add_option("--data-dir", o.dataDir, "Folder of the server's database")->required();
     cli.add_option("--host", o.host, "Address to listen on");
-    cli.add_option("--port", port, "Port (0 picks a free one)")->check(CLI::Range(0, 65535));
+    cli.add_option("--port", port, "Port (0 picks a free one)")->check(Within(0, 65535, true));
     cli.add_option("--game-id", o.gameId, "Game id of the addresses");
     cli.add_option("--max-connections", o.maxConnections, "Open connections served at once")
-        ->check(CLI::Range(1, 100000));
+        ->check(Within(1, 100000, true));
+    cli.add_option("--max-connections-per-address", o.maxConnectionsPerAddress,
+                   "Open connections served at once for one client address")
+        ->check(Within(1, 100000, true));
     cli.add_option("--login-timeout", o.loginTimeout,
                    "Seconds allowed from connecting to a request or login")
-        ->check(CLI::Range(0.1, 600.0));
+        ->check(Within(0.1, 600.0, false));
     cli.add_option("--idle-timeout", o.idleTimeout, "Seconds of websocket silence allowed")
-        ->check(CLI::Range(1.0, 86400.0));
+        ->check(Within(1.0, 86400.0, false));
     cli.add_option("--max-frame-bytes", maxFrame, "Largest websocket frame accepted")
-        ->check(CLI::Range(size_t{256}, size_t{16} << 20));
+        ->check(Within(256, 16 << 20, true));
     cli.add_option("--max-send-queue", o.maxSendQueue, "Messages queued for one client")
-        ->check(CLI::Range(size_t{1}, size_t{100000}));
+        ->check(Within(1, 100000, true));
+    cli.add_option("--max-relay-bytes", o.maxRelayBytes,
+                   "Largest content of one in-match relay; a larger one drops its sender")
+        ->check(Within(256, 1 << 20, true));
     cli.add_option("--reconnect-grace", o.reconnectGrace,
                    "Seconds a dropped player may come back to a match")
-        ->check(CLI::Range(1.0, 3600.0));
+        ->check(Within(1.0, 3600.0, false));
     cli.add_option("--room-bets", o.roomBets, "Room bets always counted in rooms info")
         ->delimiter(',')
-        ->check(CLI::Range(int64_t{0}, int64_t{1000000000}));
+        ->check(Within(0, 1e9, true));
     std::string roomsFile;
     cli.add_option("--rooms-file", roomsFile,
-                   "The game's rooms table (JSON); game requests for other bets are refused");
+                   "The game's rooms table (JSON); game requests for other bets are refused")
+        ->check(CLI::ExistingFile);
     cli.add_option("--max-messages-per-second", o.maxMessagesPerSecond,
                    "Messages one client may send a second before it is dropped (0: no limit)")
-        ->check(CLI::Range(0.0, 1e7));
+        ->check(Within(0.0, 1e7, false));
     cli.add_flag("--quiet", quiet, "No access log");
     std::string addContest;
     cli.add_option("--contest-key", o.contests.key, "Key every contest match request carries");
@@ -65,10 +74,10 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--contest-bot-wait", o.contests.botWait,
                    "Seconds a contest match search waits for a player before the bot plays")
-        ->check(CLI::Range(0.0, 600.0));
+        ->check(Within(0.0, 600.0, false));
     cli.add_option("--contest-max-score", o.contests.maxMatchScore,
                    "Highest score one contest match can add")
-        ->check(CLI::Range(int64_t{0}, int64_t{1000000}));
+        ->check(Within(0, 1e6, true));
     cli.add_option("--add-contest", addContest,
                    "Store the contest of this JSON file ({name, start, end, maxPlayers, url, "
                    "prizes}) in the database before serving")

@@ -63,8 +63,9 @@ TEST_F(Profile, UserDataRecordsFollowTheErrorRules) {
     }
 }
 
-// Coins below zero and energy outside 0..limit are refused: the value read before (or the new
-// profile's default) is kept, with a warning, and the rest of the record still reads.
+// Coins below zero, energy outside 0..limit and any counter at a 32-bit limit are refused: the
+// value read before (or the new profile's default) is kept, with a warning, and the rest of the
+// record still reads.
 TEST_F(Profile, CoinsAndEnergyOutOfRangeKeepTheLastGoodValue) {
     ASSERT_NE(Globals::Instance(), nullptr);
     ASSERT_EQ(Globals::Instance()->energyLimit, 5);
@@ -78,7 +79,10 @@ TEST_F(Profile, CoinsAndEnergyOutOfRangeKeepTheLastGoodValue) {
         {"Coins:-1,Energy:-1", 0, 0, 0, 2},
         {"Coins:30,Energy:6", 30, 0, 0, 1},
         {"Energy:3,Energy:2147483647,Coins:40,Coins:-7", 40, 3, 0, 2},
-        {"Coins:2147483647,Energy:5", 2147483647, 5, 0, 0},
+        {"Coins:2147483646,Energy:5", 2147483646, 5, 0, 0},
+        {"Coins:2147483647,Energy:5", 0, 5, 0, 1},  // a limit value: refused
+        {"FoursCount:2147483647", 0, 0, 0, 1},
+        {"FoursCount:-2147483648", 0, 0, 0, 1},
         {"Coins:0,Energy:0", 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -91,6 +95,37 @@ TEST_F(Profile, CoinsAndEnergyOutOfRangeKeepTheLastGoodValue) {
         EXPECT_EQ(m->GetPlayerDataForKey(3), c.fours);
         EXPECT_EQ(log.Count("UserProfileManager - stored "), c.warnings);
     }
+}
+
+// Additions to a stored counter stop one short of the 32-bit limits instead of wrapping, so
+// what is saved reads back at the next start.
+TEST_F(Profile, CountersSaturateAndTheSavedValueReadsBack) {
+    SaveManager::SetString("USERDATA",
+                           "Coins:2147483600,TotalRuns:2147483646,SixesCount:2147483640,"
+                           "Experience:-2147483640");
+    auto m = MakeManager();
+    struct Case {
+        UserStats stat;
+        int add;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {UserStats::TotalRuns, 6, 2147483646},
+        {UserStats::SixesCount, 2147483647, 2147483646},
+        {UserStats::Experience, -100, -2147483647},
+    };
+    for (const auto& c : cases) {
+        m->SetplayerData(static_cast<int>(c.stat), c.add, false);
+        EXPECT_EQ(m->GetPlayerDataForKey(static_cast<int>(c.stat)), c.expected);
+    }
+    m->SetplayerRewardData(RewardType::SoftCurrency, 81);
+    EXPECT_EQ(m->GetPlayerDataForKey(static_cast<int>(UserStats::Coins)), 2147483646);
+    m->SaveCurrentProfile();
+    engine::LogCapture log;
+    auto again = MakeManager();
+    EXPECT_EQ(log.Count("UserProfileManager - stored "), 0);
+    EXPECT_EQ(again->GetPlayerDataForKey(static_cast<int>(UserStats::Coins)), 2147483646);
+    EXPECT_EQ(again->GetPlayerDataForKey(static_cast<int>(UserStats::TotalRuns)), 2147483646);
 }
 
 TEST_F(Profile, ModeRecordsKeepCellsWrittenBeforeAFailure) {
@@ -129,8 +164,10 @@ TEST_F(Profile, TextsListEveryMemberAndReadBackIdentically) {
 TEST_F(Profile, UnlockListsDropBadIdsAndAreWrittenOnlyOnceLoaded) {
     SaveManager::SetString("unlockedItems", "5,5,0,-3,x,12");
     auto m = MakeManager();
+    engine::LogCapture log;
     m->LoadUserUnlockedItems();
     EXPECT_EQ(m->GetUserUnlockedItemList(), (std::vector<int>{5, 12}));
+    EXPECT_TRUE(log.Contains("unlockedItems: 3 entries that are not item ids dropped"));
 
     // The player list was never loaded: its key is not written.
     m->SetUnlockedStorePlayer(7);

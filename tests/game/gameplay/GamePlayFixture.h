@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
+#include "game/content/RewardInfo.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeScaleStack.h"
 #include "game/events/NetworkEvents.h"
@@ -67,6 +68,18 @@ protected:
                 }));
         bus.AddListener<MatchAbandonedEvent>(EventManager::EventDelegate<MatchAbandonedEvent>::Bind(
             token.get(), [this](MatchAbandonedEvent& e) { abandoned.push_back(e.reason); }));
+        // The lobby's room of a bet of 50, and the coins given back.
+        bus.AddListener<GetSelectedRoomData>(EventManager::EventDelegate<GetSelectedRoomData>::Bind(
+            token.get(), [](GetSelectedRoomData& e) {
+                auto room = std::make_shared<LobbyRoomData>();
+                room->betAmount = 50;
+                if (e.callback) e.callback(room);
+            }));
+        bus.AddListener<GameEvents::UserProfileRewardEvent>(
+            EventManager::EventDelegate<GameEvents::UserProfileRewardEvent>::Bind(
+                token.get(), [this](GameEvents::UserProfileRewardEvent& e) {
+                    if (e.rewardData) refunded += e.rewardData->Get(RewardType::SoftCurrency);
+                }));
     }
     void TearDown() override {
         SideSystemsFactory::Reset();
@@ -135,6 +148,7 @@ protected:
     OpponentReadyStatus opponentStatus = OpponentReadyStatus::ReadyForFirstSession;
     std::vector<PacketType> sent;
     std::vector<std::string> abandoned;
+    int refunded = 0;
     std::vector<GameEvents::BallPredictionDoneEvent::PredictionPoint> path;
     int markersRequested = 0;
     bool answerBallState = true;

@@ -469,6 +469,7 @@ TEST_F(GamePlayTest, MultiplayerWaitsEndTheMatchAsAbandonedAfterTheirTimeOut) {
     EXPECT_TRUE(log.Contains("Match abandoned: the opponent was not ready in time"));
     EXPECT_TRUE(In("PostMatchScene"));
     EXPECT_TRUE(host->GetHKForceMatchComplete());
+    EXPECT_EQ(refunded, 50) << "no ball was played: the bet is given back";
 }
 
 TEST_F(GamePlayTest, MidPitchWaitTimesOutAsAbandoned) {
@@ -486,6 +487,7 @@ TEST_F(GamePlayTest, MidPitchWaitTimesOutAsAbandoned) {
     engine::Time::unscaledDeltaTime = 1.0f;
     Frames(6);
     ASSERT_EQ(abandoned, std::vector<std::string>{"no batting packet from the opponent"});
+    EXPECT_EQ(refunded, 0) << "a ball was under way: the bet stands";
     EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the game is not left paused";
     EXPECT_TRUE(In("PostMatchScene"));
 }

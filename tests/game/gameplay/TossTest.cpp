@@ -182,6 +182,7 @@ TEST_F(TossTest, LoserWaitingForTheDecisionIsAbandonedAfterTheWaitingTime) {
     EXPECT_TRUE(abandoned.empty());
     Frames(3);
     EXPECT_EQ(abandoned, std::vector<std::string>{"no toss decision from the opponent"});
+    EXPECT_EQ(refunded, 50) << "the match ended before the toss: the bet is given back";
     EXPECT_FALSE(userBats.has_value()) << "no side is made to bat";
     EXPECT_TRUE(In("PostMatchScene"));
 }

@@ -144,7 +144,9 @@ TEST_F(TeamDataTest, ShippedCatalogue) {
         ASSERT_NE(flag, nullptr);
         EXPECT_NE(flag->flagSprite, nullptr) << t->TeamName;
         EXPECT_NE(flag->flagSpriteSmall, nullptr) << t->TeamName;
-        if (flag->flagSprite) EXPECT_EQ(flag->flagSprite->width * 2, flag->flagSprite->height * 3);
+        if (flag->flagSprite) {
+            EXPECT_EQ(flag->flagSprite->width * 2, flag->flagSprite->height * 3);
+        }
         kits.push_back(local.MakeJerseyData(*t));
     }
     for (const auto& first : kits)
@@ -243,8 +245,10 @@ TEST(TeamKits, ASideChangesItsShirtOnlyWhenTheTwoLookAlike) {
         EXPECT_GE(KitColourDistance(worn.jerseyMat, c.first.jerseyMat), kKitClashDistance);
         EXPECT_EQ(worn.pantColor, c.second.pantColor);
         // A changed shirt keeps the side's own colour as its trim.
-        if (c.changes && KitColourDistance(c.second.jerseyMat, worn.jerseyMat) >= kKitClashDistance)
+        if (c.changes &&
+            KitColourDistance(c.second.jerseyMat, worn.jerseyMat) >= kKitClashDistance) {
             EXPECT_EQ(worn.patternColor, c.second.jerseyMat);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/PluginEvents.h"
+#include "platform/social/SocialServices.h"
 
 namespace cricket::testing {
 namespace {
@@ -55,6 +56,43 @@ TEST(DeviceLibraryTest, DeviceIdIsMadeOncePerDataFolderAndTheOptionWins) {
     EXPECT_EQ(d.GetEncryptedData(), "tok-desk-7");
     d.Reset();
     std::filesystem::remove_all(base);
+}
+
+// An empty, damaged or cut-off device id file, or none, beside preferences that still hold the
+// device id logged in with: that id is used (and written back), with a warning.
+TEST(DeviceLibraryTest, TheKeptDeviceIdWinsOverADamagedFile) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cricket-device-kept-" + std::to_string(::getpid()));
+    const std::string kept = "dv-0123456789abcdef";
+    struct Case {
+        const char* name;
+        std::optional<std::string> file;  // none: no file
+    };
+    const Case cases[] = {
+        {"empty", ""}, {"cut off", "dv-01234"}, {"damaged", "../x y"}, {"missing", std::nullopt}};
+    const std::string savedData = engine::Paths::dataDir;
+    auto& d = platform::DeviceLibrary::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::Paths::dataDir = dir.string();
+        ASSERT_TRUE(engine::Prefs::Open());
+        engine::Prefs::SetString("deviceID", kept);
+        if (c.file) std::ofstream(dir / "device-id") << *c.file;
+        d.Reset();
+        d.SetDataFolder(dir.string());
+        engine::LogCapture log;
+        EXPECT_EQ(d.DeviceId(), kept);
+        EXPECT_TRUE(log.Contains("the device id kept in the preferences is used"));
+        std::string stored;
+        std::getline(std::ifstream(dir / "device-id"), stored);
+        EXPECT_EQ(stored, kept);
+        engine::Prefs::Close();
+    }
+    d.Reset();
+    engine::Paths::dataDir = savedData;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(DeviceLibraryTest, DeviceIdRules) {
@@ -351,6 +389,9 @@ protected:
                     details.SocialID = "fb777000111";
                     details.UserName = "Ravi Fielder";
                     details.UserEmail = "ravi@example.test";
+                    platform::SocialUser signedIn("fb777000111", "Ravi Fielder", "");
+                    signedIn.secret = accessToken;
+                    platform::Facebook().SignInLocal(signedIn);
                     if (e.callback) e.callback(&details);
                 }));
         bus.AddListener(EventManager::EventDelegate<GameEvents::GetUserStatsEvent>::Bind(
@@ -367,6 +408,7 @@ protected:
             token.get(), [this](GameEvents::UserProfileEvent& e) { profile.push_back(e); }));
     }
     PluginManager::Social::UserSocialDetails details;
+    std::string accessToken = "ravi-secret-1";
     std::string socialId;
     int socialLevel = -1;
     std::vector<GameEvents::UserProfileEvent> profile;
@@ -398,6 +440,18 @@ TEST_F(SocialLoginTest, StoredFacebookUserIsRegisteredAfterTheDeviceLoginAndLogs
     w.OnFacebookLogin(true);
     ASSERT_TRUE(StepUntil([&] { return !socialId.empty(); }));
     EXPECT_EQ(socialLevel, 400);
+    EXPECT_FALSE(log.Contains(accessToken)) << "the social secret stays out of the log";
+
+    // The server checks the secret the login carries: another one is refused.
+    accessToken = "someone-else";
+    socialId.clear();
+    w.OnFacebookLogin(true);
+    StepFrames(5);
+    ASSERT_TRUE(StepUntil([&] { return engine::Http::Running() == 0; }));
+    StepFrames(5);
+    EXPECT_TRUE(socialId.empty());
+    EXPECT_EQ(SaveManager::GetString("userSocialId", ""), "fb777000111");
+    platform::Facebook().SignOut();
 
     LoginHeard guest;
     guest.Listen();

@@ -128,10 +128,16 @@ TEST_F(SocialFrontEndTest, FacebookLoginAnnouncesBeforeAnsweringAndIsKeptAcrossR
     EXPECT_EQ(journal, (std::vector<std::string>{"facebook in", "answer true"}));
     EXPECT_TRUE(FacebookIn());
 
-    // The next run finds the profile still signed in, as a phone keeps its token.
+    // The sign-in issued the account's secret.
+    const std::string secret = platform::Facebook().user()->secret;
+    EXPECT_EQ(secret.size(), 64u);
+
+    // The next run finds the profile still signed in, as a phone keeps its token, and the
+    // same secret.
     Reload();
     EXPECT_TRUE(platform::Facebook().IsSignedIn());
     EXPECT_FALSE(platform::PlayGames().IsSignedIn());
+    EXPECT_EQ(platform::Facebook().user()->secret, secret);
 
     journal.clear();
     EventAsync(FB::LogOut());

@@ -112,7 +112,9 @@ TEST_F(TestMatchTest, SessionsShareTheDaysOvers) {
         TestMatchManager m(kUser, kCpu, static_cast<uint8_t>(c.oversPerDay), false, c.mode);
         m.oversBowledInCurrentDay = static_cast<uint8_t>(c.bowledToday);
         EXPECT_EQ(m.oversLimitPerSessionBreak(), c.perSession);
-        if (c.bowledToday <= c.oversPerDay) EXPECT_EQ(m.OversForNextSession(), c.next);
+        if (c.bowledToday <= c.oversPerDay) {
+            EXPECT_EQ(m.OversForNextSession(), c.next);
+        }
         EXPECT_EQ(m.oversLeftInDay(), c.leftToday) << "never below none";
     }
 }

@@ -278,13 +278,15 @@ TEST_F(ControllersTest, BackKeyWithAPopUpOpenClosesThePopUpFirst) {
     BackKey();
     Frame(20);
     EXPECT_EQ(Current(), 1);
-    // Main menu after Menu: an empty stack, and the back key asks to quit.
+    // Main menu after Menu: the back key never leaves the main menu (its own quit question is
+    // covered by the window flow test); the generic quit prompt of an empty stack is not raised.
     EventAsync(UIScreenEvent(1, UIScreenEventType::Menu));
     Frame(20);
     popups.clear();
     BackKey();
-    ASSERT_EQ(popups.size(), 1u);
-    EXPECT_EQ(popups[0].title, "QUIT");
+    Frame(20);
+    EXPECT_EQ(Current(), 1);
+    for (const auto& p : popups) EXPECT_NE(p.title, "QUIT");
 }
 
 class InGameControllerTest : public ControllersTest {

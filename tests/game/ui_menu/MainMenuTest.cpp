@@ -110,9 +110,10 @@ TEST_F(MainMenuTest, ALevelThatOpensARoomSaysSo) {
         SetStat(UserStats::Experience, c.xp);
         Frame(2);
         EXPECT_EQ(line->activeSelf(), c.announced);
-        if (c.announced)
+        if (c.announced) {
             EXPECT_EQ(line->GetComponentInChildren<engine::Text>(true)->text(),
                       Pavilo::MainMenuUI::kRoomUnlockedText);
+        }
     }
 }
 

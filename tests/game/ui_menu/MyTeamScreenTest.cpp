@@ -581,8 +581,9 @@ TEST_F(MyTeamScreenTest, OpponentPanelShowsTheOpponentsElevenNameAndLevel) {
     EXPECT_EQ(text("UserNameBG"), "Rusk Amberley");
     EXPECT_EQ(text("LevelTextBg"), "Level\n3");
     for (const char* hidden : {"totalMatches", "totalMatchesRuns"})
-        if (auto* go = Utils::FindChildGameObject(copy->transform(), hidden, true))
+        if (auto* go = Utils::FindChildGameObject(copy->transform(), hidden, true)) {
             EXPECT_FALSE(go->activeSelf()) << hidden;
+        }
     std::vector<std::string> cards, expected;
     for (int i = 0; i < view->TeamPlayerContent->childCount(); ++i)
         if (auto* c = view->TeamPlayerContent->GetChild(i)->gameObject(); c->activeSelf())

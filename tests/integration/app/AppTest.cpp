@@ -91,6 +91,12 @@ TEST_F(AppTest, BadOptionsAreRefusedAtStart) {
         {{"--scene", "NoSuchScene"}, 4, "missing scene file"},
         {{"--device-id", "a/b"}, 105, "expected 1 to 64 of A-Z a-z 0-9 . _ -"},
         {{"--device-id", std::string(65, 'd')}, 105, "expected 1 to 64"},
+        {{"--time-step", "nan"}, 105, "--time-step: must be a number"},
+        {{"--time-step", "1e300"}, 105, "--time-step: must be a number"},
+        {{"--time-step", "1e-300"}, 105, "--time-step: must be a number"},
+        {{"--time-step", "inf"}, 105, "--time-step: must be a number"},
+        {{"--pace", "nan"}, 105, "--pace: must be a number"},
+        {{"--pace", "inf"}, 105, "--pace: must be a number"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

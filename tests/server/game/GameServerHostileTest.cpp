@@ -83,6 +83,7 @@ TEST_F(ServerTest, AFrameOverTheLimitDropsOnlyItsSender) {
 
 TEST_F(ServerTest, AThousandIdleSocketsTimeOutAndOthersAreServedMeanwhile) {
     options_.loginTimeout = 0.5;
+    options_.maxConnectionsPerAddress = 2000;  // all of them from this one address
     Restart();
     rlimit lim{};
     getrlimit(RLIMIT_NOFILE, &lim);
@@ -128,6 +129,33 @@ TEST_F(ServerTest, ConnectionsOverTheLimitAreRefusedAtOnce) {
     EXPECT_TRUE(Served(*a));
 }
 
+// Slow connections from one address hold at most its share; requests from other addresses are
+// all answered meanwhile.
+TEST_F(ServerTest, SlowConnectionsOfOneAddressLeaveRoomForOthers) {
+    options_.maxConnections = 30;
+    options_.maxConnectionsPerAddress = 8;
+    options_.loginTimeout = 10.0;
+    Restart();
+    asio::io_context io;
+    std::vector<tcp::socket> slow;
+    for (int i = 0; i < 40; ++i) {
+        slow.emplace_back(io);
+        beast::error_code ec;
+        slow.back().open(tcp::v4(), ec);
+        slow.back().bind(tcp::endpoint(asio::ip::make_address("127.0.0.2"), 0), ec);
+        ASSERT_FALSE(ec) << ec.message();
+        slow.back().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port()), ec);
+    }
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (server_->GetStats().refused < 32 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(server_->GetStats().refused, 32);
+    int answered = 0;
+    for (int i = 0; i < 20; ++i)
+        answered += DeviceLogin(port(), "dev-" + std::to_string(i)).empty() ? 0 : 1;
+    EXPECT_EQ(answered, 20);
+}
+
 TEST_F(ServerTest, AFloodOfLoginsLeavesOneSocketPerUser) {
     std::string user;
     auto a = Player("dev-a", &user);
@@ -149,6 +177,7 @@ TEST_F(ServerTest, AFloodOfLoginsLeavesOneSocketPerUser) {
 TEST_F(ServerTest, AClientThatNeverReadsIsDroppedWhenItsQueueFills) {
     options_.maxSendQueue = 16;
     options_.maxFrameBytes = 1 << 20;
+    options_.maxRelayBytes = 1 << 20;  // relays big enough to fill the queue quickly
     Restart();
     // A raw client that logs in and then never reads.
     std::string ua = DeviceLogin(port(), "dev-a");
@@ -217,6 +246,27 @@ TEST_F(ServerTest, APeerGoneSilentMidMatchIsDroppedAndTheOtherIsTold) {
     EXPECT_TRUE(Served(*b));
 }
 
+// Large relays under the rate limit once filled the receiver's queue and dropped it; the sender
+// of a relay over the bound is dropped instead.
+TEST_F(ServerTest, ARelayOverTheBoundDropsItsSenderNotItsOpponent) {
+    options_.maxSendQueue = 16;
+    Restart();
+    std::string ua, ub;
+    auto a = Player("dev-a", &ua);
+    auto b = Player("dev-b", &ub);
+    Pair(*a, *b);
+    const std::string real(300, 'Q');
+    a->Send("ingame", real);
+    ASSERT_TRUE(b->Next("ingame"));
+    const std::string huge(60 * 1024, 'Q');
+    for (int i = 0; i < 40; ++i) a->Send("ingame", huge);
+    EXPECT_TRUE(a->WaitClosed());
+    EXPECT_FALSE(b->closed().has_value());
+    EXPECT_TRUE(Served(*b));
+    EXPECT_FALSE(b->Next("ingame", 0.2)) << "nothing over the bound is passed on";
+    EXPECT_EQ(server_->GetStats().dropped, 1);
+}
+
 TEST_F(ServerTest, RelaysPassOnlyBetweenTheTwoPlayersOfOneCurrentMatch) {
     std::string ua, ub, uc;
     auto a = Player("dev-a", &ua);
@@ -271,6 +321,55 @@ TEST_F(ServerTest, AnEmptySquadIsNeverForwarded) {
     ASSERT_TRUE(fa && fb);
     EXPECT_EQ(fa->content.find("players="), std::string::npos) << fa->content;
     EXPECT_EQ(fb->content.find("players="), std::string::npos) << fb->content;
+}
+
+// A social login with the header the game sends; the answer's "result".
+int SocialLogin(uint16_t port, const std::string& device, const std::string& socialId,
+                const std::string& secret) {
+    json body = {{"userSocialinfo", {{"facebookId", socialId}, {"fFirstName", "Mal"}}},
+                 {"userDeviceInfo", {{"dvId", device}}}};
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (!secret.empty()) headers.emplace_back(cricket::server::kSocialTokenHeader, secret);
+    return Post(port, "/Pavilo/Update/Create/User/tok-" + device, body.dump(), headers)
+        .second.value("result", -1);
+}
+
+TEST_F(ServerTest, NoSocialLoginTakesOverAnotherPlayersAccount) {
+    std::string victimGuest;
+    auto victim = Player("dev-victim", &victimGuest);
+    ASSERT_EQ(SocialLogin(port(), "dev-victim", "fb-victim", "victim-secret"), 1);
+    Client victimSocial(port(), "dev-victim", "fb-victim");
+    ASSERT_TRUE(victimSocial.LoggedIn());
+    ASSERT_FALSE(DeviceLogin(port(), "attacker1").empty());
+
+    struct Attempt {
+        std::string socialId, secret;
+    };
+    const Attempt attempts[] = {
+        {victimGuest, ""},              // guest ids are public
+        {victimGuest, "any"},           // a guest id never becomes a social one
+        {"fb-victim", ""},              // the social id without its secret
+        {"fb-victim", "victim-secre"},  // or with a wrong one
+        {"fb-victim", "VICTIM-SECRET"},
+    };
+    for (const auto& a : attempts) {
+        SCOPED_TRACE(a.socialId + " / '" + a.secret + "'");
+        EXPECT_EQ(SocialLogin(port(), "attacker1", a.socialId, a.secret), 0);
+        // The attacker's device owns neither account: its logins are refused and the victim's
+        // sockets stay open.
+        Client hijack(port(), "attacker1", a.socialId);
+        ASSERT_TRUE(hijack.Next("loginError"));
+        EXPECT_TRUE(Served(*victim));
+        EXPECT_TRUE(Served(victimSocial));
+    }
+    // The secret is the proof: the victim's own second device links the account.
+    ASSERT_FALSE(DeviceLogin(port(), "dev-victim-2").empty());
+    EXPECT_EQ(SocialLogin(port(), "dev-victim-2", "fb-victim", "victim-secret"), 1);
+    // The first device of an account kept without a secret holds it alone.
+    ASSERT_EQ(SocialLogin(port(), "dev-victim", "fb-old", ""), 1);
+    EXPECT_EQ(SocialLogin(port(), "attacker1", "fb-old", ""), 0);
+    EXPECT_EQ(SocialLogin(port(), "attacker1", "fb-old", "guess"), 0);
+    EXPECT_EQ(SocialLogin(port(), "dev-victim", "fb-old", ""), 1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/net/WebSocket.h"
 #include "server/game/GameServer.h"
@@ -28,8 +30,9 @@ using json = nlohmann::json;
 using cricket::server::GameServer;
 
 // A POST answered by the server: its status and its body read as JSON (null when not JSON).
-inline std::pair<int, json> Post(uint16_t port, const std::string& target,
-                                 const std::string& body) {
+inline std::pair<int, json> Post(
+    uint16_t port, const std::string& target, const std::string& body,
+    const std::vector<std::pair<std::string, std::string>>& headers = {}) {
     asio::io_context io;
     beast::tcp_stream stream(io);
     beast::error_code ec;
@@ -38,6 +41,7 @@ inline std::pair<int, json> Post(uint16_t port, const std::string& target,
     http::request<http::string_body> req{http::verb::post, target, 11};
     req.set(http::field::host, "127.0.0.1");
     req.set(http::field::content_type, "application/json");
+    for (const auto& [name, value] : headers) req.set(name, value);
     req.body() = body;
     req.prepare_payload();
     http::write(stream, req, ec);

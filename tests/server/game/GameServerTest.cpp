@@ -2,6 +2,7 @@
 // fields the client reads, accounts that survive a restart, websocket logins per login type,
 // match-making by room bet with complementary tosses, relays to the peer only, quits, match
 // ends and the reconnection grace.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -192,6 +193,26 @@ TEST_F(ServerTest, SocialLoginKeepsGuestProgressAndLevelsSurviveARestart) {
     EXPECT_EQ(user->xp, 900);
     EXPECT_EQ(user->name, "Ana Roe");
     EXPECT_EQ(store.UserCount(), 3);  // two guests and the social account
+}
+
+// A known device logs in from what is stored when its new user-active id cannot be written
+// (another writer holds the store, as a full disk refuses the write).
+TEST_F(ServerTest, AKnownDeviceLogsInWhenTheStoreCannotBeWritten) {
+    const std::string guest = DeviceLogin(port(), "dev-1");
+    ASSERT_FALSE(guest.empty());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "game.db").string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto [status, j] = Post(port(), "/Pavilo/Update/Create/DeviceInformation/tok",
+                            json{{"userDeviceInfo", {{"dvId", "dev-1"}}}}.dump());
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(j.value("result", 0), 1) << j.dump();
+    EXPECT_EQ(j.value("userName", ""), guest);
+    EXPECT_FALSE(j.value("uaId", "").empty());
+    // A new device still needs the write.
+    EXPECT_TRUE(DeviceLogin(port(), "dev-new").empty());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 TEST_F(ServerTest, WebsocketLoginEchoesTheTypeAndRefusesPerLoginRules) {
