@@ -1,8 +1,8 @@
 #include "game/modes/BaseGameMode.h"
 
+#include "game/base/EventManager.h"
+#include "game/base/TypeName.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/TypeName.h"
 
 namespace cricket::GameLogic {
 

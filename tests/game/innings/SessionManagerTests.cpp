@@ -1,7 +1,7 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
 #include "InningsFixture.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchResult.h"
+#include "game/match/innings/MatchResult.h"
 
 namespace cricket::test {
 namespace {
