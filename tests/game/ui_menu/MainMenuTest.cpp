@@ -210,6 +210,32 @@ TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {
     }
 }
 
+// A refused sign-in keeps the window for another try or the guest button, and says so.
+TEST_F(MainMenuTest, SignInFromTheFirstWindowAnswersTheAttempt) {
+    namespace FB = PluginEvents::Social::Facebook;
+    bool accept = false;
+    Listen<FB::IsLoggedIn>([](FB::IsLoggedIn& e) {
+        if (e.callback) e.callback(false);
+    });
+    Listen<FB::Login>([&accept](FB::Login& e) {
+        if (e.callback) e.callback(accept);
+    });
+    ASSERT_NE(OpenMenu(), nullptr);
+    auto* window = engine::UITestDriver::Find("FirstLoginWindow", true);
+    ASSERT_NE(window, nullptr);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "accepted" : "refused");
+        accept = ok;
+        popups.clear();
+        ASSERT_TRUE(engine::UITestDriver::Click("FacebookLogin"));
+        Frame(3);
+        EXPECT_EQ(window->activeSelf(), !ok);
+        EXPECT_EQ(popups, ok ? std::vector<std::string>{}
+                             : std::vector<std::string>{std::string("SIGN IN|") +
+                                                        Pavilo::MainMenuUI::kSignInFailedText});
+    }
+}
+
 TEST_F(MainMenuTest, BackKeyAsksToQuitExceptOverTheSignInWindow) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 0);
     ASSERT_NE(OpenMenu(), nullptr);
