@@ -6,7 +6,7 @@
 #include "engine/math/Random.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/AppConsts.h"
+#include "game/base/AppConsts.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
