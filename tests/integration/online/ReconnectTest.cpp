@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <chrono>
@@ -124,16 +125,19 @@ constexpr int kRounds = 10;
 class ReconnectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // One folder of its own: a parameterised test's name ("Test/Param") is made one name.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::temp_directory_path() /
-              ("cricket-reconnect-" + std::to_string(::getpid()) + "-" + info->name());
+              ("cricket-reconnect-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir / "server");
     }
     void TearDown() override {
         peers.clear();
         server.reset();
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);  // a failure has printed the logs it needs
     }
     uint16_t StartServer(uint16_t port = 0, int grace = 60) {
         const fs::path out = dir / ("server-" + std::to_string(++starts_) + ".out");
@@ -304,7 +308,7 @@ TEST_P(AutoplayMatch, GoesOnOverADroppedConnectionAndBothEndWithTheSameScorecard
     EXPECT_EQ(BallLines(ReadFile(a)), BallLines(ReadFile(b)))
         << "the same deliveries on both devices";
     // Both name the winner's score first; the result line differs only by whose side won.
-    const std::regex scores("\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\))");
+    const std::regex scores("(\\d+/\\d+ \\([0-9.]+ ov\\)), .+? (\\d+/\\d+ \\([0-9.]+ ov\\))");
     std::smatch ma, mb;
     ASSERT_TRUE(std::regex_search(*endA, ma, scores)) << *endA;
     ASSERT_TRUE(std::regex_search(*endB, mb, scores)) << *endB;
