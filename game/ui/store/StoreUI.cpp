@@ -977,8 +977,8 @@ void StoreUI::RequestForStoreImage(engine::Image* image, const std::string& url)
 
 void StoreUI::onStoreImageRecived(std::shared_ptr<const engine::SpriteData> sprite) {
     if (!currentImageComponent || !sprite) return;
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = sprite->name;
+    auto s = UIUtil::SpriteOf(sprite);
+    if (!s) return;
     currentImageComponent->SetSprite(s);
     currentImageComponent->SetEnabled(true);
 }

@@ -94,6 +94,35 @@ TEST_F(MenuShotTest, LoadingScreenShowsBarPercentAndTip) {
               "60 %");
 }
 
+// The seven grounds of an exhibition match, each with its own picture under its name.
+TEST_F(MenuShotTest, StadiumSelectionShowsEveryGroundsPicture) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::StadiumSelection),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_stadium_selection.png");
+    auto* content = engine::UITestDriver::Find("StadiumContent", false);
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> pictures;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        auto* entry = content->transform()->GetChild(i)->gameObject();
+        if (!entry->activeSelf()) continue;
+        auto* picture = Utils::FindChildGameObject(entry->transform(), "Picture", true);
+        auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+        const bool drawn = image && image->sprite() && image->sprite()->texture;
+        pictures.push_back(drawn ? image->sprite()->name : std::string("none"));
+    }
+    ASSERT_EQ(pictures.size(), 7u);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(std::unique(pictures.begin(), pictures.end()), pictures.end())
+        << "each ground has a picture of its own";
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "none"), 0);
+}
+
 TEST_F(MenuShotTest, TeamSelectionShowsBothCarouselsOversAndOptions) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
     PastTheTutorial();
