@@ -856,6 +856,44 @@ TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
     }
 }
 
+// The tabs whose items are not sold in the store say so in their own words, and a tab's label
+// stays drawn when another such tab is chosen.
+TEST_F(StoreShotTest, TabsWithoutCardsSaySoAndKeepTheirLabels) {
+    Load();
+    auto* s = OpenStore();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->mainStoreTabsParent);
+    auto tab = [&](const char* name) {
+        auto* go = Utils::FindChildGameObject(s->mainStoreTabsParent->transform(), name, false);
+        return go ? go->GetComponent<engine::Toggle>() : nullptr;
+    };
+    auto hintText = [] {
+        auto* hint = engine::UITestDriver::Find("EmptyTabText");
+        return hint ? hint->GetComponent<engine::Text>()->text() : std::string("(hidden)");
+    };
+    auto* players = tab("Players");
+    auto* powerUps = tab("Power-ups");
+    auto* modes = tab("Modes");
+    ASSERT_TRUE(players && powerUps && modes);
+    players->SetIsOn(true);
+    Frame(10);
+    EXPECT_EQ(hintText(), "Nothing to buy here yet. Players are signed in My Team.");
+    powerUps->SetIsOn(true);
+    Frame(10);
+    Shot("store_tab_power-ups.png");
+    EXPECT_EQ(hintText(), "Nothing to buy here yet.");
+    modes->SetIsOn(true);
+    Frame(10);
+    Shot("store_tab_modes.png");
+    EXPECT_EQ(hintText(), "Nothing to buy here yet.");
+    EXPECT_GT(CountIn(powerUps->gameObject(), kCream, 40), 30) << "the POWER-UPS label vanished";
+    EXPECT_GT(CountIn(modes->gameObject(), {27, 27, 27, 255}, 30), 30) << "no dark label on gold";
+    // Back to a tab with cards: the words go.
+    tab("Bats")->SetIsOn(true);
+    Frame(10);
+    EXPECT_EQ(hintText(), "(hidden)");
+}
+
 TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
     Load();
     std::vector<GameEvents::UIPopUP::UIPopUPEvent> asked;
@@ -868,10 +906,13 @@ TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
     struct Case {
         const char* bat;
         const char* shot;
+        const char* title;
         const char* message;
     };
-    for (const Case c : {Case{"101", "store_card_popup.png", ""},
-                         Case{"104", "store_insufficient_coins.png", "Insufficient Coins"}}) {
+    // The confirmation names the item and its price.
+    for (const Case c : {Case{"101", "store_card_popup.png", "ASHGROVE STRIKER",
+                              "CONFIRM YOUR PURCHASE !\n400 COINS"},
+                         Case{"104", "store_insufficient_coins.png", "", "Insufficient Coins"}}) {
         SCOPED_TRACE(c.bat);
         auto* card = engine::UITestDriver::Find(c.bat);
         ASSERT_NE(card, nullptr);
@@ -881,9 +922,8 @@ TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
         Frame(40);
         Shot(c.shot);
         ASSERT_FALSE(asked.empty());
-        if (*c.message) {
-            EXPECT_EQ(asked.back().message, c.message);
-        }
+        EXPECT_EQ(asked.back().title, c.title);
+        EXPECT_EQ(asked.back().message, c.message);
         // The dialog is drawn in the middle with its text.
         EXPECT_GT(Count(340, 200, 600, 60, kCream), 600 * 60 / 3) << "no dialog";
         EXPECT_GT(Count(320, 160, 640, 400, {30, 30, 30, 255}, 40), 100) << "no dialog text";
