@@ -6,14 +6,16 @@ function(cricket_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
-# cricket_test(name SOURCES ... DEPS ...): a GoogleTest executable discovered by CTest.
+# cricket_test(name SOURCES ... DEPS ...): a GoogleTest executable discovered by CTest. Tests
+# are named as the executable lists them (a parameterised test by its instance's name or index,
+# without the printed parameter), so the names stay the same from build to build.
 include(GoogleTest)
 function(cricket_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES} $<TARGET_OBJECTS:cricket_test_support>)
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_prefs GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CRICKET_SOURCE_ROOT})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "CRICKET_RESOURCES=${CRICKET_SOURCE_ROOT}/data")
 endfunction()
 
@@ -53,16 +55,16 @@ function(cricket_glob_library name)
   endif()
 endfunction()
 
-# cricket_test_cost(COST n TESTS name ...): the named tests (as CTest lists them) are started
-# before cheaper ones in a parallel run, so the longest do not start last. The names are read
-# when CTest loads the folder's tests, after the executables' own lists. SERIAL runs each of
-# them with nothing else beside it (two games racing each other in real time, which a loaded
-# machine would put out of step).
+# cricket_test_cost(COST n [PROCESSORS p] TESTS name ...): the named tests (as CTest lists them)
+# are started before cheaper ones in a parallel run, so the longest do not start last. The names
+# are read when CTest loads the folder's tests, after the executables' own lists. PROCESSORS
+# reserves p of the run's slots for each of them (two games playing each other in real time,
+# which an overloaded machine would put out of step).
 function(cricket_test_cost)
-  cmake_parse_arguments(A "SERIAL" "COST" "TESTS" ${ARGN})
-  set(serial "")
-  if(A_SERIAL)
-    set(serial " RUN_SERIAL TRUE")
+  cmake_parse_arguments(A "" "COST;PROCESSORS" "TESTS" ${ARGN})
+  set(extra "")
+  if(A_PROCESSORS)
+    set(extra " PROCESSORS ${A_PROCESSORS}")
   endif()
   set(file "${CMAKE_CURRENT_BINARY_DIR}/test_costs.cmake")
   get_property(started DIRECTORY PROPERTY CRICKET_TEST_COSTS SET)
@@ -73,7 +75,7 @@ function(cricket_test_cost)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL set_property DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES [==[${file}]==])")
   endif()
   foreach(t ${A_TESTS})
-    file(APPEND ${file} "set_tests_properties([==[${t}]==] PROPERTIES COST ${A_COST}${serial})\n")
+    file(APPEND ${file} "set_tests_properties([==[${t}]==] PROPERTIES COST ${A_COST}${extra})\n")
   endforeach()
 endfunction()
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds a preset (default: "default").
+# Configures and builds a preset (default: "default"): every target, or the targets given.
+#   bash scripts/build.sh [TARGET ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PRESET="${PRESET:-default}"
@@ -8,4 +9,6 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-6G}"
 if [ ! -f "build/$PRESET/build.ninja" ]; then
   cmake --preset "$PRESET" >/dev/null
 fi
-cmake --build --preset "$PRESET" -j "$(nproc)"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build --preset "$PRESET" -j "$(nproc)" "${targets[@]}"

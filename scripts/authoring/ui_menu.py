@@ -269,6 +269,9 @@ def team_selection_screen():
                                    False, 24)]}
     play = button("PlayWithEnergy", "Play", rect((1, 0), (1, 0), (-32, 32), (280, 72), (1, 0)), size=32)
     cost = text("PlayCost", "1 ENERGY", 16, MUTED, "MiddleRight", rect((1, 0), (1, 0), (-32, 108), (280, 24), (1, 0)))
+    # Shown while both carousels hold the same team (the Play button is dimmed then).
+    same_team = dict(text("SameTeamNote", "Pick an opponent other than your team", 16, GOLD, "MiddleRight",
+                          rect((1, 0), (1, 0), (-32, 136), (360, 24), (1, 0))), active=False)
     saved = modal("TestMatchPopUP", "SAVED MATCH",
                   text("Body", "A test match is waiting where you left it. Continue it or start a new one?", 22,
                        DARK, r=rect((0, 0), (1, 1), (0, 8), (-64, -180))),
@@ -284,7 +287,7 @@ def team_selection_screen():
                  "Easy"),
         chip_row("BatRow", "BAT", -512, [("DefaultBat", "Classic"), ("Bat1", "Power"), ("Bat2", "Control")],
                  "DefaultBat"),
-        country_entry(), options, cost, play, saved], oversInfo=overs_info)
+        country_entry(), options, cost, same_team, play, saved], oversInfo=overs_info)
 
 
 def overs_screen():

@@ -56,6 +56,13 @@ void ScrollButtonPress::Decrement() {
     if (Ready()) target->SetValue(std::clamp(target->value() - stepValue, 0.0f, 1.0f));
 }
 
+void LockedPressNote::OnPointerClick(engine::PointerEventData& e) {
+    if (e.button != engine::PointerEventData::InputButton::Left || !onLockedPress) return;
+    auto* control = gameObject()->GetComponent<engine::Selectable>();
+    if (control && control->IsInteractable()) return;
+    onLockedPress();
+}
+
 }  // namespace Presentation
 
 void Rotate::Start() { angle = transform()->eulerAngles(); }

@@ -1,7 +1,10 @@
 #pragma once
 // Small layout components: scroll-bar step buttons, a spinner and a pulse.
+#include <functional>
+
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/framework/UIScreenChild.h"
 
@@ -26,6 +29,14 @@ public:
 
 private:
     bool Ready() const { return target && backwordButton && forwardButton; }
+};
+
+// Answers a press on a control that is not interactable (a locked level, say), so the player
+// learns why nothing happened. The control itself still ignores the press.
+class LockedPressNote : public engine::UIBehaviour, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(engine::PointerEventData& e) override;
+    std::function<void()> onLockedPress;
 };
 
 }  // namespace Presentation

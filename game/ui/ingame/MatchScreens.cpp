@@ -619,10 +619,10 @@ namespace Pavilo {
 
 void PauseUI::OnEnable() {
     cricket::Pause<GameScreenID>::OnEnable();
-    bool mayDeclare = false;
-    EventAsync(
-        GetTestTeamScoresEvent([&mayDeclare](bool may, int, int, int) { mayDeclare = may; }));
-    ingame::SetActive(ingame::Child(this, "Declare"), mayDeclare);
+    // Only a test match answers; elsewhere the button keeps the state the scene gave it.
+    EventAsync(GetTestTeamScoresEvent([this](bool mayDeclare, int, int, int) {
+        ingame::SetActive(ingame::Child(this, "Declare"), mayDeclare);
+    }));
 }
 
 void PauseUI::OnClick(engine::Button* button) {

@@ -25,6 +25,7 @@
 #include "game/match/CricketChallenge.h"
 #include "game/modes/challenges/ChallengeSaveSystem.h"
 #include "game/modes/challenges/ChallengeSeries.h"
+#include "game/ui/framework/SmallWidgets.h"
 #include "game/ui/menu/CardWidgets.h"
 
 namespace cricket {
@@ -306,18 +307,38 @@ void CareerUI::AddItem(engine::GameObject* page, int i, const ChallengeData& c) 
         }
         const bool interactable = unlocked && (!boss || open);
         if (toggle) toggle->SetInteractable(interactable);
+        if (!interactable) NoteLockedPress(toggleObject, c, unlocked, required);
         if (i == tempSavedChallengeData->lastUnlockedIndex && interactable) {
             ChooseChallenge(toggleObject);
             if (toggle) toggle->SetIsOnWithoutNotify(true);
         }
     } else {
         if (toggle) toggle->SetInteractable(i == 0);
+        if (i != 0) NoteLockedPress(toggleObject, c, false, required);
         if (i == 0) {
             ChooseChallenge(toggleObject);
             if (toggle) toggle->SetIsOnWithoutNotify(true);
             if (auto* t = TextNamed(toggleObject, "ChallID")) t->SetColor(engine::Color::white());
         }
     }
+}
+
+void CareerUI::NoteLockedPress(engine::GameObject* toggleObject, const ChallengeData& c,
+                               bool reached, int requiredStars) {
+    auto* note = toggleObject->GetOrAddComponent<Presentation::LockedPressNote>();
+    const std::string stars = std::to_string(requiredStars);
+    const std::string level = std::to_string(c.ID);
+    std::string message;
+    if (reached)
+        message = "Require " + stars + " Stars to Unlock";
+    else if (requiredStars > 0)
+        message = "Complete the earlier levels and earn " + stars + " stars to unlock level " +
+                  level + ".";
+    else
+        message = "Complete the earlier levels to unlock level " + level + ".";
+    note->onLockedPress = [message] {
+        EventAsync(UIPopUP::UIPopUPEvent("LOCKED", message, nullptr, false));
+    };
 }
 
 void CareerUI::ChooseChallenge(engine::GameObject* toggleObject) {

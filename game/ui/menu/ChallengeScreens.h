@@ -94,6 +94,10 @@ private:
     void OnProgress(std::shared_ptr<SavedChallengeData> progress);
     void AddItem(engine::GameObject* page, int index, const ChallengeData& challenge);
     void ChooseChallenge(engine::GameObject* toggleObject);
+    // A press on a locked item tells what unlocks it: the levels before it (`reached` false)
+    // and the stars a boss requires.
+    void NoteLockedPress(engine::GameObject* toggleObject, const ChallengeData& c, bool reached,
+                         int requiredStars);
     void ShowDetails(engine::GameObject* toggleObject);
     void StartChallenge(engine::Button* button);
     engine::ScrollRect* Scroll() const;

@@ -240,7 +240,13 @@ void MainMenuUI::OnClick(engine::Button* button) {
                 return;
             }
             EventSync(std::make_shared<FB::Login>([this, alive](bool ok) {
-                if (!alive.expired() && ok && firstLoginWindow) firstLoginWindow->SetActive(false);
+                if (alive.expired()) return;
+                if (ok) {
+                    if (firstLoginWindow) firstLoginWindow->SetActive(false);
+                    return;
+                }
+                // The window stays for another try or the guest button; the player is told.
+                EventAsync(UIPopUP::UIPopUPEvent("SIGN IN", kSignInFailedText, nullptr, false));
             }));
         };
         EventSync(query);

@@ -42,6 +42,8 @@ public:
     static constexpr const char* kCurrentLevelKey = "@@CurrentLvel";
     static constexpr const char* kRoomUnlockedText =
         "Congratulations you unlocked new room in Multiplayer";
+    static constexpr const char* kSignInFailedText =
+        "Signing in did not work. Please check your internet connection, or play as a guest.";
     static constexpr float kForceQuitDelay = 3.0f;
 
     void ReadFields(const nlohmann::json& f) override;

@@ -117,6 +117,7 @@ void TeamSelectionUI::Awake() {
     UICountryPrefab = Find(go, "CountryTemplate");
     SetActive(UICountryPrefab, false);
     nextButton = FirstBelow<engine::Button>(Find(go, "PlayWithEnergy"));
+    sameTeamNote = Find(go, "SameTeamNote");
     if (teamAScrollViewContent)
         teamAToggleGroup = teamAScrollViewContent->GetComponent<engine::ToggleGroup>();
     if (teamBScrollViewContent)
@@ -255,11 +256,15 @@ void TeamSelectionUI::ToggleNextButton() {
     };
     // A started match keeps its button spent until the screen is shown again.
     if (matchStarted_) return;
-    if (currentMode == GameMode::Exibition || currentMode == GameMode::TestMatch)
-        UIUtil::SetInteractability(nextButton,
-                                   name(teamACircularScroll) != name(teamBCircularScroll));
-    else if (currentMode == GameMode::Tournament)
+    if (currentMode == GameMode::Exibition || currentMode == GameMode::TestMatch) {
+        const bool differ = name(teamACircularScroll) != name(teamBCircularScroll);
+        UIUtil::SetInteractability(nextButton, differ);
+        // The dimmed button says nothing by itself.
+        SetActive(sameTeamNote, !differ);
+    } else if (currentMode == GameMode::Tournament) {
         UIUtil::SetInteractability(nextButton, true);
+        SetActive(sameTeamNote, false);
+    }
 }
 
 // ---- Overs, difficulty, bat --------------------------------------------------------------------

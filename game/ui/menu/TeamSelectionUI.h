@@ -80,6 +80,7 @@ public:
     Presentation::CircularScroll* teamACircularScroll = nullptr;
     Presentation::CircularScroll* teamBCircularScroll = nullptr;
     engine::Button* nextButton = nullptr;
+    engine::GameObject* sameTeamNote = nullptr;
     engine::ToggleGroup* teamAToggleGroup = nullptr;
     engine::ToggleGroup* teamBToggleGroup = nullptr;
     GameMode currentMode = GameMode::None;

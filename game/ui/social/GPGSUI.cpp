@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
+#include "game/events/UIEvents.h"
 #include "game/plugins/PluginEvents.h"
 
 namespace cricket::Presentation {
@@ -83,10 +84,23 @@ void GPGSMenu<T>::OnClick(engine::Button* button) {
     const std::string name = button ? button->gameObject()->name : std::string();
     Debug::Log("Button Name :" + name);
     UIScreen<T>::OnClick(button);
-    if (name == "Achievements")
+    const bool achievements = name == "Achievements";
+    if (achievements)
         EventAsync(GPGS::ShowAchievements());
     else if (name == "Leaderbords")
         EventAsync(GPGS::ShowLeaderBoards());
+    else
+        return;
+    // The service's window opens once signed in; until then the player is told why nothing
+    // opened instead of a press that does nothing.
+    bool signedIn = true;
+    GPGS::IsLoggedIn query;
+    query.callback = [&signedIn](bool on) { signedIn = on; };
+    EventAsync(query);
+    if (signedIn) return;
+    updateStatusText(kFailedText);
+    EventAsync(GameEvents::UIPopUP::UIPopUPEvent(achievements ? "ACHIEVEMENTS" : "LEADERBOARDS",
+                                                 kFailedText, nullptr, false));
 }
 
 template <class T>

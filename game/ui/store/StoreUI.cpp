@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "engine/assets/AssetTypes.h"
@@ -55,9 +56,12 @@ std::string Upper(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
+// Whole numbers without a point; others in the fewest digits that read back the same (2.5).
 std::string Number(float v) {
     if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
-    return std::to_string(v);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
 }
 // An object left by a rebuild: out of reach at once, destroyed at the end of the frame (a
 // button of it may be running its click).

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/anim/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Collider.h"
@@ -12,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/core/DirectoryUtil.h"
 #include "game/core/GetDate.h"
 #include "game/core/JsonHelper.h"
@@ -108,6 +110,87 @@ TEST(UtilsTest, ClampAngle) {
         SCOPED_TRACE(c.angle);
         EXPECT_FLOAT_EQ(Utils::ClampAngle(c.angle, c.min, c.max), c.expected);
     }
+}
+
+// The object turns toward its clamped rotation by deltaTime x inertia speed of the way.
+TEST_F(UtilsSceneTest, ClampAnglesTurnsTowardTheClampedRotation) {
+    struct Case {
+        const char* what;
+        engine::Vector3 start;
+        float fraction;
+        engine::Vector3 expected;
+    };
+    // x and y clamped to [-30, 30], z left free.
+    const Case cases[] = {
+        {"y beyond the range, the whole way", {0, 90, 0}, 1.0f, {0, 30, 0}},
+        {"y beyond the range, half way", {0, 90, 0}, 0.5f, {0, 60, 0}},
+        {"350 reads as -10: inside", {350, 0, 0}, 1.0f, {-10, 0, 0}},
+        {"200 reads as -160: to the low end", {0, 200, 0}, 1.0f, {0, -30, 0}},
+        {"no frame time: no turn", {0, 90, 0}, 0.0f, {0, 90, 0}},
+        {"z is free", {0, 0, 120}, 1.0f, {0, 0, 120}},
+    };
+    GameObject* go = GameObject::Create("head");
+    const float savedDelta = engine::Time::deltaTime;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        go->transform()->SetLocalEulerAngles(k.start);
+        engine::Time::deltaTime = 0.25f;
+        Utils::ClampAngles(go->transform(), -30, 30, -30, 30, -360, 360, k.fraction / 0.25f);
+        EXPECT_LT(
+            engine::Quat::Angle(go->transform()->localRotation(), engine::Quat::Euler(k.expected)),
+            0.01f);
+    }
+    engine::Time::deltaTime = savedDelta;
+    Utils::ClampAngles(nullptr, 0, 0, 0, 0, 0, 0, 1);  // nothing to turn
+}
+
+// Idle loops; a trigger fades to Wave over 0.25 s.
+const char* kWaveGraph = R"({
+  "parameters": [{"name": "Wave", "type": "Trigger"}],
+  "layers": [{"name": "Base Layer", "stateMachine": {"entry": "Idle", "states": [
+    {"name": "Idle", "length": 1, "loop": true,
+     "transitions": [{"to": "Wave", "conditions": [{"parameter": "Wave"}], "duration": 0.25}]},
+    {"name": "Wave", "length": 1}
+  ]}}]})";
+
+TEST_F(UtilsSceneTest, PlayAnimationIfNotPlayingLeavesARunningClipAlone) {
+    std::string error;
+    auto graph = engine::AnimatorController::FromJson(nlohmann::json::parse(kWaveGraph), &error);
+    ASSERT_TRUE(graph) << error;
+    GameObject* go = GameObject::Create("umpire");
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->SetController(graph);
+    animator->Evaluate(0.0f);
+    animator->Evaluate(0.5f);
+
+    Utils::PlayAnimationIfNotPlaying(animator, "Idle");
+    animator->Evaluate(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.6f, 1e-5f)
+        << "the running clip is not restarted";
+
+    // A fade already heading for the clip goes on.
+    animator->SetTrigger("Wave");
+    animator->Evaluate(0.1f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    Utils::PlayAnimationIfNotPlaying(animator, "Wave");
+    animator->Evaluate(0.05f);
+    EXPECT_TRUE(animator->IsInTransition(0));
+    animator->Evaluate(0.2f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Wave"));
+
+    // Another clip is faded to.
+    Utils::PlayAnimationIfNotPlaying(animator, "Idle");
+    animator->Evaluate(0.1f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetAnimatorTransitionInfo(0).duration, Utils::kClipFadeSeconds);
+    animator->Evaluate(Utils::kClipFadeSeconds);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    // Nothing to play on.
+    Utils::PlayAnimationIfNotPlaying(nullptr, "Idle");
+    Utils::PlayAnimationIfNotPlaying(GameObject::Create("bare")->transform(), "Idle");
 }
 
 TEST(UtilsTest, ColorCompare) {

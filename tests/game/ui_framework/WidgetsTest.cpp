@@ -148,6 +148,29 @@ TEST_F(WidgetsTest, PulseFollowsRealTime) {
     }
 }
 
+// 100 degrees a second about the vertical axis in world space, on game time.
+TEST_F(WidgetsTest, SpinnerTurnsOnGameTimeInWorldSpace) {
+    auto* stand = engine::GameObject::Create("Stand");
+    stand->transform()->SetEulerAngles({0, 90, 0});
+    auto* trophy = engine::GameObject::Create("Trophy");
+    trophy->transform()->SetParent(stand->transform(), false);
+    trophy->transform()->SetLocalEulerAngles({20, 10, 0});
+    const engine::Vector3 start = trophy->transform()->eulerAngles();
+    trophy->AddComponent<Rotate>();
+    Frame();  // starts: the world angles are read
+    const float started = engine::Mathf::DeltaAngle(start.y, trophy->transform()->eulerAngles().y);
+    Frame(30);
+    const engine::Vector3 now = trophy->transform()->eulerAngles();
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(start.y, now.y) - started, 30 * 100.0f / 60.0f, 0.05f);
+    EXPECT_NEAR(now.x, start.x, 0.05f) << "only the vertical axis turns";
+    EXPECT_NEAR(now.z, start.z, 0.05f);
+    engine::Time::timeScale = 0.0f;
+    Frame(30);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(now.y, trophy->transform()->eulerAngles().y), 0.0f, 0.01f)
+        << "the game paused: it stops";
+    engine::Time::timeScale = 1.0f;
+}
+
 TEST_F(WidgetsTest, DisabledButtonsShowAtHalfOpacityAtOnce) {
     auto* root = Rect(nullptr, "Row", {400, 100});
     auto* withImage = MakeButton(root, "Play");

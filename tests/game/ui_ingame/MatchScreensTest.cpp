@@ -91,6 +91,46 @@ TEST_F(MatchScreensTest, PauseOutOfRangeValueSwitchesNothing) {
     EXPECT_EQ(Setting(GameSettingType::BattingControl), 5);
 }
 
+// "Declare" follows the test match's answer; with no answer it keeps the scene's state.
+TEST_F(MatchScreensTest, PauseDeclareFollowsTheTestMatchAndDeclares) {
+    enum Answer { None, May, MayNot };
+    struct Case {
+        Answer answer;
+        bool shownInScene, shown;
+    };
+    const Case cases[] = {{None, false, false}, {None, true, true},    {May, false, true},
+                          {May, true, true},    {MayNot, true, false}, {MayNot, false, false}};
+    Answer answer = None;
+    int asked = 0, declared = 0;
+    Listen<InGameEvents::GetTestTeamScoresEvent>([&](InGameEvents::GetTestTeamScoresEvent& e) {
+        ++asked;
+        if (answer != None && e.callback) e.callback(answer == May, 180, 240, 2);
+    });
+    Listen<InGameEvents::DeclareCurrentInnings>(
+        [&](InGameEvents::DeclareCurrentInnings&) { ++declared; });
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    auto* declare = Under("PauseMenu", "Declare");
+    ASSERT_NE(declare, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer << ", scene " << c.shownInScene);
+        answer = c.answer;
+        declare->SetActive(c.shownInScene);
+        const int before = asked;
+        OpenPause();
+        EXPECT_EQ(asked, before + 1);
+        EXPECT_EQ(declare->activeSelf(), c.shown);
+        Resume();
+    }
+    EXPECT_EQ(declared, 0);
+
+    answer = May;
+    OpenPause();
+    ASSERT_TRUE(ClickIn("PauseMenu", "Declare"));
+    Frame(30);
+    EXPECT_EQ(declared, 1) << "queued once";
+    EXPECT_EQ(engine::Time::timeScale, 1.0f) << "the pause screen has closed";
+}
+
 TEST_F(MatchScreensTest, ReviveOfferPerPriceCoinsAndVideo) {
     struct Case {
         const char* name;

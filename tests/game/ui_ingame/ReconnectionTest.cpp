@@ -7,6 +7,7 @@
 #include "game/events/FieldEvents.h"
 #include "game/events/NetworkEvents.h"
 #include "game/match/MatchRecords.h"
+#include "game/ui/ingame/MultiplayerWaitingUI.h"
 #include "game/ui/ingame/ReConnectionUI.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
@@ -144,6 +145,33 @@ TEST_F(ReconnectionTest, DarkLayerAndMessageFollowTheWaitForThePacket) {
     Frame();
     EXPECT_FALSE(DarkLayer());
     EXPECT_EQ(Message(), "");
+}
+
+// The waiting dots beside the watchdog follow the same wait.
+TEST_F(ReconnectionTest, LoadingPanelFollowsTheWaitForThePacket) {
+    Load();
+    auto* panel = Under("ReConnectionUI", "loadingPanel");
+    ASSERT_NE(panel, nullptr);
+    auto* view = watchdog->gameObject()->GetComponent<MultiplayerWaitingUI>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->loadingPanel, panel);
+    EXPECT_FALSE(panel->activeSelf());
+    for (bool wait : {true, true, false, true, false}) {
+        EventAsync(UI::WaitingForPacketEvent("", wait));
+        Frame();
+        EXPECT_EQ(panel->activeSelf(), wait);
+    }
+    EventAsync(UI::WaitingForPacketEvent("", true));
+    view->OnWaitingListener(nullptr);
+    EXPECT_TRUE(panel->activeSelf()) << "no event: the panel keeps its state";
+
+    // A view without its panel hears the wait and does nothing.
+    auto* bare = engine::GameObject::Create("BareWaiting");
+    bare->AddComponent<MultiplayerWaitingUI>();
+    Frame();
+    EventAsync(UI::WaitingForPacketEvent("", false));
+    Frame();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(ReconnectionTest, OpponentCountdownOnlyShortensAndAsksAfterItsSilence) {

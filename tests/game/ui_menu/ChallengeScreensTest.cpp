@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/content/EnergyManager.h"
@@ -193,6 +194,26 @@ TEST_F(CareerScreenTest, ChoosingAnItemFillsTheDockAlsoWhenItsToggleTurnsOff) {
     engine::LogCapture log;
     EXPECT_EQ(career->EnergyCost(1), 1);
     EXPECT_TRUE(log.Contains("Cannot convert energy value"));
+}
+
+// A press on a locked item is not lost: the player is told what opens it.
+TEST_F(CareerScreenTest, PressingALockedItemSaysWhatUnlocksIt) {
+    OpenCareer("1@4-1_3,2_1,3_1,4_0");  // 5 stars, the boss that needs 6 reached
+    auto items = Items();
+    ASSERT_EQ(items.size(), 10u);
+    auto press = [this](engine::GameObject* item) {
+        popups.clear();
+        engine::PointerEventData d;
+        engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(
+            item, d, &engine::IPointerClickHandler::OnPointerClick);
+        Frame(2);
+        return popups;
+    };
+    EXPECT_EQ(press(items[4]), std::vector<std::string>{"LOCKED|Require 6 Stars to Unlock"});
+    EXPECT_EQ(press(items[6]),
+              std::vector<std::string>{"LOCKED|Complete the earlier levels to unlock level 7."});
+    EXPECT_TRUE(press(items[1]).empty()) << "an open level says nothing";
+    EXPECT_TRUE(ToggleOf(items[1])->isOn()) << "and is chosen";
 }
 
 TEST_F(CareerScreenTest, PlayChargesTheEnergyStartsTheChallengeAndLoadsTheMatch) {

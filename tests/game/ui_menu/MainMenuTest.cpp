@@ -8,12 +8,16 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/content/EnergyManager.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/TimeUtils.h"
+#include "game/core/Utils.h"
 #include "game/events/NetworkEvents.h"
 #include "game/plugins/AdEvents.h"
+#include "game/plugins/PluginEvents.h"
 #include "game/ui/menu/MainMenuUI.h"
+#include "game/ui/social/GPGSUI.h"
 #include "tests/game/ui_menu/MenuFixture.h"
 
 namespace cricket::uitest {
@@ -148,6 +152,45 @@ TEST_F(MainMenuTest, QuitWaitsForTheInterstitialOrThreeSeconds) {
     engine::Application::Reset();
 }
 
+// The menu's own achievement tracker posts the profile's five scores each time the games-service
+// screen's leaderboards are opened.
+TEST_F(MainMenuTest, OpeningTheLeaderboardsFromTheMenuPostsTheProfilesScores) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    ASSERT_NE(OpenMenu(), nullptr);
+    SetStat(UserStats::WicketsTaken, 14);
+    SetStat(UserStats::FoursCount, 31);
+    SetStat(UserStats::SixesCount, 6);
+    SetStat(UserStats::TotalRuns, 412);
+    const int won = static_cast<int>(UserStatsModeSpecific::TotalVictories);
+    EventAsync(UserProfileGameModeEvent(won, 3, static_cast<int>(GameMode::QuickPlay), true));
+    EventAsync(UserProfileGameModeEvent(won, 2, static_cast<int>(GameMode::TestMatch), true));
+    std::vector<std::string> posted;
+    using PluginEvents::Social::GPGS::PostToLeaderBoards;
+    Listen<PostToLeaderBoards>([&](PostToLeaderBoards& e) {
+        posted.push_back(e.leaderboardId + "=" + std::to_string(e.score));
+    });
+    auto press = [this](engine::GameObject* holder, const std::string& name) {
+        auto* go = holder ? Utils::FindChildGameObject(holder->transform(), name, true) : nullptr;
+        ASSERT_TRUE(go && go->activeInHierarchy()) << name;
+        go->GetComponent<engine::Button>()->Press();
+        Frame(20);
+    };
+    press(Menu()->gameObject(), "GPGS");
+    auto* screen = engine::FindObjectOfType<Pavilo::GPGSUI>(false);
+    ASSERT_NE(screen, nullptr) << "the games-service screen is open";
+    EXPECT_TRUE(posted.empty()) << "nothing is posted before the leaderboards are asked for";
+    const std::vector<std::string> five = {"lb_wickets_taken=14", "lb_fours=31", "lb_sixes=6",
+                                           "lb_total_runs=412", "lb_total_victories=5"};
+    press(screen->gameObject(), "Leaderbords");
+    EXPECT_EQ(posted, five);
+    press(screen->gameObject(), "Achievements");
+    EXPECT_EQ(posted, five) << "the achievements window posts nothing";
+    posted.clear();
+    press(screen->gameObject(), "Leaderbords");
+    EXPECT_EQ(posted, five);
+}
+
 TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {
     ASSERT_NE(OpenMenu(), nullptr);
     auto* window = engine::UITestDriver::Find("FirstLoginWindow", true);
@@ -164,6 +207,32 @@ TEST_F(MainMenuTest, SignInWindowShowsOnTheFirstStartOnly) {
         Menu()->Start();
         EXPECT_FALSE(window->activeSelf());
         EXPECT_EQ(engine::Prefs::GetInt(Pavilo::MainMenuUI::kFirstLaunchKey), 2);
+    }
+}
+
+// A refused sign-in keeps the window for another try or the guest button, and says so.
+TEST_F(MainMenuTest, SignInFromTheFirstWindowAnswersTheAttempt) {
+    namespace FB = PluginEvents::Social::Facebook;
+    bool accept = false;
+    Listen<FB::IsLoggedIn>([](FB::IsLoggedIn& e) {
+        if (e.callback) e.callback(false);
+    });
+    Listen<FB::Login>([&accept](FB::Login& e) {
+        if (e.callback) e.callback(accept);
+    });
+    ASSERT_NE(OpenMenu(), nullptr);
+    auto* window = engine::UITestDriver::Find("FirstLoginWindow", true);
+    ASSERT_NE(window, nullptr);
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "accepted" : "refused");
+        accept = ok;
+        popups.clear();
+        ASSERT_TRUE(engine::UITestDriver::Click("FacebookLogin"));
+        Frame(3);
+        EXPECT_EQ(window->activeSelf(), !ok);
+        EXPECT_EQ(popups, ok ? std::vector<std::string>{}
+                             : std::vector<std::string>{std::string("SIGN IN|") +
+                                                        Pavilo::MainMenuUI::kSignInFailedText});
     }
 }
 

@@ -2,9 +2,12 @@
 // the coin counter, room card and series countdown, the marquee.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -331,6 +334,96 @@ TEST_F(MenuWidgetsTest, ListHotZoneScrollsOnlyWhileACardIsDragged) {
     const float held = bar->value();
     Frame(5);
     EXPECT_FLOAT_EQ(bar->value(), held);
+}
+
+// The reel rises by itself at its speed, goes back to y = 0 on request and takes no drag.
+TEST_F(MenuWidgetsTest, SelfScrollingListRisesByItselfAndRefusesTheHand) {
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(100);  // above the menu
+    auto makeList = [&](const std::string& name, float x) {
+        auto* list = Node(canvas, name, {300, 200});
+        dynamic_cast<engine::RectTransform*>(list->transform())->SetAnchoredPosition({x, 0});
+        list->AddComponent<engine::Image>();
+        auto* scroll = list->AddComponent<engine::ScrollRect>();
+        scroll->horizontal = false;
+        scroll->vertical = true;
+        scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+        scroll->inertia = false;
+        auto* content = Node(list, "Content", {300, 900});
+        scroll->SetContent(dynamic_cast<engine::RectTransform*>(content->transform()));
+        return list;
+    };
+    auto* plain = makeList("PlainList", -320.0f);
+    auto* list = makeList("Reel", 320.0f);
+    auto* reel = list->AddComponent<InfinitScroll>();
+    reel->scrollSpeed = 120.0f;
+    Frame();
+    ASSERT_NE(reel->contentRecttransform, nullptr) << "the scroll view's content, taken at start";
+    auto* content = reel->contentRecttransform;
+
+    const engine::Vector3 still = content->position();
+    Frame(10);
+    EXPECT_EQ(content->position().y, still.y) << "nothing moves until it is told to";
+    reel->startScrolling = true;
+    float expected = still.y;
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+        expected += 120.0f * engine::Time::smoothDeltaTime;
+    }
+    EXPECT_NEAR(content->position().y, expected, 0.5f);
+    EXPECT_GT(content->position().y, still.y + 40.0f);
+    content->SetPosition({content->position().x + 7.0f, content->position().y, 3.0f});
+    const engine::Vector3 before = content->position();
+    reel->ResetContentPos();
+    EXPECT_FLOAT_EQ(content->position().y, 0.0f);
+    EXPECT_FLOAT_EQ(content->position().x, before.x);
+    EXPECT_FLOAT_EQ(content->position().z, before.z);
+
+    // A drag moves a plain list but not the reel.
+    reel->startScrolling = false;
+    auto dragged = [](engine::GameObject* go) {
+        auto* c = go->GetComponent<engine::ScrollRect>()->content();
+        const float y = c->anchoredPosition().y;
+        const engine::Vector2 from = engine::UITestDriver::ScreenCenter(go);
+        engine::UITestDriver::Drag(from, from + engine::Vector2(0, 80), 8);
+        return c->anchoredPosition().y - y;
+    };
+    EXPECT_GT(std::fabs(dragged(plain)), 20.0f) << "the drag reaches the lists";
+    EXPECT_FLOAT_EQ(dragged(list), 0.0f);
+}
+
+// Pointer hits are taken from the images, the texts or both below it, inactive ones included.
+TEST_F(MenuWidgetsTest, RaycastRemoverStopsHitsOnWhatItIsSetFor) {
+    struct Case {
+        bool image, text;
+    };
+    for (const Case c :
+         {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "image " << c.image << ", text " << c.text);
+        auto* row = Node(canvas, "Row", {400, 80});
+        row->AddComponent<engine::Image>();
+        Node(row, "Badge")->AddComponent<engine::Image>();
+        Label(row, "Caption");
+        auto* hidden = Node(row, "Hidden");
+        hidden->AddComponent<engine::Image>();
+        Label(hidden, "HiddenCaption");
+        Node(hidden, "HiddenIcon")->AddComponent<engine::Image>();
+        hidden->SetActive(false);
+        auto* remover = row->AddComponent<RemoveRaycastTarget_UI>();
+        remover->image = c.image;
+        remover->text = c.text;
+        engine::LogCapture log;
+        remover->RemoveRaycast();
+        for (auto* i : row->GetComponentsInChildren<engine::Image>(true))
+            EXPECT_EQ(i->raycastTarget, !c.image) << i->gameObject()->name;
+        for (auto* t : row->GetComponentsInChildren<engine::Text>(true))
+            EXPECT_EQ(t->raycastTarget, !c.text) << t->gameObject()->name;
+        EXPECT_EQ(log.Count("Found Images...4"), c.image ? 1 : 0);
+        EXPECT_EQ(log.Count("Found Text Objects...2"), c.text ? 1 : 0);
+        EXPECT_EQ(log.Count("Found "), (c.image ? 1 : 0) + (c.text ? 1 : 0));
+        engine::Destroy(row);
+        Frame();
+    }
 }
 
 }  // namespace cricket::uitest

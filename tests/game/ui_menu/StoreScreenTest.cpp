@@ -4,11 +4,16 @@
 // without an advert network and run through a scripted one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Sprite.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/Utils.h"
 #include "game/events/ApplicationEvents.h"
@@ -445,6 +450,167 @@ TEST_F(StoreScreenTest, FreeCoinsOfferIsGreyedUntilAVideoIsReady) {
     for (int i = 0; i < 400 && !button->interactable(); ++i) Frame();
     EXPECT_TRUE(button->interactable()) << "freed once the video has loaded";
     proxy.DeInit();
+}
+
+}  // namespace cricket::uitest
+
+namespace cricket::uitest {
+
+// The card view and the store's pop-up panel on small objects of their own.
+class StoreViewsTest : public MenuTest {
+protected:
+    engine::GameObject* Node(engine::GameObject* parent, const std::string& name) {
+        auto* go = engine::GameObject::Create(name);
+        go->UseTransform<engine::RectTransform>();
+        if (parent) go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+    template <class C>
+    C* Part(engine::GameObject* parent, const std::string& name) {
+        return Node(parent, name)->AddComponent<C>();
+    }
+    // The log lines of the given texts, in the order they were written.
+    static std::vector<std::string> Written(const engine::LogCapture& log,
+                                            const std::vector<std::string>& of) {
+        std::vector<std::string> out;
+        for (const auto& l : log.Lines())
+            if (std::find(of.begin(), of.end(), l.text) != of.end()) out.push_back(l.text);
+        return out;
+    }
+};
+
+TEST_F(StoreViewsTest, CardViewNamesEachMissingPartAndFillsThePartsItHas) {
+    const std::vector<std::string> missing = {
+        "Store Item image is null",          "Store Item name is null",
+        "Store Price tag is null",           "Store Currency image is null",
+        "Store Currency value text is null", "Store Equipped image is null",
+        "Store Purchased image is null",     "Store Duration text is null",
+        "Store Cooldown panel is null",      "Store Cooldown text is null"};
+    {
+        engine::LogCapture log;
+        Node(nullptr, "BareCard")->AddComponent<StoreItemUI>();
+        EXPECT_EQ(Written(log, missing), missing);
+    }
+
+    auto* card = Node(nullptr, "Card");
+    card->SetActive(false);
+    auto* view = card->AddComponent<StoreItemUI>();
+    view->itemImage = Part<engine::Image>(card, "Picture");
+    view->itemName = Part<engine::Text>(card, "Name");
+    view->priceTag = Node(card, "PriceTag");
+    view->currencyImage = Part<engine::Image>(card, "Currency");
+    view->currencyValueText = Part<engine::Text>(card, "Price");
+    view->equippedImage = Node(card, "Equipped");
+    view->purchasedImage = Node(card, "Purchased");
+    view->durationText = Part<engine::Text>(card, "Duration");
+    view->cooldownPanel = Node(card, "Cooldown");
+    view->cooldownText = Part<engine::Text>(view->cooldownPanel, "CooldownText");
+    engine::LogCapture log;
+    card->SetActive(true);
+    EXPECT_TRUE(Written(log, missing).empty());
+
+    auto bat = engine::Sprite::Create("Bat_Ironwood", 64, 64);
+    view->SetItemImage(bat);
+    EXPECT_EQ(view->itemImage->sprite(), bat);
+    view->SetItemName("Ironwood");
+    EXPECT_EQ(view->itemName->text(), "Ironwood");
+    view->SetCurrencyValue(1250);
+    EXPECT_EQ(view->currencyValueText->text(), "1250");
+    const std::pair<float, const char*> numbers[] = {{30.0f, "30"}, {2.5f, "2.5"}, {0.0f, "0"}};
+    for (auto [seconds, shown] : numbers) {
+        view->SetDurationText(seconds);
+        view->SetCooldownText(seconds);
+        EXPECT_EQ(view->durationText->text(), shown);
+        EXPECT_EQ(view->cooldownText->text(), shown);
+    }
+    view->currencyImage->SetSprite(bat);
+    view->SetCurrencyImage(2);
+    EXPECT_EQ(view->currencyImage->sprite(), bat) << "the currency picture is left alone";
+
+    struct Switch {
+        void (StoreItemUI::*set)(bool);
+        engine::GameObject* shown;
+    };
+    const Switch switches[] = {
+        {&StoreItemUI::SetPriceTagVisibility, view->priceTag},
+        {&StoreItemUI::SetEquippedImageVisibility, view->equippedImage},
+        {&StoreItemUI::SetPurchasedImageVisibility, view->purchasedImage},
+        {&StoreItemUI::SetDurationTextVisibility, view->durationText->gameObject()},
+        {&StoreItemUI::SetCooldownPanelVisibility, view->cooldownPanel}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.shown->name);
+        for (bool on : {false, true, false}) {
+            (view->*s.set)(on);
+            EXPECT_EQ(s.shown->activeSelf(), on);
+        }
+    }
+}
+
+TEST_F(StoreViewsTest, PopUpPanelTakesOverItsButtonsAndOnlyCloseActs) {
+    const std::vector<std::string> missing = {
+        "Store popup Buy button is null", "Store popup Close button is null",
+        "Store popup WatchVideo button is null", "Store popup Equip button is null",
+        "Store popup UseItem button is null"};
+    {
+        engine::LogCapture log;
+        Node(nullptr, "BarePopup")->AddComponent<StorePopupUI>();
+        EXPECT_EQ(Written(log, missing), missing);
+    }
+
+    auto* panel = Node(nullptr, "StorePopup");
+    panel->SetActive(false);
+    std::map<std::string, engine::Button*> buttons;
+    int earlier = 0;
+    for (const char* name : {"Buy", "Close", "WatchVideo", "Equip", "Use"}) {
+        auto* go = Node(panel, name);
+        go->AddComponent<engine::Image>();
+        buttons[name] = go->AddComponent<engine::Button>();
+        buttons[name]->onClick.AddListener([&earlier] { ++earlier; });
+    }
+    auto* popup = panel->AddComponent<StorePopupUI>();
+    popup->headerText = Part<engine::Text>(panel, "Header");
+    popup->descriptionText = Part<engine::Text>(panel, "Description");
+    engine::LogCapture log;
+    panel->SetActive(true);
+    EXPECT_TRUE(Written(log, missing).empty());
+    EXPECT_EQ(popup->buy, buttons["Buy"]->gameObject());
+    EXPECT_EQ(popup->useItem, buttons["Use"]->gameObject());
+
+    popup->SetPopupHeaderText("IRONWOOD");
+    popup->SetPopupDescriptionText("Power +2");
+    EXPECT_EQ(popup->headerText->text(), "IRONWOOD");
+    EXPECT_EQ(popup->descriptionText->text(), "Power +2");
+
+    for (const char* name : {"Buy", "WatchVideo", "Equip", "Use"}) {
+        buttons[name]->Press();
+        EXPECT_TRUE(panel->activeSelf()) << name << " does nothing";
+    }
+    EXPECT_EQ(earlier, 0) << "the listeners set before the panel woke are gone";
+
+    struct Switch {
+        void (StorePopupUI::*set)(bool);
+        const char* button;
+    };
+    const Switch switches[] = {{&StorePopupUI::SetBuyButtonVisibility, "Buy"},
+                               {&StorePopupUI::SetCloseButtonVisibility, "Close"},
+                               {&StorePopupUI::SetWatchVideoButtonVisibility, "WatchVideo"},
+                               {&StorePopupUI::SetEquipButtonVisibility, "Equip"},
+                               {&StorePopupUI::SetUseItemButtonVisibility, "Use"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.button);
+        popup->HideAllButtons();
+        for (auto& [name, b] : buttons) EXPECT_FALSE(b->gameObject()->activeSelf()) << name;
+        (popup->*s.set)(true);
+        for (auto& [name, b] : buttons)
+            EXPECT_EQ(b->gameObject()->activeSelf(), name == s.button) << name;
+        (popup->*s.set)(false);
+        EXPECT_FALSE(buttons[s.button]->gameObject()->activeSelf());
+    }
+
+    popup->SetCloseButtonVisibility(true);
+    buttons["Close"]->Press();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(earlier, 0);
 }
 
 }  // namespace cricket::uitest

@@ -91,13 +91,17 @@ TEST_F(TeamSelectionTest, CarouselsListTheTeamsAndTheStartNeedsTwoDifferentTeams
     EXPECT_EQ(s->teamBCircularScroll->items.size(), 11u);
     EXPECT_TRUE(engine::UITestDriver::Find("MatchOptions", false)) << "exhibition options shown";
 
+    auto* note = engine::UITestDriver::Find("SameTeamNote", true);
+    ASSERT_NE(note, nullptr);
     Select(s->teamACircularScroll, "4");
     Select(s->teamBCircularScroll, "4");
     s->ToggleNextButton();
     EXPECT_FALSE(s->nextButton->interactable());
+    EXPECT_TRUE(note->activeSelf()) << "the dimmed start says why";
     Select(s->teamBCircularScroll, "7");
     s->ToggleNextButton();
     EXPECT_TRUE(s->nextButton->interactable());
+    EXPECT_FALSE(note->activeSelf());
     EXPECT_EQ(TeamSelectionUI::SelectedTeam(s->teamACircularScroll), 4);
     EXPECT_EQ(TeamSelectionUI::SelectedTeam(s->teamBCircularScroll), 7);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/core/Utils.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/ui/social/GPGSUI.h"
 #include "game/ui/social/Prompts.h"
@@ -100,6 +101,9 @@ protected:
             logins.push_back(e.isSilentAuth);
             pendingLogin = e.callback;
         });
+        Listen<G::IsLoggedIn>([this](G::IsLoggedIn& e) {
+            if (e.callback) e.callback(signedIn);
+        });
         Listen<G::ShowAchievements>(
             [this](G::ShowAchievements&) { shown.push_back("achievements"); });
         Listen<G::ShowLeaderBoards>(
@@ -161,6 +165,26 @@ TEST_F(GPGSScreenTest, OnlyTheExactButtonNamesOpenTheServiceScreens) {
     press("Leaderboards");
     press("achievements");
     EXPECT_EQ(shown, (std::vector<std::string>{"achievements", "leaderboards"}));
+    EXPECT_TRUE(popups.empty()) << "signed in, the service's window answers";
+}
+
+// Signed out, the service's window waits for a sign-in; the press is answered meanwhile.
+TEST_F(GPGSScreenTest, AServiceWindowSignedOutTellsThePlayer) {
+    Open();
+    for (const char* name : {"Achievements", "Leaderbords"}) {
+        SCOPED_TRACE(name);
+        popups.clear();
+        auto* go = Utils::FindChildGameObject(screen->transform(), name, false);
+        ASSERT_NE(go, nullptr);
+        screen->OnClick(go->GetComponent<engine::Button>());
+        Frame(3);
+        ASSERT_EQ(popups.size(), 1u);
+        EXPECT_EQ(popups[0], std::string(name == std::string("Achievements") ? "ACHIEVEMENTS"
+                                                                             : "LEADERBOARDS") +
+                                 "|Please check your internet Connection");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"achievements", "leaderboards"}))
+        << "the requests still go out";
 }
 
 }  // namespace cricket::uitest

@@ -250,7 +250,8 @@ TEST_P(TenOverMatchTest, ASeededTenOverMatchWithLoftedStrokesPlaysToItsResult) {
     EXPECT_GT(lofts, 0) << "lofted strokes were played";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TenOverMatchTest, ::testing::Values(3, 19));
+INSTANTIATE_TEST_SUITE_P(Seeds, TenOverMatchTest, ::testing::Values(3, 19),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 // A seeded match plays ball for ball the same in a window as headless, on the same frame step:
 // the window's drawing, pointer and sound change nothing the game decides.

@@ -66,7 +66,8 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
 
     // The server on a free port, with `contest` (when not null) added to its database.

@@ -64,7 +64,8 @@ protected:
         fs::create_directories(dir / "server");
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
     std::unique_ptr<Child> Game(const std::string& name, const std::string& url,
                                 std::vector<std::string> extra = {}) {

@@ -71,7 +71,8 @@ protected:
         fs::create_directories(dir / "server");
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
     fs::path dir;
 };

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <chrono>
@@ -124,16 +125,19 @@ constexpr int kRounds = 10;
 class ReconnectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // One folder of its own: a parameterised test's name ("Test/Param") is made one name.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
         dir = fs::temp_directory_path() /
-              ("cricket-reconnect-" + std::to_string(::getpid()) + "-" + info->name());
+              ("cricket-reconnect-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir);
         fs::create_directories(dir / "server");
     }
     void TearDown() override {
         peers.clear();
         server.reset();
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);  // a failure has printed the logs it needs
     }
     uint16_t StartServer(uint16_t port = 0, int grace = 60) {
         const fs::path out = dir / ("server-" + std::to_string(++starts_) + ".out");

@@ -68,7 +68,8 @@ protected:
         fs::create_directories(dir / "server");
     }
     void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
 
     // Starts the server on a free port; its port (0 when it did not start).

@@ -111,7 +111,8 @@ protected:
     }
     void TearDown() override {
         engine::Prefs::Close();
-        if (!HasFailure()) fs::remove_all(dir);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
     }
     fs::path dir;
 };
