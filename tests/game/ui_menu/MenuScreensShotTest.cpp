@@ -201,6 +201,41 @@ TEST_F(MenuShotTest, CareerLadderAndLiveChallenges) {
     challenges.Release();
 }
 
+// The boss of a series while it is locked: the stars it needs sit clear of its caption.
+TEST_F(MenuShotTest, LockedBossSaysWhatItNeedsBesideItsCaption) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    RegisterChallengeClasses();
+    SaveManager::SetString("S@d74yHp@ke4av5f", "1@4-1_2,2_1,3_1,4_0");
+    ControlLayer::ChallengeController challenges;
+    challenges.Initialize();
+    using GameEvents::ChallengeEvents::LoadChallengesEvent;
+    EventAsync(LoadChallengesEvent(false, "Challenges/CareerChallenges", "S@d74yHp@ke4av5f"));
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::Career),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_career_boss_locked.png");
+    auto* need = engine::UITestDriver::Find("BossStarText", false);
+    auto* caption = engine::UITestDriver::Find("TextHolder", false);
+    ASSERT_NE(need, nullptr) << "the locked boss does not say what it needs";
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(need->GetComponent<engine::Text>()->text().find("Stars to Unlock"),
+              std::string::npos);
+    auto rectOf = [](engine::GameObject* go) {
+        auto c = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+        return std::pair{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+    };
+    const auto [needLow, needHigh] = rectOf(need);
+    const auto [capLow, capHigh] = rectOf(caption);
+    EXPECT_TRUE(needHigh <= capLow || capHigh <= needLow)
+        << "the stars needed overprint BOSS: " << needLow << "-" << needHigh << " against "
+        << capLow << "-" << capHigh;
+    challenges.Release();
+}
+
 // The daily content as downloaded (the repository's bundle folder registered as the bundle):
 // its series and the first one's picture, in its own colours.
 TEST_F(MenuShotTest, DownloadedLiveSeriesShowTheirPictures) {
