@@ -306,11 +306,33 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
         if (s < 0) continue;
         auto& L = layers_[l];
         L.pendingPlay = true;
+        L.pendingFade = false;
         L.playState = s;
         L.playTime = normalizedTime < 0.0f ? 0.0f : normalizedTime;
         return;
     }
     Debug::LogWarning("Animator.Play: state " + std::to_string(hash) + " could not be found in '" +
+                      controller_->name + "'");
+}
+
+void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer) {
+    if (!controller_) {
+        Debug::LogWarning("Animator.CrossFade: no state machine is assigned");
+        return;
+    }
+    const int hash = StringToHash(stateName);
+    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
+    for (int l = first; l <= last && l < layerCount(); ++l) {
+        int s = controller_->FindState(l, hash);
+        if (s < 0) continue;
+        auto& L = layers_[l];
+        L.pendingPlay = false;
+        L.pendingFade = true;
+        L.fadeState = s;
+        L.fadeSeconds = std::max(0.0f, seconds);
+        return;
+    }
+    Debug::LogWarning("Animator.CrossFade: state '" + stateName + "' could not be found in '" +
                       controller_->name + "'");
 }
 
@@ -555,6 +577,12 @@ void Animator::EvaluateLayer(int layer, float dt) {
         for (size_t i = common; i < b.size(); ++i) CallMachine(layer, b[i], true);
     };
 
+    if (L.pendingFade && (!L.started || L.current < 0 || L.fadeSeconds <= 0.0f)) {
+        L.pendingFade = false;
+        L.pendingPlay = true;
+        L.playState = L.fadeState;
+        L.playTime = 0.0f;
+    }
     if (L.pendingPlay) {
         L.pendingPlay = false;
         if (L.started) {
@@ -583,6 +611,36 @@ void Animator::EvaluateLayer(int layer, float dt) {
         enteredCurrent = true;
     }
     if (!Alive() || L.current < 0) return;
+
+    if (L.pendingFade) {
+        L.pendingFade = false;
+        if (L.next >= 0) {  // the running fade ends where it is headed
+            const int old = L.current;
+            const double oldTime = L.time;
+            L.current = L.next;
+            L.time = L.nextTime;
+            L.next = -1;
+            L.transition = nullptr;
+            CallState(layer, old, oldTime, kExit);
+            if (!Alive()) return;
+        }
+        const int dest = L.fadeState;
+        if (dest != L.current) {
+            if (!L.fade) L.fade = std::make_shared<AnimatorTransition>();
+            L.fade->nameHash =
+                StringToHash(lay.states[L.current].name + " -> " + lay.states[dest].name);
+            L.fade->duration = L.fadeSeconds;
+            switchMachines(L.current, dest);
+            L.next = dest;
+            L.nextTime = 0.0;
+            L.transition = L.fade.get();
+            L.elapsed = 0.0f;
+            L.duration = L.fadeSeconds;
+            CallState(layer, dest, 0.0, kEnter);
+            enteredNext = true;
+            if (!Alive()) return;
+        }
+    }
 
     const auto& cur = lay.states[L.current];
     const double prev = L.time;

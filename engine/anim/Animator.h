@@ -91,6 +91,10 @@ public:
     // layer that has the state; a negative normalizedTime starts at 0.
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = -1.0f);
     void Play(int stateNameHash, int layer = -1, float normalizedTime = -1.0f);
+    // Blends from the current state to the given one over `seconds`, starting at the next
+    // evaluation; a fade already running ends first. A layer not yet started, or zero seconds,
+    // jumps as Play does; a fade to the state already current does nothing.
+    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
@@ -153,6 +157,10 @@ private:
         bool pendingPlay = false;
         int playState = -1;
         float playTime = 0.0f;
+        bool pendingFade = false;
+        int fadeState = -1;
+        float fadeSeconds = 0.0f;
+        std::shared_ptr<AnimatorTransition> fade;  // the transition a code fade reports
     };
 
     Param* FindParam(int id, AnimatorControllerParameterType type, const char* op);

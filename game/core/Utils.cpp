@@ -150,7 +150,7 @@ void Utils::PlayAnimationIfNotPlaying(engine::Component* component, const std::s
     if (!animator) return;
     if (animator->GetCurrentAnimatorStateInfo(0).IsName(clip)) return;
     if (animator->IsInTransition(0) && animator->GetNextAnimatorStateInfo(0).IsName(clip)) return;
-    animator->Play(clip, 0);
+    animator->CrossFadeInFixedTime(clip, kClipFadeSeconds, 0);
 }
 
 std::vector<uint8_t> Utils::ObjectToByteArray(const GameEvents::NetworkEvents::IPacket* packet) {

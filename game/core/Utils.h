@@ -168,9 +168,10 @@ public:
         return to;
     }
 
-    // Unless the object's animation state machine is in that state (or moving to it), goes
-    // to it.
+    // Unless the object's animation state machine is in that state (or moving to it),
+    // cross-fades to it over kClipFadeSeconds.
     static void PlayAnimationIfNotPlaying(engine::Component* component, const std::string& clip);
+    static constexpr float kClipFadeSeconds = 0.3f;
 
     // The in-match packets' wire bytes and back; only the packet classes are written or read.
     static std::vector<uint8_t> ObjectToByteArray(const GameEvents::NetworkEvents::IPacket* packet);

@@ -5,6 +5,10 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "game/core/EventUtils.h"
+#include "game/core/SaveManager.h"
+#include "game/core/base/AppConsts.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {
@@ -258,7 +262,25 @@ void SessionManager::updateStatsHolders() {
     }
 }
 
+void SessionManager::NameOnlineSides() {
+    // The record answers inside the raise.
+    EventAsync(GameEvents::MySocialDetailsEvent([this](std::shared_ptr<SocialUserDetails> d) {
+        if (!d) return;
+        auto rename = [&d](int team, std::string& name) {
+            std::string chosen;
+            if (team == GameConsts::Consts::myTeamId)
+                chosen = SaveManager::GetString(d->myteamKey, "MY TEAM");
+            else if (team == GameConsts::Consts::opponentTeamId)
+                chosen = d->opponentTeamName.empty() ? d->opponetName : d->opponentTeamName;
+            if (!chosen.empty()) name = chosen;
+        };
+        rename(TeamA, teamANameTemp);
+        rename(TeamB, teamBNameTemp);
+    }));
+}
+
 void SessionManager::InitSessions(uint8_t teamA, uint8_t teamB) {
+    if (isMultiplayer) NameOnlineSides();
     sessions[0] =
         std::make_shared<TeamSession>(this, teamA, teamANameTemp, teamAShortNameTemp,
                                       teamAplayerIdsTemp, teamAFlagTemp, teamAJerseyDataTemp);

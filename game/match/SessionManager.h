@@ -194,6 +194,8 @@ private:
     void initVariables();
     void LoadDependencies();
     void InitSessions(uint8_t teamA, uint8_t teamB);
+    // Online, the two sides carry the names the players chose instead of the authored ones.
+    void NameOnlineSides();
     void SetDependencyLoaded(Dependencies d);
     void StorePlayers(const std::vector<PlayerDataPtr>* players, int firstSlot, const char* side);
     void OnTeamAPlayerIds(const std::vector<int>* ids);

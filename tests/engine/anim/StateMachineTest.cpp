@@ -195,6 +195,68 @@ TEST_F(AnimTest, RunsOnTheFrameLoopWithSpeedAndUpdateMode) {
     EXPECT_NEAR(c->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.24f, 1e-4f);
 }
 
+// A fade started from code: C enters at once, A leaves when the fade ends; a second fade ends
+// the first where it was headed; zero seconds, or a layer not yet started, jump as Play does.
+TEST_F(AnimTest, CrossFadeFromCodeBlendsOverFixedSeconds) {
+    Animator* a = Make(kCrossFade);
+    a->Evaluate(0.0f);  // A
+    a->Evaluate(0.1f);
+    AnimJournal().clear();
+    a->CrossFadeInFixedTime("C", 0.5f);
+    EXPECT_FALSE(a->IsInTransition(0)) << "from the next evaluation";
+    a->Evaluate(0.1f);
+    ASSERT_TRUE(a->IsInTransition(0));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("A"));
+    EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("C"));
+    EXPECT_TRUE(a->GetAnimatorTransitionInfo(0).IsName("A -> C"));
+    EXPECT_FLOAT_EQ(a->GetAnimatorTransitionInfo(0).duration, 0.5f);
+    EXPECT_NEAR(a->GetAnimatorTransitionInfo(0).normalizedTime, 0.2f, 1e-5f);
+    for (int i = 0; i < 3; ++i) a->Evaluate(0.1f);
+    EXPECT_TRUE(a->IsInTransition(0));
+    a->Evaluate(0.1f);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("C"));
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+    const std::vector<std::string> expected = {"C:Enter", "A:Update", "C:Update", "A:Exit",
+                                               "C:Update"};
+    a->Evaluate(0.1f);
+    EXPECT_EQ(Condensed(), expected);
+
+    // A fade during a fade: the first ends at C, then C fades to B.
+    a->CrossFadeInFixedTime("A", 1.0f);
+    a->Evaluate(0.1f);
+    ASSERT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("A"));
+    a->CrossFadeInFixedTime("B", 1.0f);
+    a->Evaluate(0.1f);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("A"));
+    EXPECT_TRUE(a->GetNextAnimatorStateInfo(0).IsName("B"));
+
+    // To the state already current: nothing.
+    a->Play("C");
+    a->Evaluate(0.1f);
+    a->CrossFadeInFixedTime("C", 0.5f);
+    a->Evaluate(0.1f);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.2f, 1e-5f);
+
+    // Zero seconds jumps.
+    a->CrossFadeInFixedTime("B", 0.0f);
+    a->Evaluate(0.0f);
+    EXPECT_FALSE(a->IsInTransition(0));
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName("B"));
+
+    // Before the first evaluation the layer starts in the state asked for.
+    Animator* fresh = Make(kCrossFade);
+    fresh->CrossFadeInFixedTime("C", 0.5f);
+    fresh->Evaluate(0.0f);
+    EXPECT_FALSE(fresh->IsInTransition(0));
+    EXPECT_TRUE(fresh->GetCurrentAnimatorStateInfo(0).IsName("C"));
+
+    engine::LogCapture log;
+    fresh->CrossFadeInFixedTime("Nowhere", 0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Nowhere' could not be found"));
+}
+
 // ---- any-state priority --------------------------------------------------------------------
 
 const char* kAnyState = R"({

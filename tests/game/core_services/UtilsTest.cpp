@@ -179,11 +179,14 @@ TEST_F(UtilsSceneTest, PlayAnimationIfNotPlayingLeavesARunningClipAlone) {
     animator->Evaluate(0.2f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Wave"));
 
-    // Another clip is gone to.
+    // Another clip is faded to.
     Utils::PlayAnimationIfNotPlaying(animator, "Idle");
-    animator->Evaluate(0.5f);
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle") ||
-                animator->GetNextAnimatorStateInfo(0).IsName("Idle"));
+    animator->Evaluate(0.1f);
+    ASSERT_TRUE(animator->IsInTransition(0));
+    EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetAnimatorTransitionInfo(0).duration, Utils::kClipFadeSeconds);
+    animator->Evaluate(Utils::kClipFadeSeconds);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
     // Nothing to play on.
     Utils::PlayAnimationIfNotPlaying(nullptr, "Idle");

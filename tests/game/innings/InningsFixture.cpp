@@ -93,7 +93,11 @@ void FakeTeamData::OnTeamIds(GetTeamPlayerIDs& e) {
 }
 
 void FakeTeamData::OnName(GetTeamName& e) {
-    if (e.callBack) e.callBack(e.teamIndex == 1 ? "Harbour Gulls" : "Northgate Owls");
+    if (!e.callBack) return;
+    static const std::map<int, std::string> names = {
+        {1, "Harbour Gulls"}, {2, "Northgate Owls"}, {12, "MyTeam"}, {13, "Opponent"}};
+    auto it = names.find(e.teamIndex);
+    e.callBack(it == names.end() ? "Northgate Owls" : it->second);
 }
 void FakeTeamData::OnShortName(GetTeamShortName& e) {
     if (e.callBack) e.callBack(e.teamIndex == 1 ? "HGU" : "NOW");

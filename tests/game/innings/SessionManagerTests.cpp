@@ -1,5 +1,14 @@
 // The innings engine across a match: loading, strike, overs, innings ends, target and result.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "InningsFixture.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "game/core/SaveManager.h"
+#include "game/events/NetworkEvents.h"
+#include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/match/MatchResult.h"
 
@@ -56,6 +65,73 @@ TEST_F(SessionManagerTest, DependenciesArriveOneDrainLater) {
     EXPECT_EQ(manager->GetPlayerData(211)->PlayerName, "Vikkor Yarrowin");
     EXPECT_EQ(manager->GetPlayerData(5000), nullptr);
     EXPECT_TRUE(log.Contains("SessionManager - PlayerData not found for : 5000"));
+}
+
+// Answers the online record the way the social controller does: at once, one shared record.
+struct FakeSocialRecord {
+    std::shared_ptr<SocialUserDetails> details = std::make_shared<SocialUserDetails>();
+    FakeSocialRecord() {
+        EventManager::Instance().AddListener<GameEvents::MySocialDetailsEvent>(
+            this, &FakeSocialRecord::OnDetails);
+    }
+    ~FakeSocialRecord() {
+        EventManager::Instance().RemoveListener<GameEvents::MySocialDetailsEvent>(
+            this, &FakeSocialRecord::OnDetails);
+    }
+    void OnDetails(GameEvents::MySocialDetailsEvent& e) {
+        if (e.callback) e.callback(details);
+    }
+};
+
+TEST_F(SessionManagerTest, OnlineSidesCarryTheNamesThePlayersChose) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cricket-innings-names-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::Prefs::Close();
+    engine::Paths::dataDir = dir.string();
+    data->teams[12] = data->teams[1];
+    data->teams[13] = data->teams[2];
+
+    struct Case {
+        const char* name;
+        bool online, record;
+        std::string stored, opponentTeam, opponent;  // stored: the user's team name, "" none
+        std::string sideA, sideB;
+    } cases[] = {
+        {"the default team name", true, true, "", "Copper Kites", "Mira Stone", "MY TEAM",
+         "Copper Kites"},
+        {"a chosen name; a bot goes by its own name", true, true, "Dune Riders", "", "Mira Stone",
+         "Dune Riders", "Mira Stone"},
+        {"an offline match keeps the authored sides", false, true, "Dune Riders", "Copper Kites",
+         "Mira Stone", "MyTeam", "Opponent"},
+        {"no online record", true, false, "Dune Riders", "", "", "MyTeam", "Opponent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto key = SocialUserDetails{}.myteamKey;
+        if (c.stored.empty()) {
+            engine::Prefs::DeleteKey(key);
+        } else {
+            SaveManager::SetString(key, c.stored);
+        }
+        std::unique_ptr<FakeSocialRecord> record;
+        if (c.record) {
+            record = std::make_unique<FakeSocialRecord>();
+            record->details->opponentTeamName = c.opponentTeam;
+            record->details->opponetName = c.opponent;
+        }
+        controller.reset();
+        manager = std::make_unique<SessionManager>(12, 13, 2, c.online);
+        controller = std::make_unique<FakeController>(manager.get());
+        Drain();
+        manager->Update();
+        ASSERT_TRUE(manager->isInitSessionsDone);
+        EXPECT_EQ(manager->sessionsInfo[0]->teamName(), c.sideA);
+        EXPECT_EQ(manager->sessionsInfo[1]->teamName(), c.sideB);
+    }
+    engine::Prefs::Close();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SessionManagerTest, TeamIdZeroNeverBuildsInnings) {

@@ -44,8 +44,8 @@ Outcome Read(const std::string& out) {
     o.balls = BallLines(out);
     if (std::regex_search(
             out, m,
-            std::regex("match over after \\d+ balls: \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), "
-                       "\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)); ([^\\n]*)"))) {
+            std::regex("match over after \\d+ balls: .+? (\\d+/\\d+ \\([0-9.]+ ov\\)), "
+                       ".+? (\\d+/\\d+ \\([0-9.]+ ov\\)); ([^\\n]*)"))) {
         o.first = m[1];
         o.second = m[2];
         const std::string end = m[3];

@@ -308,7 +308,7 @@ TEST_P(AutoplayMatch, GoesOnOverADroppedConnectionAndBothEndWithTheSameScorecard
     EXPECT_EQ(BallLines(ReadFile(a)), BallLines(ReadFile(b)))
         << "the same deliveries on both devices";
     // Both name the winner's score first; the result line differs only by whose side won.
-    const std::regex scores("\\S+ (\\d+/\\d+ \\([0-9.]+ ov\\)), \\S+ (\\d+/\\d+ \\([0-9.]+ ov\\))");
+    const std::regex scores("(\\d+/\\d+ \\([0-9.]+ ov\\)), .+? (\\d+/\\d+ \\([0-9.]+ ov\\))");
     std::smatch ma, mb;
     ASSERT_TRUE(std::regex_search(*endA, ma, scores)) << *endA;
     ASSERT_TRUE(std::regex_search(*endB, mb, scores)) << *endB;
