@@ -57,20 +57,25 @@ def toss_screen():
         button("Continue", "Continue", rect((0.5, 0.5), (0.5, 0.5), (-150, 0), (280, 72)), True, 22),
         button("ChangeDecision", "Change (Video)", rect((0.5, 0.5), (0.5, 0.5), (150, 0), (240, 72)), False, 22)],
         [0, 0, 0, 0]))
-    content = card("ContentPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (720, 360)), [
+    # Hidden until the call is offered: while the umpire walks out the field stays in view
+    # instead of an empty panel.
+    content = hidden(card("ContentPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (720, 360)), [
         label("Title", "TOSS", 36, CREAM, rect((0, 1), (1, 1), (0, -24), (0, 48), (0.5, 1)), "UpperCenter", True),
         {"name": "Description", "components": [rect((0, 1), (1, 1), (0, -80), (-64, 80), (0.5, 1))],
          "children": [text("Text", "", 24, CREAM, "MiddleCenter")]},
         {"name": "Choices", "components": [rect((0, 0), (1, 0), (0, 32), (0, 140), (0.5, 0))],
-         "children": [coin, mode, lost]}])
+         "children": [coin, mode, lost]}]))
     # On its own dark plate: over the field a caption alone cannot be read.
     control = {"name": "ControlPick", "components": [rect((0.5, 0), (0.5, 0), (0, 40), (600, 80), (0.5, 0)),
                                                      {"type": "Image", "color": PANEL, "raycastTarget": False}],
                "children": [label("Caption", "BATTING CONTROL", 16, CREAM, rect((0, 0.5), (0, 0.5), (20, 0), (200, 56), (0, 0.5))),
                             button("Swipe", "Swipe", rect((0, 0.5), (0, 0.5), (232, 0), (160, 56), (0, 0.5)), False, 22),
                             button("Tap", "Tap", rect((0, 0.5), (0, 0.5), (412, 0), (160, 56), (0, 0.5)), False, 22)]}
+    # What the player is waiting for while the umpire walks out; hidden when the call is offered.
+    coming = card("TossComingUp", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (560, 96)), [
+        label("Text", "The captains walk out for the toss", 24, CREAM, stretch(), "MiddleCenter")])
     # Starts hidden: its first showing starts the toss, which must wait for the toss state.
-    return hidden(screen("Pavilo.TossUI", "Toss", "Toss", [content, control], countDown=5))
+    return hidden(screen("Pavilo.TossUI", "Toss", "Toss", [content, coming, control], countDown=5))
 
 
 # ---- Batting and bowling cards ---------------------------------------------------------------
