@@ -30,6 +30,7 @@ declare -A ALLOWED=(
   [game/ui/hud]="engine platform game/core game/base game/events game/content game/match game/plugins game/ui/framework"
   [game/ui/ingame]="engine platform game/core game/base game/events game/content game/profile game/match game/plugins game/online game/ui/framework"
   [server]="engine/log server"
+  [server/http]="engine/log"
 )
 
 # Longest matching module folder of a path.

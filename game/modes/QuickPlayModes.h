@@ -54,6 +54,9 @@ public:
     void OnCreateBall() override;
     void OnMatchComplete(GameEvents::InGameEvents::MatchCompletedEvent& eventData) override;
 
+protected:
+    bool SavedMatchComplete() override;
+
 private:
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);
     void OnInningsComplete(GameEvents::InGameEvents::OnTeamSessionComplete& e);

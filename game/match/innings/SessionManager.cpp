@@ -4,9 +4,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/base/AppConsts.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/base/AppConsts.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"

@@ -76,8 +76,10 @@ void TestMatchController::OnUserSelectedMatchData(GameEvents::GameSettingsEvent:
                 break;
         }
     }
-    if (resumed && !SavedRecordUsable(static_cast<uint8_t>(teamA), static_cast<uint8_t>(teamB)))
+    if (resumed && !SavedRecordUsable(savedSessionPlayerPref)) {
         resumed = false;
+        DiscardSavedMatch();
+    }
     // A new run's settings hold the default teams, not the saved match's.
     if (resumed) TeamsOfSavedRecord(teamA, teamB);
     if (overs < 1 || overs > 255) {
@@ -152,8 +154,8 @@ std::string TestMatchController::AdjustSessionManagerText(const std::string& tex
     return engine.dump();
 }
 
-bool TestMatchController::SavedRecordUsable(uint8_t teamA, uint8_t teamB) {
-    const std::string text = SaveManager::GetString(savedSessionPlayerPref, "");
+bool TestMatchController::SavedRecordUsable(const std::string& key) {
+    const std::string text = SaveManager::GetString(key, "");
     if (text.empty()) return false;
     std::string why;
     auto record = nlohmann::json::parse(text, nullptr, false);
@@ -162,7 +164,8 @@ bool TestMatchController::SavedRecordUsable(uint8_t teamA, uint8_t teamB) {
         !record[kEngineMember].is_string()) {
         why = "it is not a record of the two parts";
     } else {
-        GameLogic::TestMatchManager probe(teamA, teamB, 1, true,
+        // The teams only name the probe: a record's own teams are read from it.
+        GameLogic::TestMatchManager probe(1, 2, 1, true,
                                           GameLogic::TestMatchData::TestMatchModeType::Pro);
         if (!probe.FromJson(record[kManagerMember].get<std::string>()))
             why = "the test-match part cannot be read";
@@ -172,12 +175,21 @@ bool TestMatchController::SavedRecordUsable(uint8_t teamA, uint8_t teamB) {
     }
     if (why.empty()) return true;
     // Kept beside the key for a look later; the match starts new and nothing else changes.
-    const std::string aside = savedSessionPlayerPref + "-corrupt";
+    const std::string aside = key + "-corrupt";
     SaveManager::SetString(aside, text);
-    SaveManager::SetString(savedSessionPlayerPref, "");
+    SaveManager::SetString(key, "");
     engine::Debug::LogError("TestMatchManager - the saved test match cannot be continued (" + why +
                             "): moved to \"" + aside + "\", starting a new match");
     return false;
+}
+
+// A match that cannot be continued is dropped whole: the mode's own saved text (which offers
+// "Continue" on the team screen) goes with the record, and the match is played as a new one,
+// from the toss, not as the saved session the settings still name.
+void TestMatchController::DiscardSavedMatch() {
+    EventAsync(ClearSavedGame());
+    EventAsync(GameEvents::GameSettingsEvent(
+        GameEvents::GameSettingsEvent::Pairs{{GameSettingType::IsSavedSession, 0}}));
 }
 
 void TestMatchController::TeamsOfSavedRecord(int& teamA, int& teamB) const {

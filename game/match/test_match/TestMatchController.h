@@ -25,6 +25,10 @@ public:
     std::string savedSessionPlayerPref = kSavedSessionKey;
     std::unique_ptr<GameLogic::TestMatchManager> testMatchManager;
 
+    // Whether the record stored under `key` can be continued; one that cannot is moved aside
+    // under the key with "-corrupt" added, with an error line. No record answers no.
+    static bool SavedRecordUsable(const std::string& key);
+
     TestMatchController();
     ~TestMatchController() override;
 
@@ -48,9 +52,7 @@ public:
     int getSavedBowlerSide() const;
 
 private:
-    // Whether the stored record can be continued; one that cannot is moved aside under the
-    // key with "-corrupt" added, with an error line.
-    bool SavedRecordUsable(uint8_t teamA, uint8_t teamB);
+    void DiscardSavedMatch();
     // The teams of a saved record whose test-match part names none (written as 0): those of
     // its innings engine part. Unchanged when the record names its teams or has no others.
     void TeamsOfSavedRecord(int& teamA, int& teamB) const;

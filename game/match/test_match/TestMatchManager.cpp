@@ -244,6 +244,14 @@ bool TestMatchManager::checkMatchCompleted(const std::shared_ptr<TeamSessionInfo
     if (currentDay == maxPermittedDays && isCurrentDayCompleted) {
         // Stumps on the last day: a draw (the sides still named by totals), never a sixth day.
         RaiseMatchCompleted(battingTeam, bowlingTeam, true, true);
+        // The innings in play at the close is kept too, stopped rather than ended, so the
+        // match summary lists every innings batted.
+        if (!isCurrentInngsCompleted && currentInningsCount < maxInningCount &&
+            !inningsWiseData[currentInningsCount]) {
+            addTeamSessionEndInfo(battingTeam, bowlingTeam);
+            if (const auto& open = inningsWiseData[currentInningsCount])
+                open->inningsEndType = TestMatchData::InningsEndType::RainStopped;
+        }
         return true;
     }
     return false;

@@ -99,6 +99,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnClick(engine::Button* button) override;
+    void RegisterDataPairs() override;
     void onMatchCompletedInfo(const std::any& value) override;
     void OnShowRewardedVideo(bool shown) override;
     void DoubleReward();

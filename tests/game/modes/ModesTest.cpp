@@ -127,20 +127,28 @@ TEST_F(ModesTest, SameValueKeepsTheObjectAndAReplacedModeStopsListening) {
 }
 
 TEST_F(ModesTest, EachModeAnswersFromItsOwnSavedMatchAndClearingEmptiesIt) {
-    SaveManager::SetString("GameLogic.TestMatchMode", "{\"saved\":1}");
+    SaveManager::SetString("GameLogic.ExhibitionMode", "{\"saved\":1}");
     GameModeFactory factory;
     factory.SetGameMode(GameMode::QuickPlay);
     EXPECT_FALSE(AskSaved().second) << "a quick match reads its own key";
-    factory.SetGameMode(GameMode::TestMatch);
+    factory.SetGameMode(GameMode::Exibition);
     EXPECT_TRUE(AskSaved().second);
     auto* mode = dynamic_cast<GameLogic::BaseGameMode*>(factory.CurrentMode());
     ASSERT_TRUE(mode && mode->savedMatch());
     EXPECT_EQ(*mode->savedMatch(), "{\"saved\":1}");
     EventAsync(ClearSavedGame());
     EXPECT_FALSE(AskSaved().second);
-    EXPECT_TRUE(SaveManager::HasKey("GameLogic.TestMatchMode")) << "the key stays";
-    EXPECT_EQ(SaveManager::GetString("GameLogic.TestMatchMode", "x"), "");
+    EXPECT_TRUE(SaveManager::HasKey("GameLogic.ExhibitionMode")) << "the key stays";
+    EXPECT_EQ(SaveManager::GetString("GameLogic.ExhibitionMode", "x"), "");
     EventAsync(IsSavedGameAvailable());  // no callback: nothing read, nothing breaks
+
+    // A test match goes on from the controller's record: the mode's text alone is not offered,
+    // and it is dropped.
+    SaveManager::SetString("GameLogic.TestMatchMode", "{\"saved\":1}");
+    SaveManager::SetString("TestMacthSaveData", "");
+    factory.SetGameMode(GameMode::TestMatch);
+    EXPECT_FALSE(AskSaved().second);
+    EXPECT_EQ(SaveManager::GetString("GameLogic.TestMatchMode", "x"), "");
 }
 
 // A saved match that the innings engine cannot restore is moved aside under the key with
