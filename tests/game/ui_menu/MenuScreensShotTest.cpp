@@ -289,6 +289,28 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     const int x0 = static_cast<int>(q[0].x), y0 = static_cast<int>(q[0].y);
     EXPECT_GT(Count(x0 + 8, y0 + 8, 40, 20, {32, 112, 60, 255}, 30), 600)
         << "the copy above the dark panel keeps the button's green";
+    // The hint stands aside while its button is covered or its screen is not shown.
+    auto hintShown = [] { return engine::UITestDriver::Find("TutorialPanel") != nullptr; };
+    ASSERT_TRUE(hintShown());
+    auto* levelUp = engine::UITestDriver::Find("LevelPopUp", true);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->SetActive(true);
+    Frame(5);
+    Shot("menu_tutorial_level_up.png");
+    EXPECT_FALSE(hintShown()) << "the hint is drawn over the LEVEL UP pop-up";
+    levelUp->SetActive(false);
+    Frame(5);
+    EXPECT_TRUE(hintShown());
+    for (auto id : {MenuScreenID::Career, MenuScreenID::Store}) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+        Frame(40);
+        EXPECT_FALSE(hintShown()) << "the hint stays over screen " << static_cast<int>(id);
+    }
+    Shot("menu_tutorial_other_screen.png");
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    EXPECT_TRUE(hintShown()) << "the hint comes back with its button";
 }
 
 // The group stage of a four-pool tournament: four named columns, each with its two teams,
