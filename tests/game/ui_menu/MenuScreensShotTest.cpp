@@ -313,6 +313,42 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     EXPECT_TRUE(hintShown()) << "the hint comes back with its button";
 }
 
+// The second visit's hint lights the Exhibition button where it is: the copy over the dark panel
+// covers the button exactly (one outline, not two).
+TEST_F(MenuShotTest, ExhibitionHintLightsTheButtonInPlace) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    engine::Prefs::SetInt("Tuto_QuickPlayWithEnergy", 1);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(40);
+    Shot("menu_tutorial_exhibition.png");
+    auto* panel = engine::UITestDriver::Find("TutorialPanel");
+    ASSERT_NE(panel, nullptr);
+    // The copy is the one button under the panel; the button itself is the main menu's.
+    auto copies = panel->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(copies.size(), 1u);
+    auto* copy = copies.front()->gameObject();
+    auto* menu = engine::UITestDriver::Find("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    auto* button = Utils::FindChildGameObject(menu->transform(), "Exhibition", true);
+    ASSERT_NE(button, nullptr);
+    auto corners = [](engine::GameObject* go) {
+        return static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+    };
+    const auto a = corners(copy), b = corners(button);
+    for (int k : {0, 2}) {
+        EXPECT_NEAR(a[k].x, b[k].x, 1.0f) << "corner " << k;
+        EXPECT_NEAR(a[k].y, b[k].y, 1.0f) << "corner " << k;
+    }
+    copies.front()->Press();
+    Frame(60);
+    Shot("menu_tutorial_team_selection.png");
+    if (auto* next = engine::UITestDriver::Find("PlayWithEnergyTutorial"))
+        next->GetComponent<engine::Button>()->Press();
+    Frame(60);
+    Shot("menu_tutorial_team_selection_play.png");
+}
+
 // The group stage of a four-pool tournament: four named columns, each with its two teams,
 // shown again without doubles after a hide.
 TEST_F(MenuShotTest, GroupStageShowsEveryGroupWithItsTeams) {
