@@ -289,6 +289,19 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     const int x0 = static_cast<int>(q[0].x), y0 = static_cast<int>(q[0].y);
     EXPECT_GT(Count(x0 + 8, y0 + 8, 40, 20, {32, 112, 60, 255}, 30), 600)
         << "the copy above the dark panel keeps the button's green";
+    // The copy covers the button exactly.
+    {
+        auto* panel = engine::UITestDriver::Find("TutorialPanel");
+        ASSERT_NE(panel, nullptr);
+        auto copies = panel->GetComponentsInChildren<engine::Button>(true);
+        ASSERT_EQ(copies.size(), 1u);
+        auto a =
+            static_cast<engine::RectTransform*>(copies.front()->transform())->GetWorldCorners();
+        for (int k : {0, 2}) {
+            EXPECT_NEAR(a[k].x, q[k].x, 1.0f) << "corner " << k;
+            EXPECT_NEAR(a[k].y, q[k].y, 1.0f) << "corner " << k;
+        }
+    }
     // The hint stands aside while its button is covered or its screen is not shown.
     auto hintShown = [] { return engine::UITestDriver::Find("TutorialPanel") != nullptr; };
     ASSERT_TRUE(hintShown());
