@@ -109,12 +109,13 @@ def settings_screen():
                          rect((0, 0), (1, 0), (0, 0), (0, 180), (0.5, 1)), {"type": "Image", "color": CREAM}]}]}
     switch = {"name": "VibrationToggle", "components": [
         rect((1, 0.5), (1, 0.5), (-24, 0), (140, 52), (1, 0.5)), {"type": "Image", "color": BG}],
-        "children": [text("On", "ON", 20, [116, 116, 116, 116], "MiddleCenter",
+        # The knob slides under the word of the current state, which is drawn over it.
+        "children": [{"name": "ToggleHandle", "components": [rect((0.5, 0.5), (0.5, 0.5), (32, 0), (56, 44)),
+                                                            {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+                     text("On", "ON", 20, [116, 116, 116, 116], "MiddleCenter",
                           rect((0, 0.5), (0, 0.5), (8, 0), (56, 44), (0, 0.5)), bold=True),
                      text("Off", "OFF", 20, CREAM, "MiddleCenter",
                           rect((1, 0.5), (1, 0.5), (-8, 0), (56, 44), (1, 0.5)), bold=True),
-                     {"name": "ToggleHandle", "components": [rect((0.5, 0.5), (0.5, 0.5), (32, 0), (56, 44)),
-                                                            {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
                      {"name": "TurnOn", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 0]},
                                                        {"type": "Button"}]}]}
     return screen("Pavilo.SettingsUI", "Settings", "Settings", [
