@@ -54,6 +54,11 @@ public:
     }
 
     bool OpenFile() {
+        std::error_code ec;
+        if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+            Debug::LogWarning("Preferences file '" + path_ +
+                              "' is empty (0 bytes): nothing saved can be read from it; it is "
+                              "used as an empty store");
         std::string why;
         bool corrupt = false, busy = false;
         if (TryOpen(why, corrupt, busy, kOpenBusyMs)) return true;

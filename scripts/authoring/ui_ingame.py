@@ -185,7 +185,7 @@ def bowler_screen():
 def stars(names, size, gap, y):
     n = len(names)
     return [{"name": s, "components": [rect((0.5, 1), (0.5, 1), ((i - (n - 1) / 2) * gap, y), (size, size), (0.5, 1)),
-                                       {"type": "Image", "color": MUTED}] +
+                                       {"type": "Image", "sprite": "UI Prefabs/Icons/StarFull", "color": MUTED}] +
              ([{"type": "Button"}] if s.startswith("Str_") else [])} for i, s in enumerate(names)]
 
 
@@ -197,9 +197,10 @@ def result_screen():
                 "children": stars(["Star1", "Star2", "Star3"], 56, 72, -8)})]))
     offer = {"name": "StoreOffer", "components": [rect((0, 0), (1, 0), (0, 16), (-48, 120), (0.5, 0)),
                                                   {"type": "Image", "color": ROW, "raycastTarget": False}],
-             "children": [{"name": "storeImage", "components": [rect((0, 0.5), (0, 0.5), (16, 0), (88, 88), (0, 0.5)),
-                                                                {"type": "Image", "color": CREAM}]},
-                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-44, 0), (-328, 100))),
+             "children": [{"name": "storeImage", "components": [rect((0, 0.5), (0, 0.5), (16, 0), (132, 88), (0, 0.5)),
+                                                                {"type": "Image", "color": [255, 255, 255, 255],
+                                                                 "preserveAspect": True}]},
+                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-16, 0), (-360, 100))),
                           button("WatchVideoToEquipStoreItem", "Try it (Video)", rect((1, 0.5), (1, 0.5), (-16, 8), (176, 56), (1, 0.5)), False, 18),
                           label("EquippedStatusText", "", 16, GOLD, rect((1, 0), (1, 0), (-16, 4), (176, 24), (1, 0)), "MiddleCenter")]}
     failure = hidden(card("Failure", rect((0.5, 1), (0.5, 1), (0, -40), (760, 280), (0.5, 1)), [

@@ -29,7 +29,8 @@ def profile_badge():
         {"type": "Presentation.PlayerProfileMiniUI", "selectNetworksToBeConsidered": ["Facebook", "GPGS"]}],
         "children": [
             {"name": "UserImage", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (64, 64), (0, 0.5)),
-                                                 {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+                                                 {"type": "Image", "sprite": "UI Prefabs/Icons/Avatar", "color": [255, 255, 255, 255],
+                                                  "raycastTarget": False}]},
             text("PlayerCaption", "PLAYER", 14, MUTED, "MiddleLeft",
                  rect((0, 0.5), (1, 0.5), (88, 16), (-100, 20), (0, 0.5))),
             {"name": "UserName", "components": [rect((0, 0.5), (1, 0.5), (88, -10), (-100, 36), (0, 0.5))],
@@ -308,7 +309,8 @@ def stadium_screen():
     entry["children"][1] = text("Name", "STADIUM", 18, CREAM, "LowerCenter", rect((0, 0), (1, 0), (0, 8), (0, 28), (0.5, 0)),
                                 bold=True)
     entry["children"].insert(1, {"name": "Picture", "components": [rect((0, 1), (1, 1), (0, -8), (-16, 72), (0.5, 1)),
-                                                                   {"type": "Image", "color": PRIMARY, "raycastTarget": False}]})
+                                                                   {"type": "Image", "color": [255, 255, 255, 255], "raycastTarget": False,
+                                                                    "preserveAspect": True}]})
     return screen("Pavilo.StadiumSelectionUI", "StadiumSelection", "StadiumSelection", [
         title_bar("STADIUM"),
         entry_list("StadiumContent", -130, 128), entry,

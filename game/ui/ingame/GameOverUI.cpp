@@ -27,6 +27,7 @@
 #include "game/online/MatchQuitEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -540,14 +541,16 @@ void GameOverUI::StoreBatOffer() {
     if (!bat) return;
     storeItemID = bat->ItemID;
     auto alive = alive_.weak();
+    // The store keeps each bat's picture under its file name, the end of the bat's address.
+    const auto slash = bat->ImageURL.find_last_of('/');
+    const std::string picture =
+        slash == std::string::npos ? bat->ImageURL : bat->ImageURL.substr(slash + 1);
     EventAsync(Store::GetStoreImage(
         [this, alive](std::shared_ptr<const engine::SpriteData> sprite) {
             if (alive.expired() || !sprite || !storeImage) return;
-            auto s = std::make_shared<engine::Sprite>();
-            s->name = sprite->name;
-            storeImage->SetSprite(s);
+            if (auto s = UIUtil::SpriteOf(sprite)) storeImage->SetSprite(s);
         },
-        bat->ItemName));
+        picture));
     ingame::SetText(storeDescription,
                     "May be Your Bat isn't Good Enough!! \n Why Don't You Try The " +
                         bat->ItemName + " For Better Result");

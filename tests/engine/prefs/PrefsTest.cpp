@@ -241,6 +241,20 @@ TEST_F(PrefsTest, BadFileIsMovedAsideAndStoreStartsEmpty) {
 }
 
 // A folder that cannot hold the file: an error line, and the game runs on a store in memory.
+// A store file of 0 bytes holds nothing the game saved: it is used as an empty store, and the
+// log says so.
+TEST_F(PrefsTest, AnEmptyFileIsNamedInTheLog) {
+    std::ofstream(file()).flush();
+    ASSERT_EQ(fs::file_size(file()), 0u);
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is empty (0 bytes)"));
+    EXPECT_EQ(Prefs::Count(), 0);
+    Prefs::SetInt("after", 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("after"), 1);
+}
+
 TEST_F(PrefsTest, UnreachableFolderKeepsPrefsInMemory) {
     Prefs::Close();
     std::ofstream(dir / "plain-file") << "x";
