@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderer.h"
@@ -27,9 +27,9 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "tests/engine/render/Xvfb.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/net/WebSocket.h"
-#include "game/core/base/EnumTable.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EnumTable.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace engine {
 class Texture2D;

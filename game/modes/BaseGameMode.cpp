@@ -1,9 +1,9 @@
 #include "game/modes/BaseGameMode.h"
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
+#include "game/base/TypeName.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/TypeName.h"
 
 namespace cricket::GameLogic {
 

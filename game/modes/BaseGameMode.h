@@ -3,9 +3,9 @@
 // the preferences store under the mode object's full class name.
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IGameMode.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket::GameLogic {

@@ -3,14 +3,14 @@
 #include <charconv>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/TestMatchController.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/test_match/TestMatchController.h"
 #include "game/simulation/stadium/StadiumGenerator.h"
 
 namespace cricket::GameLogic {

@@ -5,9 +5,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 

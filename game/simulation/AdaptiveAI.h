@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/RewardInfo.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/ingame/InGameCommon.h"
 

@@ -20,8 +20,8 @@
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
 #include "game/plugins/AdEvents.h"
 
 namespace cricket {

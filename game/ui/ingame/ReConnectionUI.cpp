@@ -17,7 +17,7 @@
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 
 namespace cricket {
 

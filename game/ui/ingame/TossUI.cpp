@@ -8,7 +8,7 @@
 #include "game/core/EventUtils.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
-#include "game/match/TossGameState.h"
+#include "game/match/states/TossGameState.h"
 #include "game/plugins/AdEvents.h"
 
 namespace cricket {

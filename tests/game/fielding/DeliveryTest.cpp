@@ -10,8 +10,8 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
-#include "game/match/GameRulesController.h"
-#include "game/match/GroundData.h"
+#include "game/match/rules/GroundData.h"
+#include "game/match/states/GameRulesController.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/PlayerController.h"
 #include "game/simulation/actors/FieldPresetController.h"

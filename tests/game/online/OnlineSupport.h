@@ -14,10 +14,10 @@
 
 #include "engine/net/WebSocket.h"
 #include "engine/runtime/Engine.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AppGlobals.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"

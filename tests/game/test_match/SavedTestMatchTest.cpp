@@ -8,14 +8,14 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/InGameSettings.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchController.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/states/InGameSettings.h"
+#include "game/match/test_match/TestMatchController.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/MatchResult.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchManager.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/MatchResult.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/test_match/TestMatchManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/events/FieldEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 

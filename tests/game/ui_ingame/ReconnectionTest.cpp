@@ -6,7 +6,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/NetworkEvents.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/ui/ingame/MultiplayerWaitingUI.h"
 #include "game/ui/ingame/ReConnectionUI.h"
 #include "tests/game/ui_ingame/InGameFixture.h"

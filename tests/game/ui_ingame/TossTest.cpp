@@ -1,6 +1,6 @@
 // The toss screen driven through the match UI controller, step by step as the toss state
 // announces them.
-#include "game/match/TossGameState.h"
+#include "game/match/states/TossGameState.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
 namespace cricket::uitest {
