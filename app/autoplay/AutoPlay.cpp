@@ -760,6 +760,18 @@ private:
             connectionAnswerIn_ = 0.5;
             return;
         }
+        // The server lost the match: the notice's button leaves to the menu, where the run
+        // reports its coins (the bet given back) and ends.
+        if (e.title == "CONNECTION LOST" && e.message.rfind("THE MATCH WAS LOST", 0) == 0 &&
+            e.cancelEvent && !matchOver_) {
+            engine::Debug::Log("Autoplay: answers \"" + e.message + "\"");
+            S().result = "the match was lost on the server after " + std::to_string(balls_) +
+                         " balls; the bet is returned";
+            matchOver_ = true;
+            connectionAnswer_ = e.cancelEvent;
+            connectionAnswerIn_ = 1.0;
+            return;
+        }
         if ((e.title == "Your Connection is Lost" || e.title == "OPPONENT NOT RESPONDING") &&
             e.yesEvent) {
             const bool giveUp =

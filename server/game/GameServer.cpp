@@ -641,6 +641,13 @@ void GameServer::Impl::OnUpgraded(const std::shared_ptr<WsSession>& s, const std
         t->second->cancel();
         graceTimers.erase(t);
     }
+    if (!match && type == kReconnect) {
+        // Back to a match this server does not know (it was restarted, or the grace ran out):
+        // the match is gone for both players, who take their bets back.
+        engine::Debug::Log("Game server: " + *user +
+                           " reconnected to a match this server does not hold; answered gone");
+        SendTo(*user, "server", "gameover", "match=gone");
+    }
     if (!match || match->state != MatchRecord::State::Playing) {
         held.erase(*user);
         return;

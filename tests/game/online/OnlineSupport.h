@@ -128,7 +128,8 @@ public:
         });
         On<OpponentStatusEvent>(
             [](auto& e) { return "opponent " + std::to_string(ToInt(e.opponentStatus)); });
-        On<MultiplayerGameOverEvent>([](auto&) { return std::string("gameover"); });
+        On<MultiplayerGameOverEvent>(
+            [](auto& e) { return std::string(e.matchGone ? "gameover gone" : "gameover"); });
         On<FriendRequestFromFriend>([](auto& e) { return "friendRequest " + e.friendId; });
         On<ResponseToAllFriendRequest>([](auto& e) {
             auto list = [](const std::vector<FriendRequestInfo>& l) {
