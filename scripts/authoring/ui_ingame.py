@@ -298,12 +298,18 @@ def pause_screen():
         if not active:
             p["active"] = False
         return p
+    # The preview swatch names the quality it shows: each picture carries its caption, which the
+    # pause screen copies with the picture.
+    caption = lambda t: [label("Caption", t, 20, CREAM, stretch(), "MiddleCenter", True)]
     quality = [{"name": "QualityImage", "components": [rect((0, 1), (0, 1), (0, -160), (200, 112), (0, 1)),
-                                                       {"type": "Image", "color": MUTED}]}]
-    for n, c in [("LowQualityImage", [90, 110, 95, 255]), ("MediumQualityImage", [60, 140, 90, 255]),
-                 ("HighQualityImage", [46, 125, 50, 255])]:
+                                                       {"type": "Image", "color": MUTED}],
+                "children": caption("")}]
+    for n, c, t in [("LowQualityImage", [90, 110, 95, 255], "Low detail"),
+                    ("MediumQualityImage", [60, 140, 90, 255], "Medium detail"),
+                    ("HighQualityImage", [46, 125, 50, 255], "High detail")]:
         quality.append(hidden({"name": n, "components": [{"type": "RectTransform", "sizeDelta": [8, 8]},
-                                                        {"type": "Image", "color": c}]}))
+                                                        {"type": "Image", "color": c}],
+                               "children": caption(t)}))
     graphics = panel("GraphicsPanel", [label("Caption", "QUALITY", 16, MUTED, top_left(0, 0, 300, 32)),
                                        option("LowGraphic", "Low", "Low", 0, "GraphicsPanel"),
                                        option("MediumGraphic", "Medium", "Medium", 216, "GraphicsPanel"),
