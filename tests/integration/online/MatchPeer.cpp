@@ -76,7 +76,7 @@ public:
 
     void Step() {
         const auto now = Clock::now();
-        if (!guestId_.empty() && !connectAsked_) {
+        if (!guestId_.empty() && !connectAsked_ && now > connectAt_) {
             connectAsked_ = true;
             EventAsync(ConnectMultiplayerEvent(guestId_, Name(), "http://", LoginType::Fresh,
                                                LoginError::None));
@@ -251,7 +251,14 @@ private:
         if (e.sceneName != "Menu" || toss_ < 0) return;
         Say("MENU");
         ReportCoins();
+        if (!Has("again") || playedAgain_) return;
         PlayAgain();
+        // Leaving for the menu closes the connection; a player then goes to the lobby again, which
+        // logs in afresh.
+        connectAt_ = Clock::now() + std::chrono::seconds(1);
+        connectAsked_ = false;
+        connected_ = false;
+        seenOther_ = false;
     }
     // What the social controller answers in a real match.
     void OnSocialDetails(MySocialDetailsEvent& e) {
@@ -272,7 +279,7 @@ private:
     // Gone with the scene when a match end loads the menu.
     engine::Ref<engine::GameObject> watchdog_;
     int toss_ = -1, next_ = 1;
-    Clock::time_point nextAsk_{}, sendAt_{};
+    Clock::time_point nextAsk_{}, sendAt_{}, connectAt_{};
     std::vector<std::pair<Clock::time_point, std::function<void()>>> answers_;
     EventSubscriptions subs_;
 };

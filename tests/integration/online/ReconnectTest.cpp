@@ -2,7 +2,8 @@
 // while the connection of one of them breaks: a dropped socket and a network cut of 5 s heal by
 // reconnecting, the lost packets are sent again and both sides end with the same rounds; a
 // player who never returns leaves the other to the watchdog's end (a refund before the toss, a
-// win after it); a restart of the server breaks both connections, and both play again after it.
+// win after it); a restart of the server breaks both connections and ends their match with the
+// bets returned, and both play again after it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -258,9 +259,13 @@ TEST_F(ReconnectTest, AServerRestartBreaksBothAndTheyPlayAgain) {
     ASSERT_EQ(StartServer(port), port);
     EXPECT_TRUE(WaitFor(a, std::regex("RECONNECTED"), 20)) << Log(a);
     EXPECT_TRUE(WaitFor(b, std::regex("RECONNECTED"), 20)) << Log(b);
-    // The old match is gone with the server: the silence ends it, and a new one is played.
-    EXPECT_TRUE(WaitFor(a, std::regex("RESULT \\w+"), 30)) << Log(a);
-    EXPECT_TRUE(WaitFor(b, std::regex("RESULT \\w+"), 30)) << Log(b);
+    // The old match is gone with the server: both are told so at the reconnect, get their bets
+    // back at the menu with nobody winning, and play a new match from the lobby.
+    for (const auto& peer : {a, b}) {
+        EXPECT_TRUE(WaitFor(peer, std::regex("POPUP CONNECTION LOST\nMENU\nCOINS 500"), 30))
+            << Log(peer);
+        EXPECT_EQ(Count(peer, std::regex("RESULT")), 0) << Log(peer);
+    }
     const auto doneA = WaitFor(a, std::regex("DONE (\\S+)"), 60);
     const auto doneB = WaitFor(b, std::regex("DONE (\\S+)"), 60);
     ASSERT_TRUE(doneA && doneB) << Log(a) << Log(b);
