@@ -140,9 +140,13 @@ void GameRules::LateUpdate() {
         RaiseMidPitch();
         isBallCrossedMidPitch = true;
     }
+    // A ball running along the ground carries: a throw nobody takes, a deflection off a pad or
+    // a fielder and a dropped catch can reach the rope too.
     if (!boundaryEventRaised &&
         (state == BallState::Bowling || state == BallState::BatHit ||
-         state == BallState::BoundaryCollision || state == BallState::KeeperMiss) &&
+         state == BallState::BoundaryCollision || state == BallState::KeeperMiss ||
+         state == BallState::Throw || state == BallState::PlayerCollision ||
+         state == BallState::DropCatch) &&
         PhysicsUtils::SquareDistanceInXZPlane(pos, GroundCenter()) > fourSquareRadius) {
         RaiseBoundaryEvent();
     }
@@ -275,9 +279,16 @@ void GameRules::RevokeWideBall() {
 void GameRules::RaiseBoundaryEvent() {
     if (boundaryEventRaised) return;
     const CricketBall* ball = ballObject.get();
-    const int value = ball && ball->IsInFlight() ? 6 : 4;
+    const BallState state = ball ? ball->CurrentBallState() : BallState::None;
+    // A thrown ball over the rope is four overthrows, in the air or not.
+    const bool thrown = state == BallState::Throw;
+    const int value = ball && ball->IsInFlight() && !thrown ? 6 : 4;
     int score;
-    if (didBatsmanHitBall) {
+    if (didBatsmanHitBall && thrown) {
+        // Overthrows: the runs already completed stand and the boundary adds four.
+        runsScored = static_cast<uint8_t>(runsScored + value);
+        score = runsScored;
+    } else if (didBatsmanHitBall) {
         runsScored = static_cast<uint8_t>(value);
         score = value;
     } else {
