@@ -108,6 +108,7 @@ void GameRules::ResetBallData() {
     didBatsmanHitBall = false;
     didBallHitPlayer = false;
     extraRunCounted_ = false;
+    isBallInPlay = false;
 }
 
 // ---- the ball ----
@@ -140,13 +141,17 @@ void GameRules::LateUpdate() {
         RaiseMidPitch();
         isBallCrossedMidPitch = true;
     }
-    // A ball running along the ground carries: a throw nobody takes, a deflection off a pad or
-    // a fielder and a dropped catch can reach the rope too.
-    if (!boundaryEventRaised &&
-        (state == BallState::Bowling || state == BallState::BatHit ||
-         state == BallState::BoundaryCollision || state == BallState::KeeperMiss ||
-         state == BallState::Throw || state == BallState::PlayerCollision ||
-         state == BallState::DropCatch) &&
+    if (state == BallState::Bowling || state == BallState::BatHit) isBallInPlay = true;
+    // A ball of this delivery over the rope (not one still rolling from the last delivery).
+    // Running along the ground it carries: besides a ball bowled, struck, turned back by the
+    // rope or missed by the keeper, a throw nobody takes, a deflection off a pad or a fielder
+    // and a dropped catch can reach the rope too.
+    const bool judged =
+        state == BallState::Bowling || state == BallState::BatHit ||
+        (isBallInPlay && (state == BallState::BoundaryCollision || state == BallState::KeeperMiss ||
+                          state == BallState::Throw || state == BallState::PlayerCollision ||
+                          state == BallState::DropCatch));
+    if (!boundaryEventRaised && judged &&
         PhysicsUtils::SquareDistanceInXZPlane(pos, GroundCenter()) > fourSquareRadius) {
         RaiseBoundaryEvent();
     }

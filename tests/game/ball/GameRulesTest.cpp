@@ -148,6 +148,7 @@ TEST_F(RulesTest, BoundaryScoresAndByes) {
         int runsBefore;
         int runs, extras;
         ByesType byes;
+        bool inPlay = true;  // bowled or struck in this delivery
     };
     const Case cases[] = {
         {"hit in the air replaces completed runs", true, false, false, true, S::BatHit, 2, 6, 0,
@@ -167,6 +168,10 @@ TEST_F(RulesTest, BoundaryScoresAndByes) {
          ByesType::LegBye},
         {"a dropped catch running on", true, false, false, false, S::DropCatch, 1, 4, 0,
          ByesType::None},
+        {"still rolling off the pad from the last delivery", false, false, false, false,
+         S::PlayerCollision, 0, 0, 0, ByesType::None, false},
+        {"still running past the keeper from the last delivery", false, false, false, false,
+         S::KeeperMiss, 0, 0, 0, ByesType::None, false},
     };
     for (const auto& c : cases) {
         rules->ResetBallData();
@@ -174,12 +179,17 @@ TEST_F(RulesTest, BoundaryScoresAndByes) {
         rules->didBallHitPlayer = c.bodyContact;
         if (c.wide) rules->SetCurrentBallType(BallType::Wide);
         for (int i = 0; i < c.runsBefore; ++i) rules->OnBatsmanRunComplete();
+        if (c.inPlay) {
+            // Bowled (or struck) first, at the crease.
+            ball->ApplyVelocityByState({0, 0, 10}, c.hit ? S::BatHit : S::Bowling);
+            rules->LateUpdate();
+        }
         ball->ApplyVelocityByState({0, 0, 10}, c.state);
         ball->SetIsInFlight(c.inFlight);
         ball->transform()->SetPosition({-60, 0.5f, -50});  // beyond 76 m, behind the striker
         rules->LateUpdate();
-        EXPECT_TRUE(rules->boundaryEventRaised) << c.what;
-        rules->OnBatsmanRunComplete();  // runs after a boundary do not count
+        EXPECT_EQ(rules->boundaryEventRaised, c.inPlay) << c.what;
+        if (c.inPlay) rules->OnBatsmanRunComplete();  // runs after a boundary do not count
         rules->RaiseBallData();
         EXPECT_EQ(record().scoreInfo.playerScored, c.runs) << c.what;
         EXPECT_EQ(record().scoreInfo.extrasScored, c.extras) << c.what;
