@@ -8,8 +8,8 @@
 #include <iostream>
 #include <optional>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/DataFolderLock.h"

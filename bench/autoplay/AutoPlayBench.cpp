@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/GLRenderer.h"
 #include "engine/render/Graphics.h"
@@ -27,9 +28,9 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "tests/engine/render/Xvfb.h"
 
 namespace {
@@ -58,9 +59,12 @@ void BM_AutoplayMatch(benchmark::State& state) {
         cricket::app::Options o;
         o.headless = true;
         cricket::app::Setup(o);
+        // One match ball for ball, run after run: the engine's random numbers start from the
+        // seed as the command line's --seed starts them, and the autoplay seeds its overs.
+        engine::Random::InitState(5);
         cricket::app::AutoPlayOptions a;
         a.overs = overs;
-        a.seed = 5;  // one match ball for ball, run after run
+        a.seed = 5;
         cricket::app::AutoPlay::Start(a);
         engine::SceneManager::LoadSceneNow("Splash");
         state.ResumeTiming();

@@ -11,10 +11,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
-#include "game/match/GameRules.h"
+#include "game/match/rules/GameRules.h"
 #include "game/simulation/CricketBall.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 
 namespace {
 

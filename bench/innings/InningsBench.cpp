@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/content/PlayerDataContainer.h"
 #include "game/content/TeamDataContainer.h"
-#include "game/match/SessionManager.h"
+#include "game/match/innings/SessionManager.h"
 
 namespace {
 

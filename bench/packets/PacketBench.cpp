@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/core/PacketSerializer.h"
-#include "game/core/base/EventManager.h"
 #include "game/online/INativeWrapper.h"
 #include "game/online/NetworkManager.h"
 

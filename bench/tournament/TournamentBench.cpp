@@ -11,9 +11,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/base/EventManager.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/modes/TournamentMode.h"
 

@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <variant>
 
+#include "engine/log/Console.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
@@ -46,6 +48,17 @@ public:
         std::error_code ec;
         fs::create_directories(dir.empty() ? "." : dir, ec);
         path_ = (fs::path(dir.empty() ? "." : dir) / Prefs::kFileName).string();
+        const bool onDisk = OpenFile();
+        ApplyPending();
+        return onDisk;
+    }
+
+    bool OpenFile() {
+        std::error_code ec;
+        if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec)
+            Debug::LogWarning("Preferences file '" + path_ +
+                              "' is empty (0 bytes): nothing saved can be read from it; it is "
+                              "used as an empty store");
         std::string why;
         bool corrupt = false, busy = false;
         if (TryOpen(why, corrupt, busy, kOpenBusyMs)) return true;
@@ -79,14 +92,26 @@ public:
 
     void CloseNow() {
         if (busyOpen_) RetryBusyOpen(kOpenBusyMs);
-        if (busyOpen_ && (!dirty_.empty() || clearAll_))
-            Debug::LogError("Preferences file '" + path_ +
-                            "' stayed busy until closing: the latest changes are lost");
+        if (db_) {
+            // A lock another process holds for a moment is waited for here, and only here.
+            sqlite3_busy_timeout(db_, kOpenBusyMs);
+            Commit();
+        }
+        const bool unsaved = (busyOpen_ || db_) && (!dirty_.empty() || clearAll_);
+        if (unsaved) {
+            const std::string why =
+                busyOpen_ ? "stayed busy until closing" : "could not be written before closing";
+            const std::string count = std::to_string(clearAll_ ? values_.size() : dirty_.size());
+            if (SavePending())
+                Console::Note("Preferences file '" + path_ + "' " + why + ": " + count +
+                              " changes are kept in '" + PendingPath() +
+                              "' and written at the next start");
+            else
+                Debug::LogError("Preferences file '" + path_ + "' " + why +
+                                ": the latest changes are lost");
+        }
         busyOpen_ = false;
-        if (db_) Commit();
-        if (db_ && (!dirty_.empty() || clearAll_ || resync_))
-            Debug::LogError("Preferences file '" + path_ +
-                            "' could not be written before closing: the latest changes are lost");
+        pendingOnDisk_ = false;
         CloseDb();
         values_.clear();
         opened_ = false;
@@ -153,6 +178,11 @@ public:
         if (ExecCode("COMMIT") != SQLITE_OK) return Failed("commit");
         dirty_.clear();
         clearAll_ = resync_ = false;
+        if (pendingOnDisk_) {
+            std::error_code ec;
+            fs::remove(PendingPath(), ec);
+            pendingOnDisk_ = false;
+        }
         if (lockWarned_ || failWarned_)
             Debug::Log("Preferences file '" + path_ + "' is written again");
         lockWarned_ = failWarned_ = false;
@@ -160,6 +190,124 @@ public:
 
 private:
     static constexpr int kOpenBusyMs = 2000;
+    static constexpr int kRemoved = -1;  // a pending change that deletes its key
+
+    // Changes that could not reach the store before closing (another process held it, or it
+    // refused the write) wait in a small store of their own beside it: laid over the values at
+    // the next open and removed once they are written.
+    std::string PendingPath() const { return path_ + ".pending"; }
+
+    bool SavePending() {
+        const std::string pending = PendingPath();
+        const std::string tmp = pending + "-new";
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        sqlite3* p = nullptr;
+        bool ok = sqlite3_open_v2(tmp.c_str(), &p, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                  nullptr) == SQLITE_OK;
+        auto exec = [&](const char* sql) {
+            return ok && sqlite3_exec(p, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        ok = exec("PRAGMA synchronous=FULL") &&
+             exec(
+                 "CREATE TABLE changes (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                 "value)") &&
+             exec("CREATE TABLE cleared (whole INTEGER)") && exec("BEGIN");
+        if (clearAll_) ok = exec("INSERT INTO cleared VALUES (1)");
+        Statement ins;
+        ok = ok &&
+             sqlite3_prepare_v2(p, "INSERT INTO changes (key, kind, value) VALUES (?1, ?2, ?3)", -1,
+                                &ins.s, nullptr) == SQLITE_OK;
+        auto put = [&](const std::string& key, const Value* v) {
+            if (!ok) return;
+            sqlite3_reset(ins.s);
+            sqlite3_clear_bindings(ins.s);
+            if (v) {
+                Bind(ins.s, key, *v);
+            } else {
+                sqlite3_bind_text(ins.s, 1, key.data(), static_cast<int>(key.size()),
+                                  SQLITE_TRANSIENT);
+                sqlite3_bind_int(ins.s, 2, kRemoved);
+            }
+            ok = sqlite3_step(ins.s) == SQLITE_DONE;
+        };
+        if (clearAll_) {
+            for (const auto& [k, v] : values_) put(k, &v);
+        } else {
+            for (const auto& k : dirty_) put(k, Find(k));
+        }
+        sqlite3_finalize(ins.s);
+        ins.s = nullptr;
+        ok = exec("COMMIT");
+        if (p) sqlite3_close_v2(p);
+        if (ok) {
+            fs::rename(tmp, pending, ec);
+            ok = !ec;
+        }
+        if (!ok) fs::remove(tmp, ec);
+        return ok;
+    }
+
+    void ApplyPending() {
+        const std::string pending = PendingPath();
+        std::error_code ec;
+        if (!fs::exists(pending, ec)) return;
+        std::unordered_map<std::string, Value> set;
+        std::set<std::string> removed;
+        bool cleared = false;
+        sqlite3* p = nullptr;
+        bool ok = sqlite3_open_v2(pending.c_str(), &p, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+        Statement sel, whole;
+        ok = ok &&
+             sqlite3_prepare_v2(p, "SELECT key, kind, value FROM changes", -1, &sel.s, nullptr) ==
+                 SQLITE_OK &&
+             sqlite3_prepare_v2(p, "SELECT count(*) FROM cleared", -1, &whole.s, nullptr) ==
+                 SQLITE_OK;
+        if (ok) {
+            ok = sqlite3_step(whole.s) == SQLITE_ROW;
+            cleared = ok && sqlite3_column_int(whole.s, 0) > 0;
+        }
+        int rc = SQLITE_DONE;
+        while (ok && (rc = sqlite3_step(sel.s)) == SQLITE_ROW) {
+            auto* k = static_cast<const char*>(sqlite3_column_blob(sel.s, 0));
+            std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(sel.s, 0)));
+            const int kind = sqlite3_column_int(sel.s, 1);
+            if (kind == kRemoved) {
+                removed.insert(key);
+            } else if (auto v = Column(sel.s, 2, kind, key)) {
+                set[key] = std::move(*v);
+            }
+        }
+        ok = ok && rc == SQLITE_DONE;
+        sqlite3_finalize(sel.s);
+        sqlite3_finalize(whole.s);
+        sel.s = whole.s = nullptr;
+        if (p) sqlite3_close_v2(p);
+        if (!ok) {
+            const std::string aside = pending + ".unreadable";
+            fs::rename(pending, aside, ec);
+            Debug::LogError("Preferences: the changes kept from the last run in '" + pending +
+                            "' cannot be read; moved to '" + aside + "'");
+            return;
+        }
+        if (cleared) {
+            values_.clear();
+            dirty_.clear();
+            clearAll_ = true;
+        }
+        for (const auto& k : removed) {
+            values_.erase(k);
+            dirty_.insert(k);
+        }
+        for (auto& [k, v] : set) {
+            values_[k] = std::move(v);
+            dirty_.insert(k);
+        }
+        pendingOnDisk_ = true;
+        Debug::LogWarning("Preferences: " + std::to_string(set.size() + removed.size()) +
+                          " changes kept from the last run in '" + pending + "' are applied");
+        Commit();
+    }
     static constexpr std::chrono::milliseconds kRetryEvery{500};
 
     // Opens a store that was busy at start-up, without waiting longer than `busyMs`. The file's
@@ -299,31 +447,8 @@ private:
         while ((rc = sqlite3_step(sel.s)) == SQLITE_ROW) {
             auto* k = static_cast<const char*>(sqlite3_column_blob(sel.s, 0));
             std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(sel.s, 0)));
-            int kind = sqlite3_column_int(sel.s, 1);
-            switch (kind) {
-                case kInt: {
-                    int64_t v = sqlite3_column_int64(sel.s, 2);
-                    if (v < std::numeric_limits<int32_t>::min() ||
-                        v > std::numeric_limits<int32_t>::max()) {
-                        Debug::LogWarning("Preference '" + key +
-                                          "' holds an out-of-range integer: ignored");
-                        continue;
-                    }
-                    values_[key] = static_cast<int32_t>(v);
-                    break;
-                }
-                case kFloat:
-                    values_[key] = static_cast<float>(sqlite3_column_double(sel.s, 2));
-                    break;
-                case kString: {
-                    auto* t = static_cast<const char*>(sqlite3_column_blob(sel.s, 2));
-                    values_[key] = std::string(t ? t : "",
-                                               static_cast<size_t>(sqlite3_column_bytes(sel.s, 2)));
-                    break;
-                }
-                default:
-                    Debug::LogWarning("Preference '" + key + "' has an unknown kind: ignored");
-            }
+            if (auto v = Column(sel.s, 2, sqlite3_column_int(sel.s, 1), key))
+                values_[key] = std::move(*v);
         }
         if (rc != SQLITE_DONE) {
             why = sqlite3_errmsg(db_);
@@ -331,6 +456,45 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The value of column `col` stored with `kind`; none (with a warning) when it cannot be.
+    static std::optional<Value> Column(sqlite3_stmt* s, int col, int kind, const std::string& key) {
+        switch (kind) {
+            case kInt: {
+                int64_t v = sqlite3_column_int64(s, col);
+                if (v < std::numeric_limits<int32_t>::min() ||
+                    v > std::numeric_limits<int32_t>::max()) {
+                    Debug::LogWarning("Preference '" + key +
+                                      "' holds an out-of-range integer: ignored");
+                    return std::nullopt;
+                }
+                return Value(static_cast<int32_t>(v));
+            }
+            case kFloat:
+                return Value(static_cast<float>(sqlite3_column_double(s, col)));
+            case kString: {
+                auto* t = static_cast<const char*>(sqlite3_column_blob(s, col));
+                return Value(
+                    std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, col))));
+            }
+            default:
+                Debug::LogWarning("Preference '" + key + "' has an unknown kind: ignored");
+                return std::nullopt;
+        }
+    }
+
+    static void Bind(sqlite3_stmt* s, const std::string& key, const Value& v) {
+        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
+        if (auto* i = std::get_if<int32_t>(&v))
+            sqlite3_bind_int(s, 3, *i);
+        else if (auto* f = std::get_if<float>(&v))
+            sqlite3_bind_double(s, 3, *f);
+        else {
+            auto& str = std::get<std::string>(v);
+            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+        }
     }
 
     void CloseDb() {
@@ -368,16 +532,7 @@ private:
         sqlite3_stmt* s = upsert_.s;
         sqlite3_reset(s);
         sqlite3_clear_bindings(s);
-        sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(s, 2, static_cast<int>(v.index()));
-        if (auto* i = std::get_if<int32_t>(&v))
-            sqlite3_bind_int(s, 3, *i);
-        else if (auto* f = std::get_if<float>(&v))
-            sqlite3_bind_double(s, 3, *f);
-        else {
-            auto& str = std::get<std::string>(v);
-            sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
-        }
+        Bind(s, key, v);
         return Step(s);
     }
 
@@ -450,7 +605,8 @@ private:
     bool clearAll_ = false;
     bool lockWarned_ = false;
     bool failWarned_ = false;
-    bool busyOpen_ = false;  // held by another process since it was opened: not open yet
+    bool busyOpen_ = false;       // held by another process since it was opened: not open yet
+    bool pendingOnDisk_ = false;  // the pending file's changes are not in the store yet
     std::chrono::steady_clock::time_point lastRetry_;
     std::string path_;
     std::unordered_map<std::string, Value> values_;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -131,10 +132,24 @@ struct WaitForEndOfFrame {
     void await_resume() const noexcept {}
 };
 
+namespace detail {
+// GCC 12 destroys a closure built inside a co_await operand twice: a second, unconstructed
+// copy of its captures is kept in the routine's frame and destroyed with it, whether the
+// routine ends or is stopped. A predicate that owns anything (a shared_ptr, a string) is
+// therefore named before the co_await and passed as an lvalue; closures that own nothing
+// may be written in place.
+template <class F>
+concept WaitPredicate = std::is_invocable_r_v < bool,
+        std::remove_reference_t<F>
+& > &&(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+}  // namespace detail
+
 // Resumes in the first frame after the wait in which the predicate holds.
 struct WaitUntil {
     std::function<bool()> pred;
-    explicit WaitUntil(std::function<bool()> p) : pred(std::move(p)) {}
+    template <class F>
+    requires detail::WaitPredicate<F>
+    explicit WaitUntil(F&& p) : pred(std::forward<F>(p)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}
@@ -142,7 +157,9 @@ struct WaitUntil {
 
 struct WaitWhile {
     std::function<bool()> pred;
-    explicit WaitWhile(std::function<bool()> p) : pred(std::move(p)) {}
+    template <class F>
+    requires detail::WaitPredicate<F>
+    explicit WaitWhile(F&& p) : pred(std::forward<F>(p)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h);
     void await_resume() const noexcept {}

@@ -145,7 +145,14 @@ void Dropdown::Show() {
     lc->overrideSorting = true;
     lc->SetSortingOrder(30000);
     list->AddComponent<GraphicRaycaster>();
-    list->AddComponent<Image>();
+    // The list takes the template's face and the caption's lettering, so its options read
+    // like the closed control; without them, a white list of white text.
+    auto* face = list->AddComponent<Image>();
+    const RectTransform* tpl = template_.Get(gameObject());
+    const Image* tplFace = tpl ? tpl->gameObject()->GetComponent<Image>() : nullptr;
+    if (tplFace) face->SetColor(tplFace->color());
+    const Text* caption = captionText_.Get(gameObject());
+    const Color ink = caption ? caption->color() : Color{0.12f, 0.12f, 0.12f, 1};
     auto* layout = list->AddComponent<VerticalLayoutGroup>();
     layout->childForceExpandHeight = false;
     for (size_t i = 0; i < options_.size(); ++i) {
@@ -154,16 +161,27 @@ void Dropdown::Show() {
         auto* irt = item->UseTransform<RectTransform>();
         irt->SetParent(lrt, false);
         item->AddComponent<LayoutElement>()->SetPreferredHeight(itemHeight);
-        item->AddComponent<Image>();
+        // The chosen option is tinted with the lettering's colour; the others show the list.
+        const bool chosen = static_cast<int>(i) == value_;
+        item->AddComponent<Image>()->SetColor(chosen ? Color{ink.r, ink.g, ink.b, 0.15f}
+                                                     : Color::clear());
         auto* toggle = item->AddComponent<Toggle>();
-        toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
+        toggle->SetIsOnWithoutNotify(chosen);
         GameObject* label = GameObject::Create("Item Label", gameObject()->scene());
         auto* labrt = label->UseTransform<RectTransform>();
         labrt->SetParent(irt, false);
         labrt->Stretch();
+        labrt->SetOffsetMin({caption ? caption->rectTransform()->offsetMin().x : 8.0f, 0});
         auto* text = label->AddComponent<Text>();
         text->SetText(options_[i].text);
         text->raycastTarget = false;
+        text->SetColor(ink);
+        text->alignment = TextAnchor::MiddleLeft;
+        if (caption) {
+            text->SetFontSize(caption->fontSize());
+            text->font = caption->font;
+            text->fontStyle = caption->fontStyle;
+        }
         int index = static_cast<int>(i);
         toggle->onValueChanged.AddListener([this, index](bool) {
             SetValue(index);

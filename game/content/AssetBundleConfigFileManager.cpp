@@ -8,9 +8,9 @@
 #include "engine/net/Http.h"
 #include "engine/scene/JsonParse.h"
 #include "engine/time/Time.h"
+#include "game/base/GameConsts.h"
 #include "game/core/ComponentHelper.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

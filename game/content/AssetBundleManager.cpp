@@ -3,9 +3,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/net/BundleCache.h"
+#include "game/base/GameConsts.h"
 #include "game/content/AssetBundleConfigFileManager.h"
 #include "game/core/ComponentHelper.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -1,8 +1,8 @@
 #include "game/content/AssetDataController.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "game/base/EventManager.h"
 #include "game/content/ContentReader.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -2,8 +2,8 @@
 // Answers the asset-load requests for the whole game through the content reader.
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/IDataContainer.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 namespace {

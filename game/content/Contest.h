@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/NetworkEvents.h"
 
 namespace cricket {

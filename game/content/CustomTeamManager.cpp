@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/content/PlayerData.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/StoreData.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {

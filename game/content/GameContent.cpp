@@ -6,7 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 namespace {

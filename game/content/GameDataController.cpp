@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/log/Debug.h"
+#include "game/base/TypeName.h"
 #include "game/content/AssetDataController.h"
 #include "game/content/ContentManager.h"
 #include "game/content/PlayerDataContainer.h"
@@ -12,7 +13,6 @@
 #include "game/content/TeamDataContainer.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/TypeName.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

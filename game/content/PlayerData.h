@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/math/Math.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

@@ -5,8 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
+#include "game/base/EventManager.h"
 #include "game/content/GameContent.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/IDataContainer.h"
 #include "game/content/PlayerData.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {

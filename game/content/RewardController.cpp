@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Fields.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/content/PlayerData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/StoreManager.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/ProfileEvents.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/content/ContentReader.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

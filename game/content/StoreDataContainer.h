@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/IDataContainer.h"
 #include "game/content/StoreData.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {

@@ -8,7 +8,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/math/Math.h"
-#include "game/core/base/EnumTable.h"
+#include "game/base/EnumTable.h"
 
 namespace cricket {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/IDataContainer.h"
 #include "game/content/TeamData.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket {

@@ -9,8 +9,8 @@
 #include "engine/log/Debug.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

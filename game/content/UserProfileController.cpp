@@ -1,9 +1,9 @@
 #include "game/content/UserProfileController.h"
 
+#include "game/base/EventManager.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
 #include "game/core/ControllerRegistry.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

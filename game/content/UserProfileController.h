@@ -3,10 +3,10 @@
 // every profile, energy, equipment and unlock request on the bus.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/EnergyManager.h"
 #include "game/content/UserProfileManager.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"

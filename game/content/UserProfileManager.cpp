@@ -391,7 +391,10 @@ int UserProfileManager::DefaultBallID() {
 
 void UserProfileManager::LoadUserEquippedItems() {
     if (SaveManager::HasKey(kEquippedBat)) {
-        equippedBatID = SaveManager::GetInt(kEquippedBat, kDefaultBat);
+        // Item ids are positive.
+        equippedBatID =
+            SaveManager::GetIntInRange(kEquippedBat, 1, std::numeric_limits<int32_t>::max(),
+                                       kDefaultBat, "UserProfileManager");
     } else {
         SaveManager::SetInt(kEquippedBat, kDefaultBat);
         equippedBatID = kDefaultBat;

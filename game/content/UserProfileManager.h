@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EnumValue.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EnumValue.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

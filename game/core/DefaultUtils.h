@@ -2,8 +2,8 @@
 // The standard positions of a match: the two sets of stumps, the batsmen, the keeper and the
 // bowler by style and side, and the field placings.
 #include "engine/math/Math.h"
+#include "game/base/GameConsts.h"
 #include "game/core/FieldingPresets.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace cricket {
 

@@ -8,10 +8,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/ActionCallback.h"
 #include "game/core/IController.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventSubscriptions.h"
 
 namespace engine {
 class Texture2D;

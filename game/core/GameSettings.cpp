@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace cricket {

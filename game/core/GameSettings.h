@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace cricket {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

@@ -1,5 +1,7 @@
 #include "game/core/SaveManager.h"
 
+#include <limits>
+
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 
@@ -29,6 +31,29 @@ std::string SaveManager::GetString(const std::string& key, const std::string& de
 
 void SaveManager::SetString(const std::string& key, const std::string& value) {
     engine::Prefs::SetString(key, value);
+}
+
+int32_t SaveManager::GetIntInRange(const std::string& key, int32_t lo, int32_t hi, int32_t fallback,
+                                   const std::string& who) {
+    if (!engine::Prefs::HasKey(key)) return fallback;
+    constexpr int32_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kHigh = std::numeric_limits<int32_t>::max();
+    const int32_t v = engine::Prefs::GetInt(key, kLow);
+    std::string held;
+    if (v == kLow && engine::Prefs::GetInt(key, kHigh) == kHigh) {
+        // Not an integer: text or a decimal number.
+        const std::string text = engine::Prefs::GetString(key, "\x01");
+        held = text != "\x01" ? "the text \"" + text.substr(0, 40) + "\""
+                              : "the number " + std::to_string(engine::Prefs::GetFloat(key, 0));
+    } else if (v < lo || v > hi) {
+        held = std::to_string(v);
+    } else {
+        return v;
+    }
+    engine::Debug::LogWarning(who + ": the saved \"" + key + "\" holds " + held +
+                              ", not a number from " + std::to_string(lo) + " to " +
+                              std::to_string(hi) + "; using " + std::to_string(fallback));
+    return fallback;
 }
 
 bool SaveManager::GetBool(const std::string& key, bool defaultValue) {

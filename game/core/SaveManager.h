@@ -15,6 +15,10 @@ public:
     static void SetFloat(const std::string& key, float value);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static void SetString(const std::string& key, const std::string& value);
+    // The stored integer when it lies in [lo, hi]; `fallback` when the key is absent, and,
+    // with a warning naming `who`, when it holds another kind or a number out of range.
+    static int32_t GetIntInRange(const std::string& key, int32_t lo, int32_t hi, int32_t fallback,
+                                 const std::string& who);
     static bool GetBool(const std::string& key, bool defaultValue);
     static void SetBool(const std::string& key, bool value);
     static void DeleteKey(const std::string& key);

@@ -1,7 +1,7 @@
 #include "game/core/SaveManagerController.h"
 
+#include "game/base/EventManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

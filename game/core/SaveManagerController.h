@@ -1,6 +1,6 @@
 #pragma once
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/SaveManagerBaseEvent.h"
 
 namespace cricket {

@@ -7,7 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "game/core/base/TypeName.h"
+#include "game/base/TypeName.h"
 
 namespace cricket {
 

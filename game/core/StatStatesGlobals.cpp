@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
+#include "game/base/GameConsts.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

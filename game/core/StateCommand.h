@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

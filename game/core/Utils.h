@@ -22,7 +22,7 @@
 namespace engine {
 class HttpRequest;
 }
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket::GameEvents::NetworkEvents {
 class IPacket;

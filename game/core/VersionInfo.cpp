@@ -5,8 +5,8 @@
 #include "engine/runtime/SystemInfo.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
+#include "game/base/GameConsts.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 namespace {

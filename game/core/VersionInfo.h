@@ -3,8 +3,8 @@
 // asset "VersionInfo" read by the splash screen.
 #include <memory>
 
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket {
 

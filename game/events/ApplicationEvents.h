@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/SceneManager.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace engine {
 class Animator;

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/assets/AssetTypes.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace engine {
 class AnimatorController;

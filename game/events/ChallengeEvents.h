@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

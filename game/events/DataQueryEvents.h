@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

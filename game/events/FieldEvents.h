@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace engine {
 class GameObject;

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
-#include "game/core/base/UIDataPair.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
+#include "game/base/UIDataPair.h"
 
 namespace cricket {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/net/WebSocket.h"
-#include "game/core/base/EnumTable.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EnumTable.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace engine {
 class Texture2D;
@@ -633,8 +633,14 @@ public:
     explicit OpponentStatusEvent(OpponentStatus s) : opponentStatus(s) {}
 };
 
-// The server ended the match.
-class MultiplayerGameOverEvent : public GameEvent {};
+// The server ended the match. `matchGone`: the server holds no such match any more (it was
+// restarted), so neither player has won it.
+class MultiplayerGameOverEvent : public GameEvent {
+public:
+    bool matchGone = false;
+    MultiplayerGameOverEvent() = default;
+    explicit MultiplayerGameOverEvent(bool gone) : matchGone(gone) {}
+};
 
 // A room or contest match ended: `matchID` -1 is a room match, anything else a contest one.
 class MatchCompletedEvent : public GameEvent {

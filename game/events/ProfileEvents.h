@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/base/EnumValue.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EnumValue.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
 
 namespace engine {
 struct SpriteData;

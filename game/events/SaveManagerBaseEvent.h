@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace cricket {
 

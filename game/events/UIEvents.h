@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/base/EventManager.h"
-#include "game/core/base/GameConsts.h"
-#include "game/core/base/UIDataPair.h"
+#include "game/base/EventManager.h"
+#include "game/base/GameConsts.h"
+#include "game/base/UIDataPair.h"
 #include "game/events/SettingsEvent.h"
 
 namespace engine {

@@ -1,8 +1,9 @@
 #include "game/modes/BaseGameMode.h"
 
+#include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
+#include "game/base/TypeName.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/TypeName.h"
 
 namespace cricket::GameLogic {
 
@@ -32,6 +33,12 @@ std::string BaseGameMode::SavedMatchKey() const { return FullTypeName(typeid(*th
 void BaseGameMode::OnIsSavedGameAvailable(IsSavedGameAvailable& e) {
     if (!e.callback) return;
     SetSavedMatch(SaveManager::GetString(SavedMatchKey(), ""));
+    if (!savedMatch_.empty() && !SavedMatchComplete()) {
+        engine::Debug::LogError("BaseGameMode - the saved match under \"" + SavedMatchKey() +
+                                "\" cannot be continued without its other part; dropped");
+        SetSavedMatch("");
+        SaveManager::SetString(SavedMatchKey(), "");
+    }
     e.callback(!savedMatch_.empty());
 }
 

@@ -3,9 +3,9 @@
 // the preferences store under the mode object's full class name.
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IGameMode.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket::GameLogic {
@@ -33,6 +33,9 @@ public:
     const std::string* savedMatch() const { return hasSavedMatch_ ? &savedMatch_ : nullptr; }
 
 protected:
+    // Whether the rest of a saved match (kept by the mode's controllers) can be continued with
+    // the mode's own text; when not, the mode's text is dropped and nothing is offered.
+    virtual bool SavedMatchComplete() { return true; }
     void SetSavedMatch(std::string text) {
         savedMatch_ = std::move(text);
         hasSavedMatch_ = true;

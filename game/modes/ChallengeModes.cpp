@@ -3,8 +3,8 @@
 #include "engine/log/Debug.h"
 #include "game/core/EventUtils.h"
 #include "game/events/UIEvents.h"
-#include "game/match/CricketChallenge.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/CricketChallenge.h"
+#include "game/match/innings/MatchRecords.h"
 
 namespace cricket::GameLogic {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/modes/CricketMode.h"
 #include "game/modes/challenges/ChallengeController.h"
 

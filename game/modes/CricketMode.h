@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"

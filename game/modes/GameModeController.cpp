@@ -1,7 +1,7 @@
 #include "game/modes/GameModeController.h"
 
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

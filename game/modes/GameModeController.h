@@ -2,8 +2,8 @@
 // Keeps the running game mode in step with the GameMode setting and answers who it is.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/modes/GameModeFactory.h"

@@ -3,8 +3,8 @@
 // previous one, and forwards the per-frame update and the event registrations to it.
 #include <memory>
 
+#include "game/base/GameConsts.h"
 #include "game/core/IGameMode.h"
-#include "game/core/base/GameConsts.h"
 
 namespace cricket::GameLogic {
 

@@ -3,13 +3,14 @@
 #include <charconv>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/test_match/TestMatchController.h"
 #include "game/simulation/stadium/StadiumGenerator.h"
 
 namespace cricket::GameLogic {
@@ -113,6 +114,13 @@ void TestMatchMode::OnCreateBall() {
 void TestMatchMode::OnMatchComplete(MatchCompletedEvent& eventData) {
     CricketMode::OnMatchComplete(eventData);
     EventSync(ClearSavedGame());
+}
+
+// The match goes on from the controller's record: without a usable one the mode's text alone
+// would restart the saved session with no match around it.
+bool TestMatchMode::SavedMatchComplete() {
+    return ControlLayer::TestMatchController::SavedRecordUsable(
+        ControlLayer::TestMatchController::kSavedSessionKey);
 }
 
 void TestMatchMode::OnOverCompleted(OverCompletedEvent& e) {

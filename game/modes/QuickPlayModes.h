@@ -1,8 +1,8 @@
 #pragma once
 // The limited-overs family and the test match: thin layers over the cricket mode, each with its
 // own state machine and saved-match key.
+#include "game/base/EventSubscriptions.h"
 #include "game/content/LobbyRoomInfo.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/UIEvents.h"
 #include "game/modes/CricketMode.h"
@@ -53,6 +53,9 @@ public:
     void onStartNextSesssion(GameEvents::InGameEvents::StartNextSession&) override {}
     void OnCreateBall() override;
     void OnMatchComplete(GameEvents::InGameEvents::MatchCompletedEvent& eventData) override;
+
+protected:
+    bool SavedMatchComplete() override;
 
 private:
     void OnOverCompleted(GameEvents::InGameEvents::OverCompletedEvent& e);

@@ -12,8 +12,8 @@
 #include "game/core/SaveManager.h"
 #include "game/core/Utils.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/TeamSessionInfo.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/TeamSessionInfo.h"
 
 namespace cricket::GameLogic {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/TeamData.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/modes/QuickPlayModes.h"

@@ -9,9 +9,9 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/MatchConsts.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/MatchConsts.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
 

@@ -12,8 +12,8 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 
 namespace engine {

@@ -1,5 +1,5 @@
 // The device bridge as the online client reaches it.
-#include "game/core/base/MatchConsts.h"
+#include "game/base/MatchConsts.h"
 #include "game/online/NativeWrapper.h"
 #include "game/online/NetworkController.h"
 

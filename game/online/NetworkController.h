@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/online/INativeWrapper.h"

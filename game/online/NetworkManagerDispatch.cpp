@@ -99,7 +99,10 @@ void NetworkManager::onReceivedMessage(const NetworkMessage& received) {
         return;
     }
     if (type == GAME_OVER) {
-        EventSync(MultiplayerGameOverEvent());
+        bool gone = false;
+        for (const auto& p : mc::SplitPairs(content))
+            if (p.key == "match" && p.value.value_or("") == "gone") gone = true;
+        EventSync(MultiplayerGameOverEvent(gone));
         return;
     }
     if (type == FRIEND_REQUEST) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/NetworkEvents.h"
 #include "game/plugins/PluginEvents.h"
 

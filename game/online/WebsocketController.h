@@ -5,8 +5,8 @@
 // when the connection is lost and turns the server's login errors into pop-ups.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 
 namespace cricket {

@@ -4,12 +4,12 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "game/base/ProfileConsts.h"
+#include "game/base/SettingsConsts.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/ProfileConsts.h"
-#include "game/core/base/SettingsConsts.h"
-#include "game/match/CricketChallenge.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/CricketChallenge.h"
+#include "game/match/innings/MatchRecords.h"
 
 namespace cricket::ControlLayer {
 

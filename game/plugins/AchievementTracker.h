@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventSubscriptions.h"
+#include "game/base/MatchConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/MatchConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/InMatchEvents.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace cricket {
 

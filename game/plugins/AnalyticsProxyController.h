@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/plugins/ads/ADIDS.h"
 
 namespace cricket::PluginManager::IAP {

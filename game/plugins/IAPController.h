@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/ProfileEvents.h"
 
 namespace cricket::PluginManager::IAP {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/base/EventManager.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"  // the purchase plug-in's events
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Registry.h"
+#include "game/base/EventManager.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/plugins/AchievementTracker.h"
 #include "game/plugins/ads/AdPlacements.h"
 #include "game/plugins/ads/PluginManagerTest.h"

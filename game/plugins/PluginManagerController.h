@@ -3,8 +3,8 @@
 // answers the common signed-in-user request.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/plugins/AnalyticsProxyController.h"
 #include "game/plugins/IAPController.h"
 #include "game/plugins/PluginEvents.h"

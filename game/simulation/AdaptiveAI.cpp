@@ -5,9 +5,9 @@
 
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 
@@ -49,7 +49,7 @@ void AdaptiveAI::Initialize() {
         SaveManager::SetFloat(PP_RECORDED_RUNRATE, recordedRunrate);
     }
     if (SaveManager::HasKey(PP_WIN_STREAK))
-        winStreak = SaveManager::GetInt(PP_WIN_STREAK, winStreak);
+        winStreak = SaveManager::GetIntInRange(PP_WIN_STREAK, 0, kMaxWinStreak, 0, "AdaptiveAI");
     else
         SaveManager::SetInt(PP_WIN_STREAK, winStreak);
 
@@ -123,7 +123,7 @@ void AdaptiveAI::OnTeamSessionComplete(InGameEvents::OnTeamSessionComplete& e) {
 void AdaptiveAI::OnMatchCompleted(MatchCompletedEvent& e) {
     const bool won =
         e.matchCompletedData && Readers().userWon && Readers().userWon(*e.matchCompletedData);
-    winStreak = won ? winStreak + 1 : 0;
+    winStreak = won ? std::min(winStreak + 1, kMaxWinStreak) : 0;
     SaveManager::SetInt(PP_WIN_STREAK, winStreak);
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace cricket {
@@ -36,6 +36,8 @@ class AdaptiveAI {
 public:
     static constexpr const char* PP_RECORDED_RUNRATE = "RecordedRunrate";
     static constexpr const char* PP_WIN_STREAK = "WinStreak";
+    // A streak stops counting one short of the 32-bit limit, which a load refuses.
+    static constexpr int kMaxWinStreak = 2147483646;
 
     AdaptiveAI();
     ~AdaptiveAI();

@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/PhysicsUtils.h"
 

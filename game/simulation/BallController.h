@@ -11,9 +11,9 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/FieldEvents.h"

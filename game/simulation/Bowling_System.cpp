@@ -7,9 +7,9 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket {
 

@@ -8,9 +8,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/simulation/CricketBall.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Globals.h"
-#include "game/core/base/EventManager.h"
 #include "game/simulation/CricketBall.h"
 
 namespace cricket {

@@ -5,8 +5,8 @@
 // further one as soon as the previous is completed.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/math/Math.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 
 namespace cricket {

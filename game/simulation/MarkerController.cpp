@@ -3,9 +3,9 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/simulation/PitchMarker.h"
 

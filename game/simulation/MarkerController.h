@@ -4,9 +4,9 @@
 // and it is shown only during the GamePlay state.
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 

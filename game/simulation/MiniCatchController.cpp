@@ -2,9 +2,9 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/InMatchWidgets.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket::ControlLayer {

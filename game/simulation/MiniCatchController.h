@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/scene/Object.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 

@@ -7,10 +7,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/base/EventManager.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EventManager.h"
 
 namespace cricket::Presentation {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 

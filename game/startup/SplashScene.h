@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/startup/BundleVersionChecker.h"
 
 namespace engine {

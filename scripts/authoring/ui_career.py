@@ -25,12 +25,15 @@ def ladder_item(name, boss):
         text("ChallID", "1", 56, CREAM, "MiddleCenter", rect((0, 1), (1, 1), (0, -24), (0, 80), (0.5, 1)), bold=True),
         image("WhiteLine", rect((0, 0), (1, 0), (0, 8), (-32, 8), (0.5, 0)), GOLD, active=False)]
     if boss:
+        # Top to bottom: crown, number, BOSS, the stars still needed (while locked), the stars.
         kids += [image("_Boss", rect((0.5, 1), (0.5, 1), (0, -6), (40, 40), (0.5, 1)), GOLD, "BossInactive"),
-                 {"name": "TextHolder", "components": [rect((0, 1), (1, 1), (0, -96), (0, 28), (0.5, 1))],
-                  "children": [text("Label", "BOSS", 20, CREAM, bold=True)]},
-                 text("BossStarText", "", 15, GOLD, "MiddleCenter", rect((0, 0), (1, 0), (0, 78), (-12, 40), (0.5, 0)))]
-        kids[3]["components"][0] = rect((0, 1), (1, 1), (0, -40), (0, 60), (0.5, 1))
-        kids[3]["components"][1]["fontSize"] = 44
+                 {"name": "TextHolder", "components": [rect((0, 1), (1, 1), (0, -86), (0, 24), (0.5, 1))],
+                  "children": [text("Label", "BOSS", 18, CREAM, bold=True)]},
+                 text("BossStarText", "", 14, GOLD, "MiddleCenter", rect((0, 1), (1, 1), (0, -112), (-12, 40), (0.5, 1)))]
+        kids[3]["components"][0] = rect((0, 1), (1, 1), (0, -40), (0, 46), (0.5, 1))
+        kids[3]["components"][1]["fontSize"] = 36
+        for star in kids[:3]:
+            star["components"][0]["anchoredPosition"][1] -= 12
     face = [140, 92, 20, 255] if boss else PANEL
     toggle = {"name": "ItemToggle", "components": [stretch(), {"type": "Image", "color": face},
                                                    {"type": "Toggle", "isOn": False}],

@@ -13,8 +13,11 @@ def _r(amin, amax, pos, size, pivot=(0.5, 0.5)):
     return rect(amin, amax, pos, size, pivot)
 
 
-def _panel(name, r, color, children=None, active=True, extra=None):
-    node = {"name": name, "components": [r, {"type": "Image", "color": color, "raycastTarget": False}] +
+def _panel(name, r, color, children=None, active=True, extra=None, sprite=None):
+    image = {"type": "Image", "color": color, "raycastTarget": False}
+    if sprite:
+        image["sprite"] = sprite
+    node = {"name": name, "components": [r, image] +
             (extra or []), "children": children or []}
     if not active:
         node["active"] = False
@@ -218,13 +221,16 @@ def _objectives_animator():
                     {"to": "Closed", "conditions": cond("IfNot"), "duration": 0}]}]}}]}
 
 
-def _mark(name, r, on_color, shape_size=20, active=True):
-    # A small square toggle that only shows a state: grey off, coloured on.
-    node = {"name": name, "components": [r, {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False},
+def _mark(name, r, on_color, shape_size=20, active=True, sprite=None):
+    # A small toggle that only shows a state: grey off, coloured on (a square, or the sprite's shape).
+    back = {"type": "Image", "color": [78, 92, 84, 255], "raycastTarget": False}
+    face = {"type": "Image", "color": on_color, "raycastTarget": False}
+    if sprite:
+        back["sprite"] = face["sprite"] = sprite
+    node = {"name": name, "components": [r, back,
                                          {"type": "Toggle", "isOn": False, "graphic": "On", "interactable": False}],
             "children": [{"name": "On", "components": [
-                _r((0.5, 0.5), (0.5, 0.5), (0, 0), (shape_size, shape_size)),
-                {"type": "Image", "color": on_color, "raycastTarget": False}]}]}
+                _r((0.5, 0.5), (0.5, 0.5), (0, 0), (shape_size, shape_size)), face]}]}
     if not active:
         node["active"] = False
     return node
@@ -243,7 +249,7 @@ def _objective_row(i, y):
 def _objectives():
     header = [text("Title", "OBJECTIVES", 16, MUTED, "MiddleLeft", _r((0, 1), (0, 1), (16, -6), (200, 28), (0, 1)), True)]
     header += [_mark("Star%d" % (i + 1), _r((1, 1), (1, 1), (-16 - (2 - i) * 32, -6), (28, 28), (1, 1)), GOLD,
-                     active=False) for i in range(3)]
+                     28, active=False, sprite="UI Prefabs/Icons/StarFull") for i in range(3)]
     rows = [_objective_row(i + 1, -40 - i * 80) for i in range(3)]
     back = _panel("ObjectivesBack", _r((0, 1), (0, 1), (0, 0), (OBJ_W, 288), (0, 1)), BAR, header + rows)
     tab = button("Objective", ">", _r((0, 1), (0, 1), (OBJ_W, 0), (48, 56), (0, 1)), False, 22)
@@ -272,7 +278,8 @@ def hud_screen():
         _r((1, 1), (1, 1), (-192, -132), (248, 56), (1, 1)), {"type": "Image", "color": PRIMARY}, {"type": "Button"},
         {"type": "Presentation.SkipInningUI"}], "children": [
         text("Label", "Skip Innings", 20, CREAM, "MiddleCenter", _r((0, 0), (1, 1), (18, 0), (-44, 0)), True),
-        _panel("coinImage", _r((0, 0.5), (0, 0.5), (12, 0), (24, 24), (0, 0.5)), GOLD, active=False),
+        _panel("coinImage", _r((0, 0.5), (0, 0.5), (12, 0), (24, 24), (0, 0.5)), [255, 255, 255, 255], active=False,
+               sprite="UI Prefabs/Icons/Coin"),
         _panel("videoImage", _r((0, 0.5), (0, 0.5), (12, 0), (24, 24), (0, 0.5)), CREAM, active=False)]}
     ribbon = _panel("FreeHitRibbon", _r((0.5, 1), (0.5, 1), (0, -84), (240, 40), (0.5, 1)), RED, [
         text("Label", "FREE HIT", 22, CREAM, bold=True)], active=False)

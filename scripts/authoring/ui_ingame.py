@@ -57,20 +57,25 @@ def toss_screen():
         button("Continue", "Continue", rect((0.5, 0.5), (0.5, 0.5), (-150, 0), (280, 72)), True, 22),
         button("ChangeDecision", "Change (Video)", rect((0.5, 0.5), (0.5, 0.5), (150, 0), (240, 72)), False, 22)],
         [0, 0, 0, 0]))
-    content = card("ContentPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (720, 360)), [
+    # Hidden until the call is offered: while the umpire walks out the field stays in view
+    # instead of an empty panel.
+    content = hidden(card("ContentPanel", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (720, 360)), [
         label("Title", "TOSS", 36, CREAM, rect((0, 1), (1, 1), (0, -24), (0, 48), (0.5, 1)), "UpperCenter", True),
         {"name": "Description", "components": [rect((0, 1), (1, 1), (0, -80), (-64, 80), (0.5, 1))],
          "children": [text("Text", "", 24, CREAM, "MiddleCenter")]},
         {"name": "Choices", "components": [rect((0, 0), (1, 0), (0, 32), (0, 140), (0.5, 0))],
-         "children": [coin, mode, lost]}])
+         "children": [coin, mode, lost]}]))
     # On its own dark plate: over the field a caption alone cannot be read.
     control = {"name": "ControlPick", "components": [rect((0.5, 0), (0.5, 0), (0, 40), (600, 80), (0.5, 0)),
                                                      {"type": "Image", "color": PANEL, "raycastTarget": False}],
                "children": [label("Caption", "BATTING CONTROL", 16, CREAM, rect((0, 0.5), (0, 0.5), (20, 0), (200, 56), (0, 0.5))),
                             button("Swipe", "Swipe", rect((0, 0.5), (0, 0.5), (232, 0), (160, 56), (0, 0.5)), False, 22),
                             button("Tap", "Tap", rect((0, 0.5), (0, 0.5), (412, 0), (160, 56), (0, 0.5)), False, 22)]}
+    # What the player is waiting for while the umpire walks out; hidden when the call is offered.
+    coming = card("TossComingUp", rect((0.5, 0.5), (0.5, 0.5), (0, 20), (560, 96)), [
+        label("Text", "The captains walk out for the toss", 24, CREAM, stretch(), "MiddleCenter")])
     # Starts hidden: its first showing starts the toss, which must wait for the toss state.
-    return hidden(screen("Pavilo.TossUI", "Toss", "Toss", [content, control], countDown=5))
+    return hidden(screen("Pavilo.TossUI", "Toss", "Toss", [content, coming, control], countDown=5))
 
 
 # ---- Batting and bowling cards ---------------------------------------------------------------
@@ -180,7 +185,7 @@ def bowler_screen():
 def stars(names, size, gap, y):
     n = len(names)
     return [{"name": s, "components": [rect((0.5, 1), (0.5, 1), ((i - (n - 1) / 2) * gap, y), (size, size), (0.5, 1)),
-                                       {"type": "Image", "color": MUTED}] +
+                                       {"type": "Image", "sprite": "UI Prefabs/Icons/StarFull", "color": MUTED}] +
              ([{"type": "Button"}] if s.startswith("Str_") else [])} for i, s in enumerate(names)]
 
 
@@ -192,9 +197,10 @@ def result_screen():
                 "children": stars(["Star1", "Star2", "Star3"], 56, 72, -8)})]))
     offer = {"name": "StoreOffer", "components": [rect((0, 0), (1, 0), (0, 16), (-48, 120), (0.5, 0)),
                                                   {"type": "Image", "color": ROW, "raycastTarget": False}],
-             "children": [{"name": "storeImage", "components": [rect((0, 0.5), (0, 0.5), (16, 0), (88, 88), (0, 0.5)),
-                                                                {"type": "Image", "color": CREAM}]},
-                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-44, 0), (-328, 100))),
+             "children": [{"name": "storeImage", "components": [rect((0, 0.5), (0, 0.5), (16, 0), (132, 88), (0, 0.5)),
+                                                                {"type": "Image", "color": [255, 255, 255, 255],
+                                                                 "preserveAspect": True}]},
+                          label("storeDescription", "", 16, CREAM, rect((0, 0.5), (1, 0.5), (-16, 0), (-360, 100))),
                           button("WatchVideoToEquipStoreItem", "Try it (Video)", rect((1, 0.5), (1, 0.5), (-16, 8), (176, 56), (1, 0.5)), False, 18),
                           label("EquippedStatusText", "", 16, GOLD, rect((1, 0), (1, 0), (-16, 4), (176, 24), (1, 0)), "MiddleCenter")]}
     failure = hidden(card("Failure", rect((0.5, 1), (0.5, 1), (0, -40), (760, 280), (0.5, 1)), [
@@ -292,12 +298,18 @@ def pause_screen():
         if not active:
             p["active"] = False
         return p
+    # The preview swatch names the quality it shows: each picture carries its caption, which the
+    # pause screen copies with the picture.
+    caption = lambda t: [label("Caption", t, 20, CREAM, stretch(), "MiddleCenter", True)]
     quality = [{"name": "QualityImage", "components": [rect((0, 1), (0, 1), (0, -160), (200, 112), (0, 1)),
-                                                       {"type": "Image", "color": MUTED}]}]
-    for n, c in [("LowQualityImage", [90, 110, 95, 255]), ("MediumQualityImage", [60, 140, 90, 255]),
-                 ("HighQualityImage", [46, 125, 50, 255])]:
+                                                       {"type": "Image", "color": MUTED}],
+                "children": caption("")}]
+    for n, c, t in [("LowQualityImage", [90, 110, 95, 255], "Low detail"),
+                    ("MediumQualityImage", [60, 140, 90, 255], "Medium detail"),
+                    ("HighQualityImage", [46, 125, 50, 255], "High detail")]:
         quality.append(hidden({"name": n, "components": [{"type": "RectTransform", "sizeDelta": [8, 8]},
-                                                        {"type": "Image", "color": c}]}))
+                                                        {"type": "Image", "color": c}],
+                               "children": caption(t)}))
     graphics = panel("GraphicsPanel", [label("Caption", "QUALITY", 16, MUTED, top_left(0, 0, 300, 32)),
                                        option("LowGraphic", "Low", "Low", 0, "GraphicsPanel"),
                                        option("MediumGraphic", "Medium", "Medium", 216, "GraphicsPanel"),

@@ -29,7 +29,8 @@ def profile_badge():
         {"type": "Presentation.PlayerProfileMiniUI", "selectNetworksToBeConsidered": ["Facebook", "GPGS"]}],
         "children": [
             {"name": "UserImage", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (64, 64), (0, 0.5)),
-                                                 {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+                                                 {"type": "Image", "sprite": "UI Prefabs/Icons/Avatar", "color": [255, 255, 255, 255],
+                                                  "raycastTarget": False}]},
             text("PlayerCaption", "PLAYER", 14, MUTED, "MiddleLeft",
                  rect((0, 0.5), (1, 0.5), (88, 16), (-100, 20), (0, 0.5))),
             {"name": "UserName", "components": [rect((0, 0.5), (1, 0.5), (88, -10), (-100, 36), (0, 0.5))],
@@ -109,12 +110,13 @@ def settings_screen():
                          rect((0, 0), (1, 0), (0, 0), (0, 180), (0.5, 1)), {"type": "Image", "color": CREAM}]}]}
     switch = {"name": "VibrationToggle", "components": [
         rect((1, 0.5), (1, 0.5), (-24, 0), (140, 52), (1, 0.5)), {"type": "Image", "color": BG}],
-        "children": [text("On", "ON", 20, [116, 116, 116, 116], "MiddleCenter",
+        # The knob slides under the word of the current state, which is drawn over it.
+        "children": [{"name": "ToggleHandle", "components": [rect((0.5, 0.5), (0.5, 0.5), (32, 0), (56, 44)),
+                                                            {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
+                     text("On", "ON", 20, [116, 116, 116, 116], "MiddleCenter",
                           rect((0, 0.5), (0, 0.5), (8, 0), (56, 44), (0, 0.5)), bold=True),
                      text("Off", "OFF", 20, CREAM, "MiddleCenter",
                           rect((1, 0.5), (1, 0.5), (-8, 0), (56, 44), (1, 0.5)), bold=True),
-                     {"name": "ToggleHandle", "components": [rect((0.5, 0.5), (0.5, 0.5), (32, 0), (56, 44)),
-                                                            {"type": "Image", "color": PRIMARY, "raycastTarget": False}]},
                      {"name": "TurnOn", "components": [stretch(), {"type": "Image", "color": [0, 0, 0, 0]},
                                                        {"type": "Button"}]}]}
     return screen("Pavilo.SettingsUI", "Settings", "Settings", [
@@ -307,7 +309,8 @@ def stadium_screen():
     entry["children"][1] = text("Name", "STADIUM", 18, CREAM, "LowerCenter", rect((0, 0), (1, 0), (0, 8), (0, 28), (0.5, 0)),
                                 bold=True)
     entry["children"].insert(1, {"name": "Picture", "components": [rect((0, 1), (1, 1), (0, -8), (-16, 72), (0.5, 1)),
-                                                                   {"type": "Image", "color": PRIMARY, "raycastTarget": False}]})
+                                                                   {"type": "Image", "color": [255, 255, 255, 255], "raycastTarget": False,
+                                                                    "preserveAspect": True}]})
     return screen("Pavilo.StadiumSelectionUI", "StadiumSelection", "StadiumSelection", [
         title_bar("STADIUM"),
         entry_list("StadiumContent", -130, 128), entry,
@@ -351,12 +354,13 @@ def menu_ui():
             button("VideoRewards", "Free Coins", rect((1, 1), (1, 1), (-32, -288), (240, 64), (1, 1)), primary=False),
             button("Feedback", "Feedback", rect((1, 1), (1, 1), (-32, -368), (240, 64), (1, 1)), primary=False),
             button("ContestRealTime", "Contest", rect((1, 1), (1, 1), (-32, -448), (240, 64), (1, 1)), primary=False)]
+    # The main action holds the middle, between the two columns, with its cost under it.
     quick = button("QuickPlayWithEnergy", "Quick Match",
-                   rect((1, 0), (1, 0), (-32, 32), (320, 88), (1, 0)), size=36)
-    quick_hint = text("QuickPlayCost", "1 ENERGY", 16, MUTED, "MiddleRight",
-                      rect((1, 0), (1, 0), (-32, 124), (320, 24), (1, 0)))
+                   rect((0.5, 0.5), (0.5, 0.5), (0, -24), (520, 200)), size=48)
+    quick_hint = text("QuickPlayCost", "1 ENERGY", 18, MUTED, "MiddleCenter",
+                      rect((0.5, 0.5), (0.5, 0.5), (0, -144), (520, 28)))
     quick_bg = {"name": "QuickPlayBG", "active": False, "components": [
-        rect((1, 0), (1, 0), (-24, 24), (336, 104), (1, 0)), {"type": "Image", "color": GOLD, "raycastTarget": False}]}
+        rect((0.5, 0.5), (0.5, 0.5), (0, -24), (536, 216)), {"type": "Image", "color": GOLD, "raycastTarget": False}]}
     # The theme tints this button through its colour block, so its image stays white.
     quick["components"][1]["color"] = [255, 255, 255, 255]
     bar = title_bar("CRICKET", back=False)

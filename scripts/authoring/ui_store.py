@@ -45,7 +45,8 @@ def store_card(kind):
     buy = small("BuyCoinsBtn", "", 16, PRIMARY)
     buy["children"] = [text("buyCoin", "0", 20, CREAM, bold=True),
                        {"name": "buttonImage", "components": [rect((0, 0.5), (0, 0.5), (12, 0), (20, 20), (0, 0.5)),
-                                                              {"type": "Image", "color": GOLD, "raycastTarget": False}]}]
+                                                              {"type": "Image", "sprite": "UI Prefabs/Icons/Coin", "color": [255, 255, 255, 255],
+                                                               "raycastTarget": False}]}]
     video = button("WatchVideoBtn", "", rect((0.5, 0), (0.5, 0), (0, 72), (212, 40), (0.5, 0)), False, 16)
     video["children"][1] = text("watchVideo", "WATCH VIDEO", 14, CREAM, bold=True)
     kids = [text("itemName", "ITEM", 20, DARK, "UpperCenter", rect((0, 1), (1, 1), (0, -12), (-16, 28), (0.5, 1)), bold=True),

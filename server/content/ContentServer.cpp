@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
-#include <thread>
 #include <utility>
 
 #include "engine/log/Debug.h"
+#include "server/http/Listener.h"
 
 namespace cricket::server {
 
@@ -29,17 +29,15 @@ struct ContentServer::Impl {
         std::shared_ptr<std::atomic<bool>> waiting;
         std::weak_ptr<Session> session;
     };
-    // Declared before the io context: sessions still queued in it count down and forget
-    // themselves on destruction.
+    // Declared before the listener: sessions still queued in its context count down and
+    // forget themselves on destruction.
     std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
     std::mutex admitMutex;
     std::list<Entry> admitted;
     std::map<std::string, int> perAddress;
     uint64_t nextId = 1;
     std::atomic<int> replaced{0};
-    std::unique_ptr<asio::io_context> io;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::vector<std::thread> threads;
+    Listener listener;
 };
 
 namespace {
@@ -82,15 +80,6 @@ std::string PathOf(const std::string& target) {
 
 namespace {
 
-// A time-out as a clock duration: at least a millisecond, at most a year (larger values would
-// overflow the clock).
-std::chrono::steady_clock::duration Seconds(double s) {
-    constexpr double kYear = 365.0 * 86400.0;
-    const double bounded = s >= 0.001 ? (s <= kYear ? s : kYear) : 0.001;
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(bounded));
-}
-
 std::string MethodName(const http::request<http::string_body>& req) {
     return std::string(req.method_string());
 }
@@ -131,9 +120,7 @@ private:
     };
 
     void Read() {
-        parser_.emplace();
-        parser_->body_limit(server_.options_.maxBodyBytes);
-        parser_->header_limit(16 * 1024);
+        NewRequest(parser_, server_.options_.maxBodyBytes, 16 * 1024);
         // The header has a short deadline of its own; the whole request the longer one.
         const auto now = std::chrono::steady_clock::now();
         requestDeadline_ = now + Seconds(server_.options_.idleTimeout);
@@ -318,11 +305,7 @@ private:
                                });
     }
 
-    void Close() {
-        beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.close();
-    }
+    void Close() { CloseSocket(stream_.socket()); }
 
     ContentServer& server_;
     beast::tcp_stream stream_;
@@ -362,55 +345,29 @@ std::string ContentServer::ResolveUnderRoot(const std::string& root, const std::
 
 bool ContentServer::Start() {
     if (running_) return true;
-    impl_->io = std::make_unique<asio::io_context>();
-    try {
-        auto addr = asio::ip::make_address(options_.host);
-        impl_->acceptor = std::make_unique<tcp::acceptor>(*impl_->io);
-        tcp::endpoint ep(addr, options_.port);
-        impl_->acceptor->open(ep.protocol());
-        impl_->acceptor->set_option(asio::socket_base::reuse_address(true));
-        impl_->acceptor->bind(ep);
-        impl_->acceptor->listen(asio::socket_base::max_listen_connections);
-        port_ = impl_->acceptor->local_endpoint().port();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Content server cannot listen: ") + e.what());
-        impl_->acceptor.reset();
-        impl_->io.reset();
+    Listener& listener = impl_->listener;
+    listener.Prepare(options_.threads);
+    std::string error;
+    if (!listener.Listen(options_.host, options_.port, &error)) {
+        engine::Debug::LogError("Content server cannot listen: " + error);
         return false;
     }
+    port_ = listener.port();
     running_ = true;
-    Accept();
-    int n = std::max(1, options_.threads);
-    for (int i = 0; i < n; ++i) impl_->threads.emplace_back([this] { impl_->io->run(); });
+    listener.Run([this](tcp::socket socket, const std::string& address) {
+        auto session = std::make_shared<Session>(*this, std::move(socket), impl_->open);
+        if (Admit(session, address))
+            session->Start();
+        else
+            session->Refuse();  // over the limits: refused rather than queued
+    });
     return true;
 }
 
 void ContentServer::Stop() {
     if (!running_.exchange(false)) return;
-    impl_->io->stop();
-    for (auto& t : impl_->threads)
-        if (t.joinable()) t.join();
-    impl_->threads.clear();
-    impl_->acceptor.reset();
-    impl_->io.reset();  // drops the sessions still queued, closing their sockets
-}
-
-void ContentServer::Accept() {
-    impl_->acceptor->async_accept(
-        asio::make_strand(*impl_->io), [this](beast::error_code ec, tcp::socket socket) {
-            if (!running_) return;
-            if (!ec) {
-                beast::error_code aec;
-                const auto peer = socket.remote_endpoint(aec);
-                const std::string address = aec ? std::string() : peer.address().to_string();
-                auto session = std::make_shared<Session>(*this, std::move(socket), impl_->open);
-                if (Admit(session, address))
-                    session->Start();
-                else
-                    session->Refuse();  // over the limits: refused rather than queued
-            }
-            Accept();
-        });
+    impl_->listener.Halt();
+    impl_->listener.Close();  // drops the sessions still queued, closing their sockets
 }
 
 bool ContentServer::Admit(const std::shared_ptr<Session>& session, const std::string& address) {

@@ -77,7 +77,6 @@ public:
 private:
     struct Impl;
     class Session;
-    void Accept();
     // Admits a new connection from `address` or refuses it (false); may replace an older one.
     bool Admit(const std::shared_ptr<Session>& session, const std::string& address);
     void Forget(uint64_t id);

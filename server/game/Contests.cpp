@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <set>
 
 #include "engine/log/Debug.h"
@@ -242,32 +241,10 @@ struct ContestStore::Statement : SqlStatement {
 ContestStore::ContestStore() = default;
 ContestStore::~ContestStore() { Close(); }
 
-bool ContestStore::Exec(const char* sql, std::string* error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        if (error) *error = msg ? msg : "unknown error";
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
-}
-
 bool ContestStore::Open(const std::string& dataDir, std::string* error) {
     Close();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        if (error) *error = "cannot create " + dataDir + ": " + ec.message();
-        return false;
-    }
-    const std::string file = (std::filesystem::path(dataDir) / "contests.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        if (error) *error = "cannot open " + file + ": " + sqlite3_errmsg(db_);
-        Close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
+    db_ = OpenSqlFile(dataDir, "contests.db", error);
+    if (!db_) return false;
     const char* schema =
         "PRAGMA journal_mode=WAL;"
         "CREATE TABLE IF NOT EXISTS contests(id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT,"
@@ -284,7 +261,7 @@ bool ContestStore::Open(const std::string& dataDir, std::string* error) {
         "CREATE TABLE IF NOT EXISTS claims(contest INTEGER, user TEXT, kind INTEGER, day TEXT,"
         " amount INTEGER, email TEXT, phone TEXT, at INTEGER,"
         " PRIMARY KEY(contest, user, kind, day));";
-    if (!Exec(schema, error)) {
+    if (!ExecSql(db_, schema, error)) {
         Close();
         return false;
     }

@@ -106,7 +106,6 @@ public:
 
 private:
     struct Statement;
-    bool Exec(const char* sql, std::string* error);
     sqlite3* db_ = nullptr;
 };
 

@@ -23,14 +23,9 @@ FriendStore::~FriendStore() { Close(); }
 
 bool FriendStore::Open(const std::string& dataDir, std::string* error) {
     Close();
-    std::string file = (std::filesystem::path(dataDir) / "game.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        if (error) *error = std::string("cannot open ") + file + ": " + sqlite3_errmsg(db_);
-        Close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
+    db_ = OpenSqlFile(dataDir, "game.db", error);
+    if (!db_) return false;
+    const std::string file = (std::filesystem::path(dataDir) / "game.db").string();
     const char* schema =
         "CREATE TABLE IF NOT EXISTS friend_requests(from_id TEXT NOT NULL, to_id TEXT NOT NULL, "
         "status TEXT NOT NULL, updated INTEGER NOT NULL, seq INTEGER NOT NULL DEFAULT 0, "
@@ -40,10 +35,8 @@ bool FriendStore::Open(const std::string& dataDir, std::string* error) {
         "TEXT NOT NULL, to_id TEXT NOT NULL, bet INTEGER NOT NULL, status TEXT NOT NULL, sent "
         "INTEGER NOT NULL, closed INTEGER NOT NULL DEFAULT 0);"
         "CREATE INDEX IF NOT EXISTS invitations_pair ON invitations(from_id, to_id, status);";
-    char* msg = nullptr;
-    if (sqlite3_exec(db_, schema, nullptr, nullptr, &msg) != SQLITE_OK) {
-        if (error) *error = "cannot set up " + file + ": " + (msg ? msg : "unknown error");
-        sqlite3_free(msg);
+    if (std::string why; !ExecSql(db_, schema, &why)) {
+        if (error) *error = "cannot set up " + file + ": " + why;
         Close();
         return false;
     }

@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "engine/log/Debug.h"
 #include "server/game/Contents.h"
@@ -25,6 +24,7 @@
 #include "server/game/GameStore.h"
 #include "server/game/Presence.h"
 #include "server/game/RoomTable.h"
+#include "server/http/Listener.h"
 
 namespace cricket::server {
 
@@ -36,11 +36,6 @@ using tcp = asio::ip::tcp;
 using json = nlohmann::json;
 
 namespace {
-
-std::chrono::steady_clock::duration Seconds(double s) {
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(s > 0 ? s : 0.001));
-}
 
 // Login types of the websocket address (the query text after "?").
 enum LoginType { kFresh = 0, kReconnect = 1, kContest = 2, kContestReconnect = 3 };
@@ -103,9 +98,7 @@ struct GameServer::Impl {
     const Options& options;
     std::shared_ptr<std::atomic<int>> open = std::make_shared<std::atomic<int>>(0);
     std::shared_ptr<AddressCounts> perAddress = std::make_shared<AddressCounts>();
-    std::unique_ptr<asio::io_context> io;
-    std::unique_ptr<tcp::acceptor> acceptor;
-    std::thread thread;
+    Listener listener;  // one thread: the hub's state needs no locks
     GameStore store;
     std::unique_ptr<PresenceStore> presence = std::make_unique<InProcessPresence>();
     RoomTable rooms;
@@ -123,7 +116,8 @@ struct GameServer::Impl {
     std::chrono::steady_clock::time_point lastRefusalLog{};
     int64_t refusalsSinceLog = 0;
 
-    void Accept();
+    // Serves a new connection, or closes it at once over the limits.
+    void OnConnection(tcp::socket socket, const std::string& address);
     // Answers one request; `route` names what was asked (no token or id).
     http::response<http::string_body> ServePicture(const http::request<http::string_body>& req,
                                                    const std::string& id,
@@ -245,9 +239,7 @@ private:
 
     void Kill() {
         open_ = false;
-        beast::error_code ec;
-        beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
-        beast::get_lowest_layer(ws_).socket().close(ec);
+        CloseSocket(beast::get_lowest_layer(ws_).socket());
         Gone();
     }
 
@@ -337,9 +329,7 @@ public:
         : hub_(hub), stream_(std::move(socket)), token_(std::move(t)) {}
 
     void Read() {
-        parser_.emplace();
-        parser_->body_limit(64 * 1024);
-        parser_->header_limit(8 * 1024);
+        NewRequest(parser_, 64 * 1024, 8 * 1024);
         stream_.expires_after(Seconds(hub_.options.loginTimeout));
         http::async_read(
             stream_, buffer_, *parser_,
@@ -377,11 +367,7 @@ private:
                           });
     }
 
-    void Close() {
-        beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.close();
-    }
+    void Close() { CloseSocket(stream_.socket()); }
 
     GameServer::Impl& hub_;
     beast::tcp_stream stream_;
@@ -393,43 +379,31 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Accepting
 
-void GameServer::Impl::Accept() {
-    acceptor->async_accept(*io, [this](beast::error_code ec, tcp::socket socket) {
-        if (!acceptor || !acceptor->is_open()) return;
-        if (!ec) {
-            beast::error_code aec;
-            const auto peer = socket.remote_endpoint(aec);
-            const std::string address = aec ? std::string() : peer.address().to_string();
-            const bool addressFull =
-                perAddress->Of(address) >= std::max(1, options.maxConnectionsPerAddress);
-            if (open->load() >= options.maxConnections || addressFull) {
-                beast::error_code ignored;
-                socket.shutdown(tcp::socket::shutdown_both, ignored);
-                socket.close(ignored);
-                refused.fetch_add(1);
-                ++refusalsSinceLog;
-                auto now = std::chrono::steady_clock::now();
-                if (now - lastRefusalLog > std::chrono::seconds(1)) {
-                    engine::Debug::LogWarning(
-                        "Game server: " + std::to_string(refusalsSinceLog) +
-                        " connection(s) refused, limit of " +
-                        (addressFull
-                             ? std::to_string(options.maxConnectionsPerAddress) + " for one address"
+void GameServer::Impl::OnConnection(tcp::socket socket, const std::string& address) {
+    const bool addressFull =
+        perAddress->Of(address) >= std::max(1, options.maxConnectionsPerAddress);
+    if (open->load() >= options.maxConnections || addressFull) {
+        CloseSocket(socket);
+        refused.fetch_add(1);
+        ++refusalsSinceLog;
+        auto now = std::chrono::steady_clock::now();
+        if (now - lastRefusalLog > std::chrono::seconds(1)) {
+            engine::Debug::LogWarning(
+                "Game server: " + std::to_string(refusalsSinceLog) +
+                " connection(s) refused, limit of " +
+                (addressFull ? std::to_string(options.maxConnectionsPerAddress) + " for one address"
                              : std::to_string(options.maxConnections)) +
-                        " reached");
-                    refusalsSinceLog = 0;
-                    lastRefusalLog = now;
-                }
-            } else {
-                auto token = std::make_shared<ConnectionToken>(open, perAddress, address);
-                // Small in-match frames go out at once, not held back to be coalesced.
-                beast::error_code ignored;
-                socket.set_option(tcp::no_delay(true), ignored);
-                std::make_shared<HttpSession>(*this, std::move(socket), token)->Read();
-            }
+                " reached");
+            refusalsSinceLog = 0;
+            lastRefusalLog = now;
         }
-        Accept();
-    });
+        return;
+    }
+    auto token = std::make_shared<ConnectionToken>(open, perAddress, address);
+    // Small in-match frames go out at once, not held back to be coalesced.
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    std::make_shared<HttpSession>(*this, std::move(socket), token)->Read();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -667,6 +641,13 @@ void GameServer::Impl::OnUpgraded(const std::shared_ptr<WsSession>& s, const std
         t->second->cancel();
         graceTimers.erase(t);
     }
+    if (!match && type == kReconnect) {
+        // Back to a match this server does not know (it was restarted, or the grace ran out):
+        // the match is gone for both players, who take their bets back.
+        engine::Debug::Log("Game server: " + *user +
+                           " reconnected to a match this server does not hold; answered gone");
+        SendTo(*user, "server", "gameover", "match=gone");
+    }
     if (!match || match->state != MatchRecord::State::Playing) {
         held.erase(*user);
         return;
@@ -710,7 +691,8 @@ void GameServer::Impl::OnGone(const std::shared_ptr<WsSession>& s) {
         return;
     }
     if (!peer.empty()) SendTo(peer, user, "opponentResponse", "status=2");
-    auto timer = std::make_unique<asio::steady_timer>(*io, Seconds(options.reconnectGrace));
+    auto timer =
+        std::make_unique<asio::steady_timer>(listener.io(), Seconds(options.reconnectGrace));
     timer->async_wait([this, user](beast::error_code ec) {
         if (!ec) EndGrace(user);
     });
@@ -1084,7 +1066,7 @@ GameServer::Stats GameServer::GetStats() const {
 
 void GameServer::DisconnectUser(const std::string& userId) {
     if (!running_) return;
-    asio::post(*impl_->io, [impl = impl_.get(), userId] {
+    asio::post(impl_->listener.io(), [impl = impl_.get(), userId] {
         if (auto it = impl->sessions.find(userId); it != impl->sessions.end())
             it->second->Drop("disconnected by the server");
     });
@@ -1107,7 +1089,7 @@ bool GameServer::Start() {
         impl_->store.Close();
         return false;
     }
-    impl_->io = std::make_unique<asio::io_context>(1);
+    impl_->listener.Prepare(1);
     Impl* hub = impl_.get();
     impl_->contests = std::make_unique<ContestHub>(
         options_.contests, impl_->store,
@@ -1118,7 +1100,8 @@ bool GameServer::Start() {
             [hub]() -> PresenceStore& { return *hub->presence; },
             [hub] { return static_cast<uint64_t>(hub->rng()); },
             [hub](double seconds, std::function<void()> f) {
-                auto timer = std::make_shared<asio::steady_timer>(*hub->io, Seconds(seconds));
+                auto timer =
+                    std::make_shared<asio::steady_timer>(hub->listener.io(), Seconds(seconds));
                 timer->async_wait([timer, f = std::move(f)](beast::error_code ec) {
                     if (!ec) f();
                 });
@@ -1127,42 +1110,31 @@ bool GameServer::Start() {
         engine::Debug::LogError("Game server: " + error);
         impl_->friends.Close();
         impl_->store.Close();
-        impl_->io.reset();
+        impl_->listener.Close();
         return false;
     }
-    try {
-        auto addr = asio::ip::make_address(options_.host);
-        impl_->acceptor = std::make_unique<tcp::acceptor>(*impl_->io);
-        tcp::endpoint ep(addr, options_.port);
-        impl_->acceptor->open(ep.protocol());
-        impl_->acceptor->set_option(asio::socket_base::reuse_address(true));
-        impl_->acceptor->bind(ep);
-        impl_->acceptor->listen(asio::socket_base::max_listen_connections);
-        port_ = impl_->acceptor->local_endpoint().port();
-    } catch (const std::exception& e) {
-        engine::Debug::LogError(std::string("Game server cannot listen: ") + e.what());
-        impl_->acceptor.reset();
-        impl_->io.reset();
+    if (!impl_->listener.Listen(options_.host, options_.port, &error)) {
+        engine::Debug::LogError("Game server cannot listen: " + error);
         impl_->friends.Close();
         impl_->contests->Close();
         impl_->store.Close();
         return false;
     }
+    port_ = impl_->listener.port();
     running_ = true;
-    impl_->Accept();
-    impl_->thread = std::thread([this] { impl_->io->run(); });
+    impl_->listener.Run([hub](tcp::socket socket, const std::string& address) {
+        hub->OnConnection(std::move(socket), address);
+    });
     return true;
 }
 
 void GameServer::Stop() {
     if (!running_.exchange(false)) return;
-    impl_->io->stop();
-    if (impl_->thread.joinable()) impl_->thread.join();
+    impl_->listener.Halt();
     impl_->graceTimers.clear();
     impl_->sessions.clear();
     impl_->held.clear();
-    impl_->acceptor.reset();
-    impl_->io.reset();  // drops the sessions still queued, closing their sockets
+    impl_->listener.Close();  // drops the sessions still queued, closing their sockets
     impl_->presence = std::make_unique<InProcessPresence>();
     impl_->loggedIn = 0;
     impl_->friends.Close();

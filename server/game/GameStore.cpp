@@ -21,32 +21,11 @@ struct GameStore::Statement : SqlStatement {
 GameStore::GameStore() = default;
 GameStore::~GameStore() { Close(); }
 
-bool GameStore::Exec(const char* sql, std::string* error) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) != SQLITE_OK) {
-        if (error) *error = msg ? msg : "unknown error";
-        sqlite3_free(msg);
-        return false;
-    }
-    return true;
-}
-
 bool GameStore::Open(const std::string& dataDir, std::string* error) {
     Close();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        if (error) *error = "cannot create " + dataDir + ": " + ec.message();
-        return false;
-    }
-    std::string file = (std::filesystem::path(dataDir) / "game.db").string();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        if (error) *error = std::string("cannot open ") + file + ": " + sqlite3_errmsg(db_);
-        Close();
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 2000);
+    db_ = OpenSqlFile(dataDir, "game.db", error);
+    if (!db_) return false;
+    const std::string file = (std::filesystem::path(dataDir) / "game.db").string();
     const char* schema =
         "PRAGMA journal_mode=WAL;"
         "PRAGMA synchronous=NORMAL;"
@@ -58,7 +37,7 @@ bool GameStore::Open(const std::string& dataDir, std::string* error) {
         "CREATE TABLE IF NOT EXISTS played_with(user_id TEXT NOT NULL, other_id TEXT NOT NULL, "
         "times INTEGER NOT NULL DEFAULT 1, PRIMARY KEY(user_id, other_id));";
     std::string why;
-    if (!Exec(schema, &why)) {
+    if (!ExecSql(db_, schema, &why)) {
         if (error) *error = "cannot set up " + file + ": " + why;
         Close();
         return false;
@@ -71,7 +50,7 @@ bool GameStore::Open(const std::string& dataDir, std::string* error) {
             if (cols.Text(1) == "secret_hash") hasSecret = true;
     }
     if (!hasSecret &&
-        !Exec("ALTER TABLE users ADD COLUMN secret_hash TEXT NOT NULL DEFAULT ''", &why)) {
+        !ExecSql(db_, "ALTER TABLE users ADD COLUMN secret_hash TEXT NOT NULL DEFAULT ''", &why)) {
         if (error) *error = "cannot set up " + file + ": " + why;
         Close();
         return false;

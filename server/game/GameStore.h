@@ -72,7 +72,6 @@ public:
 
 private:
     struct Statement;
-    bool Exec(const char* sql, std::string* error);
     std::string NewActiveId();
 
     sqlite3* db_ = nullptr;

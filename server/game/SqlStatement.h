@@ -1,6 +1,7 @@
 #pragma once
-// One prepared SQLite statement with bound values, finalised on scope exit. A statement that
-// does not prepare logs the reason and then fails every step.
+// What the server's SQLite stores share: opening their file, running statements without
+// values, and one prepared statement with bound values, finalised on scope exit. A statement
+// that does not prepare logs the reason and then fails every step.
 #include <sqlite3.h>
 
 #include <cstdint>
@@ -9,6 +10,14 @@
 #include "engine/log/Debug.h"
 
 namespace cricket::server {
+
+// Opens the SQLite file `name` of the folder `dataDir` for reading and writing, making the
+// folder and the file when missing; a busy database is waited for up to two seconds. Null,
+// with the reason in `error`, when it cannot.
+sqlite3* OpenSqlFile(const std::string& dataDir, const char* name, std::string* error);
+
+// Runs statements that take no values; false with SQLite's message in `error`.
+bool ExecSql(sqlite3* db, const char* sql, std::string* error);
 
 class SqlStatement {
 public:

@@ -15,10 +15,10 @@
 #include "engine/log/Debug.h"
 #include "game/content/UserProfileManager.h"
 #include "game/core/SaveManager.h"
-#include "game/match/SessionManager.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TestMatchData.h"
-#include "game/match/TestMatchManager.h"
+#include "game/match/innings/SessionManager.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/test_match/TestMatchData.h"
+#include "game/match/test_match/TestMatchManager.h"
 #include "game/modes/challenges/ChallengeSaveSystem.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "tests/support/SourceDir.h"
 
 namespace cricket::testing {

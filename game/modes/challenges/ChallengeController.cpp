@@ -2,7 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket::ControlLayer {
 

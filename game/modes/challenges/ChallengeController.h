@@ -4,8 +4,8 @@
 // one of the game manager's controllers.
 #include <memory>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/modes/challenges/ChallengeManager.h"
 
 namespace cricket {

@@ -8,7 +8,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
-#include "game/match/CricketChallenge.h"
+#include "game/match/innings/CricketChallenge.h"
 
 namespace cricket {
 

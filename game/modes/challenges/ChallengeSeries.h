@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/AssetTypes.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

@@ -6,7 +6,7 @@
 
 #include "engine/log/Debug.h"
 #include "game/core/Utils.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket::Challenges {
 

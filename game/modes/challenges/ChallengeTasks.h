@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/CricketChallenge.h"
+#include "game/match/innings/CricketChallenge.h"
 
 namespace cricket::Challenges {
 

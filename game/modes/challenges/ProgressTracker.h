@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/events/ChallengeEvents.h"
-#include "game/match/CricketChallenge.h"
+#include "game/match/innings/CricketChallenge.h"
 
 namespace cricket::Challenges {
 

@@ -1,10 +1,10 @@
 #include "game/plugins/ads/AdPlacements.h"
 
 #include "engine/log/Debug.h"
+#include "game/base/SettingsConsts.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/SettingsConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/AdEvents.h"
 

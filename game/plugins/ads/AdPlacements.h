@@ -5,9 +5,9 @@
 // fourth screen event). Whether one is shown is the mediation's decision.
 #include <cstdint>
 
+#include "game/base/EventSubscriptions.h"
+#include "game/base/MatchConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/MatchConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"

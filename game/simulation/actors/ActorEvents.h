@@ -1,6 +1,6 @@
 #pragma once
 // Events raised by the actors that the shared vocabulary does not carry yet.
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/events/NetworkEvents.h"
 
 namespace cricket::GameEvents {

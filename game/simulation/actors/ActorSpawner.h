@@ -3,7 +3,7 @@
 // with its state machine, the actor component of its kind and then its type.
 #include <vector>
 
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace engine {
 class Transform;

@@ -4,7 +4,7 @@
 // sideways steps, the timed stroke, the bat-hit report and the glide to a lateral position.
 #include <functional>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"

@@ -3,7 +3,7 @@
 // clips call the hooks of the run-up and delivery stride, the release included.
 #include <memory>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/Fielder.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/simulation/actors/IActor.h"
 #include "game/simulation/actors/PlayerAnimation.h"
 

@@ -12,9 +12,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/RectTransform.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/DataAssetBase.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 

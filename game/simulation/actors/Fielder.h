@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/simulation/CricketBall.h"

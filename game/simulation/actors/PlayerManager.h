@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/DefaultUtils.h"
 #include "game/core/StateCommand.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/simulation/actors/IActor.h"

@@ -4,10 +4,10 @@
 // object. Also shows the ortho camera beside the current one while the batsmen run.
 #include <memory>
 
+#include "game/base/EventManager.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"

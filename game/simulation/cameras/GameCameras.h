@@ -9,10 +9,10 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/DataAssetBase.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/FieldEvents.h"
 
 namespace engine {

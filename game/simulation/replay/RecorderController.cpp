@@ -2,7 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace cricket::ControlLayer {
 

@@ -7,8 +7,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/InMatchEvents.h"
 
 namespace engine {

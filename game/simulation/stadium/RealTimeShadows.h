@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/ApplicationEvents.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "game/ui/contest/ContestCommon.h"
 #include "game/ui/framework/UIScreen.h"

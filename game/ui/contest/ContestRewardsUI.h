@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "game/ui/contest/ContestCommon.h"
 #include "game/ui/framework/UIScreen.h"

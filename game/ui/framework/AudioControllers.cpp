@@ -6,15 +6,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/ui/framework/AudioManager.h"
 
 namespace cricket {

@@ -11,10 +11,10 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/routine/Routine.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/content/AudioClipsHolder.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/routine/Routine.h"
+#include "game/base/GameConsts.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/GameConsts.h"
 
 namespace engine {
 class AudioSource;

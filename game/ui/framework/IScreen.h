@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/UIDataPair.h"
+#include "game/base/UIDataPair.h"
 
 namespace engine {
 class Button;

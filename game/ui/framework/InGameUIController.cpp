@@ -2,11 +2,11 @@
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "game/base/EnumValue.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/TimeScaleStack.h"
-#include "game/core/base/EnumValue.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/ui/framework/UIController.h"
 
 namespace cricket {

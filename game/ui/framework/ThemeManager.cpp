@@ -2,8 +2,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/ProfileEvents.h"
 

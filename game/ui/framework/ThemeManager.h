@@ -6,7 +6,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/ui/Selectable.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 
 namespace cricket {
 

@@ -1,8 +1,8 @@
 #include "game/ui/framework/UIController.h"
 
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/UIEvents.h"
 

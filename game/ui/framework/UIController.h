@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/scene/GameObject.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/framework/UIScreenManager.h"
 

@@ -10,9 +10,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/UIEvents.h"
 

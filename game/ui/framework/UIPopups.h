@@ -7,8 +7,8 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/IController.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UITypes.h"
 
 namespace engine {

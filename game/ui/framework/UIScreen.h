@@ -14,7 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/ui/framework/IScreen.h"
 #include "game/ui/framework/UITypes.h"
 

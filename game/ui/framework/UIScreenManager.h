@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/ui/framework/IScreen.h"
 
 namespace cricket {

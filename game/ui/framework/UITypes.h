@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 

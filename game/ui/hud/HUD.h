@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/hud/HudCommon.h"

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/GroundData.h"
-#include "game/match/InGameSettings.h"
+#include "game/match/rules/GroundData.h"
+#include "game/match/states/InGameSettings.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/hud/HudCommon.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/hud/HudCommon.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/InMatchWidgets.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/ui/hud/HudCommon.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/hud/HudCommon.h"
 

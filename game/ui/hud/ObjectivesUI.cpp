@@ -11,7 +11,7 @@
 #include "game/core/CricketUtils.h"
 #include "game/core/EventUtils.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/CricketChallenge.h"
+#include "game/match/innings/CricketChallenge.h"
 
 namespace cricket::Presentation {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/ui/framework/UIScreenChild.h"
 #include "game/ui/hud/HudCommon.h"

@@ -20,13 +20,14 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchData.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/test_match/TestMatchData.h"
 #include "game/online/MatchQuitEvents.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/PluginEvents.h"
+#include "game/ui/framework/UIUtil.h"
 
 namespace cricket {
 
@@ -163,9 +164,10 @@ void MatchSummary::OnInnings(std::vector<TestMatchInningsData>* innings) {
         };
         const int n = d.inningsCount + 1;
         std::string runs = std::to_string(d.score);
+        // An innings still going at the close of the match reads as a score so far.
         if (d.inningsEndType == End::Declared)
             runs += "/" + std::to_string(d.wickets) + " Dec.";
-        else if (n == 4 && d.wickets < 10)
+        else if ((n == 4 || d.inningsEndType == End::RainStopped) && d.wickets < 10)
             runs += "/" + std::to_string(d.wickets);
         text("TeamName", CurrentTeamName);
         text("Innings", std::to_string(n) + Ordinal(n));
@@ -226,11 +228,17 @@ void GameOverUI::OnStageCompleted(TournamentEvents::TournamentStageCompleted& e)
 
 void GameOverUI::OnLoadScene(LoadSceneEvent&) { ClaimCoins(); }
 
+void GameOverUI::RegisterDataPairs() {
+    cricket::GameOverUI<GameScreenID>::RegisterDataPairs();
+    // With the result's own listener: the tournament announces the end of a stage while it
+    // records the result, before the result reaches this screen, and a queued event nobody
+    // hears yet is dropped.
+    subscriptions_.Add(this, &GameOverUI::OnStageCompleted);
+}
+
 void GameOverUI::onMatchCompletedInfo(const std::any& value) {
     auto* data = std::any_cast<std::shared_ptr<GameCompletedBase>>(&value);
     if (!data || !*data) return;
-    // The stage listener goes in with the result, before the screen is first shown.
-    subscriptions_.Add(this, &GameOverUI::OnStageCompleted);
     matchComptdData = *data;
     isUserWonMultiplayerGame = matchComptdData->isUserWon;
     isMultiplayerGameDraw = matchComptdData->isDraw;
@@ -533,14 +541,16 @@ void GameOverUI::StoreBatOffer() {
     if (!bat) return;
     storeItemID = bat->ItemID;
     auto alive = alive_.weak();
+    // The store keeps each bat's picture under its file name, the end of the bat's address.
+    const auto slash = bat->ImageURL.find_last_of('/');
+    const std::string picture =
+        slash == std::string::npos ? bat->ImageURL : bat->ImageURL.substr(slash + 1);
     EventAsync(Store::GetStoreImage(
         [this, alive](std::shared_ptr<const engine::SpriteData> sprite) {
             if (alive.expired() || !sprite || !storeImage) return;
-            auto s = std::make_shared<engine::Sprite>();
-            s->name = sprite->name;
-            storeImage->SetSprite(s);
+            if (auto s = UIUtil::SpriteOf(sprite)) storeImage->SetSprite(s);
         },
-        bat->ItemName));
+        picture));
     ingame::SetText(storeDescription,
                     "May be Your Bat isn't Good Enough!! \n Why Don't You Try The " +
                         bat->ItemName + " For Better Result");

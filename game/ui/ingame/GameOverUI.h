@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/base/EventSubscriptions.h"
 #include "game/content/RewardInfo.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/ingame/InGameCommon.h"
 
@@ -99,6 +99,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnClick(engine::Button* button) override;
+    void RegisterDataPairs() override;
     void onMatchCompletedInfo(const std::any& value) override;
     void OnShowRewardedVideo(bool shown) override;
     void DoubleReward();

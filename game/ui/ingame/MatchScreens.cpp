@@ -20,8 +20,8 @@
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
 #include "game/plugins/AdEvents.h"
 
 namespace cricket {
@@ -175,6 +175,10 @@ void Pause<GameScreenID>::OnValueChange(engine::Toggle* toggle, bool isOn) {
         if (!graphicQualityImage || !from) return;
         graphicQualityImage->SetSprite(from->sprite());
         graphicQualityImage->SetColor(from->color());
+        // The picture's caption goes with it, so the swatch says what it shows.
+        auto* shown = ingame::TextIn(graphicQualityImage->gameObject());
+        auto* text = ingame::TextIn(from->gameObject());
+        if (shown && text) shown->SetText(text->text());
     };
     if (n == "Low" || n == "Medium" || n == "High") {
         const int q = n == "Low" ? 0 : n == "Medium" ? 1 : 2;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/InGameUIController.h"
 #include "game/ui/framework/UIScreen.h"

@@ -9,7 +9,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/ingame/InGameCommon.h"
 

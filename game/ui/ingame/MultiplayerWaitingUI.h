@@ -1,7 +1,7 @@
 #pragma once
 // A loading panel shown while the match waits for the opponent's packet.
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 
 namespace engine {
 class GameObject;

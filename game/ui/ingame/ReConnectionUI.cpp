@@ -17,7 +17,7 @@
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 
 namespace cricket {
 
@@ -344,7 +344,20 @@ void ReConnectionUI::OnConnectionLost(ConnectionLostEvent&) {
     }
 }
 
-void ReConnectionUI::OnMultiplayerGameOver(MultiplayerGameOverEvent&) {
+void ReConnectionUI::OnMultiplayerGameOver(MultiplayerGameOverEvent& e) {
+    if (e.matchGone) {
+        // The server lost the match (a restart): nobody won it, the bet comes back once, and
+        // nothing more of this match is waited for.
+        if (isMatchComplted) return;
+        RevertBetOnOpponenetLeftBeforeToss();
+        startConnectionLost = false;
+        EnableBlackLayer(false);
+        EnableInfoMessage("");
+        isMatchComplted = true;
+        ShowInfo("CONNECTION LOST", "THE MATCH WAS LOST ON THE SERVER. YOUR BET IS RETURNED",
+                 &ReConnectionUI::OnNoPopUp);
+        return;
+    }
     // Shown after the match end too: the pop-up itself skips the completed-match silence.
     ShowInfo("CONNECTION LOST", "OPPONENT LEFT THE GAME", &ReConnectionUI::OnNoPopUp);
 }

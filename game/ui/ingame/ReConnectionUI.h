@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/ingame/InGameCommon.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/match/TeamSession.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/match/innings/TeamSession.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/ingame/InGameCommon.h"
 

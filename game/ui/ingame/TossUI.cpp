@@ -8,7 +8,7 @@
 #include "game/core/EventUtils.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
-#include "game/match/TossGameState.h"
+#include "game/match/states/TossGameState.h"
 #include "game/plugins/AdEvents.h"
 
 namespace cricket {
@@ -263,6 +263,9 @@ engine::Routine TossUI<GameScreenID>::StartNextSession(int seconds, engine::Game
 namespace Pavilo {
 
 void TossUI::ChangeCurrentState(UISubScreenEvent& e) {
+    // The waiting line stands in for the panel only until the toss itself begins.
+    if (static_cast<TossAnimState>(currentTossState) != TossAnimState::Begin)
+        ingame::SetActive(ingame::Child(this, "TossComingUp"), false);
     switch (static_cast<TossAnimState>(currentTossState)) {
         case TossAnimState::HeadOrTail:
             if (IsMultiplayer()) {

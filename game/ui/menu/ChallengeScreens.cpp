@@ -22,7 +22,7 @@
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/events/UIEvents.h"
-#include "game/match/CricketChallenge.h"
+#include "game/match/innings/CricketChallenge.h"
 #include "game/modes/challenges/ChallengeSaveSystem.h"
 #include "game/modes/challenges/ChallengeSeries.h"
 #include "game/ui/framework/SmallWidgets.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/SceneHandler.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/ui/framework/UIController.h"
 
 namespace engine {

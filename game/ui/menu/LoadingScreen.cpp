@@ -6,10 +6,10 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/LevelLoadManager.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/SettingsEvent.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/base/GameConsts.h"
 #include "game/core/LoadingTips.h"
-#include "game/core/base/GameConsts.h"
 
 namespace engine {
 class Text;

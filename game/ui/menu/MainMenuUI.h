@@ -5,7 +5,7 @@
 // feedback link and the quit prompt of the device back key.
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {

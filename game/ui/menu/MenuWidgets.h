@@ -8,7 +8,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/ui/UIBehaviour.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 
 namespace engine {
 class Animator;

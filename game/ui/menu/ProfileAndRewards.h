@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/UIBehaviour.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/plugins/PluginEvents.h"
 #include "game/ui/framework/UIScreen.h"
 

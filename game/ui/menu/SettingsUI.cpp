@@ -90,12 +90,29 @@ void SettingsUI::Start() {
     PlaceSwitch();
 }
 
+namespace {
+const engine::Color kLabelChosen{1, 1, 1, 1};
+const engine::Color kLabelOther{116 / 255.0f, 116 / 255.0f, 116 / 255.0f, 116 / 255.0f};
+const engine::Color kKnobOn{32 / 255.0f, 112 / 255.0f, 60 / 255.0f, 1};
+const engine::Color kKnobOff{90 / 255.0f, 96 / 255.0f, 93 / 255.0f, 1};
+}  // namespace
+
 void SettingsUI::PlaceSwitch() {
     if (!handleTransform || !vibrationOnIcon || !vibrationOffIcon) return;
-    // isOn (vibration off): the handle rests on the "On" side, ready to be slid over.
+    // isOn (vibration off): the knob rests under "OFF", ready to be slid over. Both words
+    // stay readable; the one under the knob names the state.
     handleTransform->SetLocalPosition({isOn ? onPosX : offPosX, 0, 0});
-    vibrationOnIcon->SetActive(isOn);
-    vibrationOffIcon->SetActive(!isOn);
+    vibrationOnIcon->SetActive(true);
+    vibrationOffIcon->SetActive(true);
+    if (onIconText) onIconText->SetColor(isOn ? kLabelOther : kLabelChosen);
+    if (offIconText) offIconText->SetColor(isOn ? kLabelChosen : kLabelOther);
+    ColourKnob();
+}
+
+void SettingsUI::ColourKnob() {
+    auto* knob =
+        handleTransform ? handleTransform->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (knob) knob->SetColor(isOn ? kKnobOff : kKnobOn);
 }
 
 void SettingsUI::SetDefaultMasterSlider(int stored) {
@@ -142,11 +159,10 @@ void SettingsUI::StopSwitching() {
     switching = false;
     t = 0.0f;
     Write(GameSettingType::Vibration, isOn ? 1 : 0);
-    const engine::Color white{1, 1, 1, 1},
-        grey{116 / 255.0f, 116 / 255.0f, 116 / 255.0f, 116 / 255.0f};
-    if (onIconText) onIconText->SetColor(isOn ? white : grey);
-    if (offIconText) offIconText->SetColor(isOn ? grey : white);
+    if (onIconText) onIconText->SetColor(isOn ? kLabelChosen : kLabelOther);
+    if (offIconText) offIconText->SetColor(isOn ? kLabelOther : kLabelChosen);
     isOn = !isOn;
+    ColourKnob();
 }
 
 }  // namespace cricket::Pavilo

@@ -49,6 +49,8 @@ public:
 
 private:
     void PlaceSwitch();
+    // Green while vibration is on, grey while off.
+    void ColourKnob();
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

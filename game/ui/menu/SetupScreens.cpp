@@ -3,6 +3,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
@@ -203,6 +204,12 @@ void StadiumSelectionUI::UpdateScrollViewContent() {
         if (auto* b = go->GetComponent<UiStadiumButton>()) {
             b->index = static_cast<int>(i);
             b->UpdateStadiumData(stadiumsToDisplay[i]->name);
+            // Each ground of the list has its picture, by its place in the list.
+            auto& resolve = engine::Image::spriteResolver();
+            if (b->stadiumImage && resolve) {
+                if (auto s = resolve("UI Prefabs/Stadiums/Stadium_" + std::to_string(i + 1)))
+                    b->stadiumImage->SetSprite(s);
+            }
         }
         if (auto* toggle = go->GetComponent<engine::Toggle>()) {
             toggle->SetIsOnWithoutNotify(static_cast<int>(i) == selectedStadium);

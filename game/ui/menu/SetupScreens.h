@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/menu/SetupWidgets.h"

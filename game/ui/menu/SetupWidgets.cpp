@@ -64,6 +64,8 @@ void UiStadiumButton::Awake() {
 }
 
 void UiStadiumButton::UpdateStadiumData(const std::string& name) {
+    // An entry made while its screen is being shown is filled before its creation step.
+    if (!stadiumNameText) Awake();
     if (stadiumNameText) stadiumNameText->SetText(name);
 }
 

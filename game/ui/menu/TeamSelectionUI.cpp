@@ -8,14 +8,15 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/EnumTable.h"
+#include "game/base/EventManager.h"
 #include "game/content/StoreData.h"
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/Utils.h"
-#include "game/core/base/EnumTable.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/InMatchEvents.h"
@@ -180,8 +181,16 @@ void TeamSelectionUI::LayoutForMode() {
     SetActive(Find(go, "TeamB"), versus);
     if (teamACircularScroll) teamACircularScroll->gameObject()->SetActive(true);
     if (versus && teamBCircularScroll) teamBCircularScroll->gameObject()->SetActive(true);
-    for (const char* n : {"YouText", "OpponentText", "VsText"}) SetActive(Find(go, n), versus);
+    for (const char* n : {"OpponentText", "VsText"}) SetActive(Find(go, n), versus);
+    SetActive(Find(go, "YouText"), true);
     for (const char* n : {"LeftArrow", "RightArrow"}) SetButtonInteractable(Find(go, n), versus);
+    // A tournament picks one team: its carousel takes the middle instead of the left half.
+    if (auto* a = Find(go, "TeamA")) {
+        if (auto* rt = dynamic_cast<engine::RectTransform*>(a->transform())) {
+            if (!teamAHomeX_) teamAHomeX_ = rt->anchoredPosition().x;
+            rt->SetAnchoredPosition({tournament ? 0.0f : *teamAHomeX_, rt->anchoredPosition().y});
+        }
+    }
     // Overs and stadium screens of their own are for exhibition matches.
     SetActive(Find(go, "MatchOptions"), currentMode == GameMode::Exibition);
 }

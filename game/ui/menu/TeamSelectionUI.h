@@ -5,11 +5,12 @@
 // continue the saved match.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/ui/framework/UIScreen.h"
 #include "game/ui/menu/SetupWidgets.h"
@@ -81,6 +82,8 @@ public:
     Presentation::CircularScroll* teamBCircularScroll = nullptr;
     engine::Button* nextButton = nullptr;
     engine::GameObject* sameTeamNote = nullptr;
+    // Where the layout puts team A's side (the tournament layout moves it to the middle).
+    std::optional<float> teamAHomeX_;
     engine::ToggleGroup* teamAToggleGroup = nullptr;
     engine::ToggleGroup* teamBToggleGroup = nullptr;
     GameMode currentMode = GameMode::None;

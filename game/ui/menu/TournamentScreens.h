@@ -42,7 +42,7 @@ private:
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 
 namespace cricket {
 

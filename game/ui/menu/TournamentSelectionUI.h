@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {

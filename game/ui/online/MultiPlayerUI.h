@@ -13,8 +13,8 @@
 
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/SettingsEvent.h"

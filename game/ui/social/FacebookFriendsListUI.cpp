@@ -137,7 +137,8 @@ engine::Routine FacebookFriendsListUI::ShowFriendImageDP(std::string url) {
         d->picture = std::move(p);
         d->done = true;
     });
-    co_await engine::WaitUntil([d] { return d->done; });
+    auto downloaded = [d] { return d->done; };
+    co_await engine::WaitUntil(downloaded);
     if (!d->picture) co_return;
     for (int i = 0; i < maxAmount && i < static_cast<int>(friendsList2.size()); ++i) {
         const auto& f = friendsList2[i];

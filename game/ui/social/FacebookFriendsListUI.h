@@ -10,7 +10,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/core/base/ProfileConsts.h"
+#include "game/base/ProfileConsts.h"
 #include "game/events/NetworkEvents.h"
 
 namespace engine {

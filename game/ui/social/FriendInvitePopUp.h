@@ -11,7 +11,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/SettingsEvent.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/base/EnumTable.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EnumTable.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 
 namespace engine {

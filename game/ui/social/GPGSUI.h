@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/ui/framework/UIScreen.h"
 
 namespace engine {

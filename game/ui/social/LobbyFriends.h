@@ -10,8 +10,8 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventManager.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/routine/Routine.h"
+#include "game/base/EventSubscriptions.h"
+#include "game/base/GameConsts.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/NetworkEvents.h"
 #include "game/ui/framework/UIScreen.h"
 

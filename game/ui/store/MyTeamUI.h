@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/content/StoreData.h"
 #include "game/core/AliveToken.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/FieldEvents.h"
 #include "game/ui/store/MyTeam.h"
 

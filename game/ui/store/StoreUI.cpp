@@ -41,6 +41,10 @@ engine::Text* TextAt(engine::GameObject* go) {
 void SetText(engine::GameObject* go, const std::string& s) {
     if (auto* t = TextAt(go)) t->SetText(s);
 }
+std::string TextOf(engine::GameObject* go) {
+    auto* t = TextAt(go);
+    return t ? t->text() : std::string();
+}
 void SetActive(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -133,8 +137,23 @@ void Info(const std::string& title, const std::string& message, std::function<vo
     else
         EventSync(std::make_shared<UIPopUP::UIPopUPEvent>(std::move(e)));
 }
-void Prompt(const std::string& message, std::function<void()> yes, std::function<void()> no) {
-    EventSync(std::make_shared<UIPopUP::UIPopUPEvent>("", message, std::move(yes), std::move(no)));
+constexpr const char* kNothingToBuy = "Nothing to buy here yet.";
+constexpr const char* kPlayersElsewhere = "Nothing to buy here yet. Players are signed in My Team.";
+void Prompt(const std::string& message, std::function<void()> yes, std::function<void()> no,
+            const std::string& title = "") {
+    EventSync(
+        std::make_shared<UIPopUP::UIPopUPEvent>(title, message, std::move(yes), std::move(no)));
+}
+// The confirmation names what is bought and what it costs.
+std::string PriceLine(const StoreSubCategory& row, const std::string& shownPrice) {
+    switch (row.PurchaseMode) {
+        case StoreItemPurchaseMode::SoftCurrencyPurchaseMode:
+            return std::to_string(row.Price) + " COINS";
+        case StoreItemPurchaseMode::HardCurrencyPurchaseMode:
+            return std::to_string(row.Price) + " ENERGY";
+        default:
+            return shownPrice;
+    }
 }
 void Charge(float price) {
     auto reward = std::make_shared<RewardValData>();
@@ -609,6 +628,22 @@ void StoreUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
                     [&](const auto& p) { return p.first != toggle && p.first->isOn(); }))
         return;
     static const engine::Color kDark{27 / 255.f, 27 / 255.f, 27 / 255.f, 1};
+    static const engine::Color kLight{1, 1, 1, 1};
+    // A category tab without cards of its own (none or several kinds): its label shows whether
+    // it is chosen like the others', and the panel says there is nothing to buy under it.
+    const bool categoryTab = !inMap && toggle && mainStoreTabsParent &&
+                             toggle->transform()->parent() == mainStoreTabsParent->transform();
+    if (categoryTab) {
+        if (auto* label = TextAt(Find(toggle->gameObject(), "categoryName")))
+            label->SetColor(isOn ? kDark : kLight);
+        if (isOn) {
+            for (auto& [tab, container] : categoryToggleBtn)
+                if (auto* label = TextAt(Find(tab->gameObject(), "categoryName")))
+                    label->SetColor(kLight);
+            SetText(Find(gameObject(), "EmptyTabText"), kNothingToBuy);
+        }
+        SetActive(Find(gameObject(), "EmptyTabText"), isOn);
+    }
     for (size_t i = 0; i < categoryToggleBtn.size(); ++i) {
         auto& [tab, container] = categoryToggleBtn[i];
         if (!inMap) {
@@ -625,7 +660,10 @@ void StoreUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
             if (auto* content = container ? Find(container, "Content") : nullptr)
                 for (int c = 0; c < content->transform()->childCount(); ++c)
                     cards += content->transform()->GetChild(c)->gameObject()->activeSelf();
-            SetActive(Find(gameObject(), "EmptyTabText"), isOn && cards == 0);
+            auto* empty = Find(gameObject(), "EmptyTabText");
+            SetText(empty,
+                    tab->gameObject()->name == "Players" ? kPlayersElsewhere : kNothingToBuy);
+            SetActive(empty, isOn && cards == 0);
         } else {
             SetActive(container, !isOn);
             if (label) label->SetColor(engine::Color{1, 1, 1, 1});
@@ -981,8 +1019,8 @@ void StoreUI::RequestForStoreImage(engine::Image* image, const std::string& url)
 
 void StoreUI::onStoreImageRecived(std::shared_ptr<const engine::SpriteData> sprite) {
     if (!currentImageComponent || !sprite) return;
-    auto s = std::make_shared<engine::Sprite>();
-    s->name = sprite->name;
+    auto s = UIUtil::SpriteOf(sprite);
+    if (!s) return;
     currentImageComponent->SetSprite(s);
     currentImageComponent->SetEnabled(true);
 }
@@ -1049,9 +1087,14 @@ void StoreUI::SetStoreItemData(StoreItemData* data) {
         if (!alive.expired()) onNoButtonPressed();
     };
     if (HavingEnoughResources(static_cast<int>(data->softCurrencytype), data->itemPrice,
-                              static_cast<int>(SoftCurrencyType::none), -1))
-        Prompt("CONFIRM YOUR PURCHASE !", yes, no);
-    else
+                              static_cast<int>(SoftCurrencyType::none), -1)) {
+        std::string title, message = "CONFIRM YOUR PURCHASE !";
+        if (auto* info = data->gameObject()->GetComponent<StoreCardInfo>(); info && info->row) {
+            title = Upper(info->row->ItemName);
+            message += "\n" + PriceLine(*info->row, TextOf(Find(data->gameObject(), "buyCoin")));
+        }
+        Prompt(message, yes, no, title);
+    } else
         Info("", "Insufficient Coins", no);
 }
 
@@ -1079,11 +1122,12 @@ void StoreUI::SetStoreIAPData(std::shared_ptr<StoreIAP> product, int parentCateg
         return;
     }
     Prompt(
-        "CONFIRM YOUR PURCHASE !",
+        product->price.empty() ? "CONFIRM YOUR PURCHASE !"
+                               : "CONFIRM YOUR PURCHASE !\nINR " + product->price,
         [this, alive] {
             if (!alive.expired()) onYesButtonPressed();
         },
-        no);
+        no, Upper(product->name));
 }
 
 void StoreUI::SetStoreItemDataForRewardedVideo(StoreItemData* data, engine::Button* button) {

@@ -241,6 +241,20 @@ TEST_F(PrefsTest, BadFileIsMovedAsideAndStoreStartsEmpty) {
 }
 
 // A folder that cannot hold the file: an error line, and the game runs on a store in memory.
+// A store file of 0 bytes holds nothing the game saved: it is used as an empty store, and the
+// log says so.
+TEST_F(PrefsTest, AnEmptyFileIsNamedInTheLog) {
+    std::ofstream(file()).flush();
+    ASSERT_EQ(fs::file_size(file()), 0u);
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "is empty (0 bytes)"));
+    EXPECT_EQ(Prefs::Count(), 0);
+    Prefs::SetInt("after", 1);
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("after"), 1);
+}
+
 TEST_F(PrefsTest, UnreachableFolderKeepsPrefsInMemory) {
     Prefs::Close();
     std::ofstream(dir / "plain-file") << "x";
@@ -560,6 +574,91 @@ TEST_F(PrefsFaultTest, BusyStoreAtOpenIsOpenedLaterAndWritesWhatChangedMeanwhile
     const std::map<std::string, std::string> want = {
         {"kept", "1"}, {"changed", "21"}, {"frame", "new"}, {"close", "new"}};
     EXPECT_EQ(FileContents(file()), want);
+}
+
+// Another process still holds the store when the game closes (from before the open, or a
+// write lock taken later): what changed is kept in the pending file beside it, with a console
+// line, and the next open writes it over the file's values, exactly, and removes the file.
+TEST_F(PrefsFaultTest, ChangesTheBusyStoreRefusedAtCloseAreWrittenAtTheNextOpen) {
+    const std::string bytes("a\0b\xff", 4);  // stored as they are, NUL and all
+    for (bool fromOpen : {true, false}) {
+        SCOPED_TRACE(fromOpen ? "busy from before the open" : "locked after the open");
+        Prefs::Close();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(Prefs::Open());
+        Prefs::SetInt("kept", 1);
+        Prefs::SetInt("changed", 2);
+        Prefs::SetInt("deleted", 3);
+        Prefs::Close();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+        if (fromOpen) {
+            ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        ASSERT_TRUE(Prefs::Open());
+        if (!fromOpen) {
+            ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        Prefs::SetInt("changed", 20);
+        Prefs::DeleteKey("deleted");
+        Prefs::SetString("bytes", bytes);
+        Prefs::SetFloat("float", 0.1f);
+        engine::LogCapture log;
+        Prefs::Close();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "4 changes are kept in"));
+        EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Preferences"));
+        const fs::path pending = file().string() + ".pending";
+        EXPECT_TRUE(fs::exists(pending));
+        ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+
+        ASSERT_TRUE(Prefs::Open());
+        EXPECT_FALSE(fs::exists(pending)) << "removed once written";
+        Reopen();
+        EXPECT_EQ(Prefs::GetInt("kept"), 1);
+        EXPECT_EQ(Prefs::GetInt("changed"), 20);
+        EXPECT_EQ(Prefs::GetString("bytes"), bytes);
+        EXPECT_EQ(Prefs::GetFloat("float"), 0.1f);
+        EXPECT_FALSE(Prefs::HasKey("deleted"));
+        EXPECT_EQ(Prefs::Count(), 4);
+    }
+}
+
+// A clearing the busy store refused stays made: the pending file carries it.
+TEST_F(PrefsFaultTest, AClearingTheBusyStoreRefusedIsMadeAtTheNextOpen) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("old", 1);
+    Prefs::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_TRUE(Prefs::Open());
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::DeleteAll();
+    Prefs::SetInt("after", 2);
+    Prefs::Close();
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_EQ(FileContents(file()), (std::map<std::string, std::string>{{"after", "2"}}));
+}
+
+// A pending file that cannot be read is moved aside with an error line; the store opens as
+// it is.
+TEST_F(PrefsFaultTest, AnUnreadablePendingFileIsMovedAside) {
+    ASSERT_TRUE(Prefs::Open());
+    Prefs::SetInt("kept", 1);
+    Prefs::Close();
+    const fs::path pending = file().string() + ".pending";
+    std::ofstream(pending) << "not a store";
+    engine::LogCapture log;
+    ASSERT_TRUE(Prefs::Open());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_FALSE(fs::exists(pending));
+    EXPECT_TRUE(fs::exists(pending.string() + ".unreadable"));
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
 }
 
 // A store that cannot be written is read as it is: the saved profile shows, changes live in

@@ -1,9 +1,11 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 #include "Fixture.h"
 #include "engine/log/Guarded.h"
@@ -239,6 +241,60 @@ TEST_F(TimingTest, RoutineStopsWithItsHost) {
     int n = 0;
     EXPECT_FALSE(h->StartCoroutine(Counter(&n)));
     EXPECT_EQ(n, 0);
+}
+
+// A routine waiting on a predicate that shares state with the code that will satisfy it,
+// as a download routine does with its completion callback.
+engine::Routine WaitsOnShared(std::shared_ptr<bool> ready, bool* finished) {
+    auto isReady = [ready] { return *ready; };
+    co_await engine::WaitUntil(isReady);
+    *finished = true;
+}
+
+// A closure that owns state cannot be built inside the co_await: the compiler would destroy
+// its captures twice. Named, or owning nothing, it is accepted.
+using Owning = decltype([p = std::make_shared<bool>(true)] { return *p; });
+using Plain = decltype([] { return true; });
+static_assert(!std::is_constructible_v<engine::WaitUntil, Owning>);
+static_assert(!std::is_constructible_v<engine::WaitWhile, Owning>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, std::function<bool()>>);
+static_assert(std::is_constructible_v<engine::WaitUntil, Owning&>);
+static_assert(std::is_constructible_v<engine::WaitWhile, const Owning&>);
+static_assert(std::is_constructible_v<engine::WaitUntil, Plain>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, int>);
+
+TEST_F(TimingTest, AStoppedOrFinishedWaitReleasesExactlyWhatItHeld) {
+    struct Case {
+        const char* name;
+        std::function<void(Host*, engine::Coroutine)> end;
+        bool finishes;
+    };
+    const Case cases[] = {
+        {"finishes", [](Host*, engine::Coroutine) {}, true},
+        {"stop", [](Host* h, engine::Coroutine c) { h->StopCoroutine(c); }, false},
+        {"stop_all", [](Host* h, engine::Coroutine) { h->StopAllCoroutines(); }, false},
+        {"destroy_host",
+         [](Host* h, engine::Coroutine) { engine::DestroyImmediate(h->gameObject()); }, false},
+        {"clear", [](Host*, engine::Coroutine) { engine::RoutineScheduler::Instance().Clear(); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* h = GameObject::Create(c.name)->AddComponent<Host>();
+        auto ready = std::make_shared<bool>(false);
+        std::weak_ptr<bool> watch = ready;
+        bool finished = false;
+        auto routine = h->StartCoroutine(WaitsOnShared(ready, &finished));
+        Frames(2);
+        ASSERT_GT(ready.use_count(), 1) << "the routine is waiting";
+        *ready = c.finishes;
+        c.end(h, routine);
+        Frames(2);
+        EXPECT_EQ(finished, c.finishes);
+        EXPECT_EQ(ready.use_count(), 1) << "the ended routine released its reference, once";
+        ready.reset();
+        EXPECT_TRUE(watch.expired());
+    }
 }
 
 TEST_F(TimingTest, StopCoroutineByHandle) {

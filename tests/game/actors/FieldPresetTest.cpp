@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/content/PlayerData.h"
-#include "game/match/GroundData.h"
+#include "game/match/rules/GroundData.h"
 #include "game/simulation/actors/Batsman.h"
 #include "game/simulation/actors/FieldPresetController.h"
 #include "game/simulation/actors/PlayerManager.h"

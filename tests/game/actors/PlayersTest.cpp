@@ -6,7 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/simulation/actors/ActorAssets.h"
 #include "game/simulation/actors/ActorEvents.h"
 #include "game/simulation/actors/Batsman.h"

@@ -5,7 +5,7 @@
 
 #include "game/content/PlayerData.h"
 #include "game/core/CommandCreator.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/simulation/BallController.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/actors/Batsman.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket {
 namespace {

@@ -11,12 +11,12 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/content/AssetDataController.h"
 #include "game/content/ContentManager.h"
 #include "game/content/ContentServices.h"
 #include "game/core/CoreServices.h"
 #include "game/core/Globals.h"
-#include "game/core/base/EventManager.h"
 #include "game/simulation/CricketBall.h"
 #include "tests/support/GameReset.h"
 

@@ -9,7 +9,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/simulation/BallClasses.h"
 #include "game/simulation/BallShadow.h"
 #include "game/simulation/CricketBall.h"

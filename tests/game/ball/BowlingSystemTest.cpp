@@ -5,7 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "game/core/EventUtils.h"
-#include "game/match/InGameSettings.h"
+#include "game/match/states/InGameSettings.h"
 #include "game/simulation/Bowling_System.h"
 #include "tests/game/ball/FieldFixture.h"
 

@@ -2,17 +2,19 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "game/content/PlayerData.h"
 #include "game/core/SaveManager.h"
-#include "game/match/BallData.h"
-#include "game/match/LoftMeterController.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
-#include "game/match/TeamSessionInfo.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/rules/BallData.h"
+#include "game/match/states/LoftMeterController.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/SwipeDirectionMiss.h"
 #include "tests/game/ball/FieldFixture.h"
@@ -150,6 +152,36 @@ TEST_F(TargetTest, WinStreakCountsWinsAndResetsOnALossOrDraw) {
         EventAsync(done);
         EXPECT_EQ(ai.winStreak, c.streak);
         EXPECT_EQ(SaveManager::GetInt(AdaptiveAI::PP_WIN_STREAK, -1), c.streak);
+    }
+}
+
+// A stored streak that cannot be one (negative, text, the 32-bit limit) starts from 0 with a
+// warning; a streak at its top stops counting instead of wrapping.
+TEST_F(TargetTest, ASavedWinStreakOutOfRangeStartsFromZeroAndTheTopDoesNotWrap) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        int streak;
+    } cases[] = {
+        {"negative", [] { SaveManager::SetInt(AdaptiveAI::PP_WIN_STREAK, -3); }, 0},
+        {"text", [] { SaveManager::SetString(AdaptiveAI::PP_WIN_STREAK, "many"); }, 0},
+        {"limit", [] { SaveManager::SetInt(AdaptiveAI::PP_WIN_STREAK, 2147483647); }, 0},
+        {"top", [] { SaveManager::SetInt(AdaptiveAI::PP_WIN_STREAK, 2147483646); }, 2147483646},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store();
+        engine::LogCapture log;
+        AdaptiveAI ai;  // reads the store as it is made
+        EXPECT_EQ(ai.winStreak, c.streak);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "the saved \"WinStreak\" holds"),
+                  c.streak == 0);
+        auto result = std::make_shared<GameCompletedBase>();
+        result->isUserWon = true;
+        MatchCompletedEvent done;
+        done.matchCompletedData = result;
+        EventAsync(done);
+        EXPECT_EQ(ai.winStreak, c.streak == 0 ? 1 : c.streak);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/simulation/PhysicsUtils.h"
 #include "tests/game/ball/BallFixture.h"
 

@@ -11,7 +11,7 @@
 #include "game/core/SingleTon.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/InGameSettings.h"
+#include "game/match/states/InGameSettings.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/PitchMarker.h"
 #include "game/simulation/Stumps.h"

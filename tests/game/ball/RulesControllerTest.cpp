@@ -10,9 +10,9 @@
 #include "game/core/CoreServices.h"
 #include "game/core/EventUtils.h"
 #include "game/events/AssetInfoEvents.h"
-#include "game/match/GameRulesController.h"
-#include "game/match/InGameSettings.h"
 #include "game/match/MatchModule.h"
+#include "game/match/states/GameRulesController.h"
+#include "game/match/states/InGameSettings.h"
 #include "tests/game/ball/RulesFixture.h"
 
 namespace cricket::testing {

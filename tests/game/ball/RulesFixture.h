@@ -14,11 +14,11 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Globals.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
-#include "game/match/GameRules.h"
+#include "game/match/rules/GameRules.h"
 #include "game/simulation/CricketBall.h"
 #include "tests/support/GameReset.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ChallengeEvents.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "game/modes/challenges/ChallengeManager.h"
 #include "tests/support/GameReset.h"

@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "BusFixture.h"
-#include "game/core/base/EventSubscriptions.h"
+#include "game/base/EventSubscriptions.h"
 
 namespace cricket::bustest {
 namespace {

@@ -15,10 +15,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
+#include "game/base/EventManager.h"
 #include "game/core/ControllerRegistry.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket::shelltest {

@@ -4,6 +4,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
+#include "game/base/GameConsts.h"
 #include "game/content/CameraConfig.h"
 #include "game/content/Contest.h"
 #include "game/content/GameContent.h"
@@ -11,7 +12,6 @@
 #include "game/content/TeamData.h"
 #include "game/core/EventUtils.h"
 #include "game/core/StatStatesGlobals.h"
-#include "game/core/base/GameConsts.h"
 #include "game/events/AssetInfoEvents.h"
 
 namespace cricket {

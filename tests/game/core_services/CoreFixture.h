@@ -9,7 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 
 namespace cricket::testing {
 

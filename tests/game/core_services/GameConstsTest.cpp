@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Fields.h"
-#include "game/core/base/GameConsts.h"
+#include "game/base/GameConsts.h"
 
 namespace cricket {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/content/EnergyManager.h"
 #include "game/content/RewardController.h"
 #include "game/content/StoreController.h"
@@ -27,7 +28,6 @@
 #include "game/core/Globals.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/plugins/IAPController.h"
 

@@ -2,6 +2,8 @@
 // the first-run grant, and every request of the user profile controller.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EconomyFixture.h"
 #include "engine/log/Debug.h"
 #include "game/content/EnergyManager.h"
@@ -202,6 +204,32 @@ TEST_F(Profile, AbsentBallKeyTakesTheCataloguesDefaultBall) {
     EXPECT_EQ(m->EquippedBallID(), 300);
     EXPECT_EQ(SaveManager::GetInt("equippedBowl", -1), 300);
     EXPECT_EQ(SaveManager::GetInt("equippedBat", -1), 100);
+}
+
+// A stored bat that is not an item id (text, a decimal number, zero or negative) is replaced
+// by the default bat with a warning; a good one is kept.
+TEST_F(Profile, ASavedBatThatIsNoItemIdTakesTheDefaultWithAWarning) {
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        int bat;
+    } cases[] = {
+        {"kept", [] { SaveManager::SetInt("equippedBat", 102); }, 102},
+        {"text", [] { SaveManager::SetString("equippedBat", "bat#7"); }, 100},
+        {"decimal", [] { SaveManager::SetFloat("equippedBat", 101.5f); }, 100},
+        {"negative", [] { SaveManager::SetInt("equippedBat", -5); }, 100},
+        {"zero", [] { SaveManager::SetInt("equippedBat", 0); }, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.store();
+        engine::LogCapture log;
+        auto m = MakeManager();
+        m->LoadUserEquippedItems();
+        EXPECT_EQ(m->EquippedBatID(), c.bat);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "the saved \"equippedBat\" holds"),
+                  c.bat == 100);
+    }
 }
 
 // ---- the controller ----

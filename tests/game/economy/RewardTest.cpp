@@ -5,8 +5,8 @@
 
 #include "EconomyFixture.h"
 #include "game/content/RewardController.h"
-#include "game/match/BallData.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/PlayerSession.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket::economytest {
 namespace {

@@ -11,11 +11,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "game/base/GameConsts.h"
 #include "game/content/ContentReader.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/SingleTon.h"
 #include "game/core/StateCommand.h"
-#include "game/core/base/GameConsts.h"
 #include "tests/support/GameReset.h"
 
 namespace cricket {

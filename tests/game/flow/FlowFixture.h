@@ -16,13 +16,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/CommandCreator.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/AssetInfoEvents.h"
-#include "game/match/GameState.h"
-#include "game/match/InGameManager.h"
 #include "game/match/MatchModule.h"
+#include "game/match/states/GameState.h"
+#include "game/match/states/InGameManager.h"
 
 namespace cricket::flowtest {
 

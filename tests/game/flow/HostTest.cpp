@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "FlowFixture.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket::flowtest {
 namespace {

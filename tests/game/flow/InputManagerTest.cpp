@@ -8,8 +8,8 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
 #include "game/simulation/InputManager.h"
 
 namespace cricket {

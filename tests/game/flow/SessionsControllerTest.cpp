@@ -8,10 +8,10 @@
 #include "game/core/EventUtils.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/BallData.h"
-#include "game/match/MatchResult.h"
-#include "game/match/SessionManager.h"
-#include "game/match/SessionsController.h"
+#include "game/match/innings/MatchResult.h"
+#include "game/match/innings/SessionManager.h"
+#include "game/match/innings/SessionsController.h"
+#include "game/match/rules/BallData.h"
 
 namespace cricket::flowtest {
 namespace {

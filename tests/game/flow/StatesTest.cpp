@@ -1,9 +1,9 @@
 // State behaviours: the entry report, sub-state events, the simple states, the ball-data state
 // with its revive offer and the UI state's screen checks.
 #include "FlowFixture.h"
-#include "game/match/BallData.h"
-#include "game/match/BallDataGameState.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/PlayerSession.h"
+#include "game/match/rules/BallData.h"
+#include "game/match/states/BallDataGameState.h"
 
 namespace cricket::flowtest {
 namespace {

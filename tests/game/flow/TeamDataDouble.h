@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventManager.h"
 #include "game/content/PlayerData.h"
 #include "game/content/TeamData.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/DataQueryEvents.h"
 
 namespace cricket::flowtest {

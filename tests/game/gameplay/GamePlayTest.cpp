@@ -4,7 +4,7 @@
 #include "GamePlayFixture.h"
 #include "game/core/CricketUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/simulation/AdaptiveAI.h"
 #include "game/simulation/Batting_System.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "game/events/InMatchEvents.h"
-#include "game/match/LoftMeterController.h"
+#include "game/match/states/LoftMeterController.h"
 #include "game/simulation/InputController.h"
 #include "game/simulation/MarkerController.h"
 #include "game/simulation/cameras/CameraController.h"

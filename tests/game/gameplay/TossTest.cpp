@@ -2,7 +2,7 @@
 // the pause between the call and the toss, and the bot and remote decisions.
 #include "GamePlayFixture.h"
 #include "engine/math/Random.h"
-#include "game/match/TossGameState.h"
+#include "game/match/states/TossGameState.h"
 
 namespace cricket::flowtest {
 namespace {

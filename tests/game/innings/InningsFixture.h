@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "game/match/SessionManager.h"
+#include "game/match/innings/SessionManager.h"
 
 namespace cricket::test {
 

@@ -10,7 +10,7 @@
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchResult.h"
+#include "game/match/innings/MatchResult.h"
 
 namespace cricket::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "InningsFixture.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/PlayerSession.h"
 
 namespace cricket::test {
 namespace {

@@ -1,6 +1,6 @@
 // One side's scoring of deliveries: extras, wickets, the next batsman and the next bowler.
 #include "InningsFixture.h"
-#include "game/match/TeamSessionInfo.h"
+#include "game/match/innings/TeamSessionInfo.h"
 
 namespace cricket::test {
 namespace {

@@ -8,19 +8,19 @@
 
 #include "app/Modules.h"
 #include "engine/log/Debug.h"
+#include "game/base/EventManager.h"
+#include "game/base/TypeName.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/TypeName.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/BallData.h"
-#include "game/match/BaseStats.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/BaseStats.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
+#include "game/match/rules/BallData.h"
 #include "game/modes/ContestConstants.h"
 #include "game/modes/GameModeController.h"
 #include "game/modes/GameModeFactory.h"
@@ -127,20 +127,28 @@ TEST_F(ModesTest, SameValueKeepsTheObjectAndAReplacedModeStopsListening) {
 }
 
 TEST_F(ModesTest, EachModeAnswersFromItsOwnSavedMatchAndClearingEmptiesIt) {
-    SaveManager::SetString("GameLogic.TestMatchMode", "{\"saved\":1}");
+    SaveManager::SetString("GameLogic.ExhibitionMode", "{\"saved\":1}");
     GameModeFactory factory;
     factory.SetGameMode(GameMode::QuickPlay);
     EXPECT_FALSE(AskSaved().second) << "a quick match reads its own key";
-    factory.SetGameMode(GameMode::TestMatch);
+    factory.SetGameMode(GameMode::Exibition);
     EXPECT_TRUE(AskSaved().second);
     auto* mode = dynamic_cast<GameLogic::BaseGameMode*>(factory.CurrentMode());
     ASSERT_TRUE(mode && mode->savedMatch());
     EXPECT_EQ(*mode->savedMatch(), "{\"saved\":1}");
     EventAsync(ClearSavedGame());
     EXPECT_FALSE(AskSaved().second);
-    EXPECT_TRUE(SaveManager::HasKey("GameLogic.TestMatchMode")) << "the key stays";
-    EXPECT_EQ(SaveManager::GetString("GameLogic.TestMatchMode", "x"), "");
+    EXPECT_TRUE(SaveManager::HasKey("GameLogic.ExhibitionMode")) << "the key stays";
+    EXPECT_EQ(SaveManager::GetString("GameLogic.ExhibitionMode", "x"), "");
     EventAsync(IsSavedGameAvailable());  // no callback: nothing read, nothing breaks
+
+    // A test match goes on from the controller's record: the mode's text alone is not offered,
+    // and it is dropped.
+    SaveManager::SetString("GameLogic.TestMatchMode", "{\"saved\":1}");
+    SaveManager::SetString("TestMacthSaveData", "");
+    factory.SetGameMode(GameMode::TestMatch);
+    EXPECT_FALSE(AskSaved().second);
+    EXPECT_EQ(SaveManager::GetString("GameLogic.TestMatchMode", "x"), "");
 }
 
 // A saved match that the innings engine cannot restore is moved aside under the key with

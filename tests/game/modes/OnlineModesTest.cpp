@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "app/Modules.h"
+#include "game/base/EventManager.h"
 #include "game/content/LobbyRoomInfo.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/modes/GameModeFactory.h"
 #include "game/modes/QuickPlayModes.h"
 #include "tests/game/flow/Resources.h"

@@ -77,8 +77,11 @@ const LoginCase kLogins[] = {
     {"fresh", LoginType::Fresh, std::nullopt, Guest,
      [](const std::string& g) { return Journal{"login user=" + g + " type=0 ok=1 joined=1"}; },
      "/tok-dev1"},
+    // The server holds no match of this player: the reconnect is told it is gone.
     {"reconnect_echoes_its_type", LoginType::Reconnect, std::nullopt, Guest,
-     [](const std::string& g) { return Journal{"login user=" + g + " type=1 ok=1 joined=1"}; },
+     [](const std::string& g) {
+         return Journal{"login user=" + g + " type=1 ok=1 joined=1", "gameover gone"};
+     },
      "/tok-dev1?1"},
     {"contest_with_an_open_contest", LoginType::ContestRealTime, 42, Guest,
      [](const std::string&) {
@@ -177,7 +180,8 @@ TEST_F(ClientServerTest, OneLiveSocketAndItsCloses) {
     replacing.Close();
     ASSERT_TRUE(replacing.WaitClosed());
     Connect(guest, LoginType::Reconnect);
-    EXPECT_EQ(Heard(1), (Journal{"login user=" + guest + " type=1 ok=1 joined=1"}));
+    EXPECT_EQ(Heard(2),
+              (Journal{"login user=" + guest + " type=1 ok=1 joined=1", "gameover gone"}));
 }
 
 TEST_F(ClientServerTest, TwoPlayersMeetWithEscapedTexts) {

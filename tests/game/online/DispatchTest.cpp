@@ -159,8 +159,11 @@ const DispatchCase kCases[] = {
       {"opponentResponse", "", "status=x"},
       {"quitmatch", "", "anything"},
       {"gameover", "", ""},
+      {"gameover", "server", "match=gone"},
+      {"gameover", "server", "match=other"},
       {"friendRequest", "f9", ""}},
-     {"opponent 2", "opponent 0", "opponent 4", "gameover", "friendRequest f9"}},
+     {"opponent 2", "opponent 0", "opponent 4", "gameover", "gameover gone", "gameover",
+      "friendRequest f9"}},
     // ---- onlineIngameFriends
     {"friend_requests_first_status_wins",
      {{"onlineIngameFriends", "", "[Received[u7=pending,u9=accept,u7=reject],Sent[u3=reject]]"}},

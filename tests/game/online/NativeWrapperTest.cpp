@@ -5,10 +5,10 @@
 
 #include "OnlineFixture.h"
 #include "engine/scene/GameObject.h"
+#include "game/base/MatchConsts.h"
+#include "game/base/ProfileConsts.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/MatchConsts.h"
-#include "game/core/base/ProfileConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"

@@ -14,10 +14,10 @@
 
 #include "engine/net/WebSocket.h"
 #include "engine/runtime/Engine.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AppGlobals.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/AssetInfoEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/NetworkEvents.h"
@@ -128,7 +128,8 @@ public:
         });
         On<OpponentStatusEvent>(
             [](auto& e) { return "opponent " + std::to_string(ToInt(e.opponentStatus)); });
-        On<MultiplayerGameOverEvent>([](auto&) { return std::string("gameover"); });
+        On<MultiplayerGameOverEvent>(
+            [](auto& e) { return std::string(e.matchGone ? "gameover gone" : "gameover"); });
         On<FriendRequestFromFriend>([](auto& e) { return "friendRequest " + e.friendId; });
         On<ResponseToAllFriendRequest>([](auto& e) {
             auto list = [](const std::vector<FriendRequestInfo>& l) {

@@ -1,8 +1,8 @@
 // The contents of the outgoing requests, and the network controller's routing of the request
 // events to them.
 #include "OnlineSupport.h"
+#include "game/base/SettingsConsts.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/SettingsConsts.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/SettingsEvent.h"
 #include "game/online/NativeWrapper.h"

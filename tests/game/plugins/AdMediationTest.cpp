@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/base/EventManager.h"
+#include "game/base/SettingsConsts.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventManager.h"
-#include "game/core/base/SettingsConsts.h"
 #include "game/events/SettingsEvent.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/PluginProxies.h"

@@ -14,7 +14,7 @@
 #include "game/events/InMatchEvents.h"
 #include "game/events/ProfileEvents.h"
 #include "game/events/SettingsEvent.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/plugins/AdEvents.h"
 #include "game/plugins/AnalyticsProxyController.h"
 #include "game/plugins/PluginEvents.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/content/PlayerData.h"
 #include "game/core/InMatchWidgets.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/simulation/GratificationController.h"
 #include "game/simulation/MiniCatchController.h"
 #include "game/simulation/MiniMapController.h"

@@ -1,7 +1,7 @@
 // The replay recorder: what it keeps of a delivery, when it records, and what it hands over.
 #include <gtest/gtest.h>
 
-#include "game/match/InGameSettings.h"
+#include "game/match/states/InGameSettings.h"
 #include "tests/game/replay/ReplayFixture.h"
 
 namespace cricket::flowtest {

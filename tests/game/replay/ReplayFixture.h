@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/ActionCallback.h"
 #include "game/core/GameManager.h"
-#include "game/match/GroundData.h"
+#include "game/match/rules/GroundData.h"
 #include "game/simulation/CricketBall.h"
 #include "game/simulation/replay/RecorderController.h"
 #include "tests/game/flow/FlowFixture.h"

@@ -2,7 +2,7 @@
 // times, and the replay's end.
 #include <gtest/gtest.h>
 
-#include "game/match/ReplayGameState.h"
+#include "game/match/states/ReplayGameState.h"
 #include "tests/game/replay/ReplayFixture.h"
 
 namespace cricket::flowtest {

@@ -2,10 +2,10 @@
 // the state ends.
 #include <gtest/gtest.h>
 
-#include "game/match/HawkeyeGameState.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/WagonWheelGameState.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/states/HawkeyeGameState.h"
+#include "game/match/states/WagonWheelGameState.h"
 #include "tests/game/replay/ReplayFixture.h"
 
 namespace cricket::flowtest {

@@ -100,16 +100,24 @@ TEST_F(Stadium, ExhibitionPresetBuildsEveryPieceAndTheStandRing) {
     }
 }
 
-TEST_F(Stadium, EveryAuthoredPresetFindsItsPieces) {
-    for (int index = 0; index < 3; ++index) {
+// The seven grounds the stadium screen offers are built whole: every piece, a stand on each side.
+TEST_F(Stadium, EveryOfferedGroundIsBuiltWhole) {
+    constexpr int kGroundsOffered = 7;
+    for (int index = 0; index < kGroundsOffered; ++index) {
         StadiumGenerator gen;
         gen.LoadStadiumByIndex(index);
         ASSERT_NE(gen.lastStadium, nullptr) << index;
         auto& s = *gen.lastSet;
-        EXPECT_TRUE(s.ground && s.pitch && s.sky && s.lights && s.fence && s.environment) << index;
+        EXPECT_TRUE(s.ground && s.pitch && s.sky && s.lights && s.fence && s.environment &&
+                    s.cameraManSet)
+            << index;
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_NE(s.stands[i], nullptr) << "ground " << index << " stand " << i;
+            EXPECT_GT(s.stands[i]->transform()->childCount(), 0) << index << " " << i;
+        }
     }
     StadiumGenerator gen;
-    gen.LoadStadiumByIndex(3);
+    gen.LoadStadiumByIndex(kGroundsOffered);
     EXPECT_EQ(gen.lastStadium, nullptr);
 }
 

@@ -15,10 +15,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UITestDriver.h"
+#include "game/base/EventManager.h"
 #include "game/content/AssetDataController.h"
 #include "game/core/SceneHandler.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 
 namespace fs = std::filesystem;
 using namespace cricket;

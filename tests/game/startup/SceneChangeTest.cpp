@@ -12,12 +12,12 @@
 #include "engine/scene/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelLoadManager.h"
 #include "game/core/SceneHandler.h"
 #include "game/core/SingleTon.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ApplicationEvents.h"
 #include "tests/support/GameReset.h"
 

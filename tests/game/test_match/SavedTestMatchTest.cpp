@@ -8,14 +8,14 @@
 
 #include "engine/log/Debug.h"
 #include "engine/prefs/Prefs.h"
+#include "game/base/EventManager.h"
 #include "game/core/EventUtils.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/InGameSettings.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchController.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/states/InGameSettings.h"
+#include "game/match/test_match/TestMatchController.h"
 
 namespace {
 
@@ -398,6 +398,12 @@ TEST_F(SavedTestMatch, ASaveThatCannotBeContinuedIsMovedAsideAndANewMatchStarts)
         withEngine([](auto& e) { e["numberOfOversInMatch"] = 2147483647; }),
     };
     const std::string aside = std::string(TestMatchController::kSavedSessionKey) + "-corrupt";
+    // The mode's half of the saved match hears the discard too.
+    struct ModeDouble {
+        int clears = 0;
+        void OnClear(ClearSavedGame&) { ++clears; }
+    } modeDouble;
+    EventManager::Instance().AddListener(&modeDouble, &ModeDouble::OnClear);
     for (size_t i = 0; i < bad.size(); ++i) {
         SCOPED_TRACE("case " + std::to_string(i) + ": " + bad[i].substr(0, 60));
         SaveManager::SetString("USERDATA", "Coins:10");
@@ -405,7 +411,9 @@ TEST_F(SavedTestMatch, ASaveThatCannotBeContinuedIsMovedAsideAndANewMatchStarts)
         engineDouble.resets.clear();
         engineDouble.freshResets = 0;
         engine::LogCapture log;
+        modeDouble.clears = 0;
         auto c = Start(true);
+        EXPECT_EQ(modeDouble.clears, 1) << "the whole saved match is dropped";
         EXPECT_EQ(engineDouble.freshResets, 1) << "a new match starts";
         EXPECT_TRUE(engineDouble.resets.empty());
         EXPECT_FALSE(c->testMatchManager->isItSavedSession);

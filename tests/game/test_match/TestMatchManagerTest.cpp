@@ -1,17 +1,18 @@
 // Days, sessions, follow-on and the result of a test match over scripted innings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "engine/log/Debug.h"
-#include "game/core/base/EventManager.h"
+#include "game/base/EventManager.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/MatchResult.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchManager.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/MatchResult.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/test_match/TestMatchManager.h"
 
 namespace {
 
@@ -233,6 +234,10 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         std::function<bool(TestMatchTest&, TestMatchManager&)> play;  // true: match over
         bool draw, userWon;
         const char* margin;
+        // Innings records left for the match summary (-1: not checked), and whether the last
+        // is one still going at the close.
+        int records = -1;
+        bool lastOpen = false;
     };
     const Case cases[] = {
         {"equal totals after four innings",
@@ -257,11 +262,12 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              t.Innings(m, kUser, 300);
              t.Innings(m, kCpu, 250);
              t.Innings(m, kUser, 200);
+             m.raiseSetBattingTeamEvent();  // the fourth innings under way, as in a match
              m.currentDay = Day::Day5;
              m.inningsBreakType = GameLogic::TestMatchData::InningsBreakType::TeaBreak;
              return t.Break(m, kCpu, 40);
          },
-         true, false, "match drawn"},
+         true, false, "match drawn", 4, true},
         {"innings defeat after a follow-on",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 400);
@@ -289,7 +295,7 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
              m.isCurrentDayCompleted = true;
              return t.Innings(m, kCpu, 300);
          },
-         true, false, "match drawn"},
+         true, false, "match drawn", 3, false},
         {"behind after batting twice against one innings",
          [](TestMatchTest& t, TestMatchManager& m) {
              t.Innings(m, kUser, 100);
@@ -314,6 +320,20 @@ TEST_F(TestMatchTest, ResultsAreDecidedByTheMatchNotTheClock) {
         // The result screen names both sides, also for a draw at stumps.
         EXPECT_TRUE(r->winningTeam && r->loosingTeam);
         EXPECT_LE(static_cast<int>(m.currentDay), static_cast<int>(Day::Day5));
+        if (c.records >= 0) {
+            const auto& innings = m.GetInningsData();
+            const auto n = std::count_if(innings.begin(), innings.end(),
+                                         [](const auto& i) { return i != nullptr; });
+            EXPECT_EQ(n, c.records);
+            const auto& last = innings[static_cast<size_t>(c.records - 1)];
+            ASSERT_NE(last, nullptr);
+            EXPECT_EQ(last->inningsEndType == GameLogic::TestMatchData::InningsEndType::RainStopped,
+                      c.lastOpen);
+            if (c.lastOpen) {
+                EXPECT_EQ(last->score, 40);
+                EXPECT_EQ(last->battingTeamIndex, kCpu);
+            }
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include "game/events/FieldEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "game/events/UIEvents.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/ui/framework/AudioControllers.h"
 #include "game/ui/framework/AudioManager.h"
 #include "tests/game/ui_framework/UIFrameworkFixture.h"

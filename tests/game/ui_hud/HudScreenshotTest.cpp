@@ -12,7 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_hud/HudFixture.h"

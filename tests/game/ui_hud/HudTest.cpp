@@ -6,7 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/content/RewardInfo.h"
 #include "game/core/TimeScaleStack.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/plugins/AdEvents.h"
 #include "tests/game/ui_hud/HudFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Selectable.h"
-#include "game/match/BallData.h"
+#include "game/match/rules/BallData.h"
 #include "game/modes/challenges/ChallengeController.h"
 #include "game/modes/challenges/ChallengeTasks.h"
 #include "game/ui/hud/ObjectivesUI.h"

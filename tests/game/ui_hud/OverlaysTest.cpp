@@ -4,8 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/core/TimeScaleStack.h"
-#include "game/match/BallData.h"
-#include "game/match/GameRules.h"
+#include "game/match/rules/BallData.h"
+#include "game/match/rules/GameRules.h"
 #include "game/ui/hud/MatchOverlays.h"
 #include "tests/game/ui_hud/HudFixture.h"
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <tuple>
 
+#include "engine/assets/AssetTypes.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -12,9 +14,11 @@
 #include "game/content/ChatMessages.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/StoreData.h"
+#include "game/events/DataQueryEvents.h"
 #include "game/events/NetworkEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/TossGameState.h"
+#include "game/events/ProfileEvents.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/states/TossGameState.h"
 #include "game/ui/framework/UIPopups.h"
 #include "tests/game/ui_framework/WindowShotFixture.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
@@ -136,6 +140,69 @@ TEST_F(InGameShotTest, ResultScreenAfterAWin) {
     Shot("ingame_result_tally.png");
     EXPECT_EQ(TextUnder("RewardInfoPanel", "TotalCoinsValue"), "125");
     EXPECT_EQ(TextUnder("RewardInfoPanel", "WinningCoins"), "Match Winner Reward = 80");
+}
+
+// A won career challenge shows its stars as stars, gold for those earned.
+TEST_F(InGameShotTest, ChallengeResultShowsTheStarsEarned) {
+    SetMode(GameMode::CareerMode);
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    auto result = std::make_shared<CricketChallengeCompleted>();
+    result->isUserWon = true;
+    result->starsAchieved = 2;
+    InGameEvents::MatchCompletedEvent e;
+    e.matchCompletedData = result;
+    EventAsync(e);
+    Frame(2);
+    SubState(InGameStateType::UI, 1);
+    Frame(20);
+    Shot("ingame_challenge_result.png");
+    // A star covers about half of its box; a plain square would fill it.
+    EXPECT_GT(Share("GameOver", "Star1", gold), 0.2f);
+    EXPECT_LT(Share("GameOver", "Star1", gold), 0.75f);
+    EXPECT_GT(Share("GameOver", "Star2", gold), 0.2f);
+    EXPECT_LT(Share("GameOver", "Star3", gold), 0.05f) << "the third star was not earned";
+}
+
+// A lost match offers a better bat with its picture from the store.
+TEST_F(InGameShotTest, LostMatchOffersABatWithItsPicture) {
+    auto store = std::make_shared<StoreData>();
+    for (auto [id, name] : {std::pair{100, "Willow Classic"}, {101, "Ashgrove Striker"}}) {
+        auto bat = std::make_shared<StoreBat>();
+        bat->ItemID = id;
+        bat->ItemName = name;
+        bat->ImageURL = "Inventory/Bat/Bat_" + std::to_string(id);
+        store->StoreBats.push_back(bat);
+    }
+    using Store::GetCompleteStoreData;
+    Listen<GetCompleteStoreData>([store](GetCompleteStoreData& e) {
+        if (e.onStoreDataLoaded) e.onStoreDataLoaded(store);
+    });
+    // The store keeps its pictures by file name, as the asset service loads them.
+    std::vector<std::string> asked;
+    Listen<Store::GetStoreImage>([&asked](Store::GetStoreImage& e) {
+        asked.push_back(e.imageName);
+        auto sheet = engine::Assets::Load<engine::SpriteSheetData>("Inventory/Bat/" + e.imageName);
+        if (e.callback)
+            e.callback(sheet && !sheet->sprites.empty() ? sheet->sprites.front() : nullptr);
+    });
+    SetMode(GameMode::Exibition);
+    ASSERT_NE(LoadMatchUI(), nullptr);
+    auto result = std::make_shared<CricketMatchCompleted>();
+    result->isUserWon = false;
+    InGameEvents::MatchCompletedEvent e;
+    e.matchCompletedData = result;
+    EventAsync(e);
+    Frame(2);
+    SubState(InGameStateType::UI, 1);
+    Frame(20);
+    Shot("ingame_result_lost_offer.png");
+    EXPECT_EQ(asked, std::vector<std::string>{"Bat_101"});
+    auto* picture = Under("GameOver", "storeImage");
+    ASSERT_NE(picture, nullptr);
+    auto* image = picture->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_NE(image->sprite()->texture, nullptr) << "the offer shows the bat, not an empty box";
 }
 
 TEST_F(InGameShotTest, BowlingCardAndPauseMenu) {

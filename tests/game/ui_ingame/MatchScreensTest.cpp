@@ -3,8 +3,8 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/GameManager.h"
 #include "game/events/FieldEvents.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/PlayerSession.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/PlayerSession.h"
 #include "game/ui/ingame/MatchScreens.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
@@ -65,6 +65,10 @@ TEST_F(MatchScreensTest, PauseMenuShowsAndKeepsTheStoredSettings) {
         EXPECT_EQ(Setting(GameSettingType::MusicVolume), 40);
         EXPECT_EQ(Setting(GameSettingType::MasterVolume), 70);
         EXPECT_EQ(Setting(GameSettingType::Graphics), 2);
+        // The preview swatch is labelled with the quality it shows.
+        auto* preview = Obj("QualityImage")->GetComponentInChildren<engine::Text>(true);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->text(), "High detail");
         Resume();
         EXPECT_EQ(engine::Time::timeScale, 1.0f);
     }

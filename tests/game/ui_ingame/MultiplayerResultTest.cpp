@@ -7,7 +7,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/DataQueryEvents.h"
 #include "game/events/NetworkEvents.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/ui/framework/SmallWidgets.h"
 #include "game/ui/ingame/GameOverUI.h"
 #include "game/ui/ingame/MultiplayerResultScreen.h"

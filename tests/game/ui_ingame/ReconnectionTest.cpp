@@ -6,7 +6,7 @@
 #include "game/events/ApplicationEvents.h"
 #include "game/events/FieldEvents.h"
 #include "game/events/NetworkEvents.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/ui/ingame/MultiplayerWaitingUI.h"
 #include "game/ui/ingame/ReConnectionUI.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
@@ -414,6 +414,41 @@ TEST_F(ReconnectionTest, LostConnectionWithoutThePlayersRecordIsANotice) {
     Frame();
     EXPECT_EQ(credits, std::vector<int>{250});
     EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+}
+
+// The server holds the match no more (a restart): before or after the toss the bet comes back
+// once, nobody wins, and the player leaves to the menu; after the match end it changes nothing.
+TEST_F(ReconnectionTest, AMatchTheServerLostRefundsTheBetOnceAndNobodyWins) {
+    for (bool afterToss : {false, true}) {
+        SCOPED_TRACE(afterToss ? "after the toss" : "before the toss");
+        shown.clear();
+        credits.clear();
+        loads.clear();
+        completions.clear();
+        Load();
+        if (afterToss) TossDone(true);
+        Status(OpponentStatus::Disconnected);
+        EventAsync(MultiplayerGameOverEvent(true));
+        EventAsync(MultiplayerGameOverEvent(true));
+        Frame();
+        EXPECT_EQ(credits, std::vector<int>{250});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].title, "CONNECTION LOST");
+        EXPECT_EQ(shown[0].message, "THE MATCH WAS LOST ON THE SERVER. YOUR BET IS RETURNED");
+        Seconds(12.0f);
+        EXPECT_EQ(Count("OPPONENT NOT RESPONDING"), 0) << "nothing more is waited for";
+        shown[0].cancelEvent();
+        Frame();
+        EXPECT_EQ(loads, std::vector<std::string>{"Menu"});
+        EXPECT_TRUE(completions.empty()) << "no side wins";
+    }
+    credits.clear();
+    Load();
+    TossDone(true);
+    EventAsync(NetworkEvents::MatchCompletedEvent(100));
+    EventAsync(MultiplayerGameOverEvent(true));
+    Frame();
+    EXPECT_TRUE(credits.empty());
 }
 
 TEST_F(ReconnectionTest, AfterTheMatchEndOnlyTheServersEndIsShown) {

@@ -6,11 +6,11 @@
 #include "game/content/StoreData.h"
 #include "game/events/ApplicationEvents.h"
 #include "game/events/ChallengeEvents.h"
-#include "game/match/BaseStats.h"
-#include "game/match/MatchRecords.h"
-#include "game/match/TeamSession.h"
-#include "game/match/TeamSessionInfo.h"
-#include "game/match/TestMatchData.h"
+#include "game/match/innings/BaseStats.h"
+#include "game/match/innings/MatchRecords.h"
+#include "game/match/innings/TeamSession.h"
+#include "game/match/innings/TeamSessionInfo.h"
+#include "game/match/test_match/TestMatchData.h"
 #include "game/online/MatchQuitEvents.h"
 #include "game/ui/ingame/GameOverUI.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
@@ -318,12 +318,17 @@ TEST_F(ResultTest, TournamentStagesEndings) {
         bool userIn, won;
         const char* panel;
         const char* text;
+        // The tournament queues the stage's end while it records the result, before the
+        // result reaches the screen.
+        bool announcedFirst = false;
     };
     const Case cases[] = {
         {"knocked out", TournamentStage::Quarters, false, false, "Failure",
          "You lost the Tournament."},
         {"final won", TournamentStage::Finals, true, true, "Success", "You won the Tournament!!"},
         {"semi won", TournamentStage::SemiFinals, true, true, "Success", "You won the match!!"},
+        {"final won, announced first", TournamentStage::Finals, true, true, "Success",
+         "You won the Tournament!!", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -333,11 +338,15 @@ TEST_F(ResultTest, TournamentStagesEndings) {
         ASSERT_NE(LoadMatchUI(), nullptr);
         auto result = std::make_shared<CricketMatchCompleted>();
         result->isUserWon = c.won;
+        if (c.announcedFirst)
+            EventSync(
+                std::make_shared<TournamentEvents::TournamentStageCompleted>(c.stage, c.userIn));
         InGameEvents::MatchCompletedEvent e;
         e.matchCompletedData = result;
         EventAsync(e);
         Frame(2);
-        EventAsync(TournamentEvents::TournamentStageCompleted(c.stage, c.userIn));
+        if (!c.announcedFirst)
+            EventAsync(TournamentEvents::TournamentStageCompleted(c.stage, c.userIn));
         Show();
         EXPECT_TRUE(Active(c.panel));
         EXPECT_EQ(Text(std::string(c.panel) == "Success" ? "CompletedText" : "LostText"), c.text);
@@ -360,10 +369,12 @@ TEST_F(ResultTest, TestMatchShowsTheSummaryFirst) {
             innings[1].battingTeamIndex = 2;
             innings[1].score = 210;
             innings[1].wickets = 10;
+            // Still batting when the match ended (a draw at the close reads the same).
             innings[2].inningsCount = 2;
             innings[2].battingTeamIndex = 2;
             innings[2].score = 150;
-            innings[2].wickets = 10;
+            innings[2].wickets = 4;
+            innings[2].inningsEndType = TestMatchInningsData::InningsEndType::RainStopped;
             if (e.callback) e.callback(&innings);
         });
     MakeInnings();  // the fictional teams answer the name queries
@@ -388,6 +399,7 @@ TEST_F(ResultTest, TestMatchShowsTheSummaryFirst) {
     EXPECT_EQ(cell(1, "Runs"), "210");
     EXPECT_EQ(cell(1, "PlayerName"), "") << "no best batsman recorded";
     EXPECT_EQ(cell(2, "Innings"), "3rd INNINGS");
+    EXPECT_EQ(cell(2, "Runs"), "150/4") << "a score so far";
     ASSERT_TRUE(Click("MatchSummaryNext"));
     EXPECT_FALSE(Active("MatchSummary"));
     EXPECT_TRUE(Active("Success"));

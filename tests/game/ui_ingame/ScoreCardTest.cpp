@@ -1,7 +1,7 @@
 // The batting and bowling cards against a scripted innings of the innings engine.
 #include "engine/ui/Selectable.h"
-#include "game/match/PlayerSession.h"
-#include "game/match/TestMatchData.h"
+#include "game/match/innings/PlayerSession.h"
+#include "game/match/test_match/TestMatchData.h"
 #include "game/ui/ingame/ScoreCardUI.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 

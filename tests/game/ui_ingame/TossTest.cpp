@@ -1,6 +1,6 @@
 // The toss screen driven through the match UI controller, step by step as the toss state
 // announces them.
-#include "game/match/TossGameState.h"
+#include "game/match/states/TossGameState.h"
 #include "tests/game/ui_ingame/InGameFixture.h"
 
 namespace cricket::uitest {
@@ -28,7 +28,13 @@ TEST_F(TossTest, SinglePlayerTossFromCallToHandshake) {
     Open(GameMode::QuickPlay);
     ASSERT_EQ(answers.size(), 1u) << "the first showing starts the toss";
     EXPECT_TRUE(answers[0].empty());
+    // Until the call is offered a waiting line stands where the panel will be, not the panel.
+    Announce(TossAnimState::Begin);
+    EXPECT_FALSE(Active("ContentPanel"));
+    EXPECT_TRUE(Active("TossComingUp"));
     Announce(TossAnimState::HeadOrTail);
+    EXPECT_TRUE(Active("ContentPanel"));
+    EXPECT_FALSE(Active("TossComingUp"));
     EXPECT_EQ(TextUnder("Toss", "Description"), "Choose your call !");
     EXPECT_TRUE(Active("ChooseCoinSide"));
     EXPECT_FALSE(Active("SelectMode"));

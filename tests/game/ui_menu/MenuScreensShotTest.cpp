@@ -94,6 +94,35 @@ TEST_F(MenuShotTest, LoadingScreenShowsBarPercentAndTip) {
               "60 %");
 }
 
+// The seven grounds of an exhibition match, each with its own picture under its name.
+TEST_F(MenuShotTest, StadiumSelectionShowsEveryGroundsPicture) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::StadiumSelection),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_stadium_selection.png");
+    auto* content = engine::UITestDriver::Find("StadiumContent", false);
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> pictures;
+    for (int i = 0; i < content->transform()->childCount(); ++i) {
+        auto* entry = content->transform()->GetChild(i)->gameObject();
+        if (!entry->activeSelf()) continue;
+        auto* picture = Utils::FindChildGameObject(entry->transform(), "Picture", true);
+        auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+        const bool drawn = image && image->sprite() && image->sprite()->texture;
+        pictures.push_back(drawn ? image->sprite()->name : std::string("none"));
+    }
+    ASSERT_EQ(pictures.size(), 7u);
+    std::sort(pictures.begin(), pictures.end());
+    EXPECT_EQ(std::unique(pictures.begin(), pictures.end()), pictures.end())
+        << "each ground has a picture of its own";
+    EXPECT_EQ(std::count(pictures.begin(), pictures.end(), "none"), 0);
+}
+
 TEST_F(MenuShotTest, TeamSelectionShowsBothCarouselsOversAndOptions) {
     engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
     PastTheTutorial();
@@ -169,6 +198,41 @@ TEST_F(MenuShotTest, CareerLadderAndLiveChallenges) {
     Frame(20);
     Shot("menu_live_challenges.png");
     EXPECT_NE(engine::UITestDriver::Find("MatchesContent", false), nullptr);
+    challenges.Release();
+}
+
+// The boss of a series while it is locked: the stars it needs sit clear of its caption.
+TEST_F(MenuShotTest, LockedBossSaysWhatItNeedsBesideItsCaption) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    PastTheTutorial();
+    RegisterChallengeClasses();
+    SaveManager::SetString("S@d74yHp@ke4av5f", "1@4-1_2,2_1,3_1,4_0");
+    ControlLayer::ChallengeController challenges;
+    challenges.Initialize();
+    using GameEvents::ChallengeEvents::LoadChallengesEvent;
+    EventAsync(LoadChallengesEvent(false, "Challenges/CareerChallenges", "S@d74yHp@ke4av5f"));
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(5);
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::Career),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    Shot("menu_career_boss_locked.png");
+    auto* need = engine::UITestDriver::Find("BossStarText", false);
+    auto* caption = engine::UITestDriver::Find("TextHolder", false);
+    ASSERT_NE(need, nullptr) << "the locked boss does not say what it needs";
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(need->GetComponent<engine::Text>()->text().find("Stars to Unlock"),
+              std::string::npos);
+    auto rectOf = [](engine::GameObject* go) {
+        auto c = static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+        return std::pair{std::min(c[0].y, c[2].y), std::max(c[0].y, c[2].y)};
+    };
+    const auto [needLow, needHigh] = rectOf(need);
+    const auto [capLow, capHigh] = rectOf(caption);
+    EXPECT_TRUE(needHigh <= capLow || capHigh <= needLow)
+        << "the stars needed overprint BOSS: " << needLow << "-" << needHigh << " against "
+        << capLow << "-" << capHigh;
     challenges.Release();
 }
 
@@ -827,6 +891,44 @@ TEST_F(StoreShotTest, EveryStoreTabShowsItsLabelAndItsCards) {
     }
 }
 
+// The tabs whose items are not sold in the store say so in their own words, and a tab's label
+// stays drawn when another such tab is chosen.
+TEST_F(StoreShotTest, TabsWithoutCardsSaySoAndKeepTheirLabels) {
+    Load();
+    auto* s = OpenStore();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->mainStoreTabsParent);
+    auto tab = [&](const char* name) {
+        auto* go = Utils::FindChildGameObject(s->mainStoreTabsParent->transform(), name, false);
+        return go ? go->GetComponent<engine::Toggle>() : nullptr;
+    };
+    auto hintText = [] {
+        auto* hint = engine::UITestDriver::Find("EmptyTabText");
+        return hint ? hint->GetComponent<engine::Text>()->text() : std::string("(hidden)");
+    };
+    auto* players = tab("Players");
+    auto* powerUps = tab("Power-ups");
+    auto* modes = tab("Modes");
+    ASSERT_TRUE(players && powerUps && modes);
+    players->SetIsOn(true);
+    Frame(10);
+    EXPECT_EQ(hintText(), "Nothing to buy here yet. Players are signed in My Team.");
+    powerUps->SetIsOn(true);
+    Frame(10);
+    Shot("store_tab_power-ups.png");
+    EXPECT_EQ(hintText(), "Nothing to buy here yet.");
+    modes->SetIsOn(true);
+    Frame(10);
+    Shot("store_tab_modes.png");
+    EXPECT_EQ(hintText(), "Nothing to buy here yet.");
+    EXPECT_GT(CountIn(powerUps->gameObject(), kCream, 40), 30) << "the POWER-UPS label vanished";
+    EXPECT_GT(CountIn(modes->gameObject(), {27, 27, 27, 255}, 30), 30) << "no dark label on gold";
+    // Back to a tab with cards: the words go.
+    tab("Bats")->SetIsOn(true);
+    Frame(10);
+    EXPECT_EQ(hintText(), "(hidden)");
+}
+
 TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
     Load();
     std::vector<GameEvents::UIPopUP::UIPopUPEvent> asked;
@@ -839,10 +941,13 @@ TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
     struct Case {
         const char* bat;
         const char* shot;
+        const char* title;
         const char* message;
     };
-    for (const Case c : {Case{"101", "store_card_popup.png", ""},
-                         Case{"104", "store_insufficient_coins.png", "Insufficient Coins"}}) {
+    // The confirmation names the item and its price.
+    for (const Case c : {Case{"101", "store_card_popup.png", "ASHGROVE STRIKER",
+                              "CONFIRM YOUR PURCHASE !\n400 COINS"},
+                         Case{"104", "store_insufficient_coins.png", "", "Insufficient Coins"}}) {
         SCOPED_TRACE(c.bat);
         auto* card = engine::UITestDriver::Find(c.bat);
         ASSERT_NE(card, nullptr);
@@ -852,9 +957,8 @@ TEST_F(StoreShotTest, CardConfirmationAndTheInsufficientCoinsRefusal) {
         Frame(40);
         Shot(c.shot);
         ASSERT_FALSE(asked.empty());
-        if (*c.message) {
-            EXPECT_EQ(asked.back().message, c.message);
-        }
+        EXPECT_EQ(asked.back().title, c.title);
+        EXPECT_EQ(asked.back().message, c.message);
         // The dialog is drawn in the middle with its text.
         EXPECT_GT(Count(340, 200, 600, 60, kCream), 600 * 60 / 3) << "no dialog";
         EXPECT_GT(Count(320, 160, 640, 400, {30, 30, 30, 255}, 40), 100) << "no dialog text";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "game/ui/menu/SettingsUI.h"
 #include "game/ui/menu/SetupScreens.h"
@@ -58,15 +59,41 @@ TEST_F(SetupScreensTest, SettingsKeepTheStoredVolumeAndVibration) {
     screen->masterSoundSlider->SetValue(0.0f);
     EXPECT_EQ(Setting(GameSettingType::MasterVolume), 0);
 
+    // Both words show; the one in white names the state and the knob is green only while on.
+    auto* knob = engine::UITestDriver::Find("ToggleHandle", true)->GetComponent<engine::Image>();
+    auto looks = [&](bool vibrating) {
+        EXPECT_TRUE(screen->vibrationOnIcon->activeSelf() &&
+                    screen->vibrationOffIcon->activeSelf());
+        EXPECT_EQ(screen->onIconText->color().a == 1.0f, vibrating);
+        EXPECT_EQ(screen->offIconText->color().a == 1.0f, !vibrating);
+        EXPECT_EQ(knob->color().g > knob->color().r + 0.2f, vibrating) << "green knob";
+    };
+    looks(true);
     // One tap slides the handle over a quarter second (speed 4) and turns vibration off.
     ASSERT_TRUE(engine::UITestDriver::Click("TurnOn"));
     Frame(30);
     EXPECT_FALSE(screen->switching);
     EXPECT_EQ(Setting(GameSettingType::Vibration), 0);
     EXPECT_TRUE(screen->isOn);
+    looks(false);
     ASSERT_TRUE(engine::UITestDriver::Click("TurnOn"));
     Frame(30);
     EXPECT_EQ(Setting(GameSettingType::Vibration), 1);
+    looks(true);
+
+    // The language list reads like the closed control: the options in its lettering.
+    auto* list = screen->languageDropDown;
+    ASSERT_NE(list, nullptr);
+    list->Show();
+    ASSERT_NE(list->list(), nullptr);
+    const auto labels = list->list()->GetComponentsInChildren<engine::Text>();
+    ASSERT_EQ(labels.size(), list->options().size());
+    for (auto* t : labels) {
+        EXPECT_EQ(t->color(), list->captionText()->color()) << t->text();
+        EXPECT_EQ(t->fontSize(), list->captionText()->fontSize());
+    }
+    EXPECT_NE(list->list()->GetComponent<engine::Image>()->color(), list->captionText()->color());
+    list->Hide();
 }
 
 TEST_F(SetupScreensTest, OversPreselectTheStoredCountAndWriteTheChoiceOnHide) {

@@ -155,7 +155,8 @@ TEST_F(StoreScreenTest, ALockedBatIsBoughtOnceThenEquippedAndTheNextMatchUsesIt)
     Tap(s, 101);
     Tap(s, 101);
     auto first = last[last.size() - 2], second = last.back();
-    EXPECT_EQ(second.message, "CONFIRM YOUR PURCHASE !");
+    EXPECT_EQ(second.title, "ASHGROVE STRIKER");
+    EXPECT_EQ(second.message, "CONFIRM YOUR PURCHASE !\n400 COINS");
     first.yesEvent();
     Frame(2);
     second.yesEvent();
@@ -286,7 +287,8 @@ TEST_F(StoreScreenTest, RealMoneyWithAPurchaseStoreIsConfirmedAndBought) {
     EXPECT_EQ(CardText(s, 400), "INR 0.99");  // the service's own price
     Tap(s, 400);
     ASSERT_FALSE(last.empty());
-    EXPECT_EQ(last.back().message, "CONFIRM YOUR PURCHASE !");
+    EXPECT_EQ(last.back().title, "POUCH OF COINS");
+    EXPECT_EQ(last.back().message, "CONFIRM YOUR PURCHASE !\nINR 0.99");
     Answer(true);
     EXPECT_EQ(buys, (std::vector<std::string>{"com.pavilo.cricket.coins500"}));
     EXPECT_EQ(Stat(UserStats::Coins), coins + 500);

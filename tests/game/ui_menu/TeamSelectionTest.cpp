@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/content/RewardInfo.h"
 #include "game/content/TeamData.h"
 #include "game/core/Utils.h"
@@ -295,6 +296,13 @@ TEST_F(TeamSelectionTest, TournamentStartsWithoutEnergyAndOpensItsNextScreen) {
         EXPECT_EQ(s->teamAScrollViewContent->transform()->GetChild(0)->gameObject()->name,
                   std::to_string(c.firstTeam + 1));
         EXPECT_FALSE(engine::UITestDriver::Find("TeamB", false));
+        auto teamAX = [] {
+            return engine::UITestDriver::Find("TeamA")
+                ->GetComponent<engine::RectTransform>()
+                ->anchoredPosition()
+                .x;
+        };
+        EXPECT_EQ(teamAX(), 0.0f) << "the one carousel takes the middle";
         Select(s->teamACircularScroll, std::to_string(c.firstTeam));
         Press("PlayWithEnergy");
         Frame(3);
@@ -305,6 +313,11 @@ TEST_F(TeamSelectionTest, TournamentStartsWithoutEnergyAndOpensItsNextScreen) {
         bool routed = false;
         for (auto& e : clicks) routed |= e.buttonName == c.next;
         EXPECT_TRUE(routed);
+        EventAsync(
+            UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
+        Frame(20);
+        Open(GameMode::Exibition);
+        EXPECT_LT(teamAX(), 0.0f) << "a match of two teams puts it back on the left";
         EventAsync(
             UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu), UIScreenEventType::Switch));
         Frame(20);

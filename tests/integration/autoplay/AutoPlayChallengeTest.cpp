@@ -7,20 +7,20 @@
 #include <memory>
 #include <string>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/math/Random.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Selectable.h"
+#include "game/base/EventManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/InMatchEvents.h"
-#include "game/match/CricketChallenge.h"
-#include "game/match/MatchRecords.h"
+#include "game/match/innings/CricketChallenge.h"
+#include "game/match/innings/MatchRecords.h"
 #include "game/ui/menu/ChallengeScreens.h"
 #include "tests/support/GameReset.h"
 

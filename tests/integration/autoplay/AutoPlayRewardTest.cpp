@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"

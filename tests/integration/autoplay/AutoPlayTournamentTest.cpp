@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventManager.h"
 #include "game/core/SaveManager.h"
-#include "game/core/base/EventManager.h"
 #include "game/events/ChallengeEvents.h"
 #include "game/events/InMatchEvents.h"
 #include "tests/support/GameReset.h"

@@ -1,7 +1,8 @@
 // Two headless copies of the game, each with its own data folder, play one real-time match
 // against each other through a real game server process on a free loopback port, both driven
 // by `--autoplay multiplayer`: they are paired in the lobby's first room, play the same balls,
-// end with the same scorecard and winner, and the coins move by the room's bet on both.
+// end with the same scorecard and winner, and the coins move by the room's bet on both; a
+// server restart mid-match gives both bets back.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -133,6 +134,51 @@ TEST_F(MultiplayerMatchTest, TwoGamesArePairedPlayTheSameMatchAndTheBetMovesTheC
         const int bet = oa.bet;
         EXPECT_EQ(deltaA, oa.winner == "user" ? bet : -bet);
         EXPECT_EQ(deltaB, ob.winner == "user" ? bet : -bet);
+    }
+}
+
+// The server is killed (SIGKILL) at the second ball and started again on the same port with
+// the same data: the new one holds no match, both games reconnect and are told it is gone,
+// and both end back at the menu with the bet returned: no coins made, none lost.
+TEST_F(MultiplayerMatchTest, AServerRestartMidMatchReturnsBothBets) {
+    const std::vector<std::string> serverArgs = {"--data-dir", (dir / "server").string(), "--port",
+                                                 "0"};
+    auto server = std::make_unique<Child>(GAME_SERVER_EXE, serverArgs, dir / "server.out");
+    auto url = WaitFor(dir / "server.out", std::regex("(http://127\\.0\\.0\\.1:\\d+)"), 20);
+    ASSERT_TRUE(url) << ReadFile(dir / "server.out.err");
+    const std::string port = url->substr(url->rfind(':') + 1);
+    auto game = [&](const std::string& name) {
+        fs::create_directories(dir / name);
+        return std::make_unique<Child>(
+            CRICKET_EXE,
+            std::vector<std::string>{"--headless", "--autoplay", "multiplayer", "--overs", "1",
+                                     "--server", *url, "--data-dir", (dir / name).string(),
+                                     "--pace", "4"},
+            dir / (name + ".out"));
+    };
+    auto a = game("a");
+    auto b = game("b");
+    ASSERT_TRUE(WaitFor(dir / "a.out", std::regex("Autoplay: ball 2:"), 180))
+        << ReadFile(dir / "a.out");
+    server->Stop(SIGKILL);
+    server = std::make_unique<Child>(
+        GAME_SERVER_EXE,
+        std::vector<std::string>{"--data-dir", (dir / "server").string(), "--port", port},
+        dir / "server2.out");
+    ASSERT_TRUE(WaitFor(dir / "server2.out", std::regex("http://127\\.0\\.0\\.1:"), 20))
+        << ReadFile(dir / "server2.out.err");
+
+    const int rcA = a->Wait(180), rcB = b->Wait(180);
+    const std::string outA = ReadFile(dir / "a.out"), outB = ReadFile(dir / "b.out");
+    ASSERT_EQ(rcA, 0) << outA;
+    ASSERT_EQ(rcB, 0) << outB;
+    for (const std::string* out : {&outA, &outB}) {
+        const Outcome o = Read(*out);
+        EXPECT_TRUE(o.winner.empty()) << "nobody won: " << *out;
+        EXPECT_NE(out->find("the match was lost on the server"), std::string::npos) << *out;
+        EXPECT_EQ(o.bet, 50);
+        EXPECT_EQ(o.coinsBefore, 500);
+        EXPECT_EQ(o.coinsAfter, 500) << "the bet is returned";
     }
 }
 

@@ -19,9 +19,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "game/base/EventSubscriptions.h"
 #include "game/core/AppGlobals.h"
 #include "game/core/EventUtils.h"
-#include "game/core/base/EventSubscriptions.h"
 #include "game/events/NetworkEvents.h"
 #include "tests/integration/online/PeerStartUp.h"
 

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "app/AutoPlay.h"
 #include "app/Modules.h"
+#include "app/autoplay/AutoPlay.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"

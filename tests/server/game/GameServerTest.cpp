@@ -421,6 +421,45 @@ TEST_F(ServerTest, ADroppedPlayerMayComeBackWithinTheGraceTime) {
     EXPECT_TRUE(b->Next("gameover", 2.0));
 }
 
+// A restart loses the matches: both players reconnecting mid-match are told the match is gone
+// (and nothing of theirs is relayed); a reconnect to a match the server holds is not.
+TEST_F(ServerTest, AReconnectToAMatchTheServerNoLongerHoldsIsAnsweredGone) {
+    std::string ua, ub;
+    auto a = Player("dev-a", &ua);
+    auto b = Player("dev-b", &ub);
+    a->Send("gamerequest", "bet=50,name=A,level=1,url=,players=1,teamName=T");
+    b->Send("gamerequest", "bet=50,name=B,level=1,url=,players=1,teamName=T");
+    ASSERT_TRUE(a->Next("gameresponse") && b->Next("gameresponse"));
+    a.reset();
+    b.reset();
+    Restart();
+    Client backA(port(), "dev-a", ua, "?1");
+    Client backB(port(), "dev-b", ub, "?1");
+    for (Client* c : {&backA, &backB}) {
+        ASSERT_TRUE(c->Next("login"));
+        auto over = c->Next("gameover");
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->content, "match=gone");
+    }
+    backA.Send("ingame", "ball 2");
+    EXPECT_FALSE(backB.Next("ingame", 0.3));
+
+    // In a match the server holds, a reconnect is no end.
+    backA.Close();
+    backB.Close();
+    std::string uc, ud;
+    auto c = Player("dev-c", &uc);
+    auto d = Player("dev-d", &ud);
+    c->Send("gamerequest", "bet=50,name=C,level=1,url=,players=1,teamName=T");
+    d->Send("gamerequest", "bet=50,name=D,level=1,url=,players=1,teamName=T");
+    ASSERT_TRUE(c->Next("gameresponse") && d->Next("gameresponse"));
+    server_->DisconnectUser(uc);
+    EXPECT_TRUE(c->WaitClosed());
+    Client backC(port(), "dev-c", uc, "?1");
+    ASSERT_TRUE(backC.Next("login"));
+    EXPECT_FALSE(backC.Next("gameover", 0.3));
+}
+
 TEST_F(ServerTest, NoGameOverAfterTheMatchEnded) {
     auto a = Player("dev-a");
     auto b = Player("dev-b");
