@@ -130,7 +130,8 @@ def _bowling_controls():
     swing = _meter("swingCtrl", "Swinger", "SWING", 120, CREAM, [lights])
     speed = _meter("speedCtrl", "SpeedOverlay", "SPEED", 40, GOLD)
     side = {"name": "SideSelectionToggleGroup", "components": [
-        _r((0, 0), (0, 0), (32, 232), (336, 56), (0, 0)), {"type": "ToggleGroup"}], "children": [
+        # The chosen side may be let go so that a tap on it is heard; the controls keep it chosen.
+        _r((0, 0), (0, 0), (32, 232), (336, 56), (0, 0)), {"type": "ToggleGroup", "allowSwitchOff": True}], "children": [
         toggle("LeftSide", "LEFT", _r((0, 0), (0, 0), (0, 0), (160, 56), (0, 0)), True, "SideSelectionToggleGroup"),
         toggle("RightSide", "RIGHT", _r((0, 0), (0, 0), (176, 0), (160, 56), (0, 0)), False,
                "SideSelectionToggleGroup")]}
@@ -174,10 +175,16 @@ def _lead_trail_animator():
 
 def _tutorial_hints():
     def hint(name, message, continue_btn=False):
-        kids = [text("Message", message, 22, DARK, "MiddleCenter", _r((0, 0), (1, 1), (0, 24), (-48, -64)))]
+        # The message sits above the Continue button, or in the middle of a card without one.
+        area = _r((0, 0), (1, 1), (0, 24), (-48, -64)) if continue_btn else _r((0, 0), (1, 1), (0, 0), (-48, -32))
+        kids = [text("Message", message, 22, DARK, "MiddleCenter", area)]
         if continue_btn:
             kids.append(button("ContinueBtn", "Continue", _r((0.5, 0), (0.5, 0), (0, 16), (180, 56), (0.5, 0)), True, 22))
-        return _panel(name, _r((0.5, 0.5), (0.5, 0.5), (0, 40), (560, 200)), CREAM, kids, active=False)
+        # The bowling hints sit left of the pitch, above the bowling controls: the marker they ask
+        # for is dragged on the pitch in the middle of the view.
+        r = _r((0, 0.5), (0, 0.5), (32, 96), (440, 140), (0, 0.5)) if name.startswith("BOWL_") else \
+            _r((0.5, 0.5), (0.5, 0.5), (0, 40), (560, 200))
+        return _panel(name, r, CREAM, kids, active=False)
     return {"name": "TutorialHints", "components": [stretch(), {"type": "Presentation.SampleTutorialUI"}], "children": [
         hint("BAT_PositionHint", "Drag to move your batsman across the crease.", True),
         hint("BAT_LoftHint", "Charge the loft meter, then tap LOFT to hit in the air.", True),

@@ -305,7 +305,7 @@ private:
                                });
     }
 
-    void Close() { CloseSocket(stream_.socket()); }
+    void Close() { CloseSocket(stream_); }
 
     ContentServer& server_;
     beast::tcp_stream stream_;

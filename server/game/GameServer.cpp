@@ -367,7 +367,7 @@ private:
                           });
     }
 
-    void Close() { CloseSocket(stream_.socket()); }
+    void Close() { CloseSocket(stream_); }
 
     GameServer::Impl& hub_;
     beast::tcp_stream stream_;

@@ -21,6 +21,12 @@ void CloseSocket(tcp::socket& socket) {
     socket.close(ignored);
 }
 
+void CloseSocket(boost::beast::tcp_stream& stream) {
+    boost::system::error_code ignored;
+    stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    stream.close();
+}
+
 void NewRequest(std::optional<http::request_parser<http::string_body>>& parser, size_t bodyBytes,
                 size_t headerBytes) {
     parser.emplace();

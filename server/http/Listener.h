@@ -7,6 +7,7 @@
 #include <utility>  // before Boost.Asio, which uses std::exchange without including it
 // clang-format on
 #include <boost/asio.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
 #include <cstdint>
@@ -23,8 +24,10 @@ namespace cricket::server {
 // one would overflow the clock).
 std::chrono::steady_clock::duration Seconds(double s);
 
-// Shuts a socket down both ways and closes it; errors are of no interest by then.
+// Shuts a socket down both ways and closes it; errors are of no interest by then. A stream's
+// deadline timer is cancelled with it.
 void CloseSocket(boost::asio::ip::tcp::socket& socket);
+void CloseSocket(boost::beast::tcp_stream& stream);
 
 // Starts reading a new request into `parser`: a body over `bodyBytes` fails the read with
 // http::error::body_limit, a request line and headers over `headerBytes` with header_limit.

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
@@ -156,10 +157,38 @@ void UIScreenTutorial::ResumeTutorial(bool resumeTutorial) {
         endTutorial();
 }
 
+bool UIScreenTutorial::ControlInView() {
+    auto* step = Current();
+    auto* control = step ? step->tutorialButton.Get(gameObject()) : nullptr;
+    if (!control || !control->gameObject()->activeInHierarchy()) return false;
+    auto* rt = dynamic_cast<engine::RectTransform*>(control);
+    if (!rt) return true;
+    const auto c = rt->GetWorldCorners();
+    const engine::Vector2 centre{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    auto under = [](engine::Transform* t, engine::Transform* root) {
+        for (; t; t = t->parent())
+            if (t == root) return true;
+        return false;
+    };
+    engine::Transform* panel = tutorialPanel ? tutorialPanel.get()->transform() : nullptr;
+    for (const auto& hit : engine::EventSystem::RaycastAll(centre)) {
+        if (!hit.gameObject) continue;
+        auto* t = hit.gameObject->transform();
+        if (panel && under(t, panel)) continue;
+        // The control itself, a part of it, or what it stands on.
+        return under(t, control) || under(control, t);
+    }
+    return true;
+}
+
 void UIScreenTutorial::Update() {
     if (msgBoxAutoAdjustFrameCounter > 0) {
         --msgBoxAutoAdjustFrameCounter;
         if (msgBoxAutoAdjustFrameCounter == 0) PlaceMessageBox();
+    }
+    if (auto* panel = tutorialPanel.get()) {
+        const bool inView = ControlInView();
+        if (panel->activeSelf() != inView) panel->SetActive(inView);
     }
     if (!canCallSetUpTutorial) return;
     auto* step = Current();
@@ -168,6 +197,7 @@ void UIScreenTutorial::Update() {
         return;
     }
     if (step->delayInFrames <= 0) {
+        if (!ControlInView()) return;
         canCallSetUpTutorial = false;
         setUpTutorial();
     } else {

@@ -90,6 +90,9 @@ public:
 
 private:
     TutorialButtonInfo* Current();
+    // Whether the current step's control is shown with nothing of the screens over it (another
+    // screen, a pop-up): the step waits, or stands aside, while it is not.
+    bool ControlInView();
     std::string Key(const TutorialButtonInfo& step) const;
     void PlaceMessageBox();
 };

@@ -413,7 +413,7 @@ void BowlingControlsUI::OnSkillUpdate(SkillUpdateEvent& e) {
     ballSpeed = swingSpeed = minSpeedSwing + (1.0f - static_cast<float>(e.skillValue) / 100.0f);
 }
 
-void BowlingControlsUI::OnValueChange(engine::Toggle* toggle, bool) {
+void BowlingControlsUI::OnValueChange(engine::Toggle* toggle, bool isOn) {
     const std::string& name = NameOf(toggle);
     if (name == "LeftSide")
         currentBowlingSide = PlayerSide::Left;
@@ -421,6 +421,15 @@ void BowlingControlsUI::OnValueChange(engine::Toggle* toggle, bool) {
         currentBowlingSide = PlayerSide::Right;
     else
         return;
+    if (!isOn) {
+        // The other side was chosen: its own report follows.
+        if (std::any_of(bowlingSideToggles.begin(), bowlingSideToggles.end(),
+                        [](engine::Toggle* t) { return t && t->isOn(); }))
+            return;
+        // The chosen side tapped again (the group lets it go so that the tap is heard): it
+        // stays chosen, and the choice is made again.
+        toggle->SetIsOnWithoutNotify(true);
+    }
     sidePair.val = static_cast<int>(currentBowlingSide);
     inGameSettingEvent->SetKeyPairs(InGameSettingsEvent::Pairs{sidePair});
     EventSync(inGameSettingEvent);

@@ -150,6 +150,33 @@ TEST_F(HudShotTest, BowlingHud) {
     EXPECT_GT(CountIn("SpeedOverlay", gold, 10), 200) << "the speed meter fills in gold";
 }
 
+// The hint that asks for the pitch marker to be dragged leaves the pitch, and the marker on it,
+// in view.
+TEST_F(HudShotTest, MarkerHintLeavesThePitchInView) {
+    Field();
+    LoadHud(GameMode::QuickPlay, 20);
+    StartInnings(false, Snapshot(0, 0, 0.0f, 20));
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    EventAsync(GameEvents::BowlingTutorialStateEvent(BowlingTutorialState::SHOW_MARKER_HINT));
+    Frame(10);
+    Shot("hud_bowling_marker_hint.png");
+    ASSERT_NE(engine::UITestDriver::Find("BOWL_MarkerHint"), nullptr) << "the hint is not shown";
+    int onPitch = 0;
+    for (float z = -10.0f; z <= 10.0f; z += 0.5f)
+        for (float x : {-1.2f, 0.0f, 1.2f}) {
+            const auto p = cam->WorldToScreenPoint({x, 0.01f, z});
+            const int sx = static_cast<int>(p.x), sy = static_cast<int>(p.y);
+            if (sx < 0 || sy < 0 || sx >= w_ || sy >= h_) continue;
+            const size_t i = (static_cast<size_t>(h_ - 1 - sy) * w_ + sx) * 4;
+            onPitch += std::abs(pixels_[i] - 244) < 6 && std::abs(pixels_[i + 1] - 243) < 6 &&
+                               std::abs(pixels_[i + 2] - 230) < 6
+                           ? 1
+                           : 0;
+        }
+    EXPECT_EQ(onPitch, 0) << "the hint's card covers the pitch";
+}
+
 }  // namespace cricket::uitest
 
 namespace cricket::uitest {

@@ -787,6 +787,33 @@ TEST_F(HudTest, DestroyedCanvasLeavesNoListenerBehind) {
 
 // A first-match hint stops play the moment the HUD comes up: the HUD still finishes opening
 // and its controls take presses.
+// A tap on the side already chosen chooses it again (the side hint waits for a choice); a tap on
+// the other side moves the choice; one side is always chosen.
+TEST_F(HudTest, TappingTheChosenSideChoosesItAgain) {
+    LoadHud();
+    StartInnings(false);
+    NewDelivery();
+    Step(G::MarkerPlacement);
+    auto* left = Obj("LeftSide")->GetComponent<engine::Toggle>();
+    auto* right = Obj("RightSide")->GetComponent<engine::Toggle>();
+    ASSERT_TRUE(left->isOn());
+    struct Case {
+        const char* tap;
+        int side;
+        bool leftOn;
+    };
+    for (const Case c : {Case{"LeftSide", 0, true}, Case{"RightSide", 1, false},
+                         Case{"RightSide", 1, false}, Case{"LeftSide", 0, true}}) {
+        SCOPED_TRACE(c.tap);
+        writes.clear();
+        ASSERT_TRUE(engine::UITestDriver::Tap(c.tap));
+        Frame();
+        EXPECT_EQ(LastWrite(InGameSettingType::BowlerSide), c.side);
+        EXPECT_EQ(left->isOn(), c.leftOn);
+        EXPECT_EQ(right->isOn(), !c.leftOn);
+    }
+}
+
 TEST_F(HudTest, OpensWhileAHintHoldsPlay) {
     LoadHud();
     TimeScaleStack::Push(TimeScaleOwner::Tutorial, 0.0f);

@@ -289,6 +289,87 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     const int x0 = static_cast<int>(q[0].x), y0 = static_cast<int>(q[0].y);
     EXPECT_GT(Count(x0 + 8, y0 + 8, 40, 20, {32, 112, 60, 255}, 30), 600)
         << "the copy above the dark panel keeps the button's green";
+    // The copy covers the button exactly.
+    {
+        auto* panel = engine::UITestDriver::Find("TutorialPanel");
+        ASSERT_NE(panel, nullptr);
+        auto copies = panel->GetComponentsInChildren<engine::Button>(true);
+        ASSERT_EQ(copies.size(), 1u);
+        auto a =
+            static_cast<engine::RectTransform*>(copies.front()->transform())->GetWorldCorners();
+        for (int k : {0, 2}) {
+            EXPECT_NEAR(a[k].x, q[k].x, 1.0f) << "corner " << k;
+            EXPECT_NEAR(a[k].y, q[k].y, 1.0f) << "corner " << k;
+        }
+    }
+    // The hint stands aside while its button is covered or its screen is not shown.
+    auto hintShown = [] { return engine::UITestDriver::Find("TutorialPanel") != nullptr; };
+    ASSERT_TRUE(hintShown());
+    auto* levelUp = engine::UITestDriver::Find("LevelPopUp", true);
+    ASSERT_NE(levelUp, nullptr);
+    levelUp->SetActive(true);
+    Frame(5);
+    Shot("menu_tutorial_level_up.png");
+    EXPECT_FALSE(hintShown()) << "the hint is drawn over the LEVEL UP pop-up";
+    levelUp->SetActive(false);
+    Frame(5);
+    EXPECT_TRUE(hintShown());
+    // The way into a tournament too: its list, then its team selection (a screen with hints of
+    // its own, so the Quick Match hint is looked for by its text).
+    auto quickMatchHint = [] {
+        auto* panel = engine::UITestDriver::Find("TutorialPanel");
+        if (!panel) return false;
+        for (auto* t : panel->GetComponentsInChildren<engine::Text>(true))
+            if (t->text() == "Tap Quick Match to play") return true;
+        return false;
+    };
+    for (auto id : {MenuScreenID::Career, MenuScreenID::Store, MenuScreenID::TournamentSelection,
+                    MenuScreenID::TeamSelection}) {
+        EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
+        Frame(40);
+        EXPECT_FALSE(quickMatchHint()) << "the hint stays over screen " << static_cast<int>(id);
+    }
+    Shot("menu_tutorial_other_screen.png");
+    EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu),
+                                         UIScreenEventType::Switch));
+    Frame(40);
+    EXPECT_TRUE(hintShown()) << "the hint comes back with its button";
+}
+
+// The second visit's hint lights the Exhibition button where it is: the copy over the dark panel
+// covers the button exactly (one outline, not two).
+TEST_F(MenuShotTest, ExhibitionHintLightsTheButtonInPlace) {
+    engine::Prefs::SetInt(Pavilo::MainMenuUI::kFirstLaunchKey, 2);
+    engine::Prefs::SetInt("Tuto_QuickPlayWithEnergy", 1);
+    Frame();
+    ASSERT_NE(LoadUI("UI Prefabs/MenuUI"), nullptr);
+    Frame(40);
+    Shot("menu_tutorial_exhibition.png");
+    auto* panel = engine::UITestDriver::Find("TutorialPanel");
+    ASSERT_NE(panel, nullptr);
+    // The copy is the one button under the panel; the button itself is the main menu's.
+    auto copies = panel->GetComponentsInChildren<engine::Button>(true);
+    ASSERT_EQ(copies.size(), 1u);
+    auto* copy = copies.front()->gameObject();
+    auto* menu = engine::UITestDriver::Find("MainMenu");
+    ASSERT_NE(menu, nullptr);
+    auto* button = Utils::FindChildGameObject(menu->transform(), "Exhibition", true);
+    ASSERT_NE(button, nullptr);
+    auto corners = [](engine::GameObject* go) {
+        return static_cast<engine::RectTransform*>(go->transform())->GetWorldCorners();
+    };
+    const auto a = corners(copy), b = corners(button);
+    for (int k : {0, 2}) {
+        EXPECT_NEAR(a[k].x, b[k].x, 1.0f) << "corner " << k;
+        EXPECT_NEAR(a[k].y, b[k].y, 1.0f) << "corner " << k;
+    }
+    copies.front()->Press();
+    Frame(60);
+    Shot("menu_tutorial_team_selection.png");
+    if (auto* next = engine::UITestDriver::Find("PlayWithEnergyTutorial"))
+        next->GetComponent<engine::Button>()->Press();
+    Frame(60);
+    Shot("menu_tutorial_team_selection_play.png");
 }
 
 // The group stage of a four-pool tournament: four named columns, each with its two teams,

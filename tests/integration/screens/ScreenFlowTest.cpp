@@ -17,6 +17,7 @@
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -246,6 +247,49 @@ TEST_F(ScreenFlowTest, BreakCardListsEveryBatsman) {
 }
 
 // Without a game server the lobby says so and offers no room to play in.
+// The purchase prompt over the store dims every card alike, the last one of the row too.
+TEST_F(ScreenFlowTest, StorePurchasePromptDimsEveryCard) {
+    ReturningPlayer();
+    ASSERT_TRUE(ToMenu());
+    ASSERT_TRUE(Click("Store"));
+    ASSERT_TRUE(Until([] { return Shown("101") && !Shown("LoadingPanel"); }, 600));
+    Frames(30);
+    auto* card = engine::UITestDriver::Find("101");
+    auto* buy = card ? Utils::FindChildGameObject(card->transform(), "BuyCoinsBtn", true) : nullptr;
+    ASSERT_NE(buy, nullptr);
+    const auto p = engine::UITestDriver::ScreenCenter(buy);
+    engine::Input::QueueMouseMove(p);
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(40);
+    Shot("flow_store_prompt.png");
+    ASSERT_TRUE(Usable("Yes") != nullptr) << "the prompt";
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(engine::Graphics::renderer().ReadPixels(w, h, px));
+    // The brightest pixel of each card's upper face, outside the pop-up's panel.
+    auto brightest = [&](const char* id) {
+        auto* c = engine::UITestDriver::Find(id);
+        if (!c) return -1;
+        const auto at = engine::UITestDriver::ScreenCenter(c);
+        int best = 0;
+        for (int dy = -40; dy <= 40; ++dy)
+            for (int dx = -60; dx <= 60; ++dx) {
+                const int x = static_cast<int>(at.x) + dx, y = static_cast<int>(at.y) + dy;
+                if (x < 0 || y < 0 || x >= w || y >= h || (x >= 320 && x < 960)) continue;
+                const size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+                best = std::max(best, static_cast<int>(px[i]));
+            }
+        return best;
+    };
+    const int first = brightest("100"), fifth = brightest("104");
+    ASSERT_GT(first, 0);
+    ASSERT_GT(fifth, 0);
+    EXPECT_LT(std::abs(first - fifth), 12) << "first card " << first << ", fifth " << fifth;
+    ASSERT_TRUE(Click("No"));
+}
+
 TEST_F(ScreenFlowTest, LobbyWithoutAServerSaysSo) {
     ReturningPlayer();
     ASSERT_TRUE(ToMenu());
