@@ -68,8 +68,7 @@ int BareLoop(const CricketBall& b, Vector3 p, Vector3 v, BallState state, Point*
     const Vector3 g = b.gravity;
     const Vector3 fall = 0.5f * g * dtBall * dtBall;
     const Vector3 gravityStep = g * dt * b.ballTimeScale;
-    const float rollFactor =
-        b.drag > 0 ? std::pow(b.rollingFriction, dt * b.ballTimeScale / b.drag) : 1.0f;
+    const float rollLoss = std::max(b.rollingDeceleration, 0.0f) * dtBall;
     const float groundY = b.groundCenter.y;
     const Vector3 center = b.groundCenter;
     const Vector3 up = b.upVector;
@@ -85,7 +84,10 @@ int BareLoop(const CricketBall& b, Vector3 p, Vector3 v, BallState state, Point*
         Vector3 next = rolling ? p + v * dtBall : p + v * dtBall + fall;
         Vector3 nv = v;
         if (next.y < groundY) {
-            if (!rolling) {
+            if (!rolling && !inFlight && !(p.y > groundY)) {
+                nv.y = 0;
+                rolling = true;
+            } else if (!rolling) {
                 const float c = p.y - groundY;
                 if (c > 0) {
                     const float disc = v.y * v.y - 2.0f * g.y * c;
@@ -127,7 +129,12 @@ int BareLoop(const CricketBall& b, Vector3 p, Vector3 v, BallState state, Point*
             next.y = groundY;
         }
         p = next;
-        v = rolling ? nv * rollFactor : nv + gravityStep;
+        if (rolling) {
+            const float m = std::sqrt(glm::dot(nv, nv));
+            v = m > rollLoss ? nv * (1.0f - rollLoss / m) : Vector3(0);
+        } else {
+            v = nv + gravityStep;
+        }
         t += dt;
         const float dx = p.x - center.x, dz = p.z - center.z;
         outside = dx * dx + dz * dz >= outerSquare;

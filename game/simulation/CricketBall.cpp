@@ -46,6 +46,7 @@ CricketBall::CricketBall(const CricketBall& o) : Component(o) {
     shortPitchVerticalFriction = o.shortPitchVerticalFriction;
     rollConsiderValue = o.rollConsiderValue;
     rollingFriction = o.rollingFriction;
+    rollingDeceleration = o.rollingDeceleration;
     spinOffsetVector = o.spinOffsetVector;
     groundCenter = o.groundCenter;
     outerSquareRadius = o.outerSquareRadius;
@@ -72,6 +73,7 @@ void CricketBall::ReadFields(const nlohmann::json& f) {
     r("verticalFriction", verticalFriction)("shortPitchZMax", shortPitchZMax);
     r("shortPitchVerticalFriction", shortPitchVerticalFriction);
     r("rollConsiderValue", rollConsiderValue)("rollingFriction", rollingFriction);
+    r("rollingDeceleration", rollingDeceleration);
     r("spinOffsetVector", spinOffsetVector)("groundCenter", groundCenter);
     r("outerSquareRadius", outerSquareRadius)("playerMaxHeight", playerMaxHeight);
     r("rotationSpeed", rotationSpeed)("bowlingDuration", bowlingDuration);
@@ -261,16 +263,16 @@ Vector3 CricketBall::FindRotationAxis(const Vector3& velocityDir) const {
 
 // ---- the step ----
 
-// While rolling the ball keeps rollingFriction of its speed per drag seconds of ball time
-// (with the defaults about 37 % per ball second), so a ball that starts rolling at the 6 m/s
-// roll limit comes to rest within about 5.5 m.
+// While rolling the ball loses rollingDeceleration of its speed each ball second, as a ball
+// running over grass (with 5: one that starts rolling at the 6 m/s roll limit comes to rest
+// within about 3.6 m, one running at 18 m/s within about 32 m).
 CricketBall::StepConstants CricketBall::MakeStepConstants(float dt) const {
     StepConstants k;
     k.dt = dt;
     k.dtBall = ballTimeScale * dt;
     k.fall = 0.5f * gravity * k.dtBall * k.dtBall;
     k.gravityStep = gravity * dt * ballTimeScale;
-    k.rollFactor = drag > 0 ? std::pow(rollingFriction, dt * ballTimeScale / drag) : 1.0f;
+    k.rollLoss = std::max(rollingDeceleration, 0.0f) * k.dtBall;
     k.groundY = groundCenter.y;
     return k;
 }
@@ -318,7 +320,12 @@ Vector3 CricketBall::GroundContactPoint(const Vector3& p, const Vector3& v, floa
 CricketBall::GroundHit CricketBall::GroundContact(Vector3 start, Vector3 v, Vector3 p,
                                                   bool inFlight, bool rolling, BallState state,
                                                   StepConstants k) const {
-    if (!rolling) {
+    if (!rolling && !inFlight && !(start.y > k.groundY)) {
+        // On the ground since the last step's contact (its hop is shorter than a step): the
+        // ball no longer bounces but runs along the ground.
+        v.y = 0;
+        rolling = true;
+    } else if (!rolling) {
         p = GroundContactPoint(start, v, k.dtBall, p);
         float f = verticalFriction;
         if (inFlight && state == BallState::Bowling && p.z < shortPitchZMax)

@@ -107,7 +107,7 @@ public:
         float dtBall = 0;                      // ball seconds
         engine::Vector3 fall{0, 0, 0};         // 0.5 g dtBall^2: the drop over one step
         engine::Vector3 gravityStep{0, 0, 0};  // g dt ballTimeScale: velocity gained
-        float rollFactor = 1;                  // speed kept per step while rolling
+        float rollLoss = 0;                    // speed lost per step while rolling
         float groundY = 0;                     // ball centre height at a ground contact
     };
     StepConstants MakeStepConstants(float dt) const;
@@ -135,7 +135,6 @@ public:
     std::shared_ptr<GameEvents::BallPredictionDoneEvent> ballPredictionEvent;
     engine::Vector3 gravity{0, -9.81f, 0};
     float ballTimeScale = 0.5f;
-    // Seconds of ball time per rollingFriction factor while rolling (see ApplyDrag).
     float drag = 0.01f;
     float horizontalFriction = 0.95f;
     float verticalFriction = 0.5f;
@@ -143,6 +142,8 @@ public:
     float shortPitchVerticalFriction = 0.8f;
     float rollConsiderValue = 2.5f;
     float rollingFriction = 0.99f;
+    // Metres per ball second a rolling ball loses each ball second, as on grass (see ApplyDrag).
+    float rollingDeceleration = 5.0f;
     engine::Vector3 spinOffsetVector{0, 12, 0};
     engine::Vector3 groundCenter{0, 0, 0};
     float outerSquareRadius = 100;
@@ -169,10 +170,12 @@ private:
                                          bool rolling, const StepConstants& k) {
         return rolling ? p + v * k.dtBall : p + v * k.dtBall + k.fall;
     }
-    // Falling: gravity. Rolling: the speed kept per step (see MakeStepConstants).
+    // Falling: gravity. Rolling: the same speed lost every step, down to rest.
     static engine::Vector3 ApplyDrag(const engine::Vector3& v, bool rolling,
                                      const StepConstants& k) {
-        return rolling ? v * k.rollFactor : v + k.gravityStep;
+        if (!rolling) return v + k.gravityStep;
+        const float m = engine::Vec3::Magnitude(v);
+        return m > k.rollLoss ? v * (1.0f - k.rollLoss / m) : engine::Vector3(0, 0, 0);
     }
     // The step itself, on values the caller keeps in registers: the prediction's loop runs it
     // on its own locals, the flight on its FlightState.

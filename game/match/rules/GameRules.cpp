@@ -108,6 +108,7 @@ void GameRules::ResetBallData() {
     didBatsmanHitBall = false;
     didBallHitPlayer = false;
     extraRunCounted_ = false;
+    isBallInPlay = false;
 }
 
 // ---- the ball ----
@@ -140,9 +141,17 @@ void GameRules::LateUpdate() {
         RaiseMidPitch();
         isBallCrossedMidPitch = true;
     }
-    if (!boundaryEventRaised &&
-        (state == BallState::Bowling || state == BallState::BatHit ||
-         state == BallState::BoundaryCollision || state == BallState::KeeperMiss) &&
+    if (state == BallState::Bowling || state == BallState::BatHit) isBallInPlay = true;
+    // A ball of this delivery over the rope (not one still rolling from the last delivery).
+    // Running along the ground it carries: besides a ball bowled, struck, turned back by the
+    // rope or missed by the keeper, a throw nobody takes, a deflection off a pad or a fielder
+    // and a dropped catch can reach the rope too.
+    const bool judged =
+        state == BallState::Bowling || state == BallState::BatHit ||
+        (isBallInPlay && (state == BallState::BoundaryCollision || state == BallState::KeeperMiss ||
+                          state == BallState::Throw || state == BallState::PlayerCollision ||
+                          state == BallState::DropCatch));
+    if (!boundaryEventRaised && judged &&
         PhysicsUtils::SquareDistanceInXZPlane(pos, GroundCenter()) > fourSquareRadius) {
         RaiseBoundaryEvent();
     }
@@ -275,9 +284,16 @@ void GameRules::RevokeWideBall() {
 void GameRules::RaiseBoundaryEvent() {
     if (boundaryEventRaised) return;
     const CricketBall* ball = ballObject.get();
-    const int value = ball && ball->IsInFlight() ? 6 : 4;
+    const BallState state = ball ? ball->CurrentBallState() : BallState::None;
+    // A thrown ball over the rope is four overthrows, in the air or not.
+    const bool thrown = state == BallState::Throw;
+    const int value = ball && ball->IsInFlight() && !thrown ? 6 : 4;
     int score;
-    if (didBatsmanHitBall) {
+    if (didBatsmanHitBall && thrown) {
+        // Overthrows: the runs already completed stand and the boundary adds four.
+        runsScored = static_cast<uint8_t>(runsScored + value);
+        score = runsScored;
+    } else if (didBatsmanHitBall) {
         runsScored = static_cast<uint8_t>(value);
         score = value;
     } else {

@@ -103,6 +103,8 @@ public:
     uint8_t extrasScored = 0;
     bool didBatsmanHitBall = false;
     bool didBallHitPlayer = false;
+    // The ball was bowled or struck since the last reset: it belongs to this delivery.
+    bool isBallInPlay = false;
     // Per delivery, overwritten rather than cleared.
     bool IsWideBall = false;
     // Predicted bowling path: release point, first ground contact, last predicted point.

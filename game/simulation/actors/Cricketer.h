@@ -86,6 +86,12 @@ public:
     bool timerStarted = false;
     int behaviourType = -1;
     int animationCounter = 0;
+    // Drops a pending one-shot timer.
+    void CancelTimer() {
+        timerStarted = false;
+        timer = 0.0f;
+        behaviourType = -1;
+    }
 
 protected:
     // Helmet under the head (hair hidden) and a pad under each knee.

@@ -78,6 +78,9 @@ void Fielder::ResetFieldingParameters() {
     fieldingAimPosition = {engine::Mathf::Infinity, engine::Mathf::Infinity,
                            engine::Mathf::Infinity};
     CanFieldInTime = false;
+    // A wait for a throw belongs to the fielding it was set for: left pending, it would make
+    // the player at the stumps take a ball nobody threw in a later delivery.
+    if (behaviourType == ToInt(BehaviourType::CatchFielderThrow)) CancelTimer();
 }
 
 void Fielder::SetStumpingCatchVariation_FielderThrow(float variation) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <iomanip>
 #include <sstream>
 
@@ -84,6 +85,27 @@ std::optional<std::time_t> DateCountDown::ParseLocal(const std::string& text) {
     return std::nullopt;
 }
 
+bool DateCountDown::IsTimeOfDay(const std::string& text) {
+    for (const char* format : {"%H:%M:%S", "%H:%M"}) {
+        std::tm tm{};
+        std::istringstream in(text);
+        in >> std::get_time(&tm, format);
+        if (in.fail()) continue;
+        in >> std::ws;
+        if (in.eof()) return true;
+    }
+    return false;
+}
+
+std::optional<std::time_t> DateCountDown::ParseLocalOn(const std::string& text, std::time_t now) {
+    if (!IsTimeOfDay(text)) return ParseLocal(text);
+    std::tm day{};
+    if (!localtime_r(&now, &day)) return std::nullopt;
+    char date[16];
+    std::strftime(date, sizeof date, "%Y-%m-%d", &day);
+    return ParseLocal(std::string(date) + " " + text);
+}
+
 DateCountDown::State DateCountDown::StateAt(std::time_t t, std::time_t start, std::time_t end) {
     if (t < start) return {"Coming Soon", false};
     if (t > end) return {"Event Ended", false};
@@ -114,12 +136,23 @@ void DateCountDown::OnEnable() {
 void DateCountDown::OnDisable() { CancelInvoke("CalculateDateDiff"); }
 
 void DateCountDown::SetData(const std::string& startText, const std::string& endText) {
-    if (auto s = ParseLocal(startText)) startingDate = *s;
-    if (auto e = ParseLocal(endText)) endingDate = *e;
+    const std::time_t now = Clock()();
+    dailyStart_ = IsTimeOfDay(startText) ? startText : std::string();
+    dailyEnd_ = IsTimeOfDay(endText) ? endText : std::string();
+    if (auto s = ParseLocalOn(startText, now)) startingDate = *s;
+    if (auto e = ParseLocalOn(endText, now)) endingDate = *e;
 }
 
 void DateCountDown::CalculateDateDiff() {
-    const State s = StateAt(Clock()(), startingDate, endingDate);
+    const std::time_t now = Clock()();
+    // A daily series moves on to the new day at midnight while the card stays open.
+    if (!dailyStart_.empty()) {
+        if (auto s = ParseLocalOn(dailyStart_, now)) startingDate = *s;
+    }
+    if (!dailyEnd_.empty()) {
+        if (auto e = ParseLocalOn(dailyEnd_, now)) endingDate = *e;
+    }
+    const State s = StateAt(now, startingDate, endingDate);
     if (daysCountDown) daysCountDown->SetText(s.text);
     if (seriesButton) seriesButton->SetInteractable(s.interactable);
 }

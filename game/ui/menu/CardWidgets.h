@@ -43,6 +43,11 @@ public:
     static State StateAt(std::time_t t, std::time_t start, std::time_t end);
     // "YYYY-MM-DD HH:MM:SS" (or with 'T'; seconds optional) as local time; none when malformed.
     static std::optional<std::time_t> ParseLocal(const std::string& text);
+    // As ParseLocal, and a time of day alone ("HH:MM:SS", "HH:MM") as that time on the local
+    // day of `now`: a series dated so runs every day.
+    static std::optional<std::time_t> ParseLocalOn(const std::string& text, std::time_t now);
+    // Whether the text is a time of day alone (a series that runs every day).
+    static bool IsTimeOfDay(const std::string& text);
     // The device clock; tests put a clock of their own here.
     static std::function<std::time_t()>& Clock();
 
@@ -56,6 +61,10 @@ public:
     engine::Button* seriesButton = nullptr;
     std::time_t startingDate = 0;
     std::time_t endingDate = 0;
+
+private:
+    // Texts of a daily series, dated afresh on the day of each refresh; empty otherwise.
+    std::string dailyStart_, dailyEnd_;
 };
 
 }  // namespace cricket

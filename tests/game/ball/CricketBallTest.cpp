@@ -104,7 +104,7 @@ TEST_F(BallTest, RollingStartsBelowSixMetresPerSecondAndSlowVertical) {
 }
 
 TEST_F(BallTest, ContactSpeedFactorSwitchesAboveRollConsiderValue) {
-    ball->drag = 0;  // no rolling loss, so only the contact factor shows
+    ball->rollingDeceleration = 0;  // no rolling loss, so only the contact factor shows
     struct Case {
         Vector3 v;
         float factor;
@@ -131,14 +131,16 @@ TEST_F(BallTest, SlowRollingContactStopsAtEndOfThatStep) {
     EXPECT_EQ(Pos(), at);  // a stopped ball stays put
 }
 
-// The chosen rolling loss stops a ball that starts rolling at the roll limit within a few
-// metres, and the faster it rolls the further it goes.
+// A rolling ball loses the same speed every ball second, as on grass: it stops after about
+// v^2 / 2a, so a ball starting to roll at the roll limit stops within a few metres and a
+// stroke running along the ground carries into the outfield.
 TEST_F(BallTest, RollingBallSlowsToAStopInAPlausibleDistance) {
+    ball->rollingDeceleration = 5.0f;
     struct Case {
         float speed;
         float minDistance, maxDistance;
     };
-    const Case cases[] = {{5.9f, 4.0f, 7.0f}, {2.0f, 1.0f, 2.5f}};
+    const Case cases[] = {{5.9f, 3.2f, 3.7f}, {2.0f, 0.3f, 0.5f}, {18.0f, 31.5f, 33.0f}};
     for (const auto& c : cases) {
         ball->transform()->SetPosition({0, ball->groundCenter.y, 0});
         ball->ApplyVelocityByState({0, 0, c.speed}, BallState::BatHit);
@@ -152,6 +154,56 @@ TEST_F(BallTest, RollingBallSlowsToAStopInAPlausibleDistance) {
         ASSERT_EQ(ball->CurrentBallState(), BallState::Stopped) << c.speed;
         EXPECT_GT(Pos().z, c.minDistance) << c.speed;
         EXPECT_LT(Pos().z, c.maxDistance) << c.speed;
+    }
+}
+
+// A ball back on the ground the step after a contact (its hop shorter than one step) runs
+// along the ground instead of bouncing again, whatever its speed: it does not lose a bounce's
+// speed at every step.
+TEST_F(BallTest, ABallThatStaysOnTheGroundRunsAlongItAtAnySpeed) {
+    ball->rollingDeceleration = 0;
+    struct Case {
+        const char* what;
+        float startAbove;  // height of the step's start above the ground
+        bool rolls;
+    };
+    const Case cases[] = {{"on the ground since the last contact", 0.0f, true},
+                          {"coming down from a hop", 0.0005f, false}};
+    for (const auto& c : cases) {
+        const float y = ball->groundCenter.y + c.startAbove;
+        CricketBall::FlightState s{{0, y, 5}, {0, -0.05f, 18}, false, false};
+        ball->Step(s, BallState::BatHit, kDt);
+        EXPECT_EQ(s.isRolling, c.rolls) << c.what;
+        if (c.rolls) {
+            EXPECT_EQ(s.velocity.y, 0.0f) << c.what;
+            EXPECT_FLOAT_EQ(s.velocity.z, 18.0f) << c.what;
+        } else {
+            EXPECT_NEAR(s.velocity.z, 18.0f * ball->horizontalFriction, 1e-4f) << c.what;
+        }
+    }
+}
+
+// A stroke along the ground (launched at the ground a sixth of its reach away, as the shot
+// rule does) runs well past the infield, and the prediction follows it to its stop.
+TEST_F(BallTest, AStrokeAlongTheGroundCarriesIntoTheOutfield) {
+    ball->AllowPredictionCalculation(true);
+    ball->ballTimeScale = 0.765f;
+    ball->rollingDeceleration = 5.0f;
+    ball->SetBoundaryParamaters({0, 0, 0}, 200);
+    const Vector3 from(0, 0.7f, 0);
+    for (float reach : {16.0f, 50.0f}) {
+        ball->transform()->SetPosition(from);
+        ball->OnBatsmanHit({0, ball->groundCenter.y, reach / 6}, reach / 36 / 2.34f);
+        int steps = 0;
+        while (ball->CurrentBallState() != BallState::Stopped && steps < 2000) {
+            ball->FixedUpdate();
+            ++steps;
+        }
+        ASSERT_EQ(ball->CurrentBallState(), BallState::Stopped) << reach;
+        EXPECT_GT(Pos().z, 30.0f) << reach;
+        EXPECT_LT(Pos().z, 50.0f) << reach;
+        const auto& last = ball->predictedPath[ball->maxPathIndex - 1].position;
+        EXPECT_NEAR(last.z, Pos().z, 0.5f) << reach;
     }
 }
 
@@ -420,7 +472,7 @@ TEST_F(BallTest, HitBallPredictionStoringRules) {
 
 TEST_F(BallTest, PredictionStopsAtBufferLength) {
     ball->AllowPredictionCalculation(true);
-    ball->drag = 0;  // a roll that never slows
+    ball->rollingDeceleration = 0;  // a roll that never slows
     ball->outerSquareRadius = 1e12f;
     ball->transform()->SetPosition({0, ball->groundCenter.y + 0.0001f, 0});
     const auto* firstSlot = ball->predictedPath.data();

@@ -140,20 +140,38 @@ TEST_F(RulesTest, RevokedWideWithdrawsItsExtraRun) {
 // ---- runs and boundaries ----
 
 TEST_F(RulesTest, BoundaryScoresAndByes) {
+    using S = BallState;
     struct Case {
         const char* what;
         bool hit, bodyContact, wide, inFlight;
+        S state;  // how the ball crosses the rope
         int runsBefore;
         int runs, extras;
         ByesType byes;
+        bool inPlay = true;  // bowled or struck in this delivery
     };
     const Case cases[] = {
-        {"hit in the air replaces completed runs", true, false, false, true, 2, 6, 0,
+        {"hit in the air replaces completed runs", true, false, false, true, S::BatHit, 2, 6, 0,
          ByesType::None},
-        {"hit along the ground", true, false, false, false, 1, 4, 0, ByesType::None},
-        {"off the body after a leg bye", false, true, false, false, 1, 0, 5, ByesType::LegBye},
-        {"wide to the boundary", false, false, true, false, 0, 0, 5, ByesType::Bye},
-        {"byes over the rope in the air", false, false, false, true, 0, 0, 6, ByesType::Bye},
+        {"hit along the ground", true, false, false, false, S::BatHit, 1, 4, 0, ByesType::None},
+        {"off the body after a leg bye", false, true, false, false, S::Bowling, 1, 0, 5,
+         ByesType::LegBye},
+        {"wide to the boundary", false, false, true, false, S::Bowling, 0, 0, 5, ByesType::Bye},
+        {"byes over the rope in the air", false, false, false, true, S::Bowling, 0, 0, 6,
+         ByesType::Bye},
+        // A ball running along the ground carries past the fielders and reaches the rope.
+        {"overthrows: the completed runs and four", true, false, false, false, S::Throw, 2, 6, 0,
+         ByesType::None},
+        {"a throw over the rope in the air is four", true, false, false, true, S::Throw, 1, 5, 0,
+         ByesType::None},
+        {"off the pad to the rope", false, true, false, false, S::PlayerCollision, 0, 0, 4,
+         ByesType::LegBye},
+        {"a dropped catch running on", true, false, false, false, S::DropCatch, 1, 4, 0,
+         ByesType::None},
+        {"still rolling off the pad from the last delivery", false, false, false, false,
+         S::PlayerCollision, 0, 0, 0, ByesType::None, false},
+        {"still running past the keeper from the last delivery", false, false, false, false,
+         S::KeeperMiss, 0, 0, 0, ByesType::None, false},
     };
     for (const auto& c : cases) {
         rules->ResetBallData();
@@ -161,12 +179,17 @@ TEST_F(RulesTest, BoundaryScoresAndByes) {
         rules->didBallHitPlayer = c.bodyContact;
         if (c.wide) rules->SetCurrentBallType(BallType::Wide);
         for (int i = 0; i < c.runsBefore; ++i) rules->OnBatsmanRunComplete();
-        ball->ApplyVelocityByState({0, 0, 10}, c.hit ? BallState::BatHit : BallState::Bowling);
+        if (c.inPlay) {
+            // Bowled (or struck) first, at the crease.
+            ball->ApplyVelocityByState({0, 0, 10}, c.hit ? S::BatHit : S::Bowling);
+            rules->LateUpdate();
+        }
+        ball->ApplyVelocityByState({0, 0, 10}, c.state);
         ball->SetIsInFlight(c.inFlight);
         ball->transform()->SetPosition({-60, 0.5f, -50});  // beyond 76 m, behind the striker
         rules->LateUpdate();
-        EXPECT_TRUE(rules->boundaryEventRaised) << c.what;
-        rules->OnBatsmanRunComplete();  // runs after a boundary do not count
+        EXPECT_EQ(rules->boundaryEventRaised, c.inPlay) << c.what;
+        if (c.inPlay) rules->OnBatsmanRunComplete();  // runs after a boundary do not count
         rules->RaiseBallData();
         EXPECT_EQ(record().scoreInfo.playerScored, c.runs) << c.what;
         EXPECT_EQ(record().scoreInfo.extrasScored, c.extras) << c.what;

@@ -10,6 +10,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/core/GameManager.h"
+#include "game/core/Globals.h"
 #include "game/match/rules/GroundData.h"
 #include "game/match/states/GameRulesController.h"
 #include "game/simulation/BallController.h"
@@ -71,6 +72,8 @@ protected:
         manager->isFieldingStarted = false;
         rules->ResetBallData();
         Frames(2);
+        // The bowler takes the ball back in those frames; it leaves his hand as when bowled.
+        ball->ResetParent();
         const engine::Vector3 bat = manager->striker()->transform()->position();
         ball->transform()->SetPosition({bat.x, 0.6f, bat.z - 0.6f});
     }
@@ -335,6 +338,21 @@ constexpr int kDeliveries = 1000;
 constexpr int kBlocks = 2;
 class EveryHitTest : public DeliveryTest, public ::testing::WithParamInterface<int> {};
 
+// The fastest a stroke leaves the bat along the ground, in the units of OnBatsmanHit (distance
+// over time to the first bounce): the stroke rule's grounded stroke, which outpaces its lofts.
+float FastestStroke(float singleRadius, float fourRadius) {
+    BatHitEvent e;
+    e.timing = ShotTiming::PERFECT;
+    e.direction = SwipeDirection::Down;
+    e.shotType = ShotType::GROUNDED;
+    e.randomFactor = 100;
+    e.batStroke = 100;
+    auto g = Globals::Instance();
+    const auto shot = ControlLayer::BallController::ComputeShot(e, singleRadius, fourRadius,
+                                                                g ? g->shotPaceScale : 1.0f);
+    return shot.distance / shot.time;
+}
+
 TEST_P(EveryHitTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     EventManager::Instance().AddListener(caller);
     std::mt19937 rng(20261227);
@@ -343,9 +361,15 @@ TEST_P(EveryHitTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     std::uniform_real_distribution<float> distance(3.0f, 0.6f * rules->groundData->fourRadius);
     std::uniform_real_distribution<float> flight(0.4f, 3.0f);
     std::uniform_int_distribution<int> calls(0, 3);
+    // A third of the draws leave the bat faster than any stroke (up to 100 units a second
+    // against 14): those still have to end, but a rolling ball that fast may well reach the rope,
+    // so the shares below count the hits at the speeds strokes are played.
+    const float fastest =
+        FastestStroke(rules->groundData->singleRadius, rules->groundData->fourRadius);
     const int first = GetParam() * kDeliveries / kBlocks;
     const int last = (GetParam() + 1) * kDeliveries / kBlocks;
     int scored = 0;
+    int strokes = 0;
     int boundaries = 0;
     int completedBefore = 0;
     int judged = 0;
@@ -360,14 +384,16 @@ TEST_P(EveryHitTest, EveryHitThatStopsInsideTheFieldIsFielded) {
         const End how = Play(target, time, runsWanted);
         ASSERT_NE(how, End::Stuck)
             << "delivery " << i << " to (" << target.x << ", " << target.z << ") never ended";
-        if (how == End::Boundary) ++boundaries;
+        const bool stroke = d / time <= fastest;
+        strokes += stroke;
+        if (how == End::Boundary && stroke) ++boundaries;
         const int runs = completed - completedBefore;
         scored += runs;
         EXPECT_GE(runs, 0);
         // Runs completed before a boundary or a wicket are the runs the rules score.
         if (how == End::Fielded && !rules->boundaryEventRaised &&
             rules->ballData->wicketInfo.wicketType == WicketType::None) {
-            ++judged;
+            judged += stroke;
             EXPECT_EQ(rules->GetScoredRuns(), runs) << "delivery " << i;
             EXPECT_EQ(rules->extrasScored, 0) << "delivery " << i;
         }
@@ -379,8 +405,9 @@ TEST_P(EveryHitTest, EveryHitThatStopsInsideTheFieldIsFielded) {
     }
     const int played = last - first;
     EXPECT_GT(scored, played / 2) << "runs are scored at all";
-    EXPECT_LT(boundaries, played / 4) << "most balls stop inside the field";
-    EXPECT_GT(judged, played / 2) << "most deliveries are scored by the rules";
+    EXPECT_GT(strokes, played / 2) << "most draws are at the speeds of strokes";
+    EXPECT_LT(boundaries, strokes / 4) << "most strokes stop inside the field";
+    EXPECT_GT(judged, strokes / 2) << "most strokes are scored by the rules";
     EventManager::Instance().RemoveListener(caller);
 }
 

@@ -172,6 +172,37 @@ TEST_F(FieldingTest, TheThrowGoesToTheEndThePlayerNotFieldingWaitsAt) {
     }
 }
 
+// A throw still on its way when its delivery ends leaves no wait behind: in the next delivery
+// the player at the stumps waits for that delivery's throw and takes no ball before it.
+TEST_F(FieldingTest, AWaitForAThrowEndsWithItsDelivery) {
+    manager->playerUtils = staging;
+    const engine::Vector3 bowlerEnd = staging->GetStumpsPosition(WicketSide::BowlerEnd);
+    // Along the ground from square of the pitch to a fielder out towards the bowler's end, whom
+    // it reaches late, so that the bowler is long at his stumps by then.
+    const engine::Vector3 from{25, 0, 0}, velocity{-2, 0, -6};
+    const engine::Vector3 at = from + velocity * 2.8f;
+    const auto path = StraightPath(from, velocity, 90, 1.0f / 30.0f, -1);
+    Fielder* bowler = F(CricketerType::Bowler);
+    for (bool throwLeftOver : {false, true}) {
+        SCOPED_TRACE(throwLeftOver ? "a throw in the air at the reset" : "no throw");
+        manager->ResetPlayers();
+        for (int n = 0; n < 9; ++n) Place(FielderN(n), {-100, 0, -100});
+        Place(FielderN(3), at);
+        Choose(BallState::BatHit, path);
+        ASSERT_EQ(manager->stumpingPlayer, bowler);
+        if (throwLeftOver)
+            bowler->StartStumpingWaitTimer(Pt(bowlerEnd.x, bowlerEnd.z, 1.0f, true), 0);
+        // The delivery ends there: the field is reset for the next one, the same stroke.
+        manager->ResetPlayers();
+        for (int n = 0; n < 9; ++n) Place(FielderN(n), {-100, 0, -100});
+        Place(FielderN(3), at);
+        Choose(BallState::BatHit, path);
+        ASSERT_EQ(manager->stumpingPlayer, bowler);
+        Seconds(1.5f);
+        EXPECT_EQ(bowler->currentAction(), ToInt(A::StumpingWait));
+    }
+}
+
 TEST_F(FieldingTest, ZeroRunningSpeedReachesNothingAndGivesNoNaN) {
     Globals::Instance()->fielderRunSpeed = 0.0f;
     Place(FielderN(1), {0.5f, 0, 20});

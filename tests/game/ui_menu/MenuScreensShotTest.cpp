@@ -314,10 +314,20 @@ TEST_F(MenuShotTest, FirstLaunchTutorialPointsAtQuickMatch) {
     levelUp->SetActive(false);
     Frame(5);
     EXPECT_TRUE(hintShown());
-    for (auto id : {MenuScreenID::Career, MenuScreenID::Store}) {
+    // The way into a tournament too: its list, then its team selection (a screen with hints of
+    // its own, so the Quick Match hint is looked for by its text).
+    auto quickMatchHint = [] {
+        auto* panel = engine::UITestDriver::Find("TutorialPanel");
+        if (!panel) return false;
+        for (auto* t : panel->GetComponentsInChildren<engine::Text>(true))
+            if (t->text() == "Tap Quick Match to play") return true;
+        return false;
+    };
+    for (auto id : {MenuScreenID::Career, MenuScreenID::Store, MenuScreenID::TournamentSelection,
+                    MenuScreenID::TeamSelection}) {
         EventAsync(GameEvents::UIScreenEvent(static_cast<int>(id), UIScreenEventType::Switch));
         Frame(40);
-        EXPECT_FALSE(hintShown()) << "the hint stays over screen " << static_cast<int>(id);
+        EXPECT_FALSE(quickMatchHint()) << "the hint stays over screen " << static_cast<int>(id);
     }
     Shot("menu_tutorial_other_screen.png");
     EventAsync(GameEvents::UIScreenEvent(static_cast<int>(MenuScreenID::MainMenu),

@@ -264,6 +264,63 @@ TEST_F(MenuWidgetsTest, SeriesCardRefreshesEverySecond) {
     DateCountDown::Clock() = saved;
 }
 
+// A series dated by times of day alone runs every day: it counts down to its end today and,
+// past midnight, starts over on the new day instead of ending.
+TEST_F(MenuWidgetsTest, DailySeriesCountsDownToTheEndOfEachDay) {
+    const auto at = [](const char* text) { return *DateCountDown::ParseLocal(text); };
+    std::time_t now = at("2026-12-29 21:30:00");
+    auto saved = DateCountDown::Clock();
+    DateCountDown::Clock() = [&] { return now; };
+
+    struct Case {
+        const char* text;
+        const char* expected;  // local date and time, or null for none
+    } cases[] = {
+        {"23:59:59", "2026-12-29 23:59:59"},
+        {"18:00", "2026-12-29 18:00:00"},
+        {"2026-12-31 23:59:59", "2026-12-31 23:59:59"},  // a full date keeps its day
+        {"25:00:00", nullptr},
+        {"23:59:59 junk", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto t = DateCountDown::ParseLocalOn(c.text, now);
+        if (c.expected) {
+            ASSERT_TRUE(t);
+            EXPECT_EQ(*t, at(c.expected));
+        } else {
+            EXPECT_FALSE(t);
+        }
+    }
+
+    auto* card = Node(canvas, "Series");
+    card->AddComponent<engine::Image>();
+    auto* button = card->AddComponent<engine::Button>();
+    auto* timer = Node(card, "ExpireTimer");
+    auto* text = Label(timer, "Text");
+    auto* cd = timer->AddComponent<DateCountDown>();
+    cd->SetData("00:00:00", "23:59:59");
+    cd->CalculateDateDiff();
+    EXPECT_EQ(text->text(), "02:29:59");
+    EXPECT_TRUE(button->interactable());
+    now = at("2026-12-30 00:00:01");
+    cd->CalculateDateDiff();
+    EXPECT_EQ(text->text(), "23:59:58") << "the next day's chase, not Event Ended";
+    EXPECT_TRUE(button->interactable());
+
+    // An evening series is not open yet in the morning, and opens on the day.
+    cd->SetData("18:00:00", "23:59:59");
+    now = at("2026-12-30 09:00:00");
+    cd->CalculateDateDiff();
+    EXPECT_EQ(text->text(), "Coming Soon");
+    EXPECT_FALSE(button->interactable());
+    now = at("2026-12-30 18:00:00");
+    cd->CalculateDateDiff();
+    EXPECT_EQ(text->text(), "05:59:59");
+    EXPECT_TRUE(button->interactable());
+    DateCountDown::Clock() = saved;
+}
+
 TEST_F(MenuWidgetsTest, RoomCardShowsItsDefaults) {
     auto* card = Node(canvas, "Room");
     auto* overs = Label(Node(card, "Overs"), "Text");
