@@ -2,6 +2,7 @@
 // where the layout puts them. The image is kept under the build folder's screens/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/Graphics.h"
@@ -101,7 +102,8 @@ TEST_F(MenuScreenshotTest, MainMenuButtonsShowTheirLabelsWhereTheLayoutPutsThem)
     auto* title = Utils::FindChildGameObject(ui->transform(), "Title", false);
     ASSERT_NE(title, nullptr);
     EXPECT_GT(Count(ScreenRect(title), cream), 80) << "no title pixels";
-    EXPECT_TRUE(Count({600, 300, 40, 40}, background, 6) > 1500) << "background not dark green";
+    // Between the title bar and Quick Match, the menu's own background.
+    EXPECT_TRUE(Count({600, 150, 40, 40}, background, 6) > 1500) << "background not dark green";
 }
 
 TEST_F(MenuScreenshotTest, PromptPopUpIsCentredOverADimmedMenu) {
@@ -121,10 +123,13 @@ TEST_F(MenuScreenshotTest, PromptPopUpIsCentredOverADimmedMenu) {
     // The dialog: at most 640 x 400, centred, cream with dark text.
     EXPECT_GT(Count({340, 560 - 400 + 60, 600, 40}, cream), 600 * 40 / 2);
     EXPECT_GT(Count({320, 160, 640, 400}, dark, 40), 100) << "no title or message pixels";
-    // Outside it the menu shows through black at 60%: the Quick Match button darkens.
-    auto p = Pixel(1200, 60);
-    EXPECT_LT(p.g, 112 * 0.5) << "the background is not dimmed";
-    EXPECT_GT(p.g, 10) << "the menu should still show through";
+    // Outside it the menu shows through the dim layer: the Exhibition button's cream outline
+    // and label darken but stay visible.
+    int brightest = 0;
+    for (int y = 128; y < 192; ++y)
+        for (int x = 32; x < 320; ++x) brightest = std::max<int>(brightest, Pixel(x, y).g);
+    EXPECT_LT(brightest, 243 * 0.5) << "the background is not dimmed";
+    EXPECT_GT(brightest, 10) << "the menu should still show through";
     for (const char* b : {"Yes", "No"}) {
         auto* go = engine::UITestDriver::Find(b);
         ASSERT_NE(go, nullptr) << b;
