@@ -26,6 +26,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "game/base/EventSubscriptions.h"
@@ -76,6 +77,12 @@ public:
 
     void Step() {
         const auto now = Clock::now();
+        if (relogin_) {
+            // The lobby is opened from the menu once it has loaded: its listeners are then in
+            // place for the login's answer.
+            const auto* scene = engine::SceneManager::GetActiveScene();
+            if (!scene || scene->name() != "Menu") connectAt_ = now + std::chrono::seconds(1);
+        }
         if (!guestId_.empty() && !connectAsked_ && now > connectAt_) {
             connectAsked_ = true;
             EventAsync(ConnectMultiplayerEvent(guestId_, Name(), "http://", LoginType::Fresh,
@@ -156,7 +163,14 @@ private:
         Say("GUEST " + guestId_);
     }
     void OnConnection(MultiplayerConnectionResponse& e) {
-        if (!e.success) return;
+        if (!e.success) {
+            // Refused while the server still holds the closed connection: ask again shortly.
+            if (!connected_) {
+                connectAsked_ = false;
+                connectAt_ = Clock::now() + std::chrono::seconds(1);
+            }
+            return;
+        }
         if (!connected_) {
             connected_ = true;
             Say("CONNECTED");
@@ -253,8 +267,10 @@ private:
         ReportCoins();
         if (!Has("again") || playedAgain_) return;
         PlayAgain();
-        // Leaving for the menu closes the connection; a player then goes to the lobby again, which
+        // A player leaves the match's connection at the menu and goes to the lobby again, which
         // logs in afresh.
+        EventAsync(DisconnectMultiplayerEvent{});
+        relogin_ = true;
         connectAt_ = Clock::now() + std::chrono::seconds(1);
         connectAsked_ = false;
         connected_ = false;
@@ -275,7 +291,7 @@ private:
     std::string guestId_, opponent_, seen_;
     std::shared_ptr<SocialUserDetails> details_;
     bool connectAsked_ = false, connected_ = false, seenOther_ = false, requested_ = false;
-    bool lost_ = false, finished_ = false, playedAgain_ = false;
+    bool lost_ = false, finished_ = false, playedAgain_ = false, relogin_ = false;
     // Gone with the scene when a match end loads the menu.
     engine::Ref<engine::GameObject> watchdog_;
     int toss_ = -1, next_ = 1;
