@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/AnimatedProperty.h"
@@ -25,6 +26,16 @@ std::vector<Ref<Animator>>& Live() {
 }
 
 double StateLength(const AnimatorState& s) { return std::max(static_cast<double>(s.length), 1e-4); }
+
+// The first layer (of all when `layer` is negative, else that one) holding the state `hash`:
+// {layer, state}, or {-1, -1}.
+std::pair<int, int> FindStateInLayers(const AnimatorController& c, int layers, int hash,
+                                      int layer) {
+    const int first = layer < 0 ? 0 : layer, last = layer < 0 ? layers - 1 : layer;
+    for (int l = first; l <= last && l < layers; ++l)
+        if (const int s = c.FindState(l, hash); s >= 0) return {l, s};
+    return {-1, -1};
+}
 
 }  // namespace
 
@@ -300,10 +311,7 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
         Debug::LogWarning("Animator.Play: no state machine is assigned");
         return;
     }
-    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
-    for (int l = first; l <= last && l < layerCount(); ++l) {
-        int s = controller_->FindState(l, hash);
-        if (s < 0) continue;
+    if (const auto [l, s] = FindStateInLayers(*controller_, layerCount(), hash, layer); l >= 0) {
         auto& L = layers_[l];
         L.pendingPlay = true;
         L.pendingFade = false;
@@ -321,10 +329,7 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds,
         return;
     }
     const int hash = StringToHash(stateName);
-    int first = layer < 0 ? 0 : layer, last = layer < 0 ? layerCount() - 1 : layer;
-    for (int l = first; l <= last && l < layerCount(); ++l) {
-        int s = controller_->FindState(l, hash);
-        if (s < 0) continue;
+    if (const auto [l, s] = FindStateInLayers(*controller_, layerCount(), hash, layer); l >= 0) {
         auto& L = layers_[l];
         L.pendingPlay = false;
         L.pendingFade = true;
